@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace Orvane::App {
+
+struct AppOptions {
+    bool headless = false;
+    std::string dataDir;  // the per-user data folder unless given
+    std::optional<int64_t> frames;
+    std::optional<double> seconds;
+    bool fast = false;  // fixed step, no waiting for real time
+    uint32_t seed = 0;
+    bool seedGiven = false;
+};
+
+struct ParseResult {
+    std::optional<AppOptions> options;  // empty when the program should exit
+    int exitCode = 0;                   // 0 after --help, 2 on a bad command line
+    std::string message;                // what to print (help on stdout, errors on stderr)
+};
+
+ParseResult ParseAppOptions(const std::vector<std::string>& args);
+
+// $XDG_DATA_HOME/orvane, else ~/.local/share/orvane, else ./orvane-data.
+std::string DefaultDataDir();
+
+}  // namespace Orvane::App
