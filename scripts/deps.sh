@@ -7,7 +7,7 @@ packages=(
     build-essential cmake ninja-build ccache pkg-config
     clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev googletest libbenchmark-dev
-    libfmt-dev libcli11-dev nlohmann-json3-dev libabsl-dev libmsgpack-cxx-dev
+    libfmt-dev libcli11-dev nlohmann-json3-dev libabsl-dev libmsgpack-cxx-dev libglm-dev
 )
 
 missing=()
