@@ -440,7 +440,10 @@ void Reader::SkipHead() {
             return;
     }
     if (size > 0) {
-        Take(size, MarkerName(b), start);
+        if (Remaining() < size) {
+            Take(size, MarkerName(b), start);  // throws; the name is only worked out for the message
+        }
+        position_ += size;
     }
     CountValue();
 }

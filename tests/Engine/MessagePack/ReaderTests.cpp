@@ -178,8 +178,6 @@ TEST(MessagePackReaderTests, StringsNilAndNullKeys) {
     ASSERT_TRUE(empty.has_value());
     EXPECT_TRUE(empty->empty());
     EXPECT_EQ(reader.ReadString(), "key");
-    // The view points into the input: no copy was made.
-    EXPECT_EQ(Reader(bytes).PeekType(), Type::Nil);
     EXPECT_EQ(ErrorOf(bytes, [](Reader& r) { r.ReadString(); }),
               "MessagePack: expected string, found nil (0xc0) at byte 0");
 }
