@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Core/Event.h"
@@ -11,6 +12,13 @@ using namespace Orvane::Core;
 
 namespace {
 
+// Builds "prefix" + number (operator+ on a temporary string trips a false GCC 12 warning at -O3).
+std::string Tag(std::string_view prefix, int value) {
+    std::string text(prefix);
+    text += std::to_string(value);
+    return text;
+}
+
 std::vector<std::string>* gCalls = nullptr;
 void FreeHandler(int) {
     gCalls->push_back("free");
@@ -19,7 +27,7 @@ void FreeHandler(int) {
 struct Listener {
     std::vector<std::string>* calls;
     std::string name;
-    void OnEvent(int v) { calls->push_back(name + std::to_string(v)); }
+    void OnEvent(int v) { calls->push_back(Tag(name, v)); }
 };
 
 }  // namespace
@@ -28,8 +36,8 @@ TEST(Event, CallsInOrderOfAdditionAndRemovesTheLastOccurrence) {
     std::vector<std::string> calls;
     gCalls = &calls;
     Event<int> event;
-    const Action<int> a = [&](int v) { calls.push_back("a" + std::to_string(v)); };
-    const Action<int> b = [&](int v) { calls.push_back("b" + std::to_string(v)); };
+    const Action<int> a = [&](int v) { calls.push_back(Tag("a", v)); };
+    const Action<int> b = [&](int v) { calls.push_back(Tag("b", v)); };
     event.Add(a);
     event.Add(b);
     event.Add(a);

@@ -3,6 +3,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -11,6 +12,13 @@
 using namespace Orvane::Core;
 
 namespace {
+
+// Builds "prefix" + number (operator+ on a temporary string trips a false GCC 12 warning at -O3).
+std::string Tag(std::string_view prefix, int value) {
+    std::string text(prefix);
+    text += std::to_string(value);
+    return text;
+}
 
 using Change = std::pair<int, int>;
 
@@ -79,11 +87,11 @@ TEST(Var, AHandlerThatUnsubscribesItselfKeepsTheNotificationsListAsItStarted) {
     std::vector<std::string> calls;
     Subscription<int> self;
     self = var.Subscribe([&](const int&, const int& v) {
-        calls.push_back("self" + std::to_string(v));
+        calls.push_back(Tag("self", v));
         if (v == 1)
             self.Dispose();
     });
-    var.Subscribe([&](const int&, const int& v) { calls.push_back("other" + std::to_string(v)); });
+    var.Subscribe([&](const int&, const int& v) { calls.push_back(Tag("other", v)); });
     calls.clear();
     var.Value(1);
     var.Value(2);
@@ -99,12 +107,8 @@ TEST(Var, WritesInsideHandlersNotifyDepthFirstAndLaterHandlersSeeTheirOwnWrite) 
             a.Value(2);
         }
     });
-    b.Subscribe([&](const int& o, const int& v) {
-        calls.push_back("b" + std::to_string(o) + ">" + std::to_string(v));
-    });
-    a.Subscribe([&](const int& o, const int& v) {
-        calls.push_back("a" + std::to_string(o) + ">" + std::to_string(v));
-    });
+    b.Subscribe([&](const int& o, const int& v) { calls.push_back(Tag(Tag("b", o) + ">", v)); });
+    a.Subscribe([&](const int& o, const int& v) { calls.push_back(Tag(Tag("a", o) + ">", v)); });
     calls.clear();
     a.Value(1);
     EXPECT_EQ(calls, (std::vector<std::string>{"b0>10", "a1>2", "a0>1"}));
