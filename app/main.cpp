@@ -1,16 +1,46 @@
+#include <csignal>
 #include <cstdio>
 #include <string>
 #include <vector>
 
 #include "AppOptions.h"
+#include "Engine/FrameDriver.h"
+#include "Engine/Time.h"
+
+namespace {
+volatile std::sig_atomic_t g_stopRequested = 0;
+extern "C" void RequestStop(int) {
+    g_stopRequested = 1;
+}
+}  // namespace
 
 int main(int argc, char** argv) {
+    using namespace Orvane;
     const std::vector<std::string> args(argv + 1, argv + argc);
-    const auto parsed = Orvane::App::ParseAppOptions(args);
+    const auto parsed = App::ParseAppOptions(args);
     if (!parsed.options) {
         std::fputs(parsed.message.c_str(), parsed.exitCode == 0 ? stdout : stderr);
         std::fputc('\n', parsed.exitCode == 0 ? stdout : stderr);
         return parsed.exitCode;
     }
+    const App::AppOptions& options = *parsed.options;
+
+    // An interrupt ends the current frame and then the loop, so shutdown runs as on any other exit.
+    std::signal(SIGINT, RequestStop);
+    std::signal(SIGTERM, RequestStop);
+
+    Engine::FrameDriver driver;
+    driver.SetTargetFrameRate(60);
+    driver.SetFrameStep(1.0f / 60.0f);
+    driver.SetRealTime(!options.fast);
+    driver.RunWhile([&] {
+        if (g_stopRequested)
+            return false;
+        if (options.frames)
+            return Engine::Time::frameCount() < *options.frames;
+        if (options.seconds)
+            return Engine::Time::time() < *options.seconds;
+        return true;
+    });
     return 0;
 }
