@@ -1,0 +1,117 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <limits>
+#include <string>
+
+#include "Engine/Preferences.h"
+#include "Support/LogCapture.h"
+#include "Support/TempDirectory.h"
+
+using namespace Orvane::Engine;
+using Orvane::Tests::LogCapture;
+using Orvane::Tests::TempDirectory;
+using testing::HasSubstr;
+
+namespace {
+
+class PreferencesTest : public testing::Test {
+protected:
+    void WriteFile(std::string_view text) {
+        files.WriteAllBytes("preferences.json", std::vector<std::uint8_t>(text.begin(), text.end()));
+    }
+
+    TempDirectory temp;
+    Files files{temp.Path().string()};
+    LogCapture log;
+};
+
+}  // namespace
+
+TEST_F(PreferencesTest, ValuesPersistAcrossAReload) {
+    {
+        Preferences prefs(files);
+        EXPECT_EQ(prefs.GetInt("FirstGameLoadCompleted"), 0);
+        EXPECT_EQ(prefs.GetInt("FirstGameLoadCompleted", 7), 7);
+        prefs.SetInt("FirstGameLoadCompleted", 1);
+        prefs.SetInt("min", std::numeric_limits<int32_t>::min());
+        prefs.SetInt("max", std::numeric_limits<int32_t>::max());
+        prefs.SetFloat("volume", 0.1f);
+        prefs.SetFloat("whole", 2.0f);
+        prefs.SetString("locale", "pt-BR");
+        prefs.SetString("empty", "");
+        prefs.SetString("gone", "x");
+        prefs.DeleteKey("gone");
+        prefs.Save();
+        EXPECT_FALSE(files.Exists("preferences.json.tmp"));
+    }
+    Preferences prefs(files);
+    EXPECT_EQ(prefs.GetInt("FirstGameLoadCompleted"), 1);
+    EXPECT_EQ(prefs.GetInt("min"), std::numeric_limits<int32_t>::min());
+    EXPECT_EQ(prefs.GetInt("max"), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(prefs.GetFloat("volume"), 0.1f);  // bit-exact
+    EXPECT_EQ(prefs.GetFloat("whole"), 2.0f);   // stays a float, not an int
+    EXPECT_EQ(prefs.GetInt("whole", -1), -1);
+    EXPECT_EQ(prefs.GetString("locale"), "pt-BR");
+    EXPECT_TRUE(prefs.HasKey("empty"));
+    EXPECT_FALSE(prefs.HasKey("gone"));
+    EXPECT_EQ(log.Lines().size(), 0u);
+}
+
+TEST_F(PreferencesTest, ReadsOfAnotherTypeGiveTheDefaultAndSetsReplaceTheType) {
+    Preferences prefs(files);
+    prefs.SetString("key", "text");
+    EXPECT_TRUE(prefs.HasKey("key"));
+    EXPECT_EQ(prefs.GetInt("key", 5), 5);
+    EXPECT_EQ(prefs.GetFloat("key", 1.5f), 1.5f);
+    prefs.SetInt("key", 3);
+    EXPECT_EQ(prefs.GetInt("key"), 3);
+    EXPECT_EQ(prefs.GetString("key", "fallback"), "fallback");
+}
+
+TEST_F(PreferencesTest, UnsavedChangesAreSavedWhenTheStoreCloses) {
+    { Preferences(files).SetInt("FirstGameLoadCompleted", 1); }
+    EXPECT_EQ(Preferences(files).GetInt("FirstGameLoadCompleted"), 1);
+}
+
+TEST_F(PreferencesTest, MalformedFilesLogAnErrorAndStartEmpty) {
+    for (const std::string_view text : {"{not json", "[1, 2]", "", "\"text\""}) {
+        SCOPED_TRACE(std::string(text));
+        WriteFile(text);
+        log.Clear();
+        Preferences prefs(files);
+        EXPECT_FALSE(prefs.HasKey("a"));
+        ASSERT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_THAT(log.Texts(LogLevel::Error)[0], HasSubstr("is malformed"));
+        EXPECT_THAT(log.Texts(LogLevel::Error)[0], HasSubstr(files.FullPath("preferences.json")));
+    }
+    // A store that started empty replaces the broken file when it saves.
+    {
+        Preferences prefs(files);
+        prefs.SetInt("a", 1);
+        prefs.Save();
+    }
+    EXPECT_EQ(Preferences(files).GetInt("a"), 1);
+}
+
+TEST_F(PreferencesTest, EntriesOfUnknownTypesAreSkippedAndTheRestKept) {
+    WriteFile(R"({"ok": 4, "big": 5000000000, "list": [1], "none": null, "name": "x"})");
+    Preferences prefs(files);
+    EXPECT_EQ(prefs.GetInt("ok"), 4);
+    EXPECT_EQ(prefs.GetString("name"), "x");
+    EXPECT_FALSE(prefs.HasKey("big"));
+    EXPECT_FALSE(prefs.HasKey("list"));
+    EXPECT_FALSE(prefs.HasKey("none"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 3u);
+}
+
+TEST_F(PreferencesTest, UnreadableFileLogsAndAFailedSaveKeepsTheOldFile) {
+    std::filesystem::create_directory(temp.Path() / "preferences.json");
+    Preferences prefs(files);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    prefs.SetInt("a", 1);
+    EXPECT_THROW(prefs.Save(), FileError);  // cannot rename a file over a directory
+    EXPECT_FALSE(files.Exists("preferences.json.tmp"));
+    EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "preferences.json"));
+}
