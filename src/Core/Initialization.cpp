@@ -2,6 +2,7 @@
 
 #include <exception>
 
+#include "Core/Utils/FloatExtension.h"
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
 #include "Engine/Services/AnalyticsService.h"
@@ -21,9 +22,7 @@ Engine::Task<void> Initialization::OnBeforeSplashScreen() {
     config.dataSending = true;
     Engine::Services::Analytics().Activate(config);
 
-    // Integer division truncates toward zero, as the whole-seconds rule wants.
-    totalSeconds =
-        (Engine::Clock::UtcNow().ticks - Engine::DateTime::UnixEpochTicks) / Engine::DateTime::TicksPerSecond;
+    totalSeconds = FloatExtension::TotalSeconds(Engine::Clock::UtcNow());
 
     Engine::IGameServices& services = Engine::Services::GameServices();
     if (!services.IsInitialized())
