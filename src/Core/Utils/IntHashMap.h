@@ -27,15 +27,10 @@ public:
 
         explicit Enumerator(const IntHashMap& owner) : hashMap(&owner), index(0), current(0) {}
         bool MoveNext() {
-            const int32_t slot = hashMap->NextUsed(index);
-            if (slot < hashMap->lastIndex) {
-                current = slot;
-                index = slot + 1;
-                return true;
-            }
-            index = hashMap->lastIndex + 1;
-            current = 0;
-            return false;
+            int32_t slot;
+            const bool found = hashMap->Advance(index, slot);
+            current = found ? slot : 0;
+            return found;
         }
         int32_t Current() const { return current; }
         void Reset() {

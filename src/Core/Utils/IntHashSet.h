@@ -20,15 +20,10 @@ public:
 
         explicit Enumerator(const IntHashSet& owner) : set(&owner), index(0), current(0) {}
         bool MoveNext() {
-            const int32_t slot = set->NextUsed(index);
-            if (slot < set->lastIndex) {
-                current = set->slots[slot].key;
-                index = slot + 1;
-                return true;
-            }
-            index = set->lastIndex + 1;
-            current = 0;
-            return false;
+            int32_t slot;
+            const bool found = set->Advance(index, slot);
+            current = found ? set->slots[slot].key : 0;
+            return found;
         }
         int32_t Current() const { return current; }
         void Reset() {

@@ -70,6 +70,18 @@ public:
         return from;
     }
 
+    // One enumerator step: gives the first used slot at or after `index` and moves `index` past it;
+    // when none is left, `index` becomes lastIndex + 1 and the result is false.
+    bool Advance(int32_t& index, int32_t& slot) const {
+        slot = NextUsed(index);
+        if (slot < lastIndex) {
+            index = slot + 1;
+            return true;
+        }
+        index = lastIndex + 1;
+        return false;
+    }
+
     // True when an insertion has to grow first.
     bool IsFull() const { return freeIndex < 0 && lastIndex == capacity; }
 
