@@ -20,25 +20,7 @@ template <class T>
 class IntHashMap : public Detail::IntSlotTable {
 public:
     // Yields the slot indices of the entries, in ascending slot order.
-    struct Enumerator {
-        const IntHashMap* hashMap;
-        int32_t index;
-        int32_t current;
-
-        explicit Enumerator(const IntHashMap& owner) : hashMap(&owner), index(0), current(0) {}
-        bool MoveNext() {
-            int32_t slot;
-            const bool found = hashMap->Advance(index, slot);
-            current = found ? slot : 0;
-            return found;
-        }
-        int32_t Current() const { return current; }
-        void Reset() {
-            index = 0;
-            current = 0;
-        }
-        void Dispose() {}
-    };
+    using Enumerator = Detail::SlotEnumerator<IntHashMap, false>;
 
     T* data;
 

@@ -13,25 +13,7 @@ namespace Orvane::Core {
 class IntHashSet : public Detail::IntSlotTable {
 public:
     // Yields the members in ascending slot order.
-    struct Enumerator {
-        const IntHashSet* set;
-        int32_t index;
-        int32_t current;
-
-        explicit Enumerator(const IntHashSet& owner) : set(&owner), index(0), current(0) {}
-        bool MoveNext() {
-            int32_t slot;
-            const bool found = set->Advance(index, slot);
-            current = found ? set->slots[slot].key : 0;
-            return found;
-        }
-        int32_t Current() const { return current; }
-        void Reset() {
-            index = 0;
-            current = 0;
-        }
-        void Dispose() {}
-    };
+    using Enumerator = Detail::SlotEnumerator<IntHashSet, true>;
 
     IntHashSet() : IntSlotTable(0) {}
     explicit IntHashSet(int32_t capacity) : IntSlotTable(capacity) {}

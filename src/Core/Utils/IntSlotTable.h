@@ -157,6 +157,29 @@ private:
     void Release() noexcept;
 };
 
+// The enumerator of the map (slot indices) and of the set (members, YieldKeys), in ascending slot
+// order. A value type: walking allocates nothing.
+template <class Table, bool YieldKeys>
+struct SlotEnumerator {
+    const Table* table;
+    int32_t index;
+    int32_t current;
+
+    explicit SlotEnumerator(const Table& owner) : table(&owner), index(0), current(0) {}
+    bool MoveNext() {
+        int32_t slot;
+        const bool found = table->Advance(index, slot);
+        current = !found ? 0 : YieldKeys ? table->slots[slot].key : slot;
+        return found;
+    }
+    int32_t Current() const { return current; }
+    void Reset() {
+        index = 0;
+        current = 0;
+    }
+    void Dispose() {}
+};
+
 // Walks the used slots in ascending order, re-reading `lastIndex` at every step.
 template <class Table, bool YieldKeys>
 class UsedSlotIterator {
