@@ -1,10 +1,15 @@
 #include <csignal>
 #include <cstdio>
+#include <exception>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "AppOptions.h"
+#include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
+#include "Engine/Log.h"
+#include "Engine/Random.h"
 #include "Engine/Time.h"
 
 namespace {
@@ -24,6 +29,15 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const App::AppOptions& options = *parsed.options;
+
+    try {
+        Engine::Files::InitPersistent(options.dataDir);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orvane: cannot use the data folder: %s\n", e.what());
+        return 2;
+    }
+    // Without --seed every run plays differently; with it, headless runs repeat exactly.
+    Engine::Random::InitState(options.seedGiven ? options.seed : std::random_device{}());
 
     // An interrupt ends the current frame and then the loop, so shutdown runs as on any other exit.
     std::signal(SIGINT, RequestStop);
