@@ -27,6 +27,8 @@ Scene& CreateScene(std::string_view name) {
         throw std::invalid_argument("A scene named \"" + std::string(name) + "\" is already loaded");
     auto& scenes = Lifecycle::Scenes();
     scenes.emplace_back(Lifecycle::NewScene(std::string(name)));
+    if (Lifecycle::ActiveScene() == nullptr)
+        Lifecycle::ActiveScene() = scenes.back().get();
     return *scenes.back();
 }
 

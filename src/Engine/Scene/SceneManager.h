@@ -8,9 +8,10 @@ namespace Orvane::Engine {
 class Scene;
 
 // Scenes by name. New objects (GameObject::Create without a parent, template instances without a parent)
-// become roots of the active scene; when no scene is active an empty "Untitled" scene is made for them.
+// become roots of the active scene; when no scene is loaded an empty "Untitled" scene is made for them.
 namespace SceneManager {
-// An empty scene. Throws std::invalid_argument for an empty name or when a scene of that name is loaded.
+// An empty scene, made active when no scene is. Throws std::invalid_argument for an empty name or when a
+// scene of that name is loaded.
 Scene& CreateScene(std::string_view name);
 void SetActiveScene(Scene& scene);
 Scene* GetActiveScene();

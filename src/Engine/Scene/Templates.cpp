@@ -35,7 +35,8 @@ GameObject* Build(std::string_view key) {
 
 GameObject* Place(GameObject* root, Transform* parent, bool worldPositionStays) {
     GameObject* parentObject = parent != nullptr ? &parent->gameObject() : nullptr;
-    Lifecycle::Reparent(root, parentObject, Lifecycle::ActiveSceneForNewObjects(), worldPositionStays);
+    Scene* scene = parentObject != nullptr ? nullptr : Lifecycle::ActiveSceneForNewObjects();
+    Lifecycle::Reparent(root, parentObject, scene, worldPositionStays);
     return root;
 }
 

@@ -85,8 +85,10 @@ TEST_F(Scenes, UnloadDestroysTheSceneObjectsButNotTheKeptOnes) {
 
 TEST_F(Scenes, UnloadingTheActiveSceneHandsOverToTheLatestOther) {
     Scene& first = SceneManager::CreateScene("First");
+    EXPECT_EQ(SceneManager::GetActiveScene(), &first);  // nothing else was active
     Scene& second = SceneManager::CreateScene("Second");
     Scene& third = SceneManager::CreateScene("Third");
+    EXPECT_EQ(SceneManager::GetActiveScene(), &first);
     SceneManager::SetActiveScene(second);
     EXPECT_TRUE(SceneManager::UnloadScene(&second));
     EXPECT_EQ(SceneManager::GetActiveScene(), &third);

@@ -102,6 +102,20 @@ TEST_F(TemplatesTest, UnderAParentWithLocalOrWorldPlacement) {
     EXPECT_EQ(unit.gameObject().scene()->rootCount(), 1);
 }
 
+TEST_F(TemplatesTest, NestedTemplatesWakeWithTheOuterTreeInItsFinalPlace) {
+    Templates::Register("Guard", [](GameObject& root) {
+        GameObject* head = GameObject::Create("Head", &root.transform());
+        head->transform().SetLocalPosition({0, 2, 0});
+        Templates::Instantiate("HpBar", &head->transform());
+    });
+    GameObject* guard = Templates::Instantiate("Guard", Vector3(7, 0, 0), Quaternion(1, 0, 0, 0));
+    Snapshot* bar = guard->GetComponentInChildren<Snapshot>();
+    ASSERT_NE(bar, nullptr);
+    EXPECT_EQ(bar->childrenAtAwake, 1);
+    ExpectNear(bar->positionAtAwake, {7, 3, 0});
+    EXPECT_EQ(guard->scene()->rootCount(), 1);
+}
+
 TEST_F(TemplatesTest, InactiveTemplatesAndInactiveParentsWakeNothing) {
     Templates::Register("Hidden", [this](GameObject& root) {
         Record(&root, "hidden");

@@ -326,7 +326,7 @@ GameObject* Lifecycle::CreateObject(std::string name, GameObject* parent, Scene*
 Scene* Lifecycle::ActiveSceneForNewObjects() {
     Impl::World& world = Impl::TheWorld();
     if (world.active == nullptr)
-        world.active = &SceneManager::CreateScene("Untitled");
+        SceneManager::CreateScene("Untitled");  // becomes the active one
     return world.active;
 }
 
@@ -403,7 +403,8 @@ void Lifecycle::SetEnabled(Component* component, bool enabled) {
     if (component->enabled_ == enabled)
         return;
     component->enabled_ = enabled;
-    if (component->destroying_ || !component->gameObject_->activeInHierarchy_)
+    if (component->gameObject_ == nullptr || component->destroying_ ||
+        !component->gameObject_->activeInHierarchy_)
         return;
     Impl::HookScope scope;
     if (enabled)
