@@ -16,7 +16,7 @@ class Transform;
 // staging area, so that Awake and OnEnable run only once the whole tree is built and placed.
 using TemplateFactory = std::function<void(GameObject& root)>;
 
-// Templates (prefabs) by key. Structure lives in code factories; every instance is a fresh tree.
+// Templates by key. Structure lives in code factories; every instance is a fresh tree.
 // Templates are the only way to copy objects: components carry no generic copy.
 namespace Templates {
 // Throws std::invalid_argument for an empty key, an empty factory or a key already registered.
