@@ -10,6 +10,7 @@
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
 #include "Engine/Random.h"
+#include "Engine/Scene/SceneLoop.h"
 #include "Engine/Time.h"
 
 namespace {
@@ -47,6 +48,7 @@ int main(int argc, char** argv) {
     driver.SetTargetFrameRate(60);
     driver.SetFrameStep(1.0f / 60.0f);
     driver.SetRealTime(!options.fast);
+    Engine::SceneLoop::Attach(driver);
     driver.RunWhile([&] {
         if (g_stopRequested)
             return false;
@@ -56,5 +58,6 @@ int main(int argc, char** argv) {
             return Engine::Time::time() < *options.seconds;
         return true;
     });
+    Engine::SceneLoop::Shutdown();
     return 0;
 }

@@ -1,5 +1,6 @@
 #include "Engine/Scene/SceneLoop.h"
 
+#include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Detail/Lifecycle.h"
@@ -30,6 +31,18 @@ void Shutdown() {
         return;
     }
     Lifecycle::Shutdown();
+}
+
+void Attach(FrameDriver& driver) {
+    driver.AddPhysicsStep([] { RunFixedUpdate(); });
+    driver.AddUpdate([] {
+        RunPendingStarts();
+        RunUpdate();
+    });
+    driver.AddEndOfFrame([] {
+        RunLateUpdate();
+        EndOfFrame();
+    });
 }
 
 }  // namespace Orvane::Engine::SceneLoop

@@ -2,6 +2,8 @@
 
 namespace Orvane::Engine {
 
+class FrameDriver;
+
 // What the frame driver calls. Order within a frame:
 //   RunFixedUpdate (once per physics step), RunPendingStarts, RunUpdate, [tasks, tweens], RunLateUpdate,
 //   EndOfFrame.
@@ -17,6 +19,9 @@ void EndOfFrame();
 // Destroys every object of every scene, kept ones included (OnDisable and OnDestroy run), and forgets the
 // scenes: the state of a fresh process. For the end of the game and for tests.
 void Shutdown();
+// Registers the passes above with the driver: physics steps, then starts and updates ahead of every
+// other per-frame callback registered later, late updates and deferred destruction at the end of the frame.
+void Attach(FrameDriver& driver);
 }  // namespace SceneLoop
 
 }  // namespace Orvane::Engine

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/FrameDriver.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Handle.h"
 #include "Engine/Scene/Scene.h"
@@ -127,3 +128,23 @@ TEST_F(SceneLoopTest, ShutdownDestroysEverythingAndLeavesAFreshState) {
 }
 
 }  // namespace
+
+TEST_F(SceneLoopTest, TheFrameDriverRunsTheScenePassesOncePerFrame) {
+    FrameDriver driver;
+    SceneLoop::Attach(driver);
+    GameObject* object = GameObject::Create("Object");
+    Record(object, "o");
+    Ticker* ticker = object->AddComponent<Ticker>();
+    const Handle<GameObject> handle(object);
+
+    driver.RunFrames(2);
+    EXPECT_EQ(ticker->updates, 2);
+    EXPECT_EQ(ticker->lateUpdates, 2);
+    EXPECT_EQ(Take(), (Strings{"o.Awake", "o.OnEnable", "o.Start", "o.Update", "o.Update"}));
+
+    Destroy(object);
+    EXPECT_TRUE(handle.IsAlive());
+    driver.RunFrame();
+    EXPECT_FALSE(handle.IsAlive());
+    EXPECT_EQ(Take(), (Strings{"o.Update", "o.OnDisable", "o.OnDestroy"}));
+}
