@@ -1,10 +1,16 @@
 #include <csignal>
 #include <cstdio>
+#include <exception>
+#include <random>
 #include <string>
 #include <vector>
 
 #include "AppOptions.h"
+#include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
+#include "Engine/Log.h"
+#include "Engine/Random.h"
+#include "Engine/Scene/SceneLoop.h"
 #include "Engine/Time.h"
 
 namespace {
@@ -25,6 +31,15 @@ int main(int argc, char** argv) {
     }
     const App::AppOptions& options = *parsed.options;
 
+    try {
+        Engine::Files::InitPersistent(options.dataDir);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orvane: cannot use the data folder: %s\n", e.what());
+        return 2;
+    }
+    // Without --seed every run plays differently; with it, headless runs repeat exactly.
+    Engine::Random::InitState(options.seedGiven ? options.seed : std::random_device{}());
+
     // An interrupt ends the current frame and then the loop, so shutdown runs as on any other exit.
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
@@ -33,6 +48,7 @@ int main(int argc, char** argv) {
     driver.SetTargetFrameRate(60);
     driver.SetFrameStep(1.0f / 60.0f);
     driver.SetRealTime(!options.fast);
+    Engine::SceneLoop::Attach(driver);
     driver.RunWhile([&] {
         if (g_stopRequested)
             return false;
@@ -42,5 +58,6 @@ int main(int argc, char** argv) {
             return Engine::Time::time() < *options.seconds;
         return true;
     });
+    Engine::SceneLoop::Shutdown();
     return 0;
 }

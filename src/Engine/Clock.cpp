@@ -42,7 +42,8 @@ class SystemUtcClock final : public IUtcClock {
 public:
     DateTime UtcNow() const override {
         const auto since = std::chrono::system_clock::now().time_since_epoch();
-        const auto ticks = std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(since);
+        const auto ticks =
+            std::chrono::duration_cast<std::chrono::duration<int64_t, std::ratio<1, 10'000'000>>>(since);
         return DateTime{DateTime::UnixEpochTicks + ticks.count()};
     }
 };
@@ -63,15 +64,22 @@ std::atomic<const IMonotonicClock*> g_monotonic{nullptr};
 
 }  // namespace
 
-DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second, int millisecond) {
+DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
+                             int millisecond) {
     const int64_t days = DaysFromCivil(year, month, day);
     const int64_t seconds = days * 86'400 + hour * 3600 + minute * 60 + second;
     return DateTime{UnixEpochTicks + seconds * TicksPerSecond + millisecond * TicksPerMillisecond};
 }
 
-int DateTime::Year() const { return CivilOf(*this).year; }
-int DateTime::Month() const { return CivilOf(*this).month; }
-int DateTime::Day() const { return CivilOf(*this).day; }
+int DateTime::Year() const {
+    return CivilOf(*this).year;
+}
+int DateTime::Month() const {
+    return CivilOf(*this).month;
+}
+int DateTime::Day() const {
+    return CivilOf(*this).day;
+}
 
 namespace Clock {
 
@@ -85,7 +93,9 @@ const IMonotonicClock& Monotonic() {
     return clock ? *clock : g_systemMonotonic;
 }
 
-const IUtcClock* SetUtc(const IUtcClock* clock) { return g_utc.exchange(clock, std::memory_order_acq_rel); }
+const IUtcClock* SetUtc(const IUtcClock* clock) {
+    return g_utc.exchange(clock, std::memory_order_acq_rel);
+}
 
 const IMonotonicClock* SetMonotonic(const IMonotonicClock* clock) {
     return g_monotonic.exchange(clock, std::memory_order_acq_rel);

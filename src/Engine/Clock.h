@@ -74,7 +74,9 @@ namespace Clock {
 // The process-wide clocks; the system clocks unless replaced. Main thread only for the setters.
 const IUtcClock& Utc();
 const IMonotonicClock& Monotonic();
-inline DateTime UtcNow() { return Utc().UtcNow(); }
+inline DateTime UtcNow() {
+    return Utc().UtcNow();
+}
 // Install a clock (nullptr restores the system clock); returns the previous override or nullptr.
 const IUtcClock* SetUtc(const IUtcClock* clock);
 const IMonotonicClock* SetMonotonic(const IMonotonicClock* clock);

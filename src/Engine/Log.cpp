@@ -36,11 +36,19 @@ void Write(LogLevel level, std::string_view line) {
     (sink ? *sink : DefaultSink()).Write(level, line);
 }
 
-void Info(std::string_view line) { Write(LogLevel::Info, line); }
-void Warning(std::string_view line) { Write(LogLevel::Warning, line); }
-void Error(std::string_view line) { Write(LogLevel::Error, line); }
+void Info(std::string_view line) {
+    Write(LogLevel::Info, line);
+}
+void Warning(std::string_view line) {
+    Write(LogLevel::Warning, line);
+}
+void Error(std::string_view line) {
+    Write(LogLevel::Error, line);
+}
 
-ILogSink* SetSink(ILogSink* sink) { return g_sink.exchange(sink, std::memory_order_acq_rel); }
+ILogSink* SetSink(ILogSink* sink) {
+    return g_sink.exchange(sink, std::memory_order_acq_rel);
+}
 
 }  // namespace Log
 }  // namespace Orvane::Engine

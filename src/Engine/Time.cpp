@@ -5,7 +5,11 @@ namespace {
 TimeState g_time;
 }
 
-const TimeState& Current() { return g_time; }
-TimeState& Mutable() { return g_time; }
+const TimeState& Current() {
+    return g_time;
+}
+TimeState& Mutable() {
+    return g_time;
+}
 
 }  // namespace Orvane::Engine::Time

@@ -8,8 +8,9 @@ TEST(DateTime, CivilFieldsRoundTrip) {
     struct Case {
         int y, mo, d, h, mi, s;
     };
-    for (const Case c : {Case{1970, 1, 1, 0, 0, 0}, Case{2026, 12, 27, 16, 33, 17}, Case{2000, 2, 29, 23, 59, 59},
-                         Case{1969, 12, 31, 23, 59, 59}, Case{1, 1, 1, 0, 0, 0}}) {
+    for (const Case c :
+         {Case{1970, 1, 1, 0, 0, 0}, Case{2026, 12, 27, 16, 33, 17}, Case{2000, 2, 29, 23, 59, 59},
+          Case{1969, 12, 31, 23, 59, 59}, Case{1, 1, 1, 0, 0, 0}}) {
         const DateTime t = DateTime::FromCivil(c.y, c.mo, c.d, c.h, c.mi, c.s);
         EXPECT_EQ(t.Year(), c.y);
         EXPECT_EQ(t.Month(), c.mo);

@@ -34,7 +34,8 @@ public:
         std::lock_guard lock(mutex_);
         std::vector<std::string> out;
         for (const auto& l : lines_)
-            if (l.level == level) out.push_back(l.text);
+            if (l.level == level)
+                out.push_back(l.text);
         return out;
     }
     size_t Count(Engine::LogLevel level) const { return Texts(level).size(); }

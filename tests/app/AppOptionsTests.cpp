@@ -5,7 +5,8 @@
 using Orvane::App::ParseAppOptions;
 
 TEST(AppOptions, ReadsEveryOption) {
-    const auto r = ParseAppOptions({"--headless", "--data-dir", "/tmp/x", "--frames", "120", "--fast", "--seed", "7"});
+    const auto r =
+        ParseAppOptions({"--headless", "--data-dir", "/tmp/x", "--frames", "120", "--fast", "--seed", "7"});
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->headless);
     EXPECT_TRUE(r.options->fast);
@@ -24,9 +25,12 @@ TEST(AppOptions, DefaultsToThePerUserDataFolder) {
 }
 
 TEST(AppOptions, BadCommandLinesExitWithTwo) {
-    for (const auto& args : std::vector<std::vector<std::string>>{
-             {"--bogus"}, {"--frames", "abc"}, {"--frames", "-3"}, {"--seed", "-1"}, {"--frames", "3", "--seconds", "1"},
-             {"--data-dir"}}) {
+    for (const auto& args : std::vector<std::vector<std::string>>{{"--bogus"},
+                                                                  {"--frames", "abc"},
+                                                                  {"--frames", "-3"},
+                                                                  {"--seed", "-1"},
+                                                                  {"--frames", "3", "--seconds", "1"},
+                                                                  {"--data-dir"}}) {
         const auto r = ParseAppOptions(args);
         EXPECT_FALSE(r.options) << args[0];
         EXPECT_EQ(r.exitCode, 2) << args[0];

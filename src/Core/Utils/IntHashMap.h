@@ -20,30 +20,7 @@ template <class T>
 class IntHashMap : public Detail::IntSlotTable {
 public:
     // Yields the slot indices of the entries, in ascending slot order.
-    struct Enumerator {
-        const IntHashMap* hashMap;
-        int32_t index;
-        int32_t current;
-
-        explicit Enumerator(const IntHashMap& owner) : hashMap(&owner), index(0), current(0) {}
-        bool MoveNext() {
-            const int32_t slot = hashMap->NextUsed(index);
-            if (slot < hashMap->lastIndex) {
-                current = slot;
-                index = slot + 1;
-                return true;
-            }
-            index = hashMap->lastIndex + 1;
-            current = 0;
-            return false;
-        }
-        int32_t Current() const { return current; }
-        void Reset() {
-            index = 0;
-            current = 0;
-        }
-        void Dispose() {}
-    };
+    using Enumerator = Detail::SlotEnumerator<IntHashMap, false>;
 
     T* data;
 

@@ -13,30 +13,7 @@ namespace Orvane::Core {
 class IntHashSet : public Detail::IntSlotTable {
 public:
     // Yields the members in ascending slot order.
-    struct Enumerator {
-        const IntHashSet* set;
-        int32_t index;
-        int32_t current;
-
-        explicit Enumerator(const IntHashSet& owner) : set(&owner), index(0), current(0) {}
-        bool MoveNext() {
-            const int32_t slot = set->NextUsed(index);
-            if (slot < set->lastIndex) {
-                current = set->slots[slot].key;
-                index = slot + 1;
-                return true;
-            }
-            index = set->lastIndex + 1;
-            current = 0;
-            return false;
-        }
-        int32_t Current() const { return current; }
-        void Reset() {
-            index = 0;
-            current = 0;
-        }
-        void Dispose() {}
-    };
+    using Enumerator = Detail::SlotEnumerator<IntHashSet, true>;
 
     IntHashSet() : IntSlotTable(0) {}
     explicit IntHashSet(int32_t capacity) : IntSlotTable(capacity) {}

@@ -70,6 +70,18 @@ public:
         return from;
     }
 
+    // One enumerator step: gives the first used slot at or after `index` and moves `index` past it;
+    // when none is left, `index` becomes lastIndex + 1 and the result is false.
+    bool Advance(int32_t& index, int32_t& slot) const {
+        slot = NextUsed(index);
+        if (slot < lastIndex) {
+            index = slot + 1;
+            return true;
+        }
+        index = lastIndex + 1;
+        return false;
+    }
+
     // True when an insertion has to grow first.
     bool IsFull() const { return freeIndex < 0 && lastIndex == capacity; }
 
@@ -143,6 +155,29 @@ public:
 private:
     void Commit(int32_t newMask, int32_t* newBuckets, IntSlot* newSlots) noexcept;
     void Release() noexcept;
+};
+
+// The enumerator of the map (slot indices) and of the set (members, YieldKeys), in ascending slot
+// order. A value type: walking allocates nothing.
+template <class Table, bool YieldKeys>
+struct SlotEnumerator {
+    const Table* table;
+    int32_t index;
+    int32_t current;
+
+    explicit SlotEnumerator(const Table& owner) : table(&owner), index(0), current(0) {}
+    bool MoveNext() {
+        int32_t slot;
+        const bool found = table->Advance(index, slot);
+        current = !found ? 0 : YieldKeys ? table->slots[slot].key : slot;
+        return found;
+    }
+    int32_t Current() const { return current; }
+    void Reset() {
+        index = 0;
+        current = 0;
+    }
+    void Dispose() {}
 };
 
 // Walks the used slots in ascending order, re-reading `lastIndex` at every step.

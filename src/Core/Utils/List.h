@@ -156,6 +156,12 @@ void Reallocate(List<T, E>& list, int32_t newCapacity) {
     list.capacity = newCapacity;
 }
 
+// Kept out of line so the additions that do not grow stay small enough to inline into hot loops.
+template <class T, class E>
+[[gnu::noinline]] void Double(List<T, E>& list) {
+    Reallocate(list, Doubled(list.capacity));
+}
+
 template <class T, class E, class U>
 void AppendRange(List<T, E>& list, const U* source, int32_t count) {
     if (count <= 0)
@@ -217,7 +223,7 @@ int32_t Add(List<T, E>& list, std::reference_wrapper<T> value) {
     const int32_t index = list.length;
     if (index + 1 >= list.capacity) {
         T copy(value.get());  // `value` may live in the array about to be replaced
-        Detail::Reallocate(list, Detail::Doubled(list.capacity));
+        Detail::Double(list);
         list.data[index] = std::move(copy);
     } else {
         list.data[index] = value.get();

@@ -133,6 +133,8 @@ public:
 // (or on a pool worker after SwitchToThreadPool). Await it once from another task, or poll it with
 // IsCompleted/GetResult. Destroying the Task while its coroutine is suspended detaches it: the coroutine
 // runs on to its end and frees itself; a failure it ends with goes to the unobserved-failure handler.
+// An awaiting task goes on on the thread where the awaited one completed (tasks that hop to the pool
+// come back with SwitchToMainThread before they end).
 template <class T>
 class [[nodiscard]] Task {
     static_assert(!std::is_reference_v<T>, "Task results are values");

@@ -26,9 +26,8 @@ TEST(ArrayHelpers, IndexOfAsksTheComparerElementFirst) {
 }
 
 TEST(ArrayHelpers, GrowKeepsTheFrontAndDefaultsTheRest) {
-    std::string* array = ArrayHelpers::NewArray<std::string>(2);
-    array[0] = "a long enough string to live on the heap";
-    array[1] = "b";
+    const std::string source[] = {"a long enough string to live on the heap", "b"};
+    std::string* array = ArrayHelpers::NewArray<std::string>(2, source, 2);
     ArrayHelpers::Grow(array, 2, 5);
     EXPECT_EQ(array[0], "a long enough string to live on the heap");
     EXPECT_EQ(array[1], "b");

@@ -1,0 +1,48 @@
+#include "Engine/Scene/SceneLoop.h"
+
+#include "Engine/FrameDriver.h"
+#include "Engine/Log.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Detail/Lifecycle.h"
+
+namespace Orvane::Engine::SceneLoop {
+
+using detail::Lifecycle;
+
+void RunPendingStarts() {
+    Lifecycle::RunPendingStarts();
+}
+void RunUpdate() {
+    Lifecycle::RunFrameHook(detail::kUpdate);
+}
+void RunLateUpdate() {
+    Lifecycle::RunFrameHook(detail::kLateUpdate);
+}
+void RunFixedUpdate() {
+    Lifecycle::RunFrameHook(detail::kFixedUpdate);
+}
+void EndOfFrame() {
+    Lifecycle::EndOfFrame();
+}
+
+void Shutdown() {
+    if (Lifecycle::InsideHooks()) {
+        Log::Error("The scenes cannot be shut down from inside an activation or destruction");
+        return;
+    }
+    Lifecycle::Shutdown();
+}
+
+void Attach(FrameDriver& driver) {
+    driver.AddPhysicsStep([] { RunFixedUpdate(); });
+    driver.AddUpdate([] {
+        RunPendingStarts();
+        RunUpdate();
+    });
+    driver.AddEndOfFrame([] {
+        RunLateUpdate();
+        EndOfFrame();
+    });
+}
+
+}  // namespace Orvane::Engine::SceneLoop
