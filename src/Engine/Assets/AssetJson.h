@@ -7,11 +7,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -127,7 +129,8 @@ public:
         return field ? std::optional<E>(field->AsEnum(names)) : std::nullopt;
     }
 
-    // A required array field read element by element: `node.List("modules", &ReadModule)`.
+    // A required array field read element by element: `node.List("sockets", &SocketConfig::Read)`,
+    // `node.List("modules", &AssetNode::AsString)`.
     template <class Reader>
     auto List(std::string_view name, Reader&& read) const {
         return ReadElements(Array(name), read);
@@ -136,7 +139,7 @@ public:
     template <class Reader>
     auto OptionalList(std::string_view name, Reader&& read) const {
         const auto field = OptionalField(name);
-        using Element = decltype(read(std::declval<const AssetNode&>()));
+        using Element = std::invoke_result_t<Reader&, const AssetNode&>;
         return field ? ReadElements(field->ArrayItself(), read) : std::vector<Element>{};
     }
 
@@ -150,11 +153,11 @@ private:
 
     template <class Reader>
     static auto ReadElements(const AssetNode& array, Reader& read) {
-        std::vector<decltype(read(std::declval<const AssetNode&>()))> out;
+        std::vector<std::invoke_result_t<Reader&, const AssetNode&>> out;
         const std::size_t size = array.Size();
         out.reserve(size);
         for (std::size_t i = 0; i < size; ++i)
-            out.push_back(read(array.At(i)));
+            out.push_back(std::invoke(read, array.At(i)));
         return out;
     }
     const AssetNode& ArrayItself() const;

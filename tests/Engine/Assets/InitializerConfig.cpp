@@ -14,10 +14,6 @@ constexpr Engine::EnumName<Engine::LogLevel> LogLevels[] = {
     {"Error", Engine::LogLevel::Error},
 };
 
-std::string ReadKey(const AssetNode& node) {
-    return node.AsString();
-}
-
 }  // namespace
 
 FeatureSocketConfig FeatureSocketConfig::Read(const AssetNode& node) {
@@ -35,9 +31,9 @@ StaticDataConfig StaticDataConfig::Read(const AssetNode& node) {
 
 InitializerConfig InitializerConfig::Read(const AssetNode& node) {
     InitializerConfig config;
-    config.modules = node.List("modules", ReadKey);
-    config.dataProviders = node.List("dataProviders", ReadKey);
-    config.subsystems = node.OptionalList("subsystems", ReadKey);
+    config.modules = node.List("modules", &AssetNode::AsString);
+    config.dataProviders = node.List("dataProviders", &AssetNode::AsString);
+    config.subsystems = node.OptionalList("subsystems", &AssetNode::AsString);
     config.scriptableFeatures = node.List("scriptableFeatures", FeatureSocketConfig::Read);
     config.staticData = node.OptionalList("staticData", StaticDataConfig::Read);
     config.logLevel = node.OptionalEnum("logLevel", LogLevels).value_or(Engine::LogLevel::Info);
