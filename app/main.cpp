@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
@@ -33,8 +34,9 @@ int main(int argc, char** argv) {
 
     try {
         Engine::Files::InitPersistent(options.dataDir);
+        Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "orvane: cannot use the data folder: %s\n", e.what());
+        std::fprintf(stderr, "orvane: cannot start: %s\n", e.what());
         return 2;
     }
     // Without --seed every run plays differently; with it, headless runs repeat exactly.
