@@ -62,6 +62,10 @@ public:
 
 namespace Detail {
 
+inline void ReportNoViewToReclaim() {
+    Engine::Log::Error("A pool was asked to reclaim no view");
+}
+
 // A view about to be destroyed (itself or an ancestor) is as good as gone.
 inline bool IsGoingAway(const Engine::Component& view) {
     for (const Engine::Transform* at = &view.transform(); at != nullptr; at = at->parent())
@@ -140,7 +144,7 @@ T* Placed(ComponentPool<T>& pool, const Engine::Vector3& position, const Engine:
 template <class T>
 void Reclaim(ComponentPool<T>& pool, T* poolable, GameContext& ctx, bool restoreRoot) {
     if (poolable == nullptr) {
-        Engine::Log::Error("A pool was asked to reclaim no view");
+        Detail::ReportNoViewToReclaim();
         return;
     }
     if (poolable->IsPooledIdle()) {

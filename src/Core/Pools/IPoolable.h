@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Core/IDisposable.h"
+
 namespace Orvane::Engine {
 class Transform;
 }
@@ -14,11 +16,9 @@ struct PoolState;
 
 // A component that lives in a pool of copies of one template instead of being destroyed. The pool calls
 // OnGet when it hands the copy out and OnReclaim when it takes it back; Dispose destroys the copy for good.
-class IPoolable {
+class IPoolable : public IDisposable {
 public:
-    virtual ~IPoolable() = default;
     virtual Engine::Transform& Transform() = 0;
-    virtual void Dispose() = 0;
     virtual void OnGet(GameContext& gameContext) = 0;
     virtual void OnReclaim(GameContext& gameContext) = 0;
 
