@@ -1,6 +1,5 @@
 #pragma once
 
-#include <iterator>
 #include <memory>
 #include <ranges>
 #include <utility>
@@ -10,6 +9,23 @@
 #include "Engine/Log.h"
 
 namespace Orvane::Core {
+
+namespace Detail {
+template <class T>
+std::unique_ptr<List<T>> RentList(ObjectPool<List<T>>& pool) {
+    std::unique_ptr<List<T>> list = pool.Get();
+    Clear(*list);
+    return list;
+}
+
+template <class T>
+void ReleaseList(ObjectPool<List<T>>& pool, std::unique_ptr<List<T>> list) {
+    if (list == nullptr)
+        return;
+    Clear(*list);
+    pool.Release(std::move(list));
+}
+}  // namespace Detail
 
 // Process-wide pool of temporary lists of T, so that per-frame code allocates no lists. A rented list is
 // empty and keeps the capacity it grew to; Release empties it. Main thread only.
@@ -22,17 +38,10 @@ public:
         return instance;
     }
 
-    static std::unique_ptr<List<T>> Rent() {
-        std::unique_ptr<List<T>> list = pool().Get();
-        Clear(*list);
-        return list;
-    }
+    static std::unique_ptr<List<T>> Rent() { return Detail::RentList(pool()); }
 
     static void Release(std::unique_ptr<List<T>> toRelease) {
-        if (toRelease == nullptr)
-            return;
-        Clear(*toRelease);
-        pool().Release(std::move(toRelease));
+        Detail::ReleaseList(pool(), std::move(toRelease));
     }
 };
 
@@ -52,10 +61,7 @@ public:
     static PoolHandle<T> Rent();
 
     static void Release(std::unique_ptr<List<T>> toRelease) {
-        if (toRelease == nullptr)
-            return;
-        Clear(*toRelease);
-        pool().Release(std::move(toRelease));
+        Detail::ReleaseList(pool(), std::move(toRelease));
     }
 };
 
@@ -109,9 +115,7 @@ private:
 
 template <class T>
 PoolHandle<T> HandledListPool<T>::Rent() {
-    std::unique_ptr<List<T>> list = pool().Get();
-    Clear(*list);
-    return PoolHandle<T>(std::move(list));
+    return PoolHandle<T>(Detail::RentList(pool()));
 }
 
 namespace ArrayHelpers {
