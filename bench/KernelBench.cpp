@@ -87,8 +87,8 @@ static void BM_FrameWith1000Commands(benchmark::State& state) {
         frame.loop.Update();
     }
     benchmark::DoNotOptimize(sink);
-    state.counters["per_command"] =
-        benchmark::Counter(kCommandsPerFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_command"] = benchmark::Counter(
+        kCommandsPerFrame, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FrameWith1000Commands);
 
@@ -99,8 +99,8 @@ static void BM_FramePassOver50Subsystems(benchmark::State& state) {
     for (auto _ : state)
         frame.loop.RunUpdates();
     benchmark::DoNotOptimize(sink);
-    state.counters["per_subsystem_call"] =
-        benchmark::Counter(kSubsystems, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+    state.counters["per_subsystem_call"] = benchmark::Counter(
+        kSubsystems, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_FramePassOver50Subsystems);
 
@@ -117,7 +117,8 @@ BENCHMARK(BM_ExecuteImmediate);
 // A keyed-bin lookup by the hash of a key string, as model repositories do.
 static void BM_KeyBinLookupByHash(benchmark::State& state) {
     KeyBin<int32_t> bin;
-    const std::array<const char*, 8> keys{"Money", "Hard", "Wood", "Apples", "Metals", "Saw", "Ingots", "Pills"};
+    const std::array<const char*, 8> keys{"Money",  "Hard", "Wood",   "Apples",
+                                          "Metals", "Saw",  "Ingots", "Pills"};
     for (int32_t i = 0; i < static_cast<int32_t>(keys.size()); ++i)
         Add(bin, StringHash(keys[i]), i);
     std::size_t k = 0;

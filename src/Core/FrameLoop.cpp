@@ -3,6 +3,7 @@
 #include <exception>
 
 #include "Core/Command.h"
+#include "Core/DebugTimer.h"
 #include "Core/GameContext.h"
 #include "Core/SaveDataCommand.h"
 #include "Core/Utils/FloatExtension.h"
@@ -74,10 +75,8 @@ void FrameLoop::OnApplicationFocus(bool hasFocus) {
 void FrameLoop::SaveAndStep(std::string_view bootStep) {
     if (gameContext != nullptr)
         ExecuteImmediate(*gameContext, SaveDataCommand{});
-    if (!initializationCompleted) {
-        // BOOT TIMER: DebugTimer::Step(bootStep) goes here once the boot timer is in Core.
-        (void)bootStep;
-    }
+    if (!initializationCompleted)
+        DebugTimer::Step(bootStep);
 }
 
 }  // namespace Orvane::Core

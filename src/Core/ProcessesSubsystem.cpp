@@ -32,10 +32,15 @@ void ProcessesSubsystem::OnAwake(GameContext& context) {
     Engine::Forget(RunQueue());
 }
 
+ProcessesSubsystem::~ProcessesSubsystem() {
+    if (!cts.IsDisposed() && !cts.IsCancellationRequested())
+        cts.Cancel();
+}
+
 void ProcessesSubsystem::Dispose() {
     if (bin != nullptr)
         Core::Dispose(*bin);
-    if (!cts.IsDisposed())
+    if (!cts.IsDisposed() && !cts.IsCancellationRequested())
         cts.Cancel();
 }
 

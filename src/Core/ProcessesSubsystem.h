@@ -17,6 +17,9 @@ public:
     Bin<IAsyncProcessRunner*>* bin = nullptr;
     Engine::CancellationTokenSource cts;
 
+    // The owner disposes it first; should it not, the loop is still told to end.
+    ~ProcessesSubsystem() override;
+
     // Starts the queue loop (not awaited). It runs on the frame driver's task pass from here on.
     void OnAwake(GameContext& context) override;
     // Empties the queue and its listener lists, telling nobody, and cancels the loop for good.

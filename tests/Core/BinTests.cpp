@@ -19,9 +19,13 @@ struct Recorder : IOnBinAddElem<int>, IOnBinRemoveElem<int> {
     }
     std::string State() const {
         std::string state = " [";
-        for (int32_t i = 0; i < bin.elems.length; ++i)
-            state += (i ? "," : "") + std::to_string(bin.elems.data[i]);
-        return state + "]";
+        for (int32_t i = 0; i < bin.elems.length; ++i) {
+            if (i > 0)
+                state += ',';
+            state += std::to_string(bin.elems.data[i]);
+        }
+        state += ']';
+        return state;
     }
     const Bin<int>& bin;
     std::vector<std::string> calls;

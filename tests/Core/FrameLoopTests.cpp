@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "Core/Command.h"
+#include "Core/DebugTimer.h"
 #include "Core/GameContext.h"
 #include "Core/SaveDataCommand.h"
 #include "Engine/Clock.h"
@@ -147,6 +148,31 @@ TEST_F(FrameLoopTests, PauseAndFocusLossEachSaveOnceTheContextIsSet) {
     loop.OnApplicationFocus(true);
     loop.OnApplicationFocus(false);
     EXPECT_EQ(saver.runs, 3);
+}
+
+TEST_F(FrameLoopTests, DuringStartUpPauseAndFocusLossAreBootSteps) {
+    GameContext context;
+    SaveCounter saver;
+    Add(context.GetBin<ICommandRunner<SaveDataCommand>*>(),
+        static_cast<ICommandRunner<SaveDataCommand>*>(&saver));
+    std::vector<std::string> steps;
+    DebugTimer::Initialize(&context);
+    DebugTimer::SetupHandler([&](GameContext*, const DebugTimer::DebugBootStep& step) {
+        // The save has already been asked for when the step is taken.
+        steps.push_back(step.title + " after " + std::to_string(saver.runs) + " saves");
+    });
+
+    loop.OnApplicationPause(true);  // no context yet: the step is taken all the same
+    loop.gameContext = &context;
+    loop.OnApplicationFocus(false);
+    loop.OnApplicationPause(false);
+    loop.OnApplicationFocus(true);
+    loop.initializationCompleted = true;
+    loop.OnApplicationPause(true);
+    EXPECT_EQ(steps, (std::vector<std::string>{"Application Paused after 0 saves",
+                                               "Application Unfocused after 1 saves"}));
+    EXPECT_EQ(saver.runs, 2);
+    DebugTimer::Stop();
 }
 
 }  // namespace

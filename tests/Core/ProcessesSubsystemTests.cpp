@@ -89,8 +89,9 @@ TEST_F(ProcessesSubsystemTests, ProcessesThatAwaitNothingAllRunInOneFrame) {
     ExecuteProcess(context, MessageProcess{{}, 2, 0, false});
     ExecuteProcess(context, RewardProcess{{}, 3, 0, false});
     driver.RunFrame();
-    EXPECT_EQ(journal, (std::vector<std::string>{"reward 1 start @1", "reward 1 end @1", "message 2 start @1",
-                                                 "message 2 end @1", "reward 3 start @1", "reward 3 end @1"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"reward 1 start @1", "reward 1 end @1", "message 2 start @1",
+                                        "message 2 end @1", "reward 3 start @1", "reward 3 end @1"}));
 }
 
 TEST_F(ProcessesSubsystemTests, ARunnerPublishesItselfUnderItsOwnType) {
@@ -125,7 +126,8 @@ TEST_F(ProcessesSubsystemTests, AFailedProcessIsLoggedWithItsTypeAndTheQueueGoes
     ExecuteProcess(context, RewardProcess{{}, 1, 1, true});
     ExecuteProcess(context, MessageProcess{{}, 2, 1, false});
     driver.RunFrames(4);
-    EXPECT_EQ(journal, (std::vector<std::string>{"reward 1 start @1", "message 2 start @2", "message 2 end @3"}));
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"reward 1 start @1", "message 2 start @2", "message 2 end @3"}));
     const std::vector<std::string> errors = log.Texts(Engine::LogLevel::Error);
     ASSERT_EQ(errors.size(), 1u);
     const std::string expected = "RewardProcess failed: the window would not open";
@@ -144,6 +146,17 @@ TEST_F(ProcessesSubsystemTests, AfterDisposeQueuedProcessesNoLongerStart) {
     // The running process saw the shared source cancelled and ended; nothing started after it.
     EXPECT_EQ(journal, (std::vector<std::string>{"reward 1 start @1"}));
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 0u);
+}
+
+TEST_F(ProcessesSubsystemTests, EntriesOfADisposedRunnerEndAtOnceAndTheQueueGoesOn) {
+    WakeAll();
+    ExecuteProcess(context, MessageProcess{{}, 1, 1, false});
+    ExecuteProcess(context, RewardProcess{{}, 2, 0, false});
+    ExecuteProcess(context, MessageProcess{{}, 3, 0, false});
+    rewards.Dispose();  // its record is dropped; its entry in the queue stays
+    driver.RunFrames(3);
+    EXPECT_EQ(journal, (std::vector<std::string>{"message 1 start @1", "message 1 end @2",
+                                                 "message 3 start @2", "message 3 end @2"}));
 }
 
 TEST_F(ProcessesSubsystemTests, AnIdleLoopEndsQuietlyWhenTheFrameDriverShutsDown) {

@@ -8,6 +8,7 @@
 #include "Engine/Log.h"
 #include "Engine/Scene/Detail/Lifecycle.h"
 #include "Engine/Scene/Scene.h"
+#include "Engine/Tasks/Awaiters.h"
 
 namespace Orvane::Engine::SceneManager {
 
@@ -69,6 +70,12 @@ bool UnloadScene(Scene* scene, const std::function<void()>& onUnloaded) {
     if (onUnloaded)
         onUnloaded();
     return true;
+}
+
+Task<void> UnloadSceneAsync(Scene* scene) {
+    if (!UnloadScene(scene))
+        throw std::invalid_argument("The scene could not be unloaded");
+    co_await NextFrame();
 }
 
 }  // namespace Orvane::Engine::SceneManager

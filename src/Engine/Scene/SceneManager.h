@@ -3,6 +3,8 @@
 #include <functional>
 #include <string_view>
 
+#include "Engine/Tasks/Task.h"
+
 namespace Orvane::Engine {
 
 class Scene;
@@ -21,6 +23,9 @@ Scene* GetSceneByName(std::string_view name);
 // active scene makes the most recently created remaining scene active. Returns false, logging an error, for
 // a null scene, the scene of kept objects, or a call from inside an activation or destruction hook.
 bool UnloadScene(Scene* scene, const std::function<void()>& onUnloaded = nullptr);
+// The awaitable form: the objects are gone at once, and the unload completes on the next frame, as a
+// loader's unload would. Fails with std::invalid_argument where UnloadScene returns false.
+Task<void> UnloadSceneAsync(Scene* scene);
 }  // namespace SceneManager
 
 }  // namespace Orvane::Engine

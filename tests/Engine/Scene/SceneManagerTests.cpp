@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Engine/FrameDriver.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Handle.h"
 #include "Engine/Scene/Scene.h"
@@ -125,3 +126,21 @@ TEST_F(Scenes, UnloadIsRefusedForBadScenesAndInsideHooks) {
 }
 
 }  // namespace
+
+TEST_F(Scenes, AnAwaitedUnloadCompletesOnTheNextFrame) {
+    FrameDriver driver;
+    Scene& city = SceneManager::CreateScene("city");
+    const Handle<GameObject> object(GameObject::Create("Car"));
+
+    Task<void> unload = SceneManager::UnloadSceneAsync(&city);
+    EXPECT_FALSE(object.IsAlive());
+    EXPECT_FALSE(unload.IsCompleted());
+    driver.RunFrame();
+    EXPECT_TRUE(unload.IsCompleted());
+    EXPECT_NO_THROW(unload.GetResult());
+
+    Orvane::Tests::LogCapture log;
+    Task<void> bad = SceneManager::UnloadSceneAsync(nullptr);
+    ASSERT_TRUE(bad.IsCompleted());
+    EXPECT_THROW(bad.GetResult(), std::invalid_argument);
+}
