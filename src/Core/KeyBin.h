@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "Core/BaseBin.h"
+#include "Core/Pools/ListPool.h"
 #include "Core/Utils/IntHashMap.h"
 #include "Core/Utils/List.h"
 
@@ -86,6 +87,14 @@ void ToList(const KeyBin<T>& bin, List<T, E>& list) {
     Clear(list);
     for (int32_t i = 0; i < bin.iteration.length; ++i)
         Add(list, bin.elems.data[bin.iteration.data[i]]);
+}
+
+// The elements in insertion order, in a list rented from the pool; disposing the handle gives it back.
+template <class T>
+PoolHandle<T> ToList(const KeyBin<T>& bin) {
+    PoolHandle<T> handle = HandledListPool<T>::Rent();
+    ToList(bin, *handle);
+    return handle;
 }
 
 template <class T>

@@ -38,6 +38,14 @@ TEST(KeyBinTests, InsertionOrderSurvivesSlotReuse) {
     EXPECT_EQ(InOrder(bin), (std::vector<std::string>{"five", "nine", "eleven"}));
     EXPECT_EQ(GetByIndex(bin, 2), "eleven");
     EXPECT_EQ(GetValueByIndex(bin, freed), "eleven");
+
+    // The pooled form: the same order, and the rented list goes back to the pool on disposal.
+    {
+        PoolHandle<std::string> rented = ToList(bin);
+        EXPECT_EQ(ToArray(*rented), (std::vector<std::string>{"five", "nine", "eleven"}));
+    }
+    PoolHandle<std::string> again = ToList(bin);
+    EXPECT_EQ(again->length, 3);
     EXPECT_EQ(GetKeyByIndex(bin, freed), 11);
 }
 
