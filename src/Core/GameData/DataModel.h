@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+#include <string_view>
+#include <vector>
+
+#include "Core/GameData/BaseDataModel.h"
+#include "Core/GameData/KeyedNodes.h"
+
+namespace Orvane::Core {
+
+// A keyed node: a record of the save tree. Its constructor creates its children under fixed keys; the
+// creation order is the write order. Children are never removed.
+class DataModel : public BaseDataModel {
+public:
+    // Makes a new T under `key` and hands it back in `child`. When `key` is taken already, the new child
+    // takes the old one's place (the key keeps its first position) and the old child leaves the tree:
+    // it is neither written nor read, but stays alive, because a record may still use it in memory.
+    template <typename T>
+    void Create(T*& child, std::string_view key) {
+        auto node = std::make_unique<T>();
+        child = node.get();
+        Adopt(key, std::move(node));
+    }
+
+    // The children in insertion order.
+    const KeyedNodes& baseDataModels() const { return baseDataModels_; }
+
+    void Serialize(Engine::MessagePack::Writer& writer) const override;
+    // Unknown keys are skipped whole; children the file does not mention keep their values.
+    void Deserialize(Engine::MessagePack::Reader& reader) override;
+
+private:
+    void Adopt(std::string_view key, std::unique_ptr<BaseDataModel> node);
+
+    KeyedNodes baseDataModels_;
+    std::vector<std::unique_ptr<BaseDataModel>> replaced_;
+};
+
+}  // namespace Orvane::Core
