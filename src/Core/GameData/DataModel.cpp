@@ -7,13 +7,6 @@ namespace Orvane::Core {
 
 using Engine::MessagePack::ReadError;
 
-void DataModel::Adopt(std::string_view key, std::unique_ptr<BaseDataModel> node) {
-    int32_t index = 0;
-    if (auto old = baseDataModels_.Put(key, std::move(node), index)) {
-        replaced_.push_back(std::move(old));
-    }
-}
-
 void DataModel::Serialize(Engine::MessagePack::Writer& writer) const {
     baseDataModels_.Write(writer);
 }

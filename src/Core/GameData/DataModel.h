@@ -1,8 +1,7 @@
 #pragma once
 
-#include <memory>
+#include <cstdint>
 #include <string_view>
-#include <vector>
 
 #include "Core/GameData/BaseDataModel.h"
 #include "Core/GameData/KeyedNodes.h"
@@ -18,9 +17,8 @@ public:
     // it is neither written nor read, but stays alive, because a record may still use it in memory.
     template <typename T>
     void Create(T*& child, std::string_view key) {
-        auto node = std::make_unique<T>();
-        child = node.get();
-        Adopt(key, std::move(node));
+        int32_t index = 0;
+        child = &baseDataModels_.Put<T>(key, index);
     }
 
     // The children in insertion order.
@@ -31,10 +29,7 @@ public:
     void Deserialize(Engine::MessagePack::Reader& reader) override;
 
 private:
-    void Adopt(std::string_view key, std::unique_ptr<BaseDataModel> node);
-
     KeyedNodes baseDataModels_;
-    std::vector<std::unique_ptr<BaseDataModel>> replaced_;
 };
 
 }  // namespace Orvane::Core

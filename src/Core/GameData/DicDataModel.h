@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,7 +14,8 @@
 namespace Orvane::Core {
 
 // A saved dictionary of records by string key, written as a map in insertion order. Entries are never
-// removed; reading stores a fresh record under each key of the file, replacing any entry already there.
+// removed; reading stores a fresh record under each key of the file, replacing any entry already there
+// (the replaced record stays alive, outside the dictionary, until the dictionary goes).
 template <DataRecord T>
 class DicDataModel final : public BaseDataModel, public ISubscribable<> {
 public:
@@ -27,7 +27,7 @@ public:
         class Iterator {
         public:
             explicit Iterator(const KeyedNodes::Entry* entry) : entry_(entry) {}
-            std::pair<const std::string&, T&> operator*() const {
+            std::pair<std::string_view, T&> operator*() const {
                 return {entry_->key, static_cast<T&>(*entry_->node)};
             }
             Iterator& operator++() {
@@ -71,8 +71,7 @@ public:
         if (!created) {
             return At(index);
         }
-        values_.Put(key, std::make_unique<T>(), index);
-        T& entry = At(index);
+        T& entry = values_.Put<T>(key, index);
         onChange.Invoke();
         return entry;
     }
@@ -93,9 +92,9 @@ public:
         for (uint32_t n = reader.ReadMapHeader(); n > 0; --n) {
             const std::string_view key = reader.ReadString();
             int32_t index = 0;
-            values_.Put(key, std::make_unique<T>(), index);
+            T& entry = values_.Put<T>(key, index);
             try {
-                values_[index].node->Deserialize(reader);
+                entry.Deserialize(reader);
             } catch (const Engine::MessagePack::ReadError&) {
                 RethrowInside(key);
             }

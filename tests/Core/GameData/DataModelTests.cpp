@@ -66,12 +66,23 @@ TEST(DataModel, BusinessRecordKeepsItsKeysInOrder) {
     BusinessDataModel business;
     std::vector<std::string> keys;
     for (const auto& child : business.baseDataModels()) {
-        keys.push_back(child.key);
+        keys.emplace_back(child.key);
     }
     const std::vector<std::string> expected{"key",    "automated",    "equipped",       "companion",
                                             "opened", "level",        "lastProduction", "canCollect",
                                             "inUse",  "remainingTime"};
     EXPECT_EQ(keys, expected);
+
+    business.key->Value("business_with_a_rather_long_key");
+    business.companionId->Value("companion_boss");
+    business.level->Value(299);
+    business.startProduction->Value(1'767'225'600);
+    const std::string written = Written(business);
+    BusinessDataModel read;
+    Read(read, written);
+    EXPECT_EQ(Written(read), written);
+    EXPECT_EQ(read.companionId->Value(), "companion_boss");
+    EXPECT_EQ(read.startProduction->Value(), 1'767'225'600);
 }
 
 TEST(DataModel, TheLaterChildUnderADuplicateKeyIsWrittenAtTheFirstPosition) {

@@ -89,6 +89,7 @@ TEST(DicDataModel, ReadingReplacesAnEntryUnderAnExistingKeyWithAFreshOne) {
     ASSERT_TRUE(dic.TryGet("s1", s1));
     EXPECT_EQ(s1->amount->Value(), 2);
     EXPECT_EQ(s1->lastSpawn->Value(), 0);  // a fresh record, not the old one
+    EXPECT_EQ(old.amount->Value(), 5);     // which stays alive outside the dictionary
     EXPECT_TRUE(dic.ContainsKey("s2"));
     EXPECT_EQ(changes, 0);
 }
