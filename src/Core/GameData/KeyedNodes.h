@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+#include <vector>
+
+#include "Core/GameData/BaseDataModel.h"
+#include "Core/GameData/NodeArena.h"
+
+namespace Orvane::Core {
+
+// String keys to owned nodes, in insertion order, as a keyed node and a dictionary node keep them.
+// Small sets are searched in order; larger ones get an open-addressing index of entry positions, so
+// lookups of read keys and of feature keys allocate nothing. Nodes live in the set's arena until the
+// set is destroyed, also a node displaced by a later one under its key: whoever still points at it
+// keeps a live object, merely one outside the tree.
+class KeyedNodes {
+public:
+    struct Entry {
+        std::string_view key;  // its characters live in the arena
+        BaseDataModel* node;
+    };
+
+    KeyedNodes() = default;
+    KeyedNodes(const KeyedNodes&) = delete;
+    KeyedNodes& operator=(const KeyedNodes&) = delete;
+    ~KeyedNodes();
+
+    int32_t Count() const { return count_; }
+    const Entry& operator[](int32_t index) const { return entries_[index]; }
+    const Entry* begin() const { return entries_; }
+    const Entry* end() const { return entries_ + count_; }
+
+    // Position of `key`, or -1. `hint` is tried first: a read meets the keys in the order they were written.
+    int32_t Find(std::string_view key, int32_t hint = -1) const;
+
+    // Makes a new T under `key` and returns it with its position. A key already present keeps its
+    // position and gets the new node.
+    template <typename T>
+    T& Put(std::string_view key, int32_t& index) {
+        T* node = arena_.New<T>();
+        try {
+            Store(key, node, index);
+        } catch (...) {
+            node->~T();
+            throw;
+        }
+        return *node;
+    }
+
+    // A map of the entries, each its key then its node's own encoding.
+    void Write(Engine::MessagePack::Writer& writer) const;
+
+private:
+    static constexpr int32_t LinearLimit = 8;
+
+    struct Displaced {
+        BaseDataModel* node;
+        Displaced* next;
+    };
+
+    // Leaves the set as it was when it throws.
+    void Store(std::string_view key, BaseDataModel* node, int32_t& index);
+    int32_t FindSlot(std::string_view key, size_t hash) const;
+    void Rebuild(size_t slotCount);
+    void Displace(BaseDataModel* node);
+
+    NodeArena arena_;  // first, so it outlives the nodes in it
+    // In the arena; a full array is copied into one twice its size, the old one left unused.
+    Entry* entries_ = nullptr;
+    int32_t count_ = 0;
+    int32_t capacity_ = 0;
+    // Entry positions + 1 (0 is an empty slot); a power of two in size, at most half full. Empty while
+    // the set is small enough to search in order.
+    std::vector<int32_t> slots_;
+    Displaced* displaced_ = nullptr;
+};
+
+}  // namespace Orvane::Core

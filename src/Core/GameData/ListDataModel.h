@@ -1,0 +1,79 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+#include "Core/GameData/BaseDataModel.h"
+#include "Core/GameData/SaveReadError.h"
+#include "Core/Utils/List.h"
+#include "Engine/MessagePack/Reader.h"
+#include "Engine/MessagePack/Writer.h"
+
+namespace Orvane::Core {
+
+// A saved list of records, written as an array in list order. Reading appends the file's elements
+// after those already there.
+template <DataRecord T>
+class ListDataModel final : public BaseDataModel {
+public:
+    // Read it directly; change it through the operations below.
+    List<std::unique_ptr<T>> values{3};
+
+    T& Add(std::unique_ptr<T> elem) {
+        T& added = *elem;
+        Core::Add(values, std::move(elem));
+        return added;
+    }
+
+    // Removes the first element that is `elem` itself.
+    void Remove(const T& elem) {
+        for (int32_t i = 0; i < values.length; ++i) {
+            if (values.data[i].get() == &elem) {
+                Core::RemoveAt(values, i);
+                return;
+            }
+        }
+    }
+
+    void RemoveAt(int32_t idx) {
+        CheckIndex(idx);
+        Core::RemoveAt(values, idx);
+    }
+
+    // The element at `idx`; past the end one new element is appended at the end (not at `idx`).
+    T& GetOrCreate(int32_t idx) {
+        if (idx >= 0 && idx < values.length) {
+            return *values.data[idx];
+        }
+        return Add(std::make_unique<T>());
+    }
+
+    void Serialize(Engine::MessagePack::Writer& writer) const override {
+        writer.WriteArrayHeader(static_cast<size_t>(values.length));
+        for (int32_t i = 0; i < values.length; ++i) {
+            values.data[i]->Serialize(writer);
+        }
+    }
+
+    void Deserialize(Engine::MessagePack::Reader& reader) override {
+        for (uint32_t n = reader.ReadArrayHeader(); n > 0; --n) {
+            auto elem = std::make_unique<T>();
+            try {
+                elem->Deserialize(reader);
+            } catch (const Engine::MessagePack::ReadError&) {
+                RethrowInside(values.length);
+            }
+            Core::Add(values, std::move(elem));
+        }
+    }
+
+private:
+    void CheckIndex(int32_t idx) const {
+        if (idx < 0 || idx >= values.length) {
+            throw std::out_of_range("ListDataModel: index out of range");
+        }
+    }
+};
+
+}  // namespace Orvane::Core

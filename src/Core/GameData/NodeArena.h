@@ -1,0 +1,67 @@
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <new>
+#include <type_traits>
+
+namespace Orvane::Core {
+
+// Memory for the nodes (and their keys) that one keyed node or dictionary creates. Nodes are never
+// removed from those, so they are placed one after another and freed all at once, and the first few
+// hundred bytes sit inside the owner itself: a small record, which the owner's own parent places in its
+// arena, costs no allocation of its own. Building records is most of what a boot's read does. The arena
+// gives memory only; its owner destroys the nodes before the arena goes.
+class NodeArena {
+public:
+    NodeArena() = default;
+    NodeArena(const NodeArena&) = delete;
+    NodeArena& operator=(const NodeArena&) = delete;
+    ~NodeArena();
+
+    template <typename T>
+    T* New() {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        return ::new (Allocate(sizeof(T), alignof(T))) T();  // should it throw, the space is merely unused
+    }
+
+    // Room for `count` elements, not constructed.
+    template <typename T>
+    T* NewArray(size_t count) {
+        static_assert(std::is_trivially_copyable_v<T> && alignof(T) <= alignof(std::max_align_t));
+        return static_cast<T*>(Allocate(sizeof(T) * count, alignof(T)));
+    }
+
+    // Alignments are powers of two no larger than max_align_t, so chunks (from operator new) suit them all.
+    void* Allocate(size_t size, size_t alignment) {
+        const auto address = reinterpret_cast<std::uintptr_t>(cursor_);
+        size_t padding = (alignment - (address & (alignment - 1))) & (alignment - 1);
+        if (padding + size > static_cast<size_t>(limit_ - cursor_)) {
+            NewChunk(size);
+            padding = 0;
+        }
+        std::byte* place = cursor_ + padding;
+        cursor_ = place + size;
+        return place;
+    }
+
+private:
+    struct Chunk {
+        Chunk* next;
+    };
+    // Enough for a record of a handful of values with their keys.
+    static constexpr size_t InlineBytes = 640;
+    static constexpr size_t FirstChunk = 1024;
+    static constexpr size_t LargestChunk = 64 * 1024;
+
+    // Starts a chunk, aligned for anything, with room for at least `bytes`.
+    void NewChunk(size_t bytes);
+
+    Chunk* chunks_ = nullptr;
+    std::byte* cursor_ = inline_;
+    std::byte* limit_ = inline_ + InlineBytes;
+    size_t nextSize_ = FirstChunk;
+    alignas(std::max_align_t) std::byte inline_[InlineBytes];
+};
+
+}  // namespace Orvane::Core

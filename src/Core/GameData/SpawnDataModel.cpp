@@ -1,0 +1,12 @@
+#include "Core/GameData/SpawnDataModel.h"
+
+namespace Orvane::Core {
+
+SpawnDataModel::SpawnDataModel() {
+    Create(amount, "amount");
+    Create(lastSpawn, "lastSpawn");
+    Create(killCount, "killCount");
+    Create(dayKillCount, "killCount");
+}
+
+}  // namespace Orvane::Core

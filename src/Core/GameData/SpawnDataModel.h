@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Core/GameData/DataModel.h"
+#include "Core/GameData/DataVar.h"
+
+namespace Orvane::Core {
+
+// One enemy spawner.
+class SpawnDataModel final : public DataModel {
+public:
+    SpawnDataModel();
+
+    // The spawner's current enemy count.
+    DataVar<int32_t>* amount = nullptr;
+    // UTC time in whole seconds from which the spawner's cooldown runs.
+    DataVar<int64_t>* lastSpawn = nullptr;
+    // Kills here since the last daily reset; saved under "killCount".
+    DataVar<int32_t>* dayKillCount = nullptr;
+    // Kills during this run only: created under "killCount" first and then displaced there by
+    // dayKillCount, so it is never written or read.
+    DataVar<int32_t>* killCount = nullptr;
+};
+
+}  // namespace Orvane::Core
