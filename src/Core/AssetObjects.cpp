@@ -1,0 +1,67 @@
+#include "Core/AssetObjects.h"
+
+#include <algorithm>
+#include <map>
+#include <typeindex>
+
+namespace Orvane::Core {
+
+namespace {
+using Key = std::pair<std::type_index, std::string>;
+
+std::map<Key, void*>& ByKey() {
+    static std::map<Key, void*> byKey;
+    return byKey;
+}
+std::vector<std::string>& InProgress() {
+    static std::vector<std::string> keys;
+    return keys;
+}
+}  // namespace
+
+std::vector<std::unique_ptr<AssetObjects::Entry>>& AssetObjects::Entries() {
+    static std::vector<std::unique_ptr<Entry>> entries;
+    return entries;
+}
+
+std::string_view AssetObjects::NameOf(std::string_view key) {
+    const auto slash = key.find_last_of('/');
+    return slash == std::string_view::npos ? key : key.substr(slash + 1);
+}
+
+void* AssetObjects::Find(const std::type_info& base, std::string_view key) {
+    auto it = ByKey().find(Key(std::type_index(base), std::string(key)));
+    return it == ByKey().end() ? nullptr : it->second;
+}
+
+void AssetObjects::Store(const std::type_info& base, std::string key, void* object,
+                         std::unique_ptr<Entry> entry) {
+    ByKey()[Key(std::type_index(base), std::move(key))] = object;
+    Entries().push_back(std::move(entry));
+}
+
+void AssetObjects::Clear() {
+    ByKey().clear();
+    auto& entries = Entries();
+    // One at a time from the back: a destructor may still look at objects made before it.
+    while (!entries.empty()) {
+        std::unique_ptr<Entry> last = std::move(entries.back());
+        entries.pop_back();
+        last.reset();
+    }
+}
+
+AssetObjects::Loading::Loading(std::string_view key) : key_(key) {
+    auto& keys = InProgress();
+    if (std::find(keys.begin(), keys.end(), key_) != keys.end())
+        throw Engine::AssetError("The asset " + key_ + " refers to itself through its references",
+                                 Engine::AssetDatabase::Main().FileOf(key_));
+    keys.push_back(key_);
+}
+
+AssetObjects::Loading::~Loading() {
+    auto& keys = InProgress();
+    keys.erase(std::find(keys.begin(), keys.end(), key_));
+}
+
+}  // namespace Orvane::Core

@@ -1,0 +1,77 @@
+#pragma once
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "Core/Utils/TypeName.h"
+
+namespace Orvane::Engine {
+class AssetNode;
+class GameObject;
+}  // namespace Orvane::Engine
+
+namespace Orvane::Core {
+
+namespace Detail {
+// Factories by type name; Tag keeps the tables of different bases apart.
+template <class Tag, class Factory>
+class FactoryTable {
+public:
+    FactoryTable() = delete;
+
+    // Throws std::invalid_argument for an empty name or factory, or a name already registered.
+    static void Register(std::string name, Factory factory) {
+        if (name.empty() || !factory)
+            throw std::invalid_argument("A type registration needs a name and a factory");
+        if (!Factories().emplace(name, std::move(factory)).second)
+            throw std::invalid_argument("The type " + name + " is registered twice as " +
+                                        std::string(TypeName<Tag>()));
+    }
+    static bool Contains(std::string_view name) { return Factories().find(name) != Factories().end(); }
+    // Null when the name is not registered.
+    static const Factory* Find(std::string_view name) {
+        auto it = Factories().find(name);
+        return it == Factories().end() ? nullptr : &it->second;
+    }
+    static void Clear() { Factories().clear(); }
+
+private:
+    static std::map<std::string, Factory, std::less<>>& Factories() {
+        static std::map<std::string, Factory, std::less<>> factories;
+        return factories;
+    }
+};
+}  // namespace Detail
+
+// The C++ types that designer data names by "type": a table of factories per base type, filled at
+// start-up by each feature's registration function. A factory gets the asset to read its own fields.
+template <class Base>
+class TypeRegistry
+    : public Detail::FactoryTable<Base,
+                                  std::function<std::unique_ptr<Base>(const Engine::AssetNode& asset)>> {
+public:
+    // A type made with its parameterless constructor; its asset's other fields are not read.
+    template <class T>
+    static void Register(std::string name) {
+        TypeRegistry::Register(std::move(name),
+                               [](const Engine::AssetNode&) { return std::unique_ptr<Base>(new T()); });
+    }
+    using Detail::FactoryTable<
+        Base, std::function<std::unique_ptr<Base>(const Engine::AssetNode& asset)>>::Register;
+};
+
+// The same for scene components named by designer data: the factory adds the component to an object.
+template <class Base>
+class ComponentTypeRegistry : public Detail::FactoryTable<ComponentTypeRegistry<Base>,
+                                                          std::function<Base*(Engine::GameObject& object)>> {
+public:
+    using Detail::FactoryTable<ComponentTypeRegistry<Base>,
+                               std::function<Base*(Engine::GameObject& object)>>::Register;
+};
+
+}  // namespace Orvane::Core
