@@ -1,5 +1,6 @@
 #include "Features/UI/LoadingPresenter.h"
 
+#include <algorithm>
 #include <limits>
 #include <string>
 
@@ -10,8 +11,9 @@
 namespace Orvane::Features::UI {
 
 namespace {
+// The bar may end one step past its end; the text stops at the whole.
 std::string Percent(float value) {
-    return std::to_string(static_cast<int32_t>(value * 100.0f)) + "%";
+    return std::to_string(std::min(static_cast<int32_t>(value * 100.0f), 100)) + "%";
 }
 }  // namespace
 
