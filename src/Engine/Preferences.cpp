@@ -122,8 +122,8 @@ void Preferences::Load() {
 
 void Preferences::Save() {
     nlohmann::json doc = nlohmann::json::object();
-    for (const auto& [key, value] : values_) {
-        std::visit([&](const auto& v) { doc[key] = v; }, value);
+    for (const auto& entry : values_) {
+        std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);
     }
     // Invalid UTF-8 in a key or text must not make saving throw; it is written replaced.
     const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);

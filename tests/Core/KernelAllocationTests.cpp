@@ -62,9 +62,9 @@ struct Producer : Subsystem<>, IUpdate {
 };
 
 // A frame of the kernel in steady state: subsystems updated, commands queued and drained, processes
-// queued, handed from the queue to their runner and finished. None of it may allocate; the only
-// allocation is each process's own coroutine frame, which is the feature's work, not the hand-off.
-TEST(KernelAllocationTests, SteadyStateFramesAllocateNothingButTheProcessesOwnCoroutines) {
+// queued, handed from the queue to their runner and finished. None of it may allocate, the processes'
+// coroutine frames included: they come back from the task frame cache.
+TEST(KernelAllocationTests, SteadyStateFramesAllocateNothing) {
     Engine::FrameDriver driver;
     GameContext context;
     FrameLoop loop;
@@ -96,10 +96,7 @@ TEST(KernelAllocationTests, SteadyStateFramesAllocateNothingButTheProcessesOwnCo
     const int64_t ended = processesEnded - endedBefore;
     EXPECT_EQ(commandsRun - runBefore, 300 * 40);
     EXPECT_GE(ended, 50);
-    // One coroutine frame per process started in the window (the ones ended, give or take the one
-    // running at either edge).
-    EXPECT_LE(allocations, ended + 1);
-    EXPECT_GE(allocations, ended - 1);
+    EXPECT_EQ(allocations, 0);
     processes.Dispose();
 }
 

@@ -39,8 +39,16 @@ inline void* TaskDetached() noexcept {
     return &g_taskDetachedMark;
 }
 
+// Coroutine frames come from per-thread free lists by size class, so a steady stream of tasks (processes,
+// fades, waits) stops allocating once the lists hold a frame of each size in use.
+void* AllocateFrame(std::size_t size);
+void FreeFrame(void* frame, std::size_t size) noexcept;
+
 class PromiseBase {
 public:
+    static void* operator new(std::size_t size) { return AllocateFrame(size); }
+    static void operator delete(void* frame, std::size_t size) noexcept { FreeFrame(frame, size); }
+
     // Tasks start at once: the body runs on the caller's stack until its first real suspension.
     std::suspend_never initial_suspend() noexcept { return {}; }
 
