@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <initializer_list>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -32,12 +33,23 @@ std::string KeyHex(std::string_view key) {
     return ToHex(bytes);
 }
 
+// Hex pieces joined by spaces (appended one by one: GCC misreads chains of string + at O3).
+std::string Hex(std::initializer_list<std::string_view> pieces) {
+    std::string hex;
+    for (const std::string_view piece : pieces) {
+        if (!hex.empty())
+            hex.append(" ");
+        hex.append(piece);
+    }
+    return hex;
+}
+
 constexpr std::string_view kFloatZero = "ca 00 00 00 00";
 
 TEST(PlayerDataModel, ANewGameWritesAllTwentySevenChildrenInOrderWithTheirDefaults) {
-    const std::string position = "83 " + KeyHex("x") + " ca 00 00 00 00 " + KeyHex("y") + " ca 00 00 00 00 " +
-                                 KeyHex("z") + " ca 00 00 00 00";
-    const std::string skin = "82 " + KeyHex("level") + " 00 " + KeyHex("equipped") + " c2";
+    const std::string position =
+        Hex({"83", KeyHex("x"), kFloatZero, KeyHex("y"), kFloatZero, KeyHex("z"), kFloatZero});
+    const std::string skin = Hex({"82", KeyHex("level"), "00", KeyHex("equipped"), "c2"});
     const std::vector<std::pair<std::string_view, std::string>> layout = {
         {"level", "00"},
         {"exp", "00"},
@@ -71,7 +83,7 @@ TEST(PlayerDataModel, ANewGameWritesAllTwentySevenChildrenInOrderWithTheirDefaul
     ASSERT_EQ(layout.size(), 27u);
     std::string expected = "de 00 1b";
     for (const auto& [key, value] : layout)
-        expected += " " + KeyHex(key) + " " + value;
+        expected = Hex({expected, KeyHex(key), value});
 
     const PlayerDataModel record;
     EXPECT_EQ(ToHex(Written(record)), expected);
@@ -114,11 +126,11 @@ TEST(PlayerDataModel, ARecordOfAnEarlierBuildWithoutTheNewestChildrenLoadsWithTh
     older.district->Value(4);
     std::vector<uint8_t> bytes = Written(older);
     // Cut the last two entries ("item_drop_groups" and "last_item_send_time") and fix the count.
-    const std::string tail =
-        " " + KeyHex("item_drop_groups") + " 80 " + KeyHex("last_item_send_time") + " 00";
+    std::string tail = " ";
+    tail.append(Hex({KeyHex("item_drop_groups"), "80", KeyHex("last_item_send_time"), "00"}));
     std::string hex = ToHex(bytes);
     ASSERT_EQ(hex.substr(hex.size() - tail.size()), tail);
-    hex = "de 00 19" + hex.substr(std::string("de 00 1b").size(), hex.size() - tail.size() - 8);
+    hex = Hex({"de 00 19", std::string_view(hex).substr(9, hex.size() - tail.size() - 9)});
 
     PlayerDataModel loaded;
     loaded.lastItemSendTime->Value(1);  // a value the file does not mention stays as built
