@@ -11,6 +11,14 @@
 namespace Orvane::Features::Analytics {
 namespace {
 
+// Joins texts with appends: GCC 12 at -O3 misreads chains of string additions (-Wrestrict).
+template <class... Parts>
+std::string Cat(const Parts&... parts) {
+    std::string out;
+    (out.append(std::string_view(parts)), ...);
+    return out;
+}
+
 using Core::GameContext;
 
 class RecordingProvider final : public IAnalyticsProvider,
@@ -21,19 +29,16 @@ public:
         : name_(std::move(name)), journal_(journal) {}
 
     void Report(std::string_view event, std::string_view parameters) override {
-        journal_.push_back(name_ + " event " + std::string(event) + " " + std::string(parameters));
+        journal_.push_back(Cat(name_, " event ", event, " ", parameters));
     }
     void ReportAdRevenue(double revenue, std::string_view currency, std::string_view networkName,
                          std::string_view adUnitIdentifier, std::string_view placement,
                          std::string_view creativeId, std::string_view adFormat) override {
-        journal_.push_back(name_ + " ad " + std::to_string(revenue) + " " + std::string(currency) + " " +
-                           std::string(networkName) + " " + std::string(adUnitIdentifier) + " " +
-                           std::string(placement) + " " + std::string(creativeId) + " " +
-                           std::string(adFormat));
+        journal_.push_back(Cat(name_, " ad ", std::to_string(revenue), " ", currency, " ", networkName, " ",
+                               adUnitIdentifier, " ", placement, " ", creativeId, " ", adFormat));
     }
     void ReportRevenue(std::string_view product, double price, std::string_view currency) override {
-        journal_.push_back(name_ + " revenue " + std::string(product) + " " + std::to_string(price) + " " +
-                           std::string(currency));
+        journal_.push_back(Cat(name_, " revenue ", product, " ", std::to_string(price), " ", currency));
     }
 
 private:

@@ -17,6 +17,14 @@
 namespace Orvane::Features::Analytics {
 namespace {
 
+// Joins texts with appends: GCC 12 at -O3 misreads chains of string additions (-Wrestrict).
+template <class... Parts>
+std::string Cat(const Parts&... parts) {
+    std::string out;
+    (out.append(std::string_view(parts)), ...);
+    return out;
+}
+
 using Core::GameContext;
 
 // One journal for the three services, in call order.
@@ -37,37 +45,33 @@ struct Services final : Engine::IEventAnalyticsService,
     }
 
     void ReportEvent(std::string_view name, std::string_view parameters) override {
-        calls.push_back("events: " + std::string(name) + " " + std::string(parameters));
+        calls.push_back(Cat("events: ", name, " ", parameters));
     }
     void ReportAdRevenue(const Engine::AdRevenueRecord& r) override {
-        calls.push_back("events: ad " + std::to_string(r.revenue) + " " + r.currency + " unit=" + r.adUnit +
-                        " placementId=" + r.placementId + " placementName=" + r.placementName +
-                        " network=" + r.network);
+        calls.push_back(Cat("events: ad ", std::to_string(r.revenue), " ", r.currency, " unit=", r.adUnit,
+                            " placementId=", r.placementId, " placementName=", r.placementName,
+                            " network=", r.network));
     }
     void ReportRevenue(int64_t priceMicros, std::string_view currency, std::string_view productId) override {
-        calls.push_back("events: revenue " + std::to_string(priceMicros) + " " + std::string(currency) + " " +
-                        std::string(productId));
+        calls.push_back(Cat("events: revenue ", std::to_string(priceMicros), " ", currency, " ", productId));
     }
     void ReportError(std::string_view groupId, std::string_view message) override {
-        calls.push_back("events: error [" + std::string(groupId) + "] " + std::string(message));
+        calls.push_back(Cat("events: error [", groupId, "] ", message));
     }
     void TrackAdRevenue(const Engine::AttributionAdRevenue& r) override {
-        std::string line = "attribution: ad " + r.source + " " + std::to_string(r.revenue) + " " + r.currency;
+        std::string line = Cat("attribution: ad ", r.source, " ", std::to_string(r.revenue), " ", r.currency);
         for (const auto& [key, value] : r.partnerParameters)
-            line += " " + key + "=" + value;
+            line += Cat(" ", key, "=", value);
         calls.push_back(line);
     }
-    void TrackEvent(std::string_view token) override {
-        calls.push_back("attribution: event " + std::string(token));
-    }
+    void TrackEvent(std::string_view token) override { calls.push_back(Cat("attribution: event ", token)); }
     void LogEvent(std::string_view name, std::span<const Engine::ImpressionParameter> parameters) override {
-        std::string line = "impressions: " + std::string(name);
+        std::string line = Cat("impressions: ", name);
         for (const auto& p : parameters)
-            line += " " + std::string(p.name) + "=" +
-                    (p.isNumber ? std::to_string(p.number) : std::string(p.text));
+            line += Cat(" ", p.name, "=", (p.isNumber ? std::to_string(p.number) : std::string(p.text)));
         calls.push_back(line);
     }
-    void LogEvent(std::string_view name) override { calls.push_back("impressions: " + std::string(name)); }
+    void LogEvent(std::string_view name) override { calls.push_back(Cat("impressions: ", name)); }
 };
 
 class AnalyticsProvidersTest : public ::testing::Test {
@@ -137,8 +141,8 @@ TEST_F(AnalyticsProvidersTest, MilestonesGoOnceSmallerFirstWithFirstDayNamesOnDa
     std::vector<std::string> sent;
     std::string saved;
     for (const std::string& name : expected) {
-        sent.push_back("impressions: " + name);
-        saved += name + ";";
+        sent.push_back(Cat("impressions: ", name));
+        saved += Cat(name, ";");
     }
     EXPECT_EQ(services.calls, sent);
     EXPECT_EQ(player.fbAchievements, saved);
