@@ -19,17 +19,22 @@ protected:
     void SetUp() override {
         SavingFixture::SetUp();
         driver.SetFrameStep(Step);
+        start = Engine::Time::realtimeSinceStartup();
     }
 
-    // Runs frames until the real time since start-up reaches `seconds`; returns when the first save of
-    // the run started, if one did.
+    double start = 0.0;
+
+    double Now() const { return Engine::Time::realtimeSinceStartup() - start; }
+
+    // Runs frames until `seconds` after the test's start; returns when the first save of the run
+    // started, if one did.
     std::optional<double> RunUntil(double seconds) {
         std::optional<double> started;
         const int before = tree->counter->count;
-        while (Engine::Time::realtimeSinceStartup() < seconds - Step / 2) {
+        while (Now() < seconds - Step / 2) {
             driver.RunFrame();
             if (!started && tree->counter->count > before)
-                started = Engine::Time::realtimeSinceStartup();
+                started = Now();
         }
         return started;
     }

@@ -11,6 +11,7 @@
 #include "Core/Saving/PersistantDataModule.h"
 #include "Core/Saving/SavingFixture.h"
 #include "Core/UpdateVars.h"
+#include "Engine/Time.h"
 
 namespace Orvane::Core::SavingTests {
 namespace {
@@ -78,7 +79,8 @@ TEST_F(SaveSubsystemsTests, DeferredRequestsGoToTheSystemUntilItIsDisposed) {
     driver.RunFrames(3);
     ExecuteImmediate(ctx, DeferredSaveCommand{});
     EXPECT_TRUE(module.deferredSaveSystem->hasPendingSave);
-    EXPECT_FLOAT_EQ(module.deferredSaveSystem->lastSaveRequest, 3 * driver.FrameStep());
+    EXPECT_FLOAT_EQ(module.deferredSaveSystem->lastSaveRequest,
+                    static_cast<float>(Engine::Time::realtimeSinceStartup()));
 
     module.deferredSaveSystem->hasPendingSave = false;
     module.Dispose(ctx);
