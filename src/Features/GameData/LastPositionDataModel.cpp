@@ -1,6 +1,5 @@
 #include "Features/GameData/LastPositionDataModel.h"
 
-#include "Core/DataVarStore.h"
 
 namespace Orvane::Features::GameData {
 
@@ -11,9 +10,9 @@ LastPositionDataModel::LastPositionDataModel() {
 }
 
 void LastPositionDataModel::SetValue(const Engine::Vector3& position) {
-    Core::StoreWithoutNotifying(*x, position.x);
-    Core::StoreWithoutNotifying(*y, position.y);
-    Core::StoreWithoutNotifying(*z, position.z);
+    x->SetWithoutNotify(position.x);
+    y->SetWithoutNotify(position.y);
+    z->SetWithoutNotify(position.z);
 }
 
 Engine::Vector3 LastPositionDataModel::GetValue() const {

@@ -3,7 +3,6 @@
 #include <stdexcept>
 #include <string>
 
-#include "Core/DataVarStore.h"
 #include "Core/GameContext.h"
 #include "Core/Utils/StringHash.h"
 
@@ -21,7 +20,7 @@ void GamePropertiesRepository::Init(Core::GameContext& ctx) {
 
 GamePropertyModel* GamePropertiesRepository::GetOrCreate(std::string_view key) {
     GamePropertyData& entry = gamePropertiesData->GetOrCreate(key);
-    Core::StoreWithoutNotifying(*entry.key, std::optional<std::string>(std::string(key)));
+    entry.key->SetWithoutNotify(std::optional<std::string>(std::string(key)));
     Owned& owned = owned_.emplace_back(
         Owned{std::make_unique<GamePropertyConfig>(std::string(key)), std::make_unique<GamePropertyModel>()});
     owned.model->Init(&entry, owned.config.get(), &balance_);
