@@ -49,6 +49,10 @@ public:
         onValueChanged.Invoke(oldValue, newValue);
     }
 
+    // For records that write straight into their variables (a position written every frame): no handler
+    // runs, as when a save file fills the variable.
+    void SetWithoutNotify(ValueType newValue) { value_ = std::move(newValue); }
+
     Subscription<ValueType> Subscribe(Handler action) override {
         onValueChanged.Add(action);
         Subscription<ValueType> subscription(*this, lifetime_, action);

@@ -1,0 +1,22 @@
+#include "Core/Saving/PersistantDataModule.h"
+
+#include "Core/Bin.h"
+#include "Core/GameContext.h"
+#include "Core/Saving/GameDataProvider.h"
+
+namespace Orvane::Core {
+
+void PersistantDataModule::Init(GameContext& ctx) {
+    Add(ctx.GetBin<ICommandRunner<LoadDataCommand>*>(), this);
+}
+
+void PersistantDataModule::Dispose(GameContext& ctx) {
+    Remove(ctx.GetBin<ICommandRunner<LoadDataCommand>*>(), this);
+}
+
+void PersistantDataModule::Run(LoadDataCommand, GameContext& ctx) {
+    GameDataProvider& provider = GameDataProvider::From(ctx);
+    provider.Load(*provider.gameData);
+}
+
+}  // namespace Orvane::Core

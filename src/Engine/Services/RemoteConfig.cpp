@@ -1,0 +1,99 @@
+#include "Engine/Services/RemoteConfig.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+#include <nlohmann/json.hpp>
+
+#include "Engine/Files.h"
+#include "Engine/Log.h"
+#include "Engine/Services/ServiceSlot.h"
+#include "Engine/Tasks/Awaiters.h"
+
+namespace Orvane::Engine {
+
+Task<void> LocalRemoteConfig::FetchConfigs(const RemoteConfigAttributes&, const RemoteConfigAttributes&) {
+    co_await DelayUnscaled(FetchSeconds);
+    if (!Load())
+        co_return;
+    const RemoteConfigResponse response;
+    // A copy: a handler may add or remove handlers.
+    const auto handlers = handlers_;
+    for (const auto& [id, handler] : handlers)
+        handler(response);
+}
+
+bool LocalRemoteConfig::Load() {
+    std::string path = std::string(FileName);
+    try {
+        const Files& files = Files::Persistent();
+        path = files.FullPath(FileName);
+        const auto bytes = files.ReadAllBytes(FileName);
+        if (!bytes) {
+            values_.clear();
+            return true;
+        }
+        if (bytes->size() > MaxFileBytes) {
+            Log::Error(
+                fmt::format("Remote config {} is larger than {} bytes: fetch failed", path, MaxFileBytes));
+            return false;
+        }
+        const nlohmann::json root = nlohmann::json::parse(bytes->begin(), bytes->end());
+        if (!root.is_object()) {
+            Log::Error(
+                fmt::format("Remote config {} is not a JSON object of text values: fetch failed", path));
+            return false;
+        }
+        std::map<std::string, std::string, std::less<>> values;
+        for (const auto& [key, value] : root.items()) {
+            if (value.is_string())
+                values.emplace(key, value.get<std::string>());
+            else
+                Log::Warning(fmt::format("Remote config {}: the value of \"{}\" is not a text and is ignored",
+                                         path, key));
+        }
+        values_ = std::move(values);
+        return true;
+    } catch (const std::exception& error) {
+        Log::Error(fmt::format("Remote config {} cannot be read: {}: fetch failed", path, error.what()));
+        return false;
+    }
+}
+
+RemoteConfigHandlerId LocalRemoteConfig::AddFetchCompleted(
+    std::function<void(const RemoteConfigResponse&)> handler) {
+    const RemoteConfigHandlerId id = nextId_++;
+    handlers_.emplace_back(id, std::move(handler));
+    return id;
+}
+
+void LocalRemoteConfig::RemoveFetchCompleted(RemoteConfigHandlerId id) {
+    std::erase_if(handlers_, [id](const auto& entry) { return entry.first == id; });
+}
+
+bool LocalRemoteConfig::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
+
+std::string LocalRemoteConfig::GetString(std::string_view key, std::string_view defaultValue) const {
+    const auto it = values_.find(key);
+    return it != values_.end() ? it->second : std::string(defaultValue);
+}
+
+namespace Services {
+namespace {
+ServiceSlot<IRemoteConfig, LocalRemoteConfig>& Slot() {
+    static ServiceSlot<IRemoteConfig, LocalRemoteConfig> slot;
+    return slot;
+}
+}  // namespace
+
+IRemoteConfig& RemoteConfig() {
+    return Slot().Get();
+}
+IRemoteConfig* SetRemoteConfig(IRemoteConfig* service) {
+    return Slot().Set(service);
+}
+
+}  // namespace Services
+}  // namespace Orvane::Engine

@@ -1,0 +1,69 @@
+#include "Features/AB/ABModule.h"
+
+#include <fmt/format.h>
+
+#include <exception>
+
+#include "Core/DebugTimer.h"
+#include "Core/GameContext.h"
+#include "Engine/Log.h"
+#include "Engine/Tasks/Cancellation.h"
+
+namespace Orvane::Features::AB {
+
+void ABModule::Init(Core::GameContext& context) {
+    ctx = &context;
+    Add(context.GetBin<Core::ICommandRunner<InitABCommand>*>(), this);
+    context.Set<ABModule>(this);
+}
+
+void ABModule::Dispose(Core::GameContext& context) {
+    Remove(context.GetBin<Core::ICommandRunner<InitABCommand>*>(), this);
+    if (remote_ != nullptr)
+        remote_->RemoveFetchCompleted(handlerId_);
+    remote_ = nullptr;
+}
+
+void ABModule::Run(InitABCommand, Core::GameContext& context) {
+    ABData* abData = Core::GameContext::Handle<ABData>::Get(false);
+    if (abData == nullptr)
+        throw Core::MissingInstanceError("The saved A/B test data is not published: InitABCommand needs it");
+    const ABConfig* config = Core::GameContext::Handle<ABConfig>::Get(false);
+    if (config == nullptr)
+        throw Core::MissingInstanceError("The A/B configuration is not published: InitABCommand needs it");
+    auto built = std::make_unique<ABModel>(context);
+    built->Init(*abData, *config);
+    model = std::move(built);
+    context.Set<ABModel>(model.get());
+    Engine::Forget(StartFetch());
+}
+
+Engine::Task<void> ABModule::StartFetch() {
+    Core::DebugTimer::Step("AB Module Start Fetch");
+    try {
+        Engine::IRemoteConfig& remote = Engine::Services::RemoteConfig();
+        if (remote_ != &remote) {
+            if (remote_ != nullptr)
+                remote_->RemoveFetchCompleted(handlerId_);
+            remote_ = &remote;
+            handlerId_ = remote.AddFetchCompleted(
+                [this](const Engine::RemoteConfigResponse& r) { OnFetchCompleted(r); });
+        }
+        co_await remote.FetchConfigs({}, {});
+    } catch (const Engine::OperationCanceledException&) {
+        throw;
+    } catch (const std::exception& error) {
+        Engine::Log::Error(fmt::format("[AB TESTS] Remote config fetch failed: {}", error.what()));
+        co_return;
+    }
+    Core::DebugTimer::Step("AB Module Finish Fetch");
+}
+
+void ABModule::OnFetchCompleted(const Engine::RemoteConfigResponse&) {
+    Core::DebugTimer::Step("Create AB Models");
+    if (model != nullptr && remote_ != nullptr)
+        model->CreateABModels(*remote_);
+    fetchCompleted_ = true;
+}
+
+}  // namespace Orvane::Features::AB

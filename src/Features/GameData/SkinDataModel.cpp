@@ -1,0 +1,10 @@
+#include "Features/GameData/SkinDataModel.h"
+
+namespace Orvane::Features::GameData {
+
+SkinDataModel::SkinDataModel() {
+    Create(level, "level");
+    Create(equipped, "equipped");
+}
+
+}  // namespace Orvane::Features::GameData

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+
+#include "Core/GameData/DataModel.h"
+#include "Core/GameData/DataVar.h"
+#include "Core/GameData/ListDataModel.h"
+
+namespace Orvane::Features::WeaponMods {
+
+// The save layout of the player's weapon modifications and their slots. The weapon modification feature
+// builds its logic on these records; until then they keep what a save file holds.
+
+// One owned modification.
+class WeaponModData final : public Core::DataModel {
+public:
+    WeaponModData();
+
+    // 32 hexadecimal digits.
+    Core::DataVar<std::string>* uid = nullptr;
+    Core::DataVar<std::string>* key = nullptr;
+    Core::DataVar<int32_t>* level = nullptr;
+    Core::DataVar<int32_t>* rarity = nullptr;
+    Core::DataVar<bool>* equipped = nullptr;
+};
+
+// Saved as a list under "modsData" of the player record.
+using WeaponModsData = Core::ListDataModel<WeaponModData>;
+
+// One slot, under its slot key in "modSlots" of the player record.
+class WeaponModSlotData final : public Core::DataModel {
+public:
+    WeaponModSlotData();
+
+    Core::DataVar<bool>* equipped = nullptr;
+    // The uid of the fitted modification.
+    Core::DataVar<std::string>* modId = nullptr;
+};
+
+}  // namespace Orvane::Features::WeaponMods

@@ -1,0 +1,267 @@
+#include "Core/Saving/GameDataProvider.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <functional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Core/Saving/SavingFixture.h"
+#include "Engine/Clock.h"
+#include "Engine/Log.h"
+#include "Engine/MessagePack/Writer.h"
+#include "Support/HexBytes.h"
+
+namespace Orvane::Core::SavingTests {
+namespace {
+
+using Engine::LogLevel;
+
+class GameDataProviderTests : public SavingFixture {};
+
+TEST_F(GameDataProviderTests, ProvidePublishesTheProviderAndItsTreeAndNamesTheSaveFile) {
+    EXPECT_EQ(&GameDataProvider::From(ctx), provider.get());
+    EXPECT_EQ(GameContext::Handle<GameData>::Get(false), provider->gameData);
+    EXPECT_EQ(provider->path, (dir.Path() / "data").string());
+}
+
+TEST_F(GameDataProviderTests, AMissingOrEmptyFileIsANewGame) {
+    const std::vector<uint8_t> fresh = Encode(*provider->gameData);
+    for (const bool exists : {false, true}) {
+        SCOPED_TRACE(exists ? "empty file" : "no file");
+        if (exists)
+            files().WriteAllBytes("data", {});
+        else
+            files().Delete("data");
+        provider->Load(*provider->gameData);
+        EXPECT_EQ(Encode(*provider->gameData), fresh);
+        EXPECT_EQ(SaveFile().size(), 0u);  // a missing file is created empty
+    }
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+}
+
+TEST_F(GameDataProviderTests, TheBytesWrittenRoundTripThroughTheTreeAndAStaleTempFileIsReplaced) {
+    files().WriteAllBytes("data.tmp", Tests::HexBytes("de ad be ef"));
+    tree->player->coins->Value(150);
+    tree->player->name->Value("Vex");
+    tree->player->health->Value(1.0);
+    tree->player->items->GetOrCreate(0).level->Value(3);
+    tree->player->slots->GetOrCreate("gun").level->Value(7);
+
+    Engine::Forget(provider->SaveAsync());
+    RunUntilSaved();
+
+    EXPECT_FALSE(files().Exists("data.tmp"));
+    EXPECT_EQ(SaveFile(), Encode(*provider->gameData));
+    // The game's next start: the file fills a freshly built tree with the same values.
+    GameDataProvider next;
+    Engine::Forget(next.Provide(ctx));
+    TestTree loaded(*next.gameData);
+    next.Load(*next.gameData);
+    EXPECT_EQ(*loaded.player->name->Value(), "Vex");
+    EXPECT_EQ(loaded.player->items->values.length, 1);
+    EXPECT_EQ(Encode(*next.gameData), Encode(*provider->gameData));
+    EXPECT_EQ(LogCount(LogLevel::Info, "Data saved"), 1u);
+}
+
+TEST_F(GameDataProviderTests, ASecondSaveOfAnUnchangedTreeWritesIdenticalBytes) {
+    tree->player->coins->Value(42);
+    tree->player->slots->GetOrCreate("a");
+    Engine::Forget(provider->SaveAsync());
+    RunUntilSaved();
+    const std::vector<uint8_t> first = SaveFile();
+    provider->SaveImmediate();
+    EXPECT_EQ(SaveFile(), first);
+}
+
+TEST_F(GameDataProviderTests, TheSnapshotIsTakenWhenTheSaveIsAskedFor) {
+    tree->player->coins->Value(1);
+    Engine::Forget(provider->SaveAsync());
+    EXPECT_TRUE(provider->isSaving);
+    tree->player->coins->Value(2);  // after the pause callback returned
+    RunUntilSaved();
+    EXPECT_EQ(LoadSaveFile()->tree.player->coins->Value(), 1);
+    EXPECT_EQ(tree->counter->count, 1);
+}
+
+TEST_F(GameDataProviderTests, TenRequestsInOneFrameGiveOneSaveAndOneFollowUpOfTheLatestTree) {
+    for (int i = 1; i <= 10; ++i) {
+        tree->player->coins->Value(i);
+        Engine::Forget(provider->SaveAsync());
+    }
+    EXPECT_TRUE(provider->hasPendingSave);
+    RunUntilSaved();
+    EXPECT_EQ(tree->counter->count, 2);
+    EXPECT_FALSE(provider->hasPendingSave);
+    EXPECT_EQ(LoadSaveFile()->tree.player->coins->Value(), 10);
+}
+
+TEST_F(GameDataProviderTests, AnImmediateSaveDuringAnAsynchronousOneIsSavedRightAfterIt) {
+    tree->player->coins->Value(100);
+    Engine::Forget(provider->SaveAsync());
+    tree->player->coins->Value(250);  // the rewarded ad paid out while the first save writes
+    provider->SaveImmediate();
+    EXPECT_TRUE(provider->hasPendingSave);
+    RunUntilSaved();
+    EXPECT_EQ(tree->counter->count, 2);
+    EXPECT_EQ(LoadSaveFile()->tree.player->coins->Value(), 250);
+}
+
+TEST_F(GameDataProviderTests, AnImmediateSaveWritesBeforeItReturns) {
+    tree->player->coins->Value(9);
+    provider->SaveImmediate();
+    EXPECT_FALSE(provider->isSaving);
+    EXPECT_EQ(LoadSaveFile()->tree.player->coins->Value(), 9);
+    EXPECT_EQ(log.Texts(LogLevel::Info), std::vector<std::string>{"Data saved immediately"});
+}
+
+// A directory named "data.tmp" makes every write fail, whoever runs the tests (root ignores modes).
+TEST_F(GameDataProviderTests, AFailedWriteIsLoggedKeepsTheOldFileAndIsRetriedOnTheNextRequest) {
+    struct Case {
+        const char* name;
+        std::function<void()> save;
+    };
+    const std::vector<Case> cases = {
+        {"asynchronous",
+         [this] {
+             Engine::Forget(provider->SaveAsync());
+             RunUntilSaved();
+         }},
+        {"immediate", [this] { provider->SaveImmediate(); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        tree->player->coins->Value(1);
+        provider->SaveImmediate();
+        const std::vector<uint8_t> good = SaveFile();
+        log.Clear();
+
+        std::filesystem::create_directory(dir / "data.tmp");
+        tree->player->coins->Value(2);
+        c.save();
+        EXPECT_EQ(LogCount(LogLevel::Error, "Error writing save file: "), 1u);
+        EXPECT_TRUE(log.Texts(LogLevel::Info).empty()) << "a failed save must not be reported as saved";
+        EXPECT_TRUE(provider->hasPendingSave);
+        EXPECT_EQ(SaveFile(), good);
+
+        std::filesystem::remove(dir / "data.tmp");
+        c.save();
+        EXPECT_EQ(log.Texts(LogLevel::Info).size(), 1u);
+        EXPECT_FALSE(provider->hasPendingSave);
+        EXPECT_EQ(LoadSaveFile()->tree.player->coins->Value(), 2);
+    }
+}
+
+TEST_F(GameDataProviderTests, ATreeThatCannotBeSerialisedWritesNothing) {
+    tree->counter->fail = true;
+    Engine::Forget(provider->SaveAsync());
+    provider->SaveImmediate();
+    EXPECT_FALSE(files().Exists("data"));
+    EXPECT_EQ(LogCount(LogLevel::Error, "Error saving game data: node refused to serialise"), 2u);
+    EXPECT_TRUE(log.Texts(LogLevel::Info).empty());
+    EXPECT_FALSE(provider->isSaving);
+}
+
+std::vector<uint8_t> ValidSave() {
+    GameData root;
+    TestTree tree(root);
+    tree.player->coins->Value(77);
+    tree.player->items->GetOrCreate(0);
+    tree.player->slots->GetOrCreate("x");
+    return Encode(root);
+}
+
+// Every kind of bad file is kept aside byte for byte, logged, and the game starts from the tree as built.
+TEST_F(GameDataProviderTests, AnUnloadableSaveFileIsKeptAsideAndTheGameStartsNew) {
+    Engine::ManualUtcClock clock(Engine::DateTime::FromCivil(2026, 3, 14, 9, 15, 2));
+    Engine::Clock::SetUtc(&clock);
+    const std::vector<uint8_t> valid = ValidSave();
+    const std::vector<uint8_t> truncated(valid.begin(), valid.end() - 5);
+    std::vector<uint8_t> trailing = valid;
+    trailing.push_back(0xc0);
+    // Whole, but "coins" holds text: the values read before it must not survive.
+    const std::vector<uint8_t> misfit = Tests::HexBytes(
+        "81 a4 6d61696e 81 aa 506c6179657244617461 82 a4 6e616d65 a3 566578 a5 636f696e73 a3 616263");
+    struct Case {
+        const char* name;
+        std::vector<uint8_t> bytes;
+    };
+    const std::vector<Case> cases = {
+        {"garbage", {'n', 'o', 't', ' ', 'a', ' ', 's', 'a', 'v', 'e'}},
+        {"truncated", truncated},
+        {"trailing bytes", trailing},
+        {"not a map", {0x05}},
+        {"wrong type", misfit},
+    };
+    const std::vector<uint8_t> fresh = Encode(*provider->gameData);
+    std::vector<std::string> keptNames;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        log.Clear();
+        files().WriteAllBytes("data", c.bytes);
+        provider->Load(*provider->gameData);
+
+        EXPECT_EQ(Encode(*provider->gameData), fresh);
+        EXPECT_FALSE(files().Exists("data"));
+        const std::string kept =
+            keptNames.empty() ? "data.corrupt-20260314T091502Z"
+                              : "data.corrupt-20260314T091502Z-" + std::to_string(keptNames.size() + 1);
+        EXPECT_EQ(files().ReadAllBytes(kept), c.bytes);
+        ASSERT_EQ(log.Texts(LogLevel::Error).size(), 1u);
+        EXPECT_NE(log.Texts(LogLevel::Error)[0].find("kept as " + kept), std::string::npos);
+        keptNames.push_back(kept);
+    }
+    for (const std::string& name : keptNames)
+        EXPECT_TRUE(files().Exists(name)) << name << " was overwritten";
+
+    provider->SaveImmediate();  // the new game saves as usual
+    EXPECT_EQ(SaveFile(), fresh);
+    Engine::Clock::SetUtc(nullptr);
+}
+
+TEST_F(GameDataProviderTests, AnUnreadableSaveFileIsKeptAsideToo) {
+    std::filesystem::create_directory(dir / "data");
+    provider->Load(*provider->gameData);
+    EXPECT_FALSE(files().Exists("data"));
+    EXPECT_EQ(LogCount(LogLevel::Error, "The save file cannot be loaded"), 1u);
+    provider->SaveImmediate();
+    EXPECT_NO_THROW(LoadSaveFile());
+}
+
+// Reading appends list elements, which nothing can take out again: such a file stops the load with a
+// clear error instead of starting a game from half of it, and the next start is a new game.
+TEST_F(GameDataProviderTests, AMisfitFileThatAddedListElementsStopsTheLoadButIsKeptAside) {
+    const std::vector<uint8_t> bytes = Tests::HexBytes(
+        "81 a4 6d61696e 81 aa 506c6179657244617461 81 a5 6974656d73 92 81 a5 6c6576656c 01 81 a5 6c6576656c "
+        "a1 78");
+    files().WriteAllBytes("data", bytes);
+    EXPECT_THROW(provider->Load(*provider->gameData), std::runtime_error);
+    EXPECT_FALSE(files().Exists("data"));
+    EXPECT_EQ(LogCount(LogLevel::Error, "The save file cannot be loaded"), 1u);
+}
+
+TEST_F(GameDataProviderTests, WaitForPendingSavesRunsFramesUntilTheWriteIsDone) {
+    Engine::Forget(provider->SaveAsync());
+    provider->SaveImmediate();
+    EXPECT_TRUE(provider->WaitForPendingSaves(driver));
+    EXPECT_FALSE(provider->isSaving);
+    EXPECT_EQ(tree->counter->count, 2);
+
+    std::filesystem::create_directory(dir / "data.tmp");
+    Engine::Forget(provider->SaveAsync());
+    EXPECT_FALSE(provider->WaitForPendingSaves(driver));
+}
+
+TEST_F(GameDataProviderTests, SavesAfterDisposeFailWithAnErrorAndARunningOneFinishes) {
+    Engine::Forget(provider->SaveAsync());
+    provider->Dispose(ctx);
+    RunUntilSaved();
+    EXPECT_EQ(LogCount(LogLevel::Info, "Data saved"), 1u);
+    Engine::Forget(provider->SaveAsync());
+    EXPECT_EQ(LogCount(LogLevel::Error, "Error saving game data: "), 1u);
+}
+
+}  // namespace
+}  // namespace Orvane::Core::SavingTests
