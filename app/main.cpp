@@ -13,6 +13,7 @@
 #include "Engine/Random.h"
 #include "Engine/Scene/SceneLoop.h"
 #include "Engine/Time.h"
+#include "Features/Initializing/GameHost.h"
 
 namespace {
 volatile std::sig_atomic_t g_stopRequested = 0;
@@ -51,6 +52,13 @@ int main(int argc, char** argv) {
     driver.SetFrameStep(1.0f / 60.0f);
     driver.SetRealTime(!options.fast);
     Engine::SceneLoop::Attach(driver);
+    Features::Initializing::GameHost game(driver);
+    try {
+        game.Start();
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orvane: cannot start: %s\n", e.what());
+        return 2;
+    }
     driver.RunWhile([&] {
         if (g_stopRequested)
             return false;
@@ -60,6 +68,7 @@ int main(int argc, char** argv) {
             return Engine::Time::time() < *options.seconds;
         return true;
     });
-    Engine::SceneLoop::Shutdown();
+    // Leaving is pausing for good: the game saves and the program waits until the file is written.
+    game.SaveAndWait();
     return 0;
 }

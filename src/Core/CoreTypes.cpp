@@ -2,6 +2,12 @@
 
 #include "Core/GameInitializer.h"
 #include "Core/ProcessesSubsystem.h"
+#include "Core/ProviderRegistration.h"
+#include "Core/Repositories/InitializeRepositoriesCommand.h"
+#include "Core/Saving/DeferredSaveModule.h"
+#include "Core/Saving/GameDataProvider.h"
+#include "Core/Saving/PersistantDataModule.h"
+#include "Core/Saving/SaveSubsystems.h"
 #include "Core/SceneDataModule.h"
 #include "Core/TypeRegistry.h"
 #include "Engine/Scene/GameObject.h"
@@ -13,8 +19,20 @@ void RegisterCoreTypes() {
         return;
     ComponentTypeRegistry<GameInitializer>::Register(
         "GameInitializer", [](Engine::GameObject& object) { return object.AddComponent<GameInitializer>(); });
+
     TypeRegistry<ScriptableModule>::Register<SceneDataModule>("SceneDataModule");
+    TypeRegistry<ScriptableModule>::Register<PersistantDataModule>("PersistantDataModule");
+    TypeRegistry<ScriptableModule>::Register<DeferredSaveModule>("DeferredSaveModule");
+
+    RegisterProvider<GameDataProvider>("GameDataProvider");
+
     TypeRegistry<Subsystem<>>::Register<ProcessesSubsystem>("ProcessesSubsystem");
+    TypeRegistry<Subsystem<>>::Register<InitializeRepositoryCommandRunner>(
+        "InitializeRepositoryCommandRunner");
+    TypeRegistry<Subsystem<>>::Register<SaveDataSubsystem>("SaveDataSubsystem");
+    TypeRegistry<Subsystem<>>::Register<ImmediateSaveSubsystem>("ImmediateSaveSubsystem");
+    TypeRegistry<Subsystem<>>::Register<DeferredSaveSubsystem>("DeferredSaveSubsystem");
+    TypeRegistry<Subsystem<>>::Register<LoadDataSubsystem>("LoadDataSubsystem");
 }
 
 }  // namespace Orvane::Core

@@ -4,6 +4,8 @@
 #include "Core/ProviderRegistration.h"
 #include "Core/ScriptableModule.h"
 #include "Core/TypeRegistry.h"
+#include "Features/AB/ABConfig.h"
+#include "Features/AB/ABModule.h"
 #include "Features/Analytics/AnalyticsModule.h"
 #include "Features/Analytics/EventsAnalyticsProvider.h"
 #include "Features/Initializing/InitializingTypes.h"
@@ -14,6 +16,8 @@ namespace {
 void RegisterAnalyticsTypes() {
     Core::TypeRegistry<Core::ScriptableModule>::Register<Analytics::AnalyticsModule>("AnalyticsModule");
     Core::RegisterProvider<Analytics::EventsAnalyticsProvider>("EventsAnalyticsProvider");
+    Core::TypeRegistry<Core::ScriptableModule>::Register<AB::ABModule>("ABModule");
+    Core::RegisterProvider<AB::ABConfigProvider>("ABConfigProvider");
 }
 }  // namespace
 

@@ -1,0 +1,67 @@
+#include "Features/Initializing/GameHost.h"
+
+#include "Core/AssetObjects.h"
+#include "Core/GameInitializer.h"
+#include "Core/GlobalInitializer.h"
+#include "Core/Initialization.h"
+#include "Core/Saving/GameDataProvider.h"
+#include "Engine/Files.h"
+#include "Engine/FrameDriver.h"
+#include "Engine/Preferences.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneLoop.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Features/FeatureTypes.h"
+#include "Features/Initializing/MainNode.h"
+#include "Features/Initializing/OrvaneBoot.h"
+#include "Features/UI/LoadingPresenter.h"
+
+namespace Orvane::Features::Initializing {
+
+GameHost::GameHost(Engine::FrameDriver& driver) : driver_(driver) {}
+
+GameHost::~GameHost() {
+    Core::GlobalInitializer* global = boot_ != nullptr ? boot_->globalInitializer : nullptr;
+    Engine::SceneLoop::Shutdown();
+    // The game never disposes the boot's modules and providers; a host that ends takes them out of the
+    // context before they are destroyed, so that a next host in this process finds no dead runners.
+    if (global != nullptr) {
+        Core::GameContext ctx;
+        global->Dispose(ctx);
+    }
+    Core::AssetObjects::Clear();
+}
+
+void GameHost::Start() {
+    RegisterFeatureTypes();
+    Engine::Forget(Core::Initialization::OnBeforeSplashScreen());
+    preferences_ = std::make_unique<Engine::Preferences>(Engine::Files::Persistent());
+
+    Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Boot"));
+    loading_ = Engine::GameObject::Create("LoadingScreen")->AddComponent<UI::LoadingPresenter>();
+    // Configured while inactive, so that the boot wakes (and starts) with its fields set, as in a scene.
+    Engine::GameObject* object = Engine::GameObject::Create("Boot");
+    object->SetActive(false);
+    boot_ = object->AddComponent<OrvaneBoot>();
+    boot_->loadingScreen = loading_;
+    boot_->preferences = preferences_.get();
+    boot_->Configure(Engine::AssetDatabase::Main().Root(BootAsset));
+    object->SetActive(true);
+}
+
+Core::GameInitializer* GameHost::Initializer() const {
+    if (boot_ == nullptr || boot_->nodeRegistry == nullptr)
+        return nullptr;
+    MainNode* node = boot_->nodeRegistry->Get<MainNode>();
+    return node != nullptr ? node->gameInitializerInstance : nullptr;
+}
+
+bool GameHost::SaveAndWait() {
+    Core::GameInitializer* initializer = Initializer();
+    if (initializer == nullptr)
+        return false;
+    initializer->OnApplicationPause(true);
+    return Core::GameDataProvider::From(*boot_->gameContext).WaitForPendingSaves(driver_);
+}
+
+}  // namespace Orvane::Features::Initializing
