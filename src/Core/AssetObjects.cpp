@@ -1,6 +1,5 @@
 #include "Core/AssetObjects.h"
 
-#include <algorithm>
 #include <map>
 #include <typeindex>
 
@@ -12,10 +11,6 @@ using Key = std::pair<std::type_index, std::string>;
 std::map<Key, void*>& ByKey() {
     static std::map<Key, void*> byKey;
     return byKey;
-}
-std::vector<std::string>& InProgress() {
-    static std::vector<std::string> keys;
-    return keys;
 }
 }  // namespace
 
@@ -49,19 +44,6 @@ void AssetObjects::Clear() {
         entries.pop_back();
         last.reset();
     }
-}
-
-AssetObjects::Loading::Loading(std::string_view key) : key_(key) {
-    auto& keys = InProgress();
-    if (std::find(keys.begin(), keys.end(), key_) != keys.end())
-        throw Engine::AssetError("The asset " + key_ + " refers to itself through its references",
-                                 Engine::AssetDatabase::Main().FileOf(key_));
-    keys.push_back(key_);
-}
-
-AssetObjects::Loading::~Loading() {
-    auto& keys = InProgress();
-    keys.erase(std::find(keys.begin(), keys.end(), key_));
 }
 
 }  // namespace Orvane::Core

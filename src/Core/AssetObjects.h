@@ -23,12 +23,11 @@ public:
     // The object of asset `key` in the main asset database, made on its first request: a plain config
     // type with `static Base Read(const AssetNode&)` is read by it; any other base is made by the factory
     // that TypeRegistry<Base> holds for the asset's "type". Throws Engine::AssetError for a missing or
-    // malformed asset, an unregistered type, or an asset that names itself through its own references.
+    // malformed asset or an unregistered type.
     template <class Base>
     static Base& Load(std::string_view key) {
         if (Base* found = static_cast<Base*>(Find(typeid(Base), key)))
             return *found;
-        Loading guard(key);
         std::unique_ptr<Base> made = Make<Base>(Engine::AssetDatabase::Main().Root(key));
         Base& object = *made;
         Store(typeid(Base), std::string(key), &object,
@@ -64,17 +63,6 @@ private:
     struct Holder final : Entry {
         explicit Holder(std::unique_ptr<T> made) : object(std::move(made)) {}
         std::unique_ptr<T> object;
-    };
-    // Marks a key as being made, to refuse an asset that reaches itself.
-    class Loading {
-    public:
-        explicit Loading(std::string_view key);
-        ~Loading();
-        Loading(const Loading&) = delete;
-        Loading& operator=(const Loading&) = delete;
-
-    private:
-        std::string key_;
     };
 
     template <class Base>
