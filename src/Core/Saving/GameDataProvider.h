@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "Core/Providers/DataProvider.h"
 #include "Engine/Files.h"
 #include "Engine/MessagePack/Writer.h"
 #include "Engine/Tasks/Task.h"
@@ -26,14 +27,15 @@ class GameData;
 // write goes to "data.tmp", is flushed to the disk and then renamed over "data", so a complete save file
 // exists at every moment, also across a crash or a power loss. Everything here runs on the main thread,
 // except the file write of an asynchronous save, which runs on a pool worker and touches only the
-// serialised bytes and the two files.
-class GameDataProvider {
+// serialised bytes and the two files. One of the boot's own providers: the tree must exist and be
+// loaded before the initializer runs.
+class GameDataProvider : public DataProvider {
 public:
     static constexpr std::string_view SaveFileName = "data";
     static constexpr std::string_view TempFileName = "data.tmp";
 
     GameDataProvider();
-    ~GameDataProvider();
+    ~GameDataProvider() override;
     GameDataProvider(const GameDataProvider&) = delete;
     GameDataProvider& operator=(const GameDataProvider&) = delete;
 
@@ -52,9 +54,9 @@ public:
     std::string path;
 
     // Takes the persistent data directory and publishes the provider and its tree in the context.
-    Engine::Task<void> Provide(GameContext& gameContext);
+    Engine::Task<void> Provide(GameContext& gameContext) override;
     // Later saves fail with a logged error; a save already writing finishes first.
-    void Dispose(GameContext& ctx);
+    void Dispose(GameContext& ctx) override;
 
     // Reads the save file into `tree`, which becomes the provider's tree. A missing or empty file is a
     // new game: the tree keeps its constructed values. A file that cannot be read or parsed is kept aside

@@ -3,6 +3,7 @@
 #include <fmt/format.h>
 
 #include <exception>
+#include <memory>
 
 #include "Core/DebugTimer.h"
 #include "Core/GameContext.h"
@@ -25,16 +26,18 @@ void ABModule::Dispose(Core::GameContext& context) {
 }
 
 void ABModule::Run(InitABCommand, Core::GameContext& context) {
-    ABData* abData = Core::GameContext::Handle<ABData>::Get(false);
-    if (abData == nullptr)
-        throw Core::MissingInstanceError("The saved A/B test data is not published: InitABCommand needs it");
+    ABRepository* repository = Core::GameContext::Handle<ABRepository>::Get(false);
+    if (repository == nullptr || repository->abData == nullptr)
+        throw Core::MissingInstanceError(
+            "The A/B repository is not registered and set up: InitABCommand needs the saved A/B tests");
     const ABConfig* config = Core::GameContext::Handle<ABConfig>::Get(false);
     if (config == nullptr)
         throw Core::MissingInstanceError("The A/B configuration is not published: InitABCommand needs it");
     auto built = std::make_unique<ABModel>(context);
-    built->Init(*abData, *config);
-    model = std::move(built);
-    context.Set<ABModel>(model.get());
+    built->Init(*repository->abData, *config);
+    // Published before the old model (of an earlier run of the command) goes, so the slot never dangles.
+    context.Set<ABModel>(built.get());
+    repository->model = std::move(built);
     Engine::Forget(StartFetch());
 }
 
@@ -61,8 +64,9 @@ Engine::Task<void> ABModule::StartFetch() {
 
 void ABModule::OnFetchCompleted(const Engine::RemoteConfigResponse&) {
     Core::DebugTimer::Step("Create AB Models");
-    if (model != nullptr && remote_ != nullptr)
-        model->CreateABModels(*remote_);
+    ABRepository* repository = Core::GameContext::Handle<ABRepository>::Get(false);
+    if (repository != nullptr && repository->model != nullptr && remote_ != nullptr)
+        repository->model->CreateABModels(*remote_);
     fetchCompleted_ = true;
 }
 

@@ -1,12 +1,10 @@
 #pragma once
 
-#include <memory>
-
 #include "Core/Command.h"
 #include "Core/ScriptableModule.h"
 #include "Engine/Services/RemoteConfig.h"
 #include "Engine/Tasks/Task.h"
-#include "Features/AB/ABModel.h"
+#include "Features/AB/ABRepository.h"
 
 namespace Orvane::Features::AB {
 
@@ -15,11 +13,11 @@ struct InitABCommand : Core::ICommand {};
 
 // Builds the A/B model from the saved assignments and the designer's tests, then fetches the remote
 // configuration in the background and applies it when the service reports a completed fetch. The
-// saved ABData must be published in the context before InitABCommand runs.
+// ABRepository (set up under "main", the save loaded) and the ABConfig must be published in the context
+// before InitABCommand runs; the model is kept by the repository.
 class ABModule final : public Core::ScriptableModule, public Core::ICommandRunner<InitABCommand> {
 public:
     Core::GameContext* ctx = nullptr;
-    std::unique_ptr<ABModel> model;
 
     bool FetchCompleted() const { return fetchCompleted_; }
 

@@ -27,6 +27,22 @@ TEST_F(GameDataProviderTests, ProvidePublishesTheProviderAndItsTreeAndNamesTheSa
     EXPECT_EQ(provider->path, (dir.Path() / "data").string());
 }
 
+// The boot runs its providers through the data provider interface.
+TEST_F(GameDataProviderTests, ItRunsAsOneOfTheBootsDataProviders) {
+    GameDataProvider other;
+    DataProvider& listed = other;
+    Engine::Forget(listed.Provide(ctx));
+    EXPECT_EQ(&GameDataProvider::From(ctx), &other);
+    EXPECT_EQ(GameContext::Handle<GameData>::Get(false), other.gameData);
+
+    listed.Dispose(ctx);
+    Engine::Forget(other.SaveAsync());
+    EXPECT_FALSE(other.isSaving);
+    EXPECT_FALSE(files().Exists("data"));
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              std::vector<std::string>{"Error saving game data: The save file provider is disposed"});
+}
+
 TEST_F(GameDataProviderTests, AMissingOrEmptyFileIsANewGame) {
     const std::vector<uint8_t> fresh = Encode(*provider->gameData);
     for (const bool exists : {false, true}) {

@@ -21,7 +21,8 @@ protected:
         driver.SetFrameStep(0.1f);
         config.abTestConfigs = {{"WithMansion", "A"}, {"HeistAdSkip", "A"}};
         ctx.Set<ABConfig>(&config);
-        ctx.Set<ABData>(&data);
+        repository.Setup(main);
+        ctx.Set<ABRepository>(&repository);
     }
     void TearDown() override { module.Dispose(ctx); }
 
@@ -36,28 +37,30 @@ protected:
     Tests::LogCapture log;
     Core::GameContext ctx;
     ABConfig config;
-    ABData data;
+    Core::DataModel main;
+    ABRepository repository;
+    ABData& data() const { return *repository.abData; }
     ABModule module;
 };
 
 TEST_F(ABModuleTest, BuildsTheModelAtOnceAndAppliesTheFetchWhenItCompletes) {
     WriteRemoteConfig(R"({"WithMansion":"B"})");
     Core::ExecuteImmediate(ctx, InitABCommand{});
-    EXPECT_EQ(module.model, nullptr);  // not a runner before Init
+    EXPECT_EQ(repository.model, nullptr);  // not a runner before Init
 
     module.Init(ctx);
     EXPECT_EQ(ctx.Get<ABModule>(), &module);
     Core::ExecuteImmediate(ctx, InitABCommand{});
-    ASSERT_NE(module.model, nullptr);
-    EXPECT_EQ(ctx.Get<ABModel>(), module.model.get());
-    EXPECT_EQ(module.model->GetVariant("WithMansion"), "A");
+    ASSERT_NE(repository.model, nullptr);
+    EXPECT_EQ(ctx.Get<ABModel>(), repository.model.get());
+    EXPECT_EQ(repository.model->GetVariant("WithMansion"), "A");
     EXPECT_FALSE(module.FetchCompleted());
 
     driver.RunFrames(10);
     EXPECT_TRUE(module.FetchCompleted());
-    EXPECT_EQ(module.model->GetVariant("WithMansion"), "B");
-    EXPECT_EQ(module.model->GetVariant("HeistAdSkip"), "A");
-    EXPECT_TRUE(data.oldUser->Value());
+    EXPECT_EQ(repository.model->GetVariant("WithMansion"), "B");
+    EXPECT_EQ(repository.model->GetVariant("HeistAdSkip"), "A");
+    EXPECT_TRUE(data().oldUser->Value());
 }
 
 TEST_F(ABModuleTest, AMalformedRemoteConfigLeavesTheSaveAsItWas) {
@@ -66,15 +69,19 @@ TEST_F(ABModuleTest, AMalformedRemoteConfigLeavesTheSaveAsItWas) {
     Core::ExecuteImmediate(ctx, InitABCommand{});
     driver.RunFrames(10);
     EXPECT_FALSE(module.FetchCompleted());
-    EXPECT_FALSE(data.oldUser->Value());
-    EXPECT_EQ(module.model->GetVariant("WithMansion"), "A");
+    EXPECT_FALSE(data().oldUser->Value());
+    EXPECT_EQ(repository.model->GetVariant("WithMansion"), "A");
     EXPECT_EQ(log.Count(Engine::LogLevel::Error), 1u);
 }
 
 TEST_F(ABModuleTest, NeedsTheSavedDataAndLeavesTheRunnersOnDispose) {
     module.Init(ctx);
-    ctx.Set<ABData>(nullptr);
+    ABRepository notSetUp;
+    ctx.Set<ABRepository>(&notSetUp);
     EXPECT_THROW(Core::ExecuteImmediate(ctx, InitABCommand{}), Core::MissingInstanceError);
+    ctx.Set<ABRepository>(nullptr);
+    EXPECT_THROW(Core::ExecuteImmediate(ctx, InitABCommand{}), Core::MissingInstanceError);
+    EXPECT_EQ(Core::GameContext::Handle<ABModel>::Get(false), nullptr);
     module.Dispose(ctx);
     EXPECT_EQ(ctx.GetBin<Core::ICommandRunner<InitABCommand>*>().elems.length, 0);
 }

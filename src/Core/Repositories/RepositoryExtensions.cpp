@@ -1,0 +1,17 @@
+#include "Core/Repositories/RepositoryExtensions.h"
+
+#include "Core/Command.h"
+#include "Core/GameContext.h"
+#include "Core/Saving/SaveCommands.h"
+
+namespace Orvane::Core {
+
+void RequestSave(const IModelRepository<>&, GameContext& ctx) {
+    ExecuteImmediate(ctx, DeferredSaveCommand{});
+}
+
+void SaveImmediately(const IModelRepository<>&, GameContext& ctx) {
+    ExecuteImmediate(ctx, ImmediateSaveCommand{});
+}
+
+}  // namespace Orvane::Core
