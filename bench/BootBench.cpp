@@ -1,24 +1,28 @@
 // The headless game from the start-up hook to its first frame pass, with the game's own assets: the
 // boot, the save file's load (a new game), the node launch and the initializer. The counters give the
-// mean seconds of every boot step as the step log reports it.
+// mean seconds of every boot step as the step log reports it (the time since the step before).
 #include <benchmark/benchmark.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
+#include <sstream>
 #include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
-#include "Core/DebugTimer.h"
-#include "Core/SceneDataModule.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
 #include "Engine/Scene/SceneLoop.h"
-#include "Engine/Services/AnalyticsLog.h"
 #include "Features/Initializing/GameHost.h"
 #include "Features/Initializing/OrvaneInitializer.h"
 
@@ -65,41 +69,82 @@ bool FramePassesBegan(const Features::Initializing::GameHost& host) {
     return initializer != nullptr && initializer->initializationCompleted;
 }
 
-void BootToFirstFramePass(benchmark::State& state) {
+// One boot in this process: writes "seconds<TAB>frames" and then "title<TAB>elapsed" per step to `out`.
+void BootOnce(int out) {
     StepLog steps;
-    Engine::ILogSink* previous = Engine::Log::SetSink(&steps);
+    Engine::Log::SetSink(&steps);
+    const std::string data = MakeDataDirectory();
+    Engine::Files::InitPersistent(data);
+    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
     int64_t frames = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        const std::string data = MakeDataDirectory();
-        Engine::Files::InitPersistent(data);
-        Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
-        Core::DebugTimer::ResetForTests();
-        Core::SceneDataModule::context = nullptr;
-        state.ResumeTiming();
-        {
-            Engine::FrameDriver driver;
-            Engine::SceneLoop::Attach(driver);
-            Features::Initializing::GameHost host(driver);
-            host.Start();
-            while (!FramePassesBegan(host) && frames < 1'000'000) {
-                driver.RunFrame();
-                ++frames;
-            }
-            driver.RunFrame();  // the first frame pass
+    double seconds = 0.0;
+    {
+        Engine::FrameDriver driver;
+        Engine::SceneLoop::Attach(driver);
+        Features::Initializing::GameHost host(driver);
+        const auto start = std::chrono::steady_clock::now();
+        host.Start();
+        while (!FramePassesBegan(host) && frames < 100'000) {
+            driver.RunFrame();
             ++frames;
-            state.PauseTiming();
         }
-        Engine::AnalyticsLog::Close();
-        std::filesystem::remove_all(data);
-        state.ResumeTiming();
+        driver.RunFrame();  // the first frame pass
+        ++frames;
+        seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
-    Engine::Log::SetSink(previous);
+    std::filesystem::remove_all(data);
+    std::string report = std::to_string(seconds) + "\t" + std::to_string(frames) + "\n";
+    for (const auto& [title, elapsed] : steps.totals)
+        report += title + "\t" + std::to_string(elapsed) + "\n";
+    if (::write(out, report.data(), report.size()) != static_cast<ssize_t>(report.size()))
+        std::abort();
+}
+
+// The game's context slots are process-wide, as on a phone: every boot runs in a fresh child process,
+// timed inside it from the start-up hook to the end of the first frame pass.
+void BootToFirstFramePass(benchmark::State& state) {
+    std::vector<std::pair<std::string, double>> totals;
+    double frames = 0.0;
+    for (auto _ : state) {
+        int pipe[2];
+        if (::pipe(pipe) != 0)
+            std::abort();
+        std::fflush(nullptr);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            ::close(pipe[0]);
+            BootOnce(pipe[1]);
+            ::_exit(0);
+        }
+        ::close(pipe[1]);
+        std::string report;
+        char buffer[4096];
+        for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
+            report.append(buffer, static_cast<size_t>(n));
+        ::close(pipe[0]);
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        std::istringstream lines(report);
+        std::string line;
+        std::getline(lines, line);
+        state.SetIterationTime(std::stod(line.substr(0, line.find('\t'))));
+        frames += std::stod(line.substr(line.find('\t') + 1));
+        while (std::getline(lines, line)) {
+            const std::string title = line.substr(0, line.find('\t'));
+            const double elapsed = std::stod(line.substr(line.find('\t') + 1));
+            auto it =
+                std::find_if(totals.begin(), totals.end(), [&](const auto& t) { return t.first == title; });
+            if (it == totals.end())
+                totals.emplace_back(title, elapsed);
+            else
+                it->second += elapsed;
+        }
+    }
     const auto iterations = static_cast<double>(state.iterations());
-    state.counters["frames"] = static_cast<double>(frames) / iterations;
-    for (const auto& [title, sum] : steps.totals)
+    state.counters["frames"] = frames / iterations;
+    for (const auto& [title, sum] : totals)
         state.counters[title] = sum / iterations;
 }
-BENCHMARK(BootToFirstFramePass)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BootToFirstFramePass)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
 
 }  // namespace

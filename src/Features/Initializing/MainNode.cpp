@@ -1,6 +1,8 @@
 #include "Features/Initializing/MainNode.h"
 
+#include "Features/AB/ABRepository.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
+#include "Features/StatsigAB/StatSigAbRepository.h"
 
 namespace Orvane::Features::Initializing {
 
@@ -21,6 +23,8 @@ namespace Orvane::Features::Initializing {
 // 40 CutsceneRepository         41 ItemsMergeRepository        42 GunStoreRepository
 // 43 LootCaseRepository
 void MainNode::RegisterRepositories(Core::RepositoriesRegistry& registry) {
+    registry.Register<AB::ABRepository>();                          // 1
+    registry.Register<StatsigAB::StatSigAbRepository>();            // 2
     registry.Register<GameProperties::GamePropertiesRepository>();  // 5
 }
 

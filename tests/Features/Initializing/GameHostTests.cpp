@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -15,6 +16,7 @@
 #include "Features/Initializing/MainNode.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/UI/LoadingPresenter.h"
+#include "Support/ChildProcess.h"
 #include "Support/GameHarness.h"
 #include "Support/TempDirectory.h"
 
@@ -49,12 +51,29 @@ Features::Initializing::MainNode& Main(GameHarness& game) {
     return *game.Host().Boot()->nodeRegistry->Get<Features::Initializing::MainNode>();
 }
 
+// The boot's own steps, without those the A/B module takes for its remote fetch.
+std::vector<std::string> BootSteps(const GameHarness& game) {
+    std::vector<std::string> steps;
+    for (const std::string& title : game.StepTitles())
+        if (title.rfind("AB Module ", 0) != 0 && title != "Create AB Models")
+            steps.push_back(title);
+    return steps;
+}
+
+// The steps sent to analytics: those up to the initializer's stop of the timer.
+std::vector<std::string> StepsUntilTheTimerStops(const GameHarness& game) {
+    std::vector<std::string> steps = game.StepTitles();
+    const auto stop = std::find(steps.begin(), steps.end(), "Complete Initialization Process");
+    steps.erase(stop == steps.end() ? stop : stop + 1, steps.end());
+    return steps;
+}
+
 TEST(GameHostTest, ANewGameBootsThroughEveryStepAndSavesMainWithTheRepositoriesInRegistrationOrder) {
     GameHarness game;
     game.Boot();
     game.RunFrames(10);
     EXPECT_THAT(
-        game.StepTitles(),
+        BootSteps(game),
         ElementsAre("Startup", "Modules initialization started", "Modules initialization finished",
                     "Game node register repositories", "Load game data started", "Load game data finished",
                     "InitAB", "Nodes launch", "Scene setup", "GameInitializer", "GameInit Start",
@@ -74,7 +93,10 @@ TEST(GameHostTest, ANewGameBootsThroughEveryStepAndSavesMainWithTheRepositoriesI
     const msgpack::object& main = root.get().via.map.ptr[0].val;
     ASSERT_EQ(main.type, msgpack::type::MAP);
     EXPECT_EQ(MapKeys(main), MainChildren(Main(game)));
-    EXPECT_FALSE(MapKeys(main).empty());
+    // The A/B repositories come first, as the game registers them.
+    ASSERT_GE(MapKeys(main).size(), 2u);
+    EXPECT_EQ(MapKeys(main)[0], "ab_data");
+    EXPECT_EQ(MapKeys(main)[1], "stat_sig_ab_items");
 }
 
 TEST(GameHostTest, EveryBootStepIsSentToAnalyticsInOrderThenTheSystemsCount) {
@@ -90,7 +112,7 @@ TEST(GameHostTest, EveryBootStepIsSentToAnalyticsInOrderThenTheSystemsCount) {
         else if (event.at("name") == "SystemInitializing")
             systems.push_back(event.at("parameters"));
     }
-    EXPECT_EQ(steps, game.StepTitles());
+    EXPECT_EQ(steps, StepsUntilTheTimerStops(game));
     ASSERT_EQ(systems.size(), 1u);
     nlohmann::json expected;
     expected["Systems Count"] = std::to_string(game.Host().Initializer()->frameLoop.updates.length);
@@ -99,15 +121,19 @@ TEST(GameHostTest, EveryBootStepIsSentToAnalyticsInOrderThenTheSystemsCount) {
 
 TEST(GameHostTest, ASecondRunLoadsTheSaveAndWritesItBackUnchanged) {
     TempDirectory data;
-    std::vector<char> first;
-    {
-        GameHarness game(data.Path().string());
-        game.Boot();
-        game.RunFrames(10);
-        ASSERT_TRUE(game.SaveAndWait());
-        first = ReadBytes(game.DataFile("data"));
-    }
-    GameHarness game(data.Path().string());
+    const std::string directory = data.Path().string();
+    // The first run is a process of its own, as it would be.
+    ASSERT_EQ(RunInChildProcess([&] {
+                  GameHarness game(directory);
+                  game.Boot();
+                  game.RunFrames(10);
+                  return game.SaveAndWait() && game.Log().Count(Engine::LogLevel::Error) == 0 ? 0 : 1;
+              }),
+              0);
+    const std::vector<char> first = ReadBytes((data.Path() / "data").string());
+    ASSERT_FALSE(first.empty());
+
+    GameHarness game(directory);
     game.Boot();
     game.RunFrames(10);
     ASSERT_TRUE(game.SaveAndWait());
@@ -123,7 +149,7 @@ TEST(GameHostTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsNew) {
     GameHarness game(data.Path().string());
     game.Boot();
     game.RunFrames(10);
-    EXPECT_THAT(game.StepTitles(), testing::Contains("Complete Initialization Process"));
+    EXPECT_THAT(BootSteps(game), testing::Contains("Complete Initialization Process"));
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 1u);
 
     std::vector<std::string> keptAside;
