@@ -69,6 +69,9 @@ int main(int argc, char** argv) {
         return true;
     });
     // Leaving is pausing for good: the game saves and the program waits until the file is written.
-    game.SaveAndWait();
+    if (!game.SaveAndWait()) {
+        std::fputs("orvane: the game could not be saved (see the log)\n", stderr);
+        return 1;
+    }
     return 0;
 }

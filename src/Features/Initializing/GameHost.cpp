@@ -23,8 +23,9 @@ GameHost::GameHost(Engine::FrameDriver& driver) : driver_(driver) {}
 GameHost::~GameHost() {
     Core::GlobalInitializer* global = boot_ != nullptr ? boot_->globalInitializer : nullptr;
     Engine::SceneLoop::Shutdown();
-    // The game never disposes the boot's modules and providers; a host that ends takes them out of the
-    // context before they are destroyed, so that a next host in this process finds no dead runners.
+    // The game never disposes the boot's modules and providers; a host that ends takes their runners
+    // and bins out of the context before they are destroyed. Repositories stay published for the life
+    // of the process, so a second game needs a process of its own.
     if (global != nullptr) {
         Core::GameContext ctx;
         global->Dispose(ctx);
@@ -59,7 +60,7 @@ Core::GameInitializer* GameHost::Initializer() const {
 bool GameHost::SaveAndWait() {
     Core::GameInitializer* initializer = Initializer();
     if (initializer == nullptr)
-        return false;
+        return true;
     initializer->OnApplicationPause(true);
     return Core::GameDataProvider::From(*boot_->gameContext).WaitForPendingSaves(driver_);
 }

@@ -36,7 +36,8 @@ public:
     // Runs the start-up hook and builds the first scene; the boot starts at once and goes on in frames.
     void Start();
     // The pause path: the initializer saves the game, then frames run until the write has finished.
-    // False when no initializer runs yet, or when the save file does not hold the tree afterwards.
+    // False when the save file does not hold the tree afterwards; before the node has launched there is
+    // nothing to save (the tree is as the file was).
     bool SaveAndWait();
 
     OrvaneBoot* Boot() const { return boot_; }
