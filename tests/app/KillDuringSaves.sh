@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# Kills the game with SIGKILL at random moments around its quit save, many times over, and checks that
+# every following start finds a save it can load: never a file it has to put aside as corrupt.
+set -euo pipefail
+orvane="$1"
+rounds="${2:-40}"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+
+for ((i = 1; i <= rounds; i++)); do
+    "$orvane" --headless --fast --data-dir "$dir" >/dev/null 2>&1 &
+    pid=$!
+    # Let it boot, ask it to quit (which saves), then kill it somewhere in or around that save.
+    sleep "0.0$((RANDOM % 6 + 2))"
+    kill -TERM "$pid" 2>/dev/null || true
+    sleep "0.00$((RANDOM % 10))"
+    kill -KILL "$pid" 2>/dev/null || true
+    wait "$pid" 2>/dev/null || true
+
+    if ! "$orvane" --headless --fast --frames 3 --data-dir "$dir" >"$dir/check.log" 2>&1; then
+        echo "round $i: the game did not start after the kill"
+        cat "$dir/check.log"
+        exit 1
+    fi
+    if compgen -G "$dir/data.corrupt-*" >/dev/null; then
+        echo "round $i: the save file could not be loaded after the kill"
+        cat "$dir/check.log"
+        exit 1
+    fi
+    if [ ! -s "$dir/data" ]; then
+        echo "round $i: no save file after a clean run"
+        exit 1
+    fi
+done
+echo "the save loaded after each of $rounds kills"
