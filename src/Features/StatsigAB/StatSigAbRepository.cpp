@@ -28,4 +28,25 @@ void StatSigAbRepository::Init(Core::GameContext& ctx) {
     }
 }
 
+void StatSigAbRepository::Unpublish() {
+    // Only entries that are still ours: a later publisher may have taken a key meanwhile.
+    if (models) {
+        for (const auto& model : ownedModels_) {
+            const int32_t key = Core::StringHash(model->Key());
+            if (Get(*models, key) == model.get())
+                Remove(*models, key);
+        }
+    }
+    if (configs) {
+        const int32_t key = Core::StringHash(StatSigAbKeys::UPGRADE_COST_MULTIPLIER_OPTIMIZER);
+        for (const auto& config : ownedConfigs_)
+            if (Get(*configs, key) == config.get())
+                Remove(*configs, key);
+    }
+    ownedModels_.clear();
+    ownedConfigs_.clear();
+    models = nullptr;
+    configs = nullptr;
+}
+
 }  // namespace Orvane::Features::StatsigAB

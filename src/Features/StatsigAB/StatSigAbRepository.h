@@ -28,10 +28,15 @@ public:
     // Adds the placeholder config, then builds the model of every config in bin order, each over its
     // saved entry (created when missing), published in the model key bin under the hash of its key.
     void Init(Core::GameContext& ctx) override;
-    void Dispose(Core::GameContext&) override {}
+    // Takes what it published out of the context's bins, so nothing there points at its configs or
+    // models once it is gone (a second game in the same process starts clean).
+    void Dispose(Core::GameContext&) override { Unpublish(); }
+    ~StatSigAbRepository() override { Unpublish(); }
 
 private:
-    // Configs and models live as long as the repository, which lives for the whole run.
+    void Unpublish();
+
+    // Configs and models live as long as the repository.
     std::vector<std::unique_ptr<StatSigAbConfig>> ownedConfigs_;
     std::vector<std::unique_ptr<StatSigAbModel>> ownedModels_;
 };

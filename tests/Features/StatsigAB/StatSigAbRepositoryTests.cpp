@@ -101,3 +101,26 @@ TEST_F(StatSigAbRepositoryTest, PublishedConfigsGetModelsInBinOrderAndTheirEntri
 
 }  // namespace
 }  // namespace Orvane::Features::StatsigAB
+
+namespace Orvane::Features::StatsigAB {
+namespace {
+
+// A second game in the same process: the first repository's configs and models leave the context's
+// bins with it, so the next one builds over its own placeholder and nothing dangles.
+TEST(StatSigAbRepositoryLifetime, AGoneRepositoryLeavesNothingInTheBins) {
+    Core::GameContext ctx;
+    for (int run = 0; run < 2; ++run) {
+        Tests::MainSaveTree tree;
+        StatSigAbRepository repository;
+        tree.Build(repository, {});
+        repository.Init(ctx);
+        EXPECT_EQ(ctx.GetKeyBin<StatSigAbConfig*>().iteration.length, 1);
+        EXPECT_EQ(ctx.GetKeyBin<StatSigAbModel*>().iteration.length, 1);
+        EXPECT_EQ(GetByIndex(ctx.GetKeyBin<StatSigAbModel*>(), 0)->Key(), "key");
+    }
+    EXPECT_EQ(ctx.GetKeyBin<StatSigAbConfig*>().iteration.length, 0);
+    EXPECT_EQ(ctx.GetKeyBin<StatSigAbModel*>().iteration.length, 0);
+}
+
+}  // namespace
+}  // namespace Orvane::Features::StatsigAB
