@@ -112,7 +112,8 @@ void FileWriter::Write(std::span<const std::uint8_t> bytes) {
     }
     Flush();
     if (bytes.size() >= BufferSize) {
-        WriteOut(bytes.data(), bytes.size());
+        std::size_t written = 0;
+        WriteOut(bytes.data(), bytes.size(), written);
     } else {
         buffer_.assign(bytes.begin(), bytes.end());
     }
@@ -122,16 +123,15 @@ void FileWriter::Write(std::string_view text) {
     Write(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
 }
 
-void FileWriter::WriteOut(const std::uint8_t* data, std::size_t size) {
-    while (size > 0) {
-        const ssize_t written = ::write(fd_, data, size);
-        if (written < 0) {
+void FileWriter::WriteOut(const std::uint8_t* data, std::size_t size, std::size_t& written) {
+    while (written < size) {
+        const ssize_t got = ::write(fd_, data + written, size - written);
+        if (got < 0) {
             if (errno == EINTR)
                 continue;
             Fail("write", path_, errno);
         }
-        data += written;
-        size -= static_cast<std::size_t>(written);
+        written += static_cast<std::size_t>(got);
     }
 }
 
@@ -140,7 +140,13 @@ void FileWriter::Flush() {
         Fail("flush closed file", path_, EBADF);
     if (buffer_.empty())
         return;
-    WriteOut(buffer_.data(), buffer_.size());
+    std::size_t written = 0;
+    try {
+        WriteOut(buffer_.data(), buffer_.size(), written);
+    } catch (...) {
+        buffer_.erase(buffer_.begin(), buffer_.begin() + static_cast<std::ptrdiff_t>(written));
+        throw;
+    }
     buffer_.clear();
 }
 
@@ -254,6 +260,14 @@ FileWriter Files::OpenWrite(std::string_view name) const {
     const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
     if (fd < 0)
         Fail("open for writing", path, errno);
+    return FileWriter(fd, std::move(path));
+}
+
+FileWriter Files::OpenAppend(std::string_view name) const {
+    std::string path = FullPath(name);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    if (fd < 0)
+        Fail("open for appending", path, errno);
     return FileWriter(fd, std::move(path));
 }
 

@@ -25,7 +25,8 @@ private:
 };
 
 // A file open for writing, buffered in user space. Close() reports every error; the destructor
-// closes a file that is still open but can only log what goes wrong then.
+// closes a file that is still open but can only log what goes wrong then. A Flush that fails keeps
+// only the bytes the OS did not take, so a later Flush goes on where it stopped and writes nothing twice.
 class FileWriter {
 public:
     static constexpr std::size_t BufferSize = 4096;
@@ -52,7 +53,8 @@ public:
 private:
     friend class Files;
     FileWriter(int fd, std::string path);
-    void WriteOut(const std::uint8_t* data, std::size_t size);
+    // Counts in `written` what the OS took, also when it throws.
+    void WriteOut(const std::uint8_t* data, std::size_t size, std::size_t& written);
     void CloseQuietly() noexcept;
 
     int fd_ = -1;
@@ -81,6 +83,9 @@ public:
     void WriteAllBytes(std::string_view name, std::span<const std::uint8_t> bytes) const;
     // Creates or truncates the file for writing.
     FileWriter OpenWrite(std::string_view name) const;
+    // Opens the file for appending, creating it when missing. Each Flush hands its bytes to the OS in
+    // one append write, so a flushed line lands whole at the end even when other writers append too.
+    FileWriter OpenAppend(std::string_view name) const;
     // Replaces `to` by `from` in one atomic step; `to` may exist.
     void Rename(std::string_view from, std::string_view to) const;
     bool Exists(std::string_view name) const;

@@ -1,6 +1,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <filesystem>
 #include <string>
 #include <vector>
@@ -76,6 +79,52 @@ TEST_F(FilesTest, WriterBuffersSmallAndLargeWritesInOrder) {
     EXPECT_EQ(files.ReadAllBytes("unclosed"), Bytes("kept"));
 }
 
+TEST_F(FilesTest, AppendCreatesOrExtendsAndEveryWriterWritesAtTheEnd) {
+    {
+        FileWriter first = files.OpenAppend("journal");  // created when missing
+        first.Write(std::string_view("a\n"));
+        first.Flush();
+        FileWriter second = files.OpenAppend("journal");
+        second.Write(std::string_view("b\n"));
+        second.Flush();
+        first.Write(std::string_view("c\n"));  // lands after the other writer's line, not over it
+        first.Close();
+    }
+    EXPECT_EQ(files.ReadAllBytes("journal"), Bytes("a\nb\nc\n"));
+
+    files.OpenAppend("journal").Write(std::string_view("d\n"));
+    EXPECT_EQ(files.ReadAllBytes("journal"), Bytes("a\nb\nc\nd\n"));
+
+    std::filesystem::create_directory(temp.Path() / "data-dir" / "folder");
+    try {
+        files.OpenAppend("folder");
+        FAIL() << "appending to a directory must fail";
+    } catch (const FileError& e) {
+        EXPECT_THAT(e.what(), HasSubstr(files.FullPath("folder")));
+        EXPECT_EQ(e.Code(), std::errc::is_a_directory);
+    }
+}
+
+// A file size limit makes the OS take only part of a flush, as a full disk does.
+TEST_F(FilesTest, AFailedFlushKeepsOnlyWhatTheOsDidNotTake) {
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    FileWriter writer = files.OpenAppend("journal");
+    writer.Write(std::string_view("0123456789abcdef"));
+    rlimit limit = saved;
+    limit.rlim_cur = 10;
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    EXPECT_THROW(writer.Flush(), FileError);
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, savedHandler);
+    EXPECT_EQ(files.ReadAllBytes("journal"), Bytes("0123456789"));
+
+    writer.Write(std::string_view("!"));
+    writer.Close();
+    EXPECT_EQ(files.ReadAllBytes("journal"), Bytes("0123456789abcdef!"));
+}
+
 TEST_F(FilesTest, RenameReplacesAnExistingFileAndDeleteReportsWhatItDid) {
     files.WriteAllBytes("data", Bytes("old"));
     files.WriteAllBytes("data.tmp", Bytes("new"));
@@ -98,6 +147,7 @@ TEST_F(FilesTest, NamesCannotLeaveTheDirectory) {
         EXPECT_THROW(files.Exists(name), FileError);
         EXPECT_THROW(files.Delete(name), FileError);
         EXPECT_THROW(files.Rename("data", name), FileError);
+        EXPECT_THROW(files.OpenAppend(name), FileError);
     }
     EXPECT_FALSE(std::filesystem::exists(temp.Path() / "data"));
     // Names that merely contain dots are ordinary names.

@@ -1,13 +1,10 @@
 #include "Engine/Services/AnalyticsLog.h"
 
-#include <fcntl.h>
 #include <fmt/format.h>
-#include <unistd.h>
 
-#include <cerrno>
-#include <cstring>
 #include <exception>
 #include <string>
+#include <utility>
 
 #include "Engine/Clock.h"
 #include "Engine/Files.h"
@@ -17,10 +14,10 @@ namespace Orvane::Engine {
 namespace {
 
 struct State {
-    int fd = -1;
-    std::string path;
-    std::string line;      // reused, so that steady logging does not allocate per line
-    bool failing = false;  // an error has been logged and nothing has been written since
+    FileWriter file;
+    std::string directory;  // of the open file
+    std::string line;       // reused, so that steady logging does not allocate per line
+    bool failing = false;   // an error has been logged and nothing has been written since
 };
 
 State& S() {
@@ -28,32 +25,27 @@ State& S() {
     return state;
 }
 
-void Fail(State& s, const std::string& what) {
-    if (!s.failing)
+void Fail(State& s, std::string_view what) {
+    // Set first: the error line may come back here through a listener that reports errors.
+    const bool logged = std::exchange(s.failing, true);
+    if (!logged)
         Log::Error(what);
-    s.failing = true;
 }
 
 // Opens the journal of the current data directory, reopening when the directory changed.
 bool Open(State& s) {
-    std::string path;
     try {
-        path = Files::Persistent().FullPath(AnalyticsLog::FileName);
+        const Files& files = Files::Persistent();
+        if (s.file.IsOpen() && files.Directory() == s.directory)
+            return true;
+        AnalyticsLog::Close();
+        s.file = files.OpenAppend(AnalyticsLog::FileName);
+        s.directory = files.Directory();
+        return true;
     } catch (const std::exception& error) {
         Fail(s, fmt::format("Analytics journal unavailable: {}", error.what()));
         return false;
     }
-    if (s.fd >= 0 && path == s.path)
-        return true;
-    AnalyticsLog::Close();
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
-    if (fd < 0) {
-        Fail(s, fmt::format("Analytics journal {} cannot be opened: {}", path, std::strerror(errno)));
-        return false;
-    }
-    s.fd = fd;
-    s.path = std::move(path);
-    return true;
 }
 
 }  // namespace
@@ -64,20 +56,15 @@ void AnalyticsLog::Append(std::string_view json) {
         return;
     s.line.assign(json);
     s.line += '\n';
-    // O_APPEND puts the whole line at the end in one step; a short write (a full disk) is finished
-    // or reported, never left as a torn line without saying so.
-    const char* data = s.line.data();
-    size_t left = s.line.size();
-    while (left > 0) {
-        const ssize_t written = ::write(s.fd, data, left);
-        if (written < 0) {
-            if (errno == EINTR)
-                continue;
-            Fail(s, fmt::format("Analytics journal {} cannot be written: {}", s.path, std::strerror(errno)));
-            return;
-        }
-        data += written;
-        left -= static_cast<size_t>(written);
+    // Each line is flushed at once, so the writer hands it to the OS in one append write. After a
+    // short write (a full disk) the writer keeps the rest of the line and the next flush finishes it
+    // first, so no torn line is left behind once the disk has room again.
+    try {
+        s.file.Write(s.line);
+        s.file.Flush();
+    } catch (const std::exception& error) {
+        Fail(s, fmt::format("Analytics journal cannot be written: {}", error.what()));
+        return;
     }
     s.failing = false;
 }
@@ -91,10 +78,12 @@ std::string AnalyticsLog::TimeStamp() {
 
 void AnalyticsLog::Close() {
     State& s = S();
-    if (s.fd >= 0)
-        ::close(s.fd);
-    s.fd = -1;
-    s.path.clear();
+    s.directory.clear();
+    try {
+        s.file.Close();
+    } catch (const std::exception& error) {
+        Fail(s, fmt::format("Analytics journal cannot be closed: {}", error.what()));
+    }
 }
 
 }  // namespace Orvane::Engine

@@ -15,7 +15,9 @@ public:
     AnalyticsLog() = delete;
 
     // Appends `json` (one JSON object without a line break) and a line feed. A file that cannot be
-    // opened or written is logged as an error (once until it works again) and the line is dropped.
+    // opened or written is logged as an error (once until it works again). A line the OS did not take
+    // whole waits in the writer's buffer (up to FileWriter::BufferSize bytes with the lines after it)
+    // and goes out first with the next line that can be written; what does not fit is dropped.
     static void Append(std::string_view json);
     // The current UTC time as ISO-8601 with milliseconds: "2025-03-01T08:05:09.250Z".
     static std::string TimeStamp();

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/resource.h>
+
+#include <csignal>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -94,6 +97,29 @@ TEST(AnalyticsLog, AnUnwritableJournalIsOneLoggedErrorAndNoCrash) {
     AnalyticsLog::Append("{}");
     AnalyticsLog::Append("{}");
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+}
+
+// A file size limit stands in for a disk that fills up in the middle of a line.
+TEST_F(AnalyticsLogTest, ALineCutShortByAFullDiskIsFinishedBeforeTheNextOne) {
+    AnalyticsLog::Append(R"({"n":1})");
+    rlimit saved{};
+    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
+    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit limit = saved;
+    limit.rlim_cur = 12;  // the first line and part of the second
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
+    Tests::LogCapture log;
+    AnalyticsLog::Append(R"({"n":2})");
+    AnalyticsLog::Append(R"({"n":3})");
+    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
+    std::signal(SIGXFSZ, savedHandler);
+    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+
+    AnalyticsLog::Append(R"({"n":4})");
+    std::vector<int> numbers;
+    for (const Json& line : Lines())
+        numbers.push_back(line.at("n").get<int>());
+    EXPECT_EQ(numbers, (std::vector<int>{1, 2, 3, 4}));
 }
 
 }  // namespace
