@@ -1,6 +1,5 @@
 #include "Features/Analytics/ErrorAnalyticsReporter.h"
 
-#include <cstdio>
 #include <string>
 
 #include "Engine/MainThread.h"
@@ -52,26 +51,14 @@ void ErrorAnalyticsReporter::HandleLog(std::string_view message, std::string_vie
 }
 
 void ErrorAnalyticsReporter::OnEnable() {
-    previous_ = Engine::Log::SetSink(this);
-    listening_ = true;
+    Engine::Log::AddListener(this);
 }
 
 void ErrorAnalyticsReporter::OnDisable() {
-    if (!listening_)
-        return;
-    Engine::Log::SetSink(previous_);
-    listening_ = false;
+    Engine::Log::RemoveListener(this);
 }
 
-void ErrorAnalyticsReporter::Write(Engine::LogLevel level, std::string_view line) {
-    if (previous_ != nullptr) {
-        previous_->Write(level, line);
-    } else {
-        // The engine's own sink cannot be reached while this one is installed; write as it does.
-        static constexpr const char* prefixes[] = {"", "[warning] ", "[error] "};
-        std::fprintf(stderr, "%s%.*s\n", prefixes[static_cast<int>(level)], static_cast<int>(line.size()),
-                     line.data());
-    }
+void ErrorAnalyticsReporter::OnLogLine(Engine::LogLevel level, std::string_view line) {
     // The engine's log carries no stack traces.
     if (Engine::IsMainThread())
         HandleLog(line, {}, level);

@@ -8,10 +8,9 @@
 
 namespace Orvane::Features::Analytics {
 
-// While enabled, reports every error logged on the main thread to the first analytics service. It
-// listens by standing in front of the log sink that was installed when it was enabled, and hands every
-// line on to it.
-class ErrorAnalyticsReporter final : public Engine::Component, private Engine::ILogSink {
+// While enabled, reports every error logged on the main thread to the first analytics service, as a
+// listener of the log.
+class ErrorAnalyticsReporter final : public Engine::Component, private Engine::ILogListener {
 public:
     // A stack frame of the services platform's sign-in; its "[Authentication]" errors are not reported.
     static constexpr std::string_view AuthenticationNamespace = "Orvane::Engine::Authentication";
@@ -25,10 +24,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void Write(Engine::LogLevel level, std::string_view line) override;
-
-    Engine::ILogSink* previous_ = nullptr;
-    bool listening_ = false;
+    void OnLogLine(Engine::LogLevel level, std::string_view line) override;
 };
 
 }  // namespace Orvane::Features::Analytics

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Services/EventAnalyticsService.h"
@@ -53,6 +54,24 @@ TEST_F(ErrorAnalyticsReporterScene, ReportsLoggedErrorsWhileEnabledAndPassesEver
     EXPECT_EQ(recorder.errors, (std::vector<std::pair<std::string, std::string>>{{"", "save failed"}}));
     EXPECT_EQ(log.Texts(Engine::LogLevel::Error), (std::vector<std::string>{"save failed", "after"}));
     EXPECT_EQ(log.Texts(Engine::LogLevel::Info), (std::vector<std::string>{"fine"}));
+}
+
+// The reporter listens beside the sink, so sinks installed and removed after it do not cut it off.
+TEST_F(ErrorAnalyticsReporterScene, KeepsReportingAcrossSinkChangesAndIgnoresWorkerThreads) {
+    ErrorRecorder recorder;
+    auto* reporter = Engine::GameObject::Create("analytics")->AddComponent<ErrorAnalyticsReporter>();
+    {
+        Tests::LogCapture later;
+        Engine::Log::Error("while captured");
+        std::thread worker([] { Engine::Log::Error("from a worker"); });
+        worker.join();
+        EXPECT_EQ(later.Count(Engine::LogLevel::Error), 2u);
+    }
+    Tests::LogCapture log;
+    Engine::Log::Error("after the capture");
+    reporter->SetEnabled(false);
+    EXPECT_EQ(recorder.errors, (std::vector<std::pair<std::string, std::string>>{{"", "while captured"},
+                                                                                 {"", "after the capture"}}));
 }
 
 }  // namespace
