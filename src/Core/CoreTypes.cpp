@@ -2,7 +2,6 @@
 
 #include "Core/GameInitializer.h"
 #include "Core/ProcessesSubsystem.h"
-#include "Core/ProviderRegistration.h"
 #include "Core/Repositories/InitializeRepositoriesCommand.h"
 #include "Core/Saving/DeferredSaveModule.h"
 #include "Core/Saving/GameDataProvider.h"
@@ -24,7 +23,7 @@ void RegisterCoreTypes() {
     TypeRegistry<ScriptableModule>::Register<PersistantDataModule>("PersistantDataModule");
     TypeRegistry<ScriptableModule>::Register<DeferredSaveModule>("DeferredSaveModule");
 
-    RegisterProvider<GameDataProvider>("GameDataProvider");
+    TypeRegistry<DataProvider>::Register<GameDataProvider>("GameDataProvider");
 
     TypeRegistry<Subsystem<>>::Register<ProcessesSubsystem>("ProcessesSubsystem");
     TypeRegistry<Subsystem<>>::Register<InitializeRepositoryCommandRunner>(

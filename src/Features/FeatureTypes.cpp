@@ -1,7 +1,7 @@
 #include "Features/FeatureTypes.h"
 
 #include "Core/CoreTypes.h"
-#include "Core/ProviderRegistration.h"
+#include "Core/Providers/DataProvider.h"
 #include "Core/ScriptableModule.h"
 #include "Core/TypeRegistry.h"
 #include "Features/AB/ABConfig.h"
@@ -15,9 +15,10 @@ namespace Orvane::Features {
 namespace {
 void RegisterAnalyticsTypes() {
     Core::TypeRegistry<Core::ScriptableModule>::Register<Analytics::AnalyticsModule>("AnalyticsModule");
-    Core::RegisterProvider<Analytics::EventsAnalyticsProvider>("EventsAnalyticsProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<Analytics::EventsAnalyticsProvider>(
+        "EventsAnalyticsProvider");
     Core::TypeRegistry<Core::ScriptableModule>::Register<AB::ABModule>("ABModule");
-    Core::RegisterProvider<AB::ABConfigProvider>("ABConfigProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<AB::ABConfigProvider>("ABConfigProvider");
 }
 }  // namespace
 

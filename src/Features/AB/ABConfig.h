@@ -3,13 +3,10 @@
 #include <string>
 #include <vector>
 
-#include "Engine/Tasks/Task.h"
+#include "Core/Providers/DataProvider.h"
 
 namespace Orvane::Engine {
 class AssetNode;
-}
-namespace Orvane::Core {
-class GameContext;
 }
 
 namespace Orvane::Features::AB {
@@ -31,14 +28,14 @@ struct ABConfig {
 };
 
 // Publishes the A/B configuration of the asset database at start-up.
-class ABConfigProvider {
+class ABConfigProvider final : public Core::DataProvider {
 public:
     static constexpr const char* AssetKey = "AB/ABConfig";
 
     ABConfig config;
 
     // Reads the asset and publishes `config` in the context; completes at once.
-    Engine::Task<void> Provide(Core::GameContext& ctx);
+    Engine::Task<void> Provide(Core::GameContext& ctx) override;
 };
 
 }  // namespace Orvane::Features::AB

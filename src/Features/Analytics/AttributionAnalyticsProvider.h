@@ -3,23 +3,21 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Tasks/Task.h"
+#include "Core/Providers/DataProvider.h"
 #include "Features/Analytics/IAnalyticsProvider.h"
-
-namespace Orvane::Core {
-class GameContext;
-}
 
 namespace Orvane::Features::Analytics {
 
 // The attribution service's adapter: ad revenue with its partner parameters, then the revenue event.
-class AttributionAnalyticsProvider final : public IAdAnalyticsProvider, public IRevenueAnalyticsProvider {
+class AttributionAnalyticsProvider final : public Core::DataProvider,
+                                           public IAdAnalyticsProvider,
+                                           public IRevenueAnalyticsProvider {
 public:
     std::string eventToken = "qz4mtr";
     std::string mediationSource = "local_mediation";
 
     // Joins the ad-revenue and revenue bins; completes at once.
-    Engine::Task<void> Provide(Core::GameContext& ctx);
+    Engine::Task<void> Provide(Core::GameContext& ctx) override;
 
     void ReportAdRevenue(double revenue, std::string_view currency, std::string_view networkName,
                          std::string_view adUnitIdentifier, std::string_view placement,

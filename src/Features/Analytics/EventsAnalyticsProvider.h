@@ -2,22 +2,19 @@
 
 #include <string_view>
 
-#include "Engine/Tasks/Task.h"
+#include "Core/Providers/DataProvider.h"
 #include "Features/Analytics/IAnalyticsProvider.h"
-
-namespace Orvane::Core {
-class GameContext;
-}
 
 namespace Orvane::Features::Analytics {
 
 // The first analytics service's adapter: every event, ad revenue and purchase revenue.
-class EventsAnalyticsProvider final : public IAnalyticsProvider,
+class EventsAnalyticsProvider final : public Core::DataProvider,
+                                      public IAnalyticsProvider,
                                       public IAdAnalyticsProvider,
                                       public IRevenueAnalyticsProvider {
 public:
     // Joins the event, ad-revenue and revenue bins; completes at once.
-    Engine::Task<void> Provide(Core::GameContext& ctx);
+    Engine::Task<void> Provide(Core::GameContext& ctx) override;
 
     void Report(std::string_view event, std::string_view parameters) override;
     void ReportAdRevenue(double revenue, std::string_view currency, std::string_view networkName,

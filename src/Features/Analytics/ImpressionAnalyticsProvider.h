@@ -3,24 +3,22 @@
 #include <string>
 #include <string_view>
 
-#include "Engine/Tasks/Task.h"
+#include "Core/Providers/DataProvider.h"
 #include "Features/Analytics/IAnalyticsProvider.h"
-
-namespace Orvane::Core {
-class GameContext;
-}
 
 namespace Orvane::Features::Analytics {
 
 // The second analytics service's adapter: each paid impression as "ad_impression", then the once-only
 // milestones of the player's ad totals.
-class ImpressionAnalyticsProvider final : public IAdAnalyticsProvider, public IRevenueAnalyticsProvider {
+class ImpressionAnalyticsProvider final : public Core::DataProvider,
+                                          public IAdAnalyticsProvider,
+                                          public IRevenueAnalyticsProvider {
 public:
     std::string adPlatform = "LocalMediation";
     Core::GameContext* ctx = nullptr;
 
     // Keeps the context, joins the ad-revenue and revenue bins; completes at once.
-    Engine::Task<void> Provide(Core::GameContext& ctx);
+    Engine::Task<void> Provide(Core::GameContext& ctx) override;
 
     // The value goes in US dollars whatever currency was passed, as the mediation reports it.
     void ReportAdRevenue(double revenue, std::string_view currency, std::string_view networkName,
