@@ -40,31 +40,6 @@ public:
         return FindAnywhere(key);
     }
 
-    // Keys are short; comparing them a word at a time inline beats a call into the library.
-    static bool SameKey(std::string_view a, std::string_view b) {
-        if (a.size() != b.size()) {
-            return false;
-        }
-        const char* p = a.data();
-        const char* q = b.data();
-        size_t n = a.size();
-        for (; n >= 8; n -= 8, p += 8, q += 8) {
-            if (Load<uint64_t>(p) != Load<uint64_t>(q)) {
-                return false;
-            }
-        }
-        // The rest, under 8 bytes, as two loads that may overlap.
-        if (n >= 4) {
-            return Load<uint32_t>(p) == Load<uint32_t>(q) &&
-                   Load<uint32_t>(p + n - 4) == Load<uint32_t>(q + n - 4);
-        }
-        if (n >= 2) {
-            return Load<uint16_t>(p) == Load<uint16_t>(q) &&
-                   Load<uint16_t>(p + n - 2) == Load<uint16_t>(q + n - 2);
-        }
-        return n == 0 || *p == *q;
-    }
-
     // Makes a new T under `key` and returns it with its position. A key already present keeps its
     // position and gets the new node.
     template <typename T>
@@ -99,6 +74,31 @@ private:
         Word word;
         std::memcpy(&word, p, sizeof(Word));
         return word;
+    }
+
+    // Keys are short; comparing them a word at a time inline beats a call into the library.
+    static bool SameKey(std::string_view a, std::string_view b) {
+        if (a.size() != b.size()) {
+            return false;
+        }
+        const char* p = a.data();
+        const char* q = b.data();
+        size_t n = a.size();
+        for (; n >= 8; n -= 8, p += 8, q += 8) {
+            if (Load<uint64_t>(p) != Load<uint64_t>(q)) {
+                return false;
+            }
+        }
+        // The rest, under 8 bytes, as two loads that may overlap.
+        if (n >= 4) {
+            return Load<uint32_t>(p) == Load<uint32_t>(q) &&
+                   Load<uint32_t>(p + n - 4) == Load<uint32_t>(q + n - 4);
+        }
+        if (n >= 2) {
+            return Load<uint16_t>(p) == Load<uint16_t>(q) &&
+                   Load<uint16_t>(p + n - 2) == Load<uint16_t>(q + n - 2);
+        }
+        return n == 0 || *p == *q;
     }
 
     struct Displaced {
