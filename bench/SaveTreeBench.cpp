@@ -219,22 +219,37 @@ void BM_CxxPack(benchmark::State& state) {
 }
 BENCHMARK(BM_CxxPack);
 
-// A boot's read: the tree exists (built by the constructors), the file fills it, creating every list and
-// dictionary entry and skipping the newer game's data.
-void BM_TreeRead(benchmark::State& state) {
+// Times one read of the file into a new tree per iteration; `readsBefore` untimed reads fill it first.
+void ReadIntoNewTrees(benchmark::State& state, int readsBefore) {
     const std::vector<uint8_t>& document = Document();
     std::unique_ptr<LateGameTree> tree;
     for (auto _ : state) {
         state.PauseTiming();
         tree.reset();
         tree = std::make_unique<LateGameTree>();
+        for (int i = 0; i < readsBefore; ++i) {
+            ReadSaveTree(tree->root, document);
+        }
         state.ResumeTiming();
         ReadSaveTree(tree->root, document);
         benchmark::DoNotOptimize(tree->main->inventory->items->values.length);
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.size()));
 }
+
+// A boot's read: the tree exists (built by the constructors), the file fills it, creating every list and
+// dictionary entry and skipping the newer game's data.
+void BM_TreeRead(benchmark::State& state) {
+    ReadIntoNewTrees(state, 0);
+}
 BENCHMARK(BM_TreeRead);
+
+// The same bytes once more into a tree that holds them already: dictionary entries are replaced by fresh
+// ones, list elements appended after the first read's.
+void BM_TreeReread(benchmark::State& state) {
+    ReadIntoNewTrees(state, 1);
+}
+BENCHMARK(BM_TreeReread);
 
 // The same bytes into a tree that knows nothing under "main": parsing and skipping alone.
 void BM_TreeReadSkippingAll(benchmark::State& state) {

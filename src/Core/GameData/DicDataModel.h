@@ -89,7 +89,9 @@ public:
     void Serialize(Engine::MessagePack::Writer& writer) const override { values_.Write(writer); }
 
     void Deserialize(Engine::MessagePack::Reader& reader) override {
-        for (uint32_t n = reader.ReadMapHeader(); n > 0; --n) {
+        const uint32_t count = reader.ReadMapHeader();
+        values_.Expect(count, sizeof(T));
+        for (uint32_t n = count; n > 0; --n) {
             const std::string_view key = reader.ReadString();
             int32_t index = 0;
             T& entry = values_.Put<T>(key, index);

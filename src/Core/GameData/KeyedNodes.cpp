@@ -1,7 +1,7 @@
 #include "Core/GameData/KeyedNodes.h"
 
 #include <algorithm>
-#include <functional>
+#include <cstring>
 #include <utility>
 
 #include "Engine/MessagePack/Writer.h"
@@ -9,11 +9,22 @@
 namespace Orvane::Core {
 
 namespace {
-size_t HashOf(std::string_view key) { return std::hash<std::string_view>{}(key); }
-
-// Keys of one record mostly differ in length or first letter; this spares the call into memcmp then.
-bool SameKey(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && (a.empty() || (a[0] == b[0] && a.compare(b) == 0));
+// Inline, a word at a time: dictionary keys are short and hashed on every read of an entry. The final
+// mix spreads the last characters ("spawner_17") into the low bits that pick the slot.
+size_t HashOf(std::string_view key) {
+    uint64_t hash = key.size() * 0x9e3779b97f4a7c15u;
+    const char* p = key.data();
+    size_t n = key.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        hash = (hash ^ word) * 0xff51afd7ed558ccdu;
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, p, n);
+    hash = (hash ^ tail) * 0xc4ceb9fe1a85ec53u;
+    hash = (hash ^ (hash >> 29)) * 0xff51afd7ed558ccdu;
+    return static_cast<size_t>(hash ^ (hash >> 32));
 }
 }  // namespace
 
@@ -26,10 +37,7 @@ KeyedNodes::~KeyedNodes() {
     }
 }
 
-int32_t KeyedNodes::Find(std::string_view key, int32_t hint) const {
-    if (hint >= 0 && hint < count_ && SameKey(entries_[hint].key, key)) {
-        return hint;
-    }
+int32_t KeyedNodes::FindAnywhere(std::string_view key) const {
     if (slots_.empty()) {
         for (int32_t i = 0; i < count_; ++i) {
             if (SameKey(entries_[i].key, key)) {
@@ -71,7 +79,80 @@ void KeyedNodes::Displace(BaseDataModel* node) {
     displaced_ = displaced;
 }
 
+void KeyedNodes::Reserve() {
+    if (count_ == capacity_) {
+        Grow(capacity_ > 0 ? capacity_ * 2 : FirstCapacity);
+    }
+}
+
+void KeyedNodes::Grow(int32_t capacity) {
+    Entry* grown = arena_.NewArray<Entry>(static_cast<size_t>(capacity));
+    std::copy_n(entries_, count_, grown);
+    entries_ = grown;
+    capacity_ = capacity;
+}
+
+void KeyedNodes::Expect(uint32_t more, size_t nodeSize) {
+    const uint32_t expected = std::min(more, MostExpected);
+    const int32_t total = count_ + static_cast<int32_t>(expected);
+    if (total > capacity_) {
+        Grow(total);
+    }
+    if (total > LinearLimit) {
+        size_t slotCount = 4 * static_cast<size_t>(LinearLimit);
+        while (slotCount < 2 * static_cast<size_t>(total)) {
+            slotCount *= 2;
+        }
+        if (slotCount > slots_.size()) {
+            Rebuild(slotCount);
+        }
+    }
+    arena_.Expect(expected * nodeSize);
+}
+
+std::string_view KeyedNodes::CopyKey(std::string_view key) {
+    char* chars = arena_.NewArray<char>(key.size());
+    const char* from = key.data();
+    const size_t n = key.size();
+    // Short keys as two loads and stores that may overlap, instead of a call into the library.
+    if (n >= 8 && n <= 16) {
+        const auto head = Load<uint64_t>(from);
+        const auto tail = Load<uint64_t>(from + n - 8);
+        std::memcpy(chars, &head, 8);
+        std::memcpy(chars + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        const auto head = Load<uint32_t>(from);
+        const auto tail = Load<uint32_t>(from + n - 4);
+        std::memcpy(chars, &head, 4);
+        std::memcpy(chars + n - 4, &tail, 4);
+    } else {
+        std::copy_n(from, n, chars);
+    }
+    return {chars, n};
+}
+
 void KeyedNodes::Store(std::string_view key, BaseDataModel* node, int32_t& index) {
+    // A record's constructor: a few keys, searched in order, and room for one more.
+    if (slots_.empty()) {
+        for (int32_t i = 0; i < count_; ++i) {
+            if (SameKey(entries_[i].key, key)) {
+                Displace(entries_[i].node);
+                entries_[i].node = node;
+                index = i;
+                return;
+            }
+        }
+        if (count_ < LinearLimit) {
+            Reserve();
+            entries_[count_] = Entry{CopyKey(key), node};
+            index = count_++;
+            return;
+        }
+    }
+    StoreIndexed(key, node, index);
+}
+
+void KeyedNodes::StoreIndexed(std::string_view key, BaseDataModel* node, int32_t& index) {
     const bool hashed = !slots_.empty();
     const size_t hash = hashed ? HashOf(key) : 0;
     const int32_t slot = hashed ? FindSlot(key, hash) : -1;
@@ -83,16 +164,8 @@ void KeyedNodes::Store(std::string_view key, BaseDataModel* node, int32_t& index
         return;
     }
     // Everything that may throw comes before the entry is counted.
-    if (count_ == capacity_) {
-        const int32_t capacity = capacity_ > 0 ? capacity_ * 2 : 4;
-        Entry* grown = arena_.NewArray<Entry>(static_cast<size_t>(capacity));
-        std::copy_n(entries_, count_, grown);
-        entries_ = grown;
-        capacity_ = capacity;
-    }
-    char* chars = arena_.NewArray<char>(key.size());
-    std::copy_n(key.data(), key.size(), chars);
-    entries_[count_] = Entry{std::string_view(chars, key.size()), node};
+    Reserve();
+    entries_[count_] = Entry{CopyKey(key), node};
     const int32_t added = count_++;
     try {
         if (!hashed && count_ > LinearLimit) {

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Core/GameData/BaseDataModel.h"
+#include "Core/GameData/NodeArena.h"
 #include "Core/GameData/SaveReadError.h"
 #include "Core/Utils/List.h"
 #include "Engine/MessagePack/Reader.h"
@@ -12,17 +13,41 @@
 
 namespace Orvane::Core {
 
+// Frees a list element: one the caller handed in is deleted; one a read made lives in the list's own
+// memory, so it is only destroyed there.
+template <typename T>
+struct ListRecordDeleter {
+    bool inListMemory = false;
+
+    void operator()(T* record) const noexcept {
+        if (inListMemory) {
+            record->~T();
+        } else {
+            delete record;
+        }
+    }
+};
+
+template <typename T>
+using ListRecordPtr = std::unique_ptr<T, ListRecordDeleter<T>>;
+
 // A saved list of records, written as an array in list order. Reading appends the file's elements
 // after those already there.
 template <DataRecord T>
 class ListDataModel final : public BaseDataModel {
+private:
+    // The records that reads make, placed together: a read makes many and one at a time from the heap is
+    // slow. Removing such a record destroys it; its memory stays until the list goes. Before `values`, so
+    // it outlives the records in it.
+    ChunkArena readRecords_;
+
 public:
     // Read it directly; change it through the operations below.
-    List<std::unique_ptr<T>> values{3};
+    List<ListRecordPtr<T>> values{3};
 
     T& Add(std::unique_ptr<T> elem) {
         T& added = *elem;
-        Core::Add(values, std::move(elem));
+        Core::Add(values, ListRecordPtr<T>(elem.release()));
         return added;
     }
 
@@ -57,8 +82,10 @@ public:
     }
 
     void Deserialize(Engine::MessagePack::Reader& reader) override {
-        for (uint32_t n = reader.ReadArrayHeader(); n > 0; --n) {
-            auto elem = std::make_unique<T>();
+        const uint32_t count = reader.ReadArrayHeader();
+        readRecords_.Expect(size_t{count} * sizeof(T));
+        for (uint32_t n = count; n > 0; --n) {
+            ListRecordPtr<T> elem(readRecords_.New<T>(), ListRecordDeleter<T>{true});
             try {
                 elem->Deserialize(reader);
             } catch (const Engine::MessagePack::ReadError&) {

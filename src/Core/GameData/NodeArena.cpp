@@ -5,20 +5,18 @@
 
 namespace Orvane::Core {
 
-NodeArena::~NodeArena() {
+ChunkArena::~ChunkArena() {
     while (chunks_) {
         ::operator delete(std::exchange(chunks_, chunks_->next));
     }
 }
 
-void NodeArena::NewChunk(size_t bytes) {
-    constexpr size_t header = (sizeof(Chunk) + alignof(std::max_align_t) - 1) / alignof(std::max_align_t) *
-                              alignof(std::max_align_t);
-    const size_t size = std::max(nextSize_, header + bytes);
+void ChunkArena::NewChunk(size_t bytes) {
+    const size_t size = std::max(nextSize_, ChunkHeader + bytes);
     auto* chunk = static_cast<Chunk*>(::operator new(size));
     chunk->next = chunks_;
     chunks_ = chunk;
-    cursor_ = reinterpret_cast<std::byte*>(chunk) + header;
+    cursor_ = reinterpret_cast<std::byte*>(chunk) + ChunkHeader;
     limit_ = reinterpret_cast<std::byte*>(chunk) + size;
     nextSize_ = std::min(nextSize_ * 2, LargestChunk);
 }

@@ -192,14 +192,7 @@ void Reader::OpenContainer(uint64_t count, bool map, size_t start) {
                                     map ? "entries" : "elements", elements),
                         fmt::format("only {} bytes left", Remaining()), start);
     }
-    if (depth_ > 0) {
-        --levels_[depth_ - 1];
-    }
-    if (elements > 0) {
-        levels_[depth_++] = elements;
-    } else {
-        CloseFinishedLevels();
-    }
+    OpenLevel(elements);
 }
 
 uint32_t Reader::ReadContainerHeader(bool map, std::string_view expected) {
@@ -222,14 +215,6 @@ uint32_t Reader::ReadContainerHeader(bool map, std::string_view expected) {
     return static_cast<uint32_t>(count);
 }
 
-uint32_t Reader::ReadMapHeader() {
-    return ReadContainerHeader(true, "map");
-}
-
-uint32_t Reader::ReadArrayHeader() {
-    return ReadContainerHeader(false, "array");
-}
-
 std::string_view Reader::ReadStringBody(uint8_t marker, std::string_view expected, size_t start) {
     size_t length;
     if (marker >= 0xa0 && marker <= 0xbf) {
@@ -245,12 +230,12 @@ std::string_view Reader::ReadStringBody(uint8_t marker, std::string_view expecte
     return {reinterpret_cast<const char*>(p), length};
 }
 
-std::string_view Reader::ReadString() {
+std::string_view Reader::ReadStringSlow() {
     const size_t start = position_;
     return ReadStringBody(PeekByte("string"), "string", start);
 }
 
-std::optional<std::string_view> Reader::ReadNullableString() {
+std::optional<std::string_view> Reader::ReadNullableStringSlow() {
     const size_t start = position_;
     const uint8_t b = PeekByte("string or nil");
     if (b == 0xc0) {
@@ -261,7 +246,7 @@ std::optional<std::string_view> Reader::ReadNullableString() {
     return ReadStringBody(b, "string or nil", start);
 }
 
-bool Reader::ReadBool() {
+bool Reader::ReadBoolSlow() {
     const uint8_t b = PeekByte("bool");
     if (b != 0xc2 && b != 0xc3) {
         FailType("bool", position_);
@@ -297,7 +282,7 @@ Reader::Integer Reader::ReadInteger(std::string_view expected) {
     FailType(expected, start);
 }
 
-int64_t Reader::ReadInt64() {
+int64_t Reader::ReadInt64Slow() {
     const size_t start = position_;
     const Integer value = ReadInteger("int64");
     if (value.aboveInt64) {
@@ -307,7 +292,7 @@ int64_t Reader::ReadInt64() {
     return static_cast<int64_t>(value.bits);
 }
 
-int32_t Reader::ReadInt32() {
+int32_t Reader::ReadInt32Slow() {
     const size_t start = position_;
     const Integer value = ReadInteger("int32");
     const auto signedValue = static_cast<int64_t>(value.bits);
@@ -319,7 +304,7 @@ int32_t Reader::ReadInt32() {
     return static_cast<int32_t>(signedValue);
 }
 
-double Reader::ReadDouble() {
+double Reader::ReadDoubleSlow() {
     const size_t start = position_;
     const uint8_t b = PeekByte("double");
     double result;
@@ -336,7 +321,7 @@ double Reader::ReadDouble() {
     return result;
 }
 
-float Reader::ReadFloat() {
+float Reader::ReadFloatSlow() {
     const size_t start = position_;
     const uint8_t b = PeekByte("float");
     float result;
@@ -362,8 +347,7 @@ void Reader::SkipHead() {
     const size_t start = position_;
     const uint8_t b = PeekByte("a value");
     if (b <= 0x7f || b >= 0xe0) {
-        ++position_;
-        CountValue();
+        TakeFixInt(b);
         return;
     }
     if (b <= 0x8f) {
@@ -375,7 +359,7 @@ void Reader::SkipHead() {
         return;
     }
     if (b <= 0xbf) {
-        ReadStringBody(b, "string", start);
+        ReadString();
         return;
     }
     size_t size = 0;  // bytes of the whole value, marker included, for fixed-size forms

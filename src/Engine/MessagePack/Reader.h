@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -30,20 +31,81 @@ public:
     // Type of the next value without consuming it. Throws at the end of input and on the reserved byte 0xc1.
     Type PeekType() const;
 
+    // The reads below take the common short forms inline and leave every other form, and every error, to
+    // the general code out of line, which starts over from the same position.
+
     // Element counts; a map of n entries is followed by n key-value pairs.
-    uint32_t ReadMapHeader();
-    uint32_t ReadArrayHeader();
+    uint32_t ReadMapHeader() {
+        const uint8_t b = NextByteOr(0);
+        if (b >= 0x80 && b <= 0x8f && FitsLevel(2 * size_t{b & 0x0fu})) {
+            ++position_;
+            OpenLevel(2 * uint64_t{b & 0x0fu});
+            return b & 0x0fu;
+        }
+        return ReadContainerHeader(true, "map");
+    }
+    uint32_t ReadArrayHeader() {
+        const uint8_t b = NextByteOr(0);
+        if (b >= 0x90 && b <= 0x9f && FitsLevel(b & 0x0fu)) {
+            ++position_;
+            OpenLevel(b & 0x0fu);
+            return b & 0x0fu;
+        }
+        return ReadContainerHeader(false, "array");
+    }
     // A string; nil is an error here (map keys are never null).
-    std::string_view ReadString();
+    std::string_view ReadString() {
+        const uint8_t b = NextByteOr(0);
+        if (b >= 0xa0 && b <= 0xbf && (b & 0x1fu) < Remaining()) {
+            return TakeFixString(b);
+        }
+        return ReadStringSlow();
+    }
     // A string or nil (std::nullopt).
-    std::optional<std::string_view> ReadNullableString();
-    bool ReadBool();
+    std::optional<std::string_view> ReadNullableString() {
+        const uint8_t b = NextByteOr(0);
+        if (b >= 0xa0 && b <= 0xbf && (b & 0x1fu) < Remaining()) {
+            return TakeFixString(b);
+        }
+        return ReadNullableStringSlow();
+    }
+    bool ReadBool() {
+        const uint8_t b = NextByteOr(0);
+        if (b == 0xc2 || b == 0xc3) {
+            ++position_;
+            CountValue();
+            return b == 0xc3;
+        }
+        return ReadBoolSlow();
+    }
     // Any integer form; a value outside the target range is an error.
-    int32_t ReadInt32();
-    int64_t ReadInt64();
+    int32_t ReadInt32() {
+        const uint8_t b = NextByteOr(0xc1);
+        if (b <= 0x7f || b >= 0xe0) {
+            return static_cast<int8_t>(TakeFixInt(b));
+        }
+        return ReadInt32Slow();
+    }
+    int64_t ReadInt64() {
+        const uint8_t b = NextByteOr(0xc1);
+        if (b <= 0x7f || b >= 0xe0) {
+            return static_cast<int8_t>(TakeFixInt(b));
+        }
+        return ReadInt64Slow();
+    }
     // Float 32, float 64 or any integer form. A finite double beyond the float range is an error.
-    float ReadFloat();
-    double ReadDouble();
+    float ReadFloat() {
+        if (NextByteOr(0) == 0xca && Remaining() >= 5) {
+            return std::bit_cast<float>(TakeBigEndian32());
+        }
+        return ReadFloatSlow();
+    }
+    double ReadDouble() {
+        if (NextByteOr(0) == 0xcb && Remaining() >= 9) {
+            return std::bit_cast<double>(TakeBigEndian64());
+        }
+        return ReadDoubleSlow();
+    }
     // Skips one whole value with everything nested in it, including binary and extension values.
     void Skip();
 
@@ -60,6 +122,51 @@ private:
         bool aboveInt64;  // a uint64 beyond INT64_MAX; otherwise bits holds an int64
     };
 
+    // The next byte, or `fallback` at the end of the input (a byte the caller's fast path does not take).
+    uint8_t NextByteOr(uint8_t fallback) const {
+        return position_ < bytes_.size() ? bytes_[position_] : fallback;
+    }
+    // Whether a container of `elements` may open here: the depth allows it and every element can still
+    // have a byte after the header byte.
+    bool FitsLevel(size_t elements) const { return depth_ < MaxDepth && elements < Remaining(); }
+    std::string_view TakeFixString(uint8_t marker) {
+        const size_t length = marker & 0x1fu;
+        const auto* text = reinterpret_cast<const char*>(bytes_.data() + position_ + 1);
+        position_ += 1 + length;
+        CountValue();
+        return {text, length};
+    }
+    uint8_t TakeFixInt(uint8_t marker) {
+        ++position_;
+        CountValue();
+        return marker;
+    }
+    // A float 32 or float 64 body after its marker; the caller has checked that all of it is there.
+    uint32_t TakeBigEndian32() {
+        const uint8_t* p = bytes_.data() + position_ + 1;
+        position_ += 5;
+        CountValue();
+        return (uint32_t{p[0]} << 24) | (uint32_t{p[1]} << 16) | (uint32_t{p[2]} << 8) | uint32_t{p[3]};
+    }
+    uint64_t TakeBigEndian64() {
+        const uint8_t* p = bytes_.data() + position_ + 1;
+        position_ += 9;
+        CountValue();
+        uint64_t value = 0;
+        for (int i = 0; i < 8; ++i) {
+            value = (value << 8) | p[i];
+        }
+        return value;
+    }
+
+    std::string_view ReadStringSlow();
+    std::optional<std::string_view> ReadNullableStringSlow();
+    bool ReadBoolSlow();
+    int32_t ReadInt32Slow();
+    int64_t ReadInt64Slow();
+    float ReadFloatSlow();
+    double ReadDoubleSlow();
+
     uint8_t PeekByte(std::string_view expected) const;
     // Checks that `count` bytes follow the current position and returns them; `start` is where the value
     // began.
@@ -69,15 +176,26 @@ private:
     std::string_view ReadStringBody(uint8_t marker, std::string_view expected, size_t start);
     uint32_t ReadContainerHeader(bool map, std::string_view expected);
     void OpenContainer(uint64_t count, bool map, size_t start);
+    // The header of a container of `elements` elements (checked already) has been consumed.
+    void OpenLevel(uint64_t elements) {
+        if (depth_ > 0) {
+            --levels_[depth_ - 1];
+        }
+        if (elements > 0) {
+            levels_[depth_++] = elements;
+        } else {
+            CloseFinishedLevels();
+        }
+    }
     void SkipHead();
     [[noreturn]] void FailType(std::string_view expected, size_t offset) const;
 
     // One whole value has been consumed at the current level; closes the levels it completes.
     void CountValue() {
-        if (depth_ > 0) {
-            --levels_[depth_ - 1];
+        // A level can only be finished by its own last element, so the walk outwards starts at zero.
+        if (depth_ > 0 && --levels_[depth_ - 1] == 0) {
+            CloseFinishedLevels();
         }
-        CloseFinishedLevels();
     }
     void CloseFinishedLevels() {
         while (depth_ > 0 && levels_[depth_ - 1] == 0) {

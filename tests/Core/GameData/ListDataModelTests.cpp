@@ -8,6 +8,8 @@
 #include <vector>
 
 #include "Core/GameData/BusinessDataModel.h"
+#include "Core/GameData/DataModel.h"
+#include "Core/GameData/DataVar.h"
 #include "Core/GameData/SaveReadError.h"
 #include "Core/GameData/SaveTree.h"
 #include "Engine/MessagePack/Writer.h"
@@ -88,6 +90,38 @@ TEST(ListDataModel, RemoveTakesTheElementItselfAndRemoveAtItsIndex) {
     EXPECT_EQ(Levels(list), (std::vector<int32_t>{3, 4}));
     EXPECT_THROW(list.RemoveAt(2), std::out_of_range);
     EXPECT_THROW(list.RemoveAt(-1), std::out_of_range);
+}
+
+// Counts its live instances, to see that every record is destroyed exactly once.
+struct CountedRecord final : DataModel {
+    static inline int live = 0;
+    DataVar<int32_t>* level = nullptr;
+    CountedRecord() {
+        ++live;
+        Create(level, "level");
+    }
+    ~CountedRecord() override { --live; }
+};
+
+TEST(ListDataModel, ReadAndAddedRecordsAreEachDestroyedOnce) {
+    {
+        ListDataModel<CountedRecord> list;
+        list.Add(std::make_unique<CountedRecord>()).level->Value(1);
+        // {"level": 7}, {}, {}
+        ReadSaveTree(list, HexBytes("93 81 a5 6c 65 76 65 6c 07 80 80"));
+        list.Add(std::make_unique<CountedRecord>()).level->Value(9);
+        EXPECT_EQ(CountedRecord::live, 5);
+        list.RemoveAt(2);                   // made by the read
+        list.Remove(*list.values.data[3]);  // handed in
+        EXPECT_EQ(CountedRecord::live, 3);
+        ASSERT_EQ(list.values.length, 3);
+        EXPECT_EQ(list.values.data[1]->level->Value(), 7);
+        // The broken second element is destroyed, the first one appended.
+        EXPECT_THROW(ReadSaveTree(list, HexBytes("92 80 81 a5 6c 65 76 65 6c c2")), SaveReadError);
+        EXPECT_EQ(list.values.length, 4);
+        EXPECT_EQ(CountedRecord::live, 4);
+    }
+    EXPECT_EQ(CountedRecord::live, 0);
 }
 
 }  // namespace
