@@ -23,6 +23,10 @@ public:
     // Fills this node from the reader without calling any handler. Throws Engine::MessagePack::ReadError
     // (a SaveReadError naming the key path once it passes a keyed node) on a value of the wrong type.
     virtual void Deserialize(Engine::MessagePack::Reader& reader) = 0;
+    // Empties every list and dictionary at or below this node, so that a read which failed part-way can
+    // be undone by reading the tree's constructed encoding again. The records taken out stay alive (no
+    // one is left pointing at freed memory) but are outside the tree from then on.
+    virtual void ClearCollections() {}
 };
 
 // The record types a list or dictionary node holds.

@@ -11,6 +11,12 @@ void DataModel::Serialize(Engine::MessagePack::Writer& writer) const {
     baseDataModels_.Write(writer);
 }
 
+void DataModel::ClearCollections() {
+    for (const KeyedNodes::Entry& child : baseDataModels_) {
+        child.node->ClearCollections();
+    }
+}
+
 void DataModel::Deserialize(Engine::MessagePack::Reader& reader) {
     int32_t next = 0;
     for (uint32_t n = reader.ReadMapHeader(); n > 0; --n) {

@@ -27,6 +27,7 @@ public:
     void Serialize(Engine::MessagePack::Writer& writer) const override;
     // Unknown keys are skipped whole; children the file does not mention keep their values.
     void Deserialize(Engine::MessagePack::Reader& reader) override;
+    void ClearCollections() override;
 
 private:
     KeyedNodes baseDataModels_;

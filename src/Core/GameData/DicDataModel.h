@@ -103,6 +103,8 @@ public:
         }
     }
 
+    void ClearCollections() override { values_.RetireAll(); }
+
     Event<> onChange;
 
 private:

@@ -79,6 +79,14 @@ void KeyedNodes::Displace(BaseDataModel* node) {
     displaced_ = displaced;
 }
 
+void KeyedNodes::RetireAll() {
+    for (int32_t i = 0; i < count_; ++i) {
+        Displace(entries_[i].node);
+    }
+    count_ = 0;
+    slots_.clear();
+}
+
 void KeyedNodes::Reserve() {
     if (count_ == capacity_) {
         Grow(capacity_ > 0 ? capacity_ * 2 : FirstCapacity);

@@ -58,6 +58,9 @@ public:
     // for them is made at once, up to a bound, instead of growing step by step.
     void Expect(uint32_t more, size_t nodeSize);
 
+    // Takes every entry out of the set; their nodes stay alive, as displaced ones do.
+    void RetireAll();
+
     // A map of the entries, each its key then its node's own encoding.
     void Write(Engine::MessagePack::Writer& writer) const;
 

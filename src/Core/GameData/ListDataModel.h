@@ -95,7 +95,17 @@ public:
         }
     }
 
+    void ClearCollections() override {
+        for (int32_t i = 0; i < values.length; ++i) {
+            Core::Add(retired_, std::move(values.data[i]));
+        }
+        Core::Clear(values);
+    }
+
 private:
+    // Records taken out by ClearCollections: kept alive until the list goes.
+    List<ListRecordPtr<T>> retired_{3};
+
     void CheckIndex(int32_t idx) const {
         if (idx < 0 || idx >= values.length) {
             throw std::out_of_range("ListDataModel: index out of range");

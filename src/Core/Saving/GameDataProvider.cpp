@@ -108,9 +108,10 @@ std::optional<std::vector<uint8_t>> GameDataProvider::ReadSaveFile() {
     return bytes;
 }
 
-// Reading fills the tree in place and nodes cannot be emptied again, so the bytes are checked to be one
-// whole value before the tree is touched (a torn or truncated file fails here). A file that is whole but
-// does not fit the tree fails part-way; the constructed values are then read back over what it filled.
+// Reading fills the tree in place, so the bytes are checked to be one whole value before the tree is
+// touched (a torn or truncated file fails here). A file that is whole but does not fit the tree fails
+// part-way; its list elements and dictionary entries are then taken out and the constructed values read
+// back over what it filled.
 void GameDataProvider::FillTree(GameData& tree, std::span<const uint8_t> bytes) {
     Engine::MessagePack::Reader check(bytes);
     check.Skip();
@@ -122,7 +123,7 @@ void GameDataProvider::FillTree(GameData& tree, std::span<const uint8_t> bytes) 
         ReadSaveTree(tree, bytes);
     } catch (const Engine::MessagePack::ReadError& e) {
         if (!ResetTree(tree, constructed.Bytes())) {
-            // List elements or dictionary entries from the file stay in the tree: it cannot start new.
+            // Should never happen: the constructed encoding always fits its own tree.
             KeepAside(e.what());
             throw std::runtime_error(fmt::format(
                 "The save file does not fit the game's data and the data could not be reset: {0}", e.what()));
@@ -132,6 +133,7 @@ void GameDataProvider::FillTree(GameData& tree, std::span<const uint8_t> bytes) 
 }
 
 bool GameDataProvider::ResetTree(GameData& tree, std::span<const uint8_t> constructed) {
+    tree.ClearCollections();
     try {
         ReadSaveTree(tree, constructed);
     } catch (const Engine::MessagePack::ReadError&) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <ostream>
 #include <string>
@@ -9,6 +10,8 @@
 
 #include "Core/GameData/BusinessDataModel.h"
 #include "Core/GameData/DataVar.h"
+#include "Core/GameData/DicDataModel.h"
+#include "Core/GameData/ListDataModel.h"
 #include "Core/GameData/ResourceDataModel.h"
 #include "Core/GameData/SaveReadError.h"
 #include "Core/GameData/SaveTree.h"
@@ -168,5 +171,45 @@ INSTANTIATE_TEST_SUITE_P(
                     BadInput{"TrailingBytes", "80 00", ""}, BadInput{"Empty", "", ""},
                     BadInput{"ReservedByte", "81 a3 67 70 73 c1", "gps"}),
     [](const testing::TestParamInfo<BadInput>& info) { return info.param.name; });
+
+}  // namespace
+
+namespace {
+
+class Holder final : public Orvane::Core::DataModel {
+public:
+    Holder() {
+        Create(list, "list");
+        Create(dic, "dic");
+        Create(nested, "nested");
+    }
+    Orvane::Core::ListDataModel<Orvane::Core::BusinessUpgrade>* list = nullptr;
+    Orvane::Core::DicDataModel<Orvane::Core::BusinessUpgrade>* dic = nullptr;
+    Orvane::Core::DicDataModel<Orvane::Core::BusinessUpgrade>* nested = nullptr;
+};
+
+// What undoes a read that failed part-way: every collection is emptied, the records taken out stay
+// usable for whoever still holds them, and the tree reads its constructed bytes again.
+TEST(DataModelTest, ClearCollectionsEmptiesEveryListAndDictionaryButKeepsTheirRecordsAlive) {
+    Holder holder;
+    Orvane::Engine::MessagePack::Writer constructed;
+    holder.Serialize(constructed);
+
+    BusinessUpgrade& fromList = holder.list->GetOrCreate(0);
+    BusinessUpgrade& fromDic = holder.dic->GetOrCreate("a");
+    holder.nested->GetOrCreate("b").level->Value(4);
+    holder.ClearCollections();
+
+    Writer after;
+    holder.Serialize(after);
+    EXPECT_TRUE(std::ranges::equal(after.Bytes(), constructed.Bytes()));
+    fromList.level->Value(7);  // still alive, merely outside the tree
+    fromDic.level->Value(8);
+    EXPECT_EQ(fromList.level->Value() + fromDic.level->Value(), 15);
+    EXPECT_EQ(holder.list->values.length, 0);
+    EXPECT_FALSE(holder.dic->ContainsKey("a"));
+    holder.dic->GetOrCreate("a");  // and the collections fill again as usual
+    EXPECT_TRUE(holder.dic->ContainsKey("a"));
+}
 
 }  // namespace

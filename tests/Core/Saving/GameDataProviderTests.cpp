@@ -246,16 +246,20 @@ TEST_F(GameDataProviderTests, AnUnreadableSaveFileIsKeptAsideToo) {
     EXPECT_NO_THROW(LoadSaveFile());
 }
 
-// Reading appends list elements, which nothing can take out again: such a file stops the load with a
-// clear error instead of starting a game from half of it, and the next start is a new game.
-TEST_F(GameDataProviderTests, AMisfitFileThatAddedListElementsStopsTheLoadButIsKeptAside) {
+// Reading appends list elements before the misfit value is met: they are taken out again, so the game
+// starts new from the constructed tree, and the file is kept aside like any other bad one.
+TEST_F(GameDataProviderTests, AMisfitFileThatAddedListElementsIsUndoneAndKeptAside) {
+    const std::vector<uint8_t> fresh = Encode(*provider->gameData);
     const std::vector<uint8_t> bytes = Tests::HexBytes(
         "81 a4 6d61696e 81 aa 506c6179657244617461 81 a5 6974656d73 92 81 a5 6c6576656c 01 81 a5 6c6576656c "
         "a1 78");
     files().WriteAllBytes("data", bytes);
-    EXPECT_THROW(provider->Load(*provider->gameData), std::runtime_error);
+    provider->Load(*provider->gameData);
+    EXPECT_EQ(Encode(*provider->gameData), fresh);
     EXPECT_FALSE(files().Exists("data"));
     EXPECT_EQ(LogCount(LogLevel::Error, "The save file cannot be loaded"), 1u);
+    provider->SaveImmediate();
+    EXPECT_EQ(SaveFile(), fresh);
 }
 
 TEST_F(GameDataProviderTests, WaitForPendingSavesRunsFramesUntilTheWriteIsDone) {
