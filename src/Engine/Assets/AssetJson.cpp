@@ -15,6 +15,20 @@ namespace {
 
 using Json = nlohmann::json;
 
+// A text as a JSON string, for messages. The serializer escapes the control characters below 0x20 but
+// leaves DEL as it is, and a field name or enum name from a hostile file has no more place in a log line
+// with one than with the others.
+std::string Quoted(std::string_view text) {
+    std::string quoted;
+    for (const char c : Json(std::string(text)).dump()) {
+        if (c == 0x7f)
+            quoted += "\\u007f";
+        else
+            quoted += c;
+    }
+    return quoted;
+}
+
 // A field name as it appears in a path: plain names as they are, anything that would make the path
 // ambiguous (or the message unreadable) quoted and escaped.
 void AppendFieldName(std::string& path, std::string_view name) {
@@ -28,7 +42,7 @@ void AppendFieldName(std::string& path, std::string_view name) {
         return;
     }
     path += "[";
-    path += Json(std::string(name)).dump();
+    path += Quoted(name);
     path += "]";
 }
 
@@ -260,9 +274,9 @@ void AssetNode::FailUnknownName(const std::string& name, std::span<const std::st
     for (const auto& entry : known) {
         if (!list.empty())
             list += ", ";
-        list += Json(std::string(entry)).dump();
+        list += Quoted(entry);
     }
-    Fail(fmt::format("unknown name {}, expected one of {}", Json(name).dump(), list));
+    Fail(fmt::format("unknown name {}, expected one of {}", Quoted(name), list));
 }
 
 std::string AssetNode::AsString() const {

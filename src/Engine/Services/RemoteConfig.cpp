@@ -3,10 +3,10 @@
 #include <fmt/format.h>
 
 #include <exception>
-#include <nlohmann/json.hpp>
 
 #include "Engine/Files.h"
 #include "Engine/Log.h"
+#include "Engine/Services/RemoteConfigValues.h"
 #include "Engine/Services/ServiceSlot.h"
 #include "Engine/Tasks/Awaiters.h"
 
@@ -38,22 +38,15 @@ bool LocalRemoteConfig::Load() {
                 fmt::format("Remote config {} is larger than {} bytes: fetch failed", path, MaxFileBytes));
             return false;
         }
-        const nlohmann::json root = nlohmann::json::parse(bytes->begin(), bytes->end());
-        if (!root.is_object()) {
-            Log::Error(
-                fmt::format("Remote config {} is not a JSON object of text values: fetch failed", path));
-            return false;
-        }
-        std::map<std::string, std::string, std::less<>> values;
-        for (const auto& [key, value] : root.items()) {
-            if (value.is_string())
-                values.emplace(key, value.get<std::string>());
-            else
-                Log::Warning(fmt::format("Remote config {}: the value of \"{}\" is not a text and is ignored",
-                                         path, key));
-        }
-        values_ = std::move(values);
+        RemoteConfigValues read = ParseRemoteConfig(*bytes);
+        for (const std::string& key : read.ignoredKeys)
+            Log::Warning(
+                fmt::format("Remote config {}: the value of \"{}\" is not a text and is ignored", path, key));
+        values_ = std::move(read.values);
         return true;
+    } catch (const RemoteConfigError& error) {
+        Log::Error(fmt::format("Remote config {} {}: fetch failed", path, error.what()));
+        return false;
     } catch (const std::exception& error) {
         Log::Error(fmt::format("Remote config {} cannot be read: {}: fetch failed", path, error.what()));
         return false;

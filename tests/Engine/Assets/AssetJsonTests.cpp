@@ -148,6 +148,17 @@ TEST(AssetJsonTest, FieldNamesThatWouldConfusePathsAreQuoted) {
     }
 }
 
+// Names from the file reach the log line escaped, DEL included (the serializer leaves that one alone).
+TEST(AssetJsonTest, ControlCharactersInNamesAreEscapedInMessages) {
+    EXPECT_EQ(ReadError("{\"l\x7f\": 1, \"l\x7f\": 2}"),
+              R"(fixture.json: field "["l\u007f"]": the key is given twice in the same object)");
+    EXPECT_EQ(ReadError(R"({"\u0001": {"a": 1, "a": 2}})"),
+              R"(fixture.json: field "["\u0001"].a": the key is given twice in the same object)");
+    EXPECT_EQ(ReadError(Initializer("[]", ", \"logLevel\": \"Lo\x7f\"")),
+              R"(fixture.json: field "logLevel": unknown name "Lo\u007f", expected one of )"
+              R"("Info", "Warning", "Error")");
+}
+
 struct ParseErrorCase {
     const char* name;
     std::string text;

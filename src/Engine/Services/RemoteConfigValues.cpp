@@ -1,0 +1,28 @@
+#include "Engine/Services/RemoteConfigValues.h"
+
+#include <fmt/format.h>
+
+#include <nlohmann/json.hpp>
+
+namespace Orvane::Engine {
+
+RemoteConfigValues ParseRemoteConfig(std::span<const std::uint8_t> bytes) {
+    nlohmann::json root;
+    try {
+        root = nlohmann::json::parse(bytes.begin(), bytes.end());
+    } catch (const nlohmann::json::exception& error) {
+        throw RemoteConfigError(fmt::format("cannot be read: {}", error.what()));
+    }
+    if (!root.is_object())
+        throw RemoteConfigError("is not a JSON object of text values");
+    RemoteConfigValues read;
+    for (auto& [key, value] : root.get_ref<nlohmann::json::object_t&>()) {
+        if (value.is_string())
+            read.values.emplace(key, std::move(value.get_ref<std::string&>()));
+        else
+            read.ignoredKeys.push_back(key);
+    }
+    return read;
+}
+
+}  // namespace Orvane::Engine
