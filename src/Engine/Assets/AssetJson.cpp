@@ -9,6 +9,8 @@
 #include <fmt/format.h>
 #include <nlohmann/json.hpp>
 
+#include "Engine/Text/Printable.h"
+
 namespace Orvane::Engine {
 
 namespace {
@@ -44,20 +46,6 @@ void AppendFieldName(std::string& path, std::string_view name) {
     path += "[";
     path += Quoted(name);
     path += "]";
-}
-
-// The parser quotes the bytes it stopped at; from a hostile file those may be control characters or
-// broken UTF-8, which have no place in a log line.
-std::string Printable(std::string_view text) {
-    std::string out;
-    for (const char c : text) {
-        const auto byte = static_cast<unsigned char>(c);
-        if (byte < 0x20 || byte >= 0x7f)
-            out += fmt::format("\\x{:02x}", byte);
-        else
-            out += c;
-    }
-    return out;
 }
 
 std::string ChildPath(const std::string& parent, std::string_view name) {

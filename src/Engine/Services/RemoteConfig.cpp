@@ -1,5 +1,7 @@
 #include "Engine/Services/RemoteConfig.h"
 
+#include "Engine/Text/Printable.h"
+
 #include <fmt/format.h>
 
 #include <exception>
@@ -40,8 +42,8 @@ bool LocalRemoteConfig::Load() {
         }
         RemoteConfigValues read = ParseRemoteConfig(*bytes);
         for (const std::string& key : read.ignoredKeys)
-            Log::Warning(
-                fmt::format("Remote config {}: the value of \"{}\" is not a text and is ignored", path, key));
+            Log::Warning(fmt::format("Remote config {}: the value of \"{}\" is not a text and is ignored",
+                                     path, Printable(key)));
         values_ = std::move(read.values);
         return true;
     } catch (const RemoteConfigError& error) {

@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "Engine/Text/Printable.h"
+
 namespace Orvane::Engine {
 
 RemoteConfigValues ParseRemoteConfig(std::span<const std::uint8_t> bytes) {
@@ -11,7 +13,8 @@ RemoteConfigValues ParseRemoteConfig(std::span<const std::uint8_t> bytes) {
     try {
         root = nlohmann::json::parse(bytes.begin(), bytes.end());
     } catch (const nlohmann::json::exception& error) {
-        throw RemoteConfigError(fmt::format("cannot be read: {}", error.what()));
+        // The parser quotes the bytes it stopped at: outside input, kept out of the log as it is.
+        throw RemoteConfigError(fmt::format("cannot be read: {}", Printable(error.what())));
     }
     if (!root.is_object())
         throw RemoteConfigError("is not a JSON object of text values");

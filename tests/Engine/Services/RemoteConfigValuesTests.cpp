@@ -38,6 +38,10 @@ TEST(RemoteConfigValuesTest, RefusesWhatIsNoObjectOfValues) {
             ADD_FAILURE() << "read";
         } catch (const RemoteConfigError& error) {
             EXPECT_THAT(error.what(), testing::StartsWith(std::string(message)));
+            // Outside bytes never reach a log line raw.
+            for (const char c : std::string_view(error.what()))
+                EXPECT_TRUE(c >= 0x20 && c < 0x7f)
+                    << "byte " << static_cast<int>(static_cast<unsigned char>(c));
         }
     }
 }
