@@ -13,17 +13,12 @@
 #include "Features/Analytics/EventsAnalyticsProvider.h"
 #include "Features/Analytics/FakeAnalyticsPlayerData.h"
 #include "Features/Analytics/ImpressionAnalyticsProvider.h"
+#include "Support/Cat.h"
 
 namespace Orvane::Features::Analytics {
 namespace {
 
-// Joins texts with appends: GCC 12 at -O3 misreads chains of string additions (-Wrestrict).
-template <class... Parts>
-std::string Cat(const Parts&... parts) {
-    std::string out;
-    (out.append(std::string_view(parts)), ...);
-    return out;
-}
+using Tests::Cat;
 
 using Core::GameContext;
 
