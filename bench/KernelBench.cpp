@@ -6,11 +6,11 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Command.h"
-#include "Core/CommandRunnerSubsystem.h"
-#include "Core/FrameLoop.h"
-#include "Core/GameContext.h"
-#include "Core/KeyBin.h"
+#include "Core/Commands/Command.h"
+#include "Core/Commands/CommandRunnerSubsystem.h"
+#include "Core/FrameLoop/FrameLoop.h"
+#include "Core/Context/GameContext.h"
+#include "Core/Context/KeyBin.h"
 #include "Core/Utils/StringHash.h"
 
 using namespace Orvane::Core;

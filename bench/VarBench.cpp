@@ -1,6 +1,6 @@
 #include <benchmark/benchmark.h>
 
-#include "Core/Var.h"
+#include "Core/Context/Var.h"
 
 using namespace Orvane::Core;
 

@@ -1,9 +1,9 @@
 #include "Features/FeatureTypes.h"
 
-#include "Core/CoreTypes.h"
+#include "Core/Boot/CoreTypes.h"
 #include "Core/Providers/DataProvider.h"
-#include "Core/ScriptableModule.h"
-#include "Core/TypeRegistry.h"
+#include "Core/Boot/ScriptableModule.h"
+#include "Core/Context/TypeRegistry.h"
 #include "Features/AB/ABConfig.h"
 #include "Features/AB/ABModule.h"
 #include "Features/Analytics/AnalyticsModule.h"

@@ -2,13 +2,13 @@
 
 #include <cstdint>
 
-#include "Core/Command.h"
-#include "Core/CommandRunnerSubsystem.h"
-#include "Core/FrameLoop.h"
-#include "Core/GameContext.h"
-#include "Core/IProcess.h"
-#include "Core/ProcessRunnerSubsystem.h"
-#include "Core/ProcessesSubsystem.h"
+#include "Core/Commands/Command.h"
+#include "Core/Commands/CommandRunnerSubsystem.h"
+#include "Core/FrameLoop/FrameLoop.h"
+#include "Core/Context/GameContext.h"
+#include "Core/Commands/IProcess.h"
+#include "Core/Commands/ProcessRunnerSubsystem.h"
+#include "Core/Commands/ProcessesSubsystem.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Tasks/Awaiters.h"
 #include "Support/AllocationCounter.h"

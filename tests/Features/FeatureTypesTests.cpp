@@ -4,10 +4,10 @@
 
 #include <memory>
 
-#include "Core/Bin.h"
-#include "Core/GameContext.h"
+#include "Core/Context/Bin.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Providers/DataProvider.h"
-#include "Core/TypeRegistry.h"
+#include "Core/Context/TypeRegistry.h"
 #include "Engine/Assets/AssetJson.h"
 #include "Features/AB/ABConfig.h"
 #include "Features/Analytics/EventsAnalyticsProvider.h"

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <string>
 
-#include "Core/AssetObjects.h"
+#include "Core/Context/AssetObjects.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Support/TempDirectory.h"
 

@@ -8,8 +8,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/DebugTimer.h"
-#include "Core/SceneDataModule.h"
+#include "Core/FrameLoop/DebugTimer.h"
+#include "Core/Boot/SceneDataModule.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Clock.h"
 #include "Engine/Files.h"

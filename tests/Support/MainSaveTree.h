@@ -4,9 +4,9 @@
 #include <memory>
 #include <vector>
 
-#include "Core/GameData/DataModel.h"
-#include "Core/GameData/GameData.h"
-#include "Core/GameData/SaveTree.h"
+#include "Core/SaveTree/DataModel.h"
+#include "Core/SaveTree/GameData.h"
+#include "Core/SaveTree/SaveTree.h"
 #include "Core/Repositories/IModelRepository.h"
 #include "Engine/MessagePack/Writer.h"
 

@@ -3,8 +3,8 @@
 #include <cstdint>
 #include <string>
 
-#include "Core/GameData/DataModel.h"
-#include "Core/GameData/DataVar.h"
+#include "Core/SaveTree/DataModel.h"
+#include "Core/SaveTree/DataVar.h"
 
 namespace Orvane::Core {
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/IDisposable.h"
+#include "Core/Context/IDisposable.h"
 
 namespace Orvane::Engine {
 class Transform;

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Core/GameContext.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Pools/ComponentPool.h"
 #include "Core/Pools/CompositePool.h"
 #include "Core/Utils/TypeName.h"

@@ -4,8 +4,8 @@
 #include <string>
 #include <utility>
 
-#include "Core/Bin.h"
-#include "Core/GameContext.h"
+#include "Core/Context/Bin.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Pools/ComponentReference.h"
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Assets/AssetJson.h"

@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "Core/GameContext.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Pools/ComponentPool.h"
 #include "Core/Pools/ComponentReference.h"
 #include "Core/Providers/DataProvider.h"

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/GameContext.h"
-#include "Core/KeyBin.h"
+#include "Core/Context/GameContext.h"
+#include "Core/Context/KeyBin.h"
 #include "Core/Pools/CompositePool.h"
 #include "Core/Providers/ConfigKeys.h"
 #include "Core/Providers/DataProvider.h"

@@ -1,9 +1,9 @@
 #pragma once
 
-#include "Core/Bin.h"
-#include "Core/Command.h"
-#include "Core/CommandRunnerSubsystem.h"
-#include "Core/Lifecycle.h"
+#include "Core/Context/Bin.h"
+#include "Core/Commands/Command.h"
+#include "Core/Commands/CommandRunnerSubsystem.h"
+#include "Core/Commands/Lifecycle.h"
 #include "Core/Repositories/IModelRepository.h"
 
 namespace Orvane::Core {

@@ -4,10 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Core/GameContext.h"
-#include "Core/GameData/DataModel.h"
-#include "Core/GameData/DicDataModel.h"
-#include "Core/KeyBin.h"
+#include "Core/Context/GameContext.h"
+#include "Core/SaveTree/DataModel.h"
+#include "Core/SaveTree/DicDataModel.h"
+#include "Core/Context/KeyBin.h"
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/Utils/ShortTypeName.h"
 #include "Core/Utils/StringHash.h"

@@ -1,6 +1,6 @@
 #include "Core/Repositories/RepositoriesRegistry.h"
 
-#include "Core/Bin.h"
+#include "Core/Context/Bin.h"
 
 namespace Orvane::Core {
 

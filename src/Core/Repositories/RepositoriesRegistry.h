@@ -3,7 +3,7 @@
 #include <memory>
 #include <vector>
 
-#include "Core/GameContext.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/Utils/List.h"
 

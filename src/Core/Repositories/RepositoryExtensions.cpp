@@ -1,7 +1,7 @@
 #include "Core/Repositories/RepositoryExtensions.h"
 
-#include "Core/Command.h"
-#include "Core/GameContext.h"
+#include "Core/Commands/Command.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Saving/SaveCommands.h"
 
 namespace Orvane::Core {

@@ -2,9 +2,9 @@
 
 #include <memory>
 
-#include "Core/Bin.h"
-#include "Core/GameContext.h"
-#include "Core/GameData/DataModel.h"
+#include "Core/Context/Bin.h"
+#include "Core/Context/GameContext.h"
+#include "Core/SaveTree/DataModel.h"
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/Utils/ShortTypeName.h"
 

@@ -1,6 +1,6 @@
 #include "Core/Saving/DeferredSaveModule.h"
 
-#include "Core/GameContext.h"
+#include "Core/Context/GameContext.h"
 
 namespace Orvane::Core {
 

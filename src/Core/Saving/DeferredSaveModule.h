@@ -3,7 +3,7 @@
 #include <memory>
 
 #include "Core/Saving/DeferredSaveSystem.h"
-#include "Core/ScriptableModule.h"
+#include "Core/Boot/ScriptableModule.h"
 
 namespace Orvane::Core {
 

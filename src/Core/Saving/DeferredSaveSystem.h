@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Core/IDisposable.h"
-#include "Core/Subscription.h"
+#include "Core/Context/IDisposable.h"
+#include "Core/Context/Subscription.h"
 #include "Engine/Tasks/Task.h"
 
 namespace Orvane::Core {

@@ -10,11 +10,11 @@
 
 #include <fmt/format.h>
 
-#include "Core/Command.h"
-#include "Core/GameContext.h"
-#include "Core/GameData/GameData.h"
-#include "Core/GameData/SaveTree.h"
-#include "Core/SaveDataCommand.h"
+#include "Core/Commands/Command.h"
+#include "Core/Context/GameContext.h"
+#include "Core/SaveTree/GameData.h"
+#include "Core/SaveTree/SaveTree.h"
+#include "Core/Commands/SaveDataCommand.h"
 #include "Engine/Clock.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"

@@ -1,7 +1,7 @@
 #include "Core/Saving/PersistantDataModule.h"
 
-#include "Core/Bin.h"
-#include "Core/GameContext.h"
+#include "Core/Context/Bin.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Saving/GameDataProvider.h"
 
 namespace Orvane::Core {

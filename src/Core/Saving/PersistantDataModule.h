@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Core/Command.h"
-#include "Core/LoadDataCommand.h"
-#include "Core/ScriptableModule.h"
+#include "Core/Commands/Command.h"
+#include "Core/Commands/LoadDataCommand.h"
+#include "Core/Boot/ScriptableModule.h"
 
 namespace Orvane::Core {
 

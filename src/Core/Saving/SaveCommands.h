@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Core/Command.h"
-#include "Core/LoadDataCommand.h"
-#include "Core/SaveDataCommand.h"
+#include "Core/Commands/Command.h"
+#include "Core/Commands/LoadDataCommand.h"
+#include "Core/Commands/SaveDataCommand.h"
 
 namespace Orvane::Core {
 

@@ -1,7 +1,7 @@
 #include "Core/Saving/SaveSubsystems.h"
 
-#include "Core/GameContext.h"
-#include "Core/GameData/GameData.h"
+#include "Core/Context/GameContext.h"
+#include "Core/SaveTree/GameData.h"
 #include "Core/Saving/DeferredSaveSystem.h"
 #include "Core/Saving/GameDataProvider.h"
 #include "Engine/Log.h"

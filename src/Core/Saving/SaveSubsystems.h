@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/CommandRunnerSubsystem.h"
+#include "Core/Commands/CommandRunnerSubsystem.h"
 #include "Core/Saving/SaveCommands.h"
 
 namespace Orvane::Core {

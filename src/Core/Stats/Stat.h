@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "Core/Event.h"
+#include "Core/Context/Event.h"
 #include "Core/Stats/StatModifier.h"
-#include "Core/Subscription.h"
+#include "Core/Context/Subscription.h"
 #include "Core/Utils/List.h"
 
 namespace Orvane::Core {

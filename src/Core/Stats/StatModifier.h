@@ -4,10 +4,10 @@
 #include <functional>
 #include <string>
 
-#include "Core/Event.h"
+#include "Core/Context/Event.h"
 #include "Core/Stats/StatModType.h"
 #include "Core/Stats/StatType.h"
-#include "Core/Subscription.h"
+#include "Core/Context/Subscription.h"
 
 namespace Orvane::Core {
 

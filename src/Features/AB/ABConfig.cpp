@@ -1,6 +1,6 @@
 #include "Features/AB/ABConfig.h"
 
-#include "Core/GameContext.h"
+#include "Core/Context/GameContext.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetJson.h"
 

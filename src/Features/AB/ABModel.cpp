@@ -2,8 +2,8 @@
 
 #include <fmt/format.h>
 
-#include "Core/Command.h"
-#include "Core/GameContext.h"
+#include "Core/Commands/Command.h"
+#include "Core/Context/GameContext.h"
 #include "Engine/Log.h"
 #include "Engine/Services/RemoteConfig.h"
 #include "Features/Analytics/AnalyticsCommand.h"

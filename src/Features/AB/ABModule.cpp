@@ -5,8 +5,8 @@
 #include <exception>
 #include <memory>
 
-#include "Core/DebugTimer.h"
-#include "Core/GameContext.h"
+#include "Core/FrameLoop/DebugTimer.h"
+#include "Core/Context/GameContext.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/Cancellation.h"
 

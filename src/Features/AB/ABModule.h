@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/Command.h"
-#include "Core/ScriptableModule.h"
+#include "Core/Commands/Command.h"
+#include "Core/Boot/ScriptableModule.h"
 #include "Engine/Services/RemoteConfig.h"
 #include "Engine/Tasks/Task.h"
 #include "Features/AB/ABRepository.h"

@@ -1,6 +1,6 @@
 #include "Features/AB/ABRepository.h"
 
-#include "Core/GameContext.h"
+#include "Core/Context/GameContext.h"
 
 namespace Orvane::Features::AB {
 

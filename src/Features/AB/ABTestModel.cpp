@@ -1,7 +1,7 @@
 #include "Features/AB/ABTestModel.h"
 
-#include "Core/Command.h"
-#include "Core/GameContext.h"
+#include "Core/Commands/Command.h"
+#include "Core/Context/GameContext.h"
 #include "Engine/Random.h"
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/Analytics/AnalyticsConsts.h"

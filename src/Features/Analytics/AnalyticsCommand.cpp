@@ -4,7 +4,7 @@
 #include <cmath>
 #include <string>
 
-#include "Core/GameContext.h"
+#include "Core/Context/GameContext.h"
 #include "Engine/Text/NumberFormat.h"
 #include "Features/Analytics/AnalyticsConsts.h"
 #include "Features/Analytics/IAnalyticsPlayerData.h"

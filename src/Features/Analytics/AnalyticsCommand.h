@@ -4,7 +4,7 @@
 #include <string>
 #include <string_view>
 
-#include "Core/Command.h"
+#include "Core/Commands/Command.h"
 #include "Features/Analytics/AnalyticsFormat.h"
 
 namespace Orvane::Core {

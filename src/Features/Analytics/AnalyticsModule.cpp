@@ -1,6 +1,6 @@
 #include "Features/Analytics/AnalyticsModule.h"
 
-#include "Core/GameContext.h"
+#include "Core/Context/GameContext.h"
 
 namespace Orvane::Features::Analytics {
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Core/Bin.h"
-#include "Core/Command.h"
-#include "Core/ScriptableModule.h"
+#include "Core/Context/Bin.h"
+#include "Core/Commands/Command.h"
+#include "Core/Boot/ScriptableModule.h"
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/Analytics/IAnalyticsProvider.h"
 #include "Features/Analytics/RevenueCommands.h"

@@ -4,8 +4,8 @@
 #include <cmath>
 #include <string>
 
-#include "Core/Bin.h"
-#include "Core/GameContext.h"
+#include "Core/Context/Bin.h"
+#include "Core/Context/GameContext.h"
 #include "Engine/Log.h"
 #include "Engine/Services/AttributionService.h"
 #include "Engine/Services/EventAnalyticsService.h"

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Core/Command.h"
+#include "Core/Commands/Command.h"
 
 namespace Orvane::Features::Analytics {
 

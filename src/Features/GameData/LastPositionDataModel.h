@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Core/GameData/DataModel.h"
-#include "Core/GameData/DataVar.h"
+#include "Core/SaveTree/DataModel.h"
+#include "Core/SaveTree/DataVar.h"
 #include "Engine/Math/Vector.h"
 
 namespace Orvane::Features::GameData {

@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string>
 
-#include "Core/GameData/DataModel.h"
-#include "Core/GameData/DataVar.h"
-#include "Core/GameData/DicDataModel.h"
-#include "Core/GameData/ListDataModel.h"
+#include "Core/SaveTree/DataModel.h"
+#include "Core/SaveTree/DataVar.h"
+#include "Core/SaveTree/DicDataModel.h"
+#include "Core/SaveTree/ListDataModel.h"
 #include "Features/Companions/CompanionDataModel.h"
 #include "Features/GameData/ItemSlotDataModel.h"
 #include "Features/GameData/LastPositionDataModel.h"

@@ -2,8 +2,8 @@
 
 #include <cstdint>
 
-#include "Core/GameData/DataModel.h"
-#include "Core/GameData/DataVar.h"
+#include "Core/SaveTree/DataModel.h"
+#include "Core/SaveTree/DataVar.h"
 
 namespace Orvane::Features::GameData {
 

@@ -3,7 +3,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "Core/GameContext.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Utils/StringHash.h"
 
 namespace Orvane::Features::GameProperties {

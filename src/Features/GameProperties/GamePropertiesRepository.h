@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Core/GameData/DicDataModel.h"
-#include "Core/KeyBin.h"
+#include "Core/SaveTree/DicDataModel.h"
+#include "Core/Context/KeyBin.h"
 #include "Core/Repositories/BaseBalance.h"
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/Repositories/ModelRepositoryProvider.h"

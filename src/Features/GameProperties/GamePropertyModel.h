@@ -3,10 +3,10 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Core/Event.h"
+#include "Core/Context/Event.h"
 #include "Core/Repositories/BaseBalance.h"
 #include "Core/Repositories/BaseModel.h"
-#include "Core/Subscription.h"
+#include "Core/Context/Subscription.h"
 #include "Features/GameProperties/GamePropertyConfig.h"
 #include "Features/GameProperties/GamePropertyData.h"
 

@@ -1,9 +1,9 @@
 #include "Features/Initializing/GameHost.h"
 
-#include "Core/AssetObjects.h"
-#include "Core/GameInitializer.h"
-#include "Core/GlobalInitializer.h"
-#include "Core/Initialization.h"
+#include "Core/Context/AssetObjects.h"
+#include "Core/Boot/GameInitializer.h"
+#include "Core/Boot/GlobalInitializer.h"
+#include "Core/Boot/Initialization.h"
 #include "Core/Saving/GameDataProvider.h"
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"

@@ -1,6 +1,6 @@
 #include "Features/Initializing/InitializingTypes.h"
 
-#include "Core/TypeRegistry.h"
+#include "Core/Context/TypeRegistry.h"
 #include "Engine/Scene/GameObject.h"
 #include "Features/Initializing/OrvaneInitializer.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/GameNode.h"
+#include "Core/Boot/GameNode.h"
 
 namespace Orvane::Features::Initializing {
 

@@ -2,8 +2,8 @@
 
 #include <memory>
 
-#include "Core/Command.h"
-#include "Core/DebugTimer.h"
+#include "Core/Commands/Command.h"
+#include "Core/FrameLoop/DebugTimer.h"
 #include "Engine/Tasks/Awaiters.h"
 #include "Features/AB/ABModule.h"
 #include "Features/Analytics/AnalyticsCommand.h"

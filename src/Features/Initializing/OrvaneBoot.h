@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/BootMono.h"
+#include "Core/Boot/BootMono.h"
 
 namespace Orvane::Features::UI {
 class LoadingPresenter;

@@ -1,7 +1,7 @@
 #include "Features/Initializing/OrvaneInitializer.h"
 
-#include "Core/Command.h"
-#include "Core/DebugTimer.h"
+#include "Core/Commands/Command.h"
+#include "Core/FrameLoop/DebugTimer.h"
 #include "Engine/Services/AnalyticsService.h"
 #include "Engine/Tasks/Awaiters.h"
 #include "Features/Analytics/AnalyticsCommand.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Core/GameInitializer.h"
+#include "Core/Boot/GameInitializer.h"
 
 namespace Orvane::Features::Initializing {
 

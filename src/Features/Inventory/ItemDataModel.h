@@ -3,9 +3,9 @@
 #include <cstdint>
 #include <string>
 
-#include "Core/GameData/DataModel.h"
-#include "Core/GameData/DataVar.h"
-#include "Core/GameData/ListDataModel.h"
+#include "Core/SaveTree/DataModel.h"
+#include "Core/SaveTree/DataVar.h"
+#include "Core/SaveTree/ListDataModel.h"
 
 namespace Orvane::Features::Inventory {
 

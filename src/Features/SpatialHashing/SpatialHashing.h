@@ -6,7 +6,7 @@
 #include <limits>
 #include <stdexcept>
 
-#include "Core/MultiKeyBin.h"
+#include "Core/Context/MultiKeyBin.h"
 #include "Core/Utils/List.h"
 #include "Engine/Math/Vector.h"
 #include "Features/SpatialHashing/ISpatialHashElement.h"

@@ -1,6 +1,6 @@
 #include "Features/StatsigAB/StatSigAbRepository.h"
 
-#include "Core/GameContext.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Utils/StringHash.h"
 
 namespace Orvane::Features::StatsigAB {

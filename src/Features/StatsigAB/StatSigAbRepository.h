@@ -4,8 +4,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Core/GameData/DicDataModel.h"
-#include "Core/KeyBin.h"
+#include "Core/SaveTree/DicDataModel.h"
+#include "Core/Context/KeyBin.h"
 #include "Core/Repositories/IModelRepository.h"
 #include "Features/StatsigAB/StatSigAbConfig.h"
 #include "Features/StatsigAB/StatSigAbDataModel.h"

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Core/ILoadingTracker.h"
+#include "Core/Boot/ILoadingTracker.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"

@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Core/GameContext.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Pools/BaseView.h"
 #include "Core/Pools/ComponentPool.h"
 #include "Engine/Scene/GameObject.h"

@@ -5,7 +5,7 @@
 
 #include <string>
 
-#include "Core/KeyBin.h"
+#include "Core/Context/KeyBin.h"
 #include "Core/Utils/StringHash.h"
 #include "ProviderFixture.h"
 

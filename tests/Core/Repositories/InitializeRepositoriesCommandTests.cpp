@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Command.h"
-#include "Core/GameData/DataModel.h"
+#include "Core/Commands/Command.h"
+#include "Core/SaveTree/DataModel.h"
 #include "Core/Repositories/RepositoriesRegistry.h"
 #include "RepositoryFixture.h"
 #include "Support/LogCapture.h"

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "Core/KeyBin.h"
+#include "Core/Context/KeyBin.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/MessagePack/Writer.h"
 #include "RepositoryFixture.h"

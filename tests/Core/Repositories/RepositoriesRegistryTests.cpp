@@ -5,8 +5,8 @@
 #include <memory>
 #include <string>
 
-#include "Core/Bin.h"
-#include "Core/GameData/GameData.h"
+#include "Core/Context/Bin.h"
+#include "Core/SaveTree/GameData.h"
 #include "Engine/MessagePack/Writer.h"
 #include "RepositoryFixture.h"
 #include "Support/HexBytes.h"

@@ -5,8 +5,8 @@
 #include <string_view>
 #include <vector>
 
-#include "Core/GameData/DataModel.h"
-#include "Core/GameData/DataVar.h"
+#include "Core/SaveTree/DataModel.h"
+#include "Core/SaveTree/DataVar.h"
 #include "Core/Providers/IConfig.h"
 #include "Core/Repositories/BaseBalance.h"
 #include "Core/Repositories/BaseModel.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Core/Bin.h"
+#include "Core/Context/Bin.h"
 #include "RepositoryFixture.h"
 
 namespace {

@@ -13,9 +13,9 @@
 #include <thread>
 #include <vector>
 
-#include "Core/GameContext.h"
-#include "Core/GameData/GameData.h"
-#include "Core/GameData/SaveTree.h"
+#include "Core/Context/GameContext.h"
+#include "Core/SaveTree/GameData.h"
+#include "Core/SaveTree/SaveTree.h"
 #include "Core/Saving/GameDataProvider.h"
 #include "Core/Saving/SavingFixture.h"
 #include "Engine/Files.h"

@@ -5,12 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "Core/Command.h"
-#include "Core/FrameLoop.h"
+#include "Core/Commands/Command.h"
+#include "Core/FrameLoop/FrameLoop.h"
 #include "Core/Saving/DeferredSaveModule.h"
 #include "Core/Saving/PersistantDataModule.h"
 #include "Core/Saving/SavingFixture.h"
-#include "Core/UpdateVars.h"
+#include "Core/FrameLoop/UpdateVars.h"
 #include "Engine/Time.h"
 
 namespace Orvane::Core::SavingTests {

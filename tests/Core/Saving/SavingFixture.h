@@ -11,13 +11,13 @@
 #include <thread>
 #include <vector>
 
-#include "Core/GameContext.h"
-#include "Core/GameData/DataModel.h"
-#include "Core/GameData/DataVar.h"
-#include "Core/GameData/DicDataModel.h"
-#include "Core/GameData/GameData.h"
-#include "Core/GameData/ListDataModel.h"
-#include "Core/GameData/SaveTree.h"
+#include "Core/Context/GameContext.h"
+#include "Core/SaveTree/DataModel.h"
+#include "Core/SaveTree/DataVar.h"
+#include "Core/SaveTree/DicDataModel.h"
+#include "Core/SaveTree/GameData.h"
+#include "Core/SaveTree/ListDataModel.h"
+#include "Core/SaveTree/SaveTree.h"
 #include "Core/Saving/GameDataProvider.h"
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "Core/UpdateVars.h"
+#include "Core/FrameLoop/UpdateVars.h"
 #include "Core/Utils/List.h"
 
 namespace Orvane::Core {

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/GameContext.h"
+#include "Core/Context/GameContext.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetJson.h"
 

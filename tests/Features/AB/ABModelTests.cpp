@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Command.h"
-#include "Core/GameContext.h"
+#include "Core/Commands/Command.h"
+#include "Core/Context/GameContext.h"
 #include "Engine/Random.h"
 #include "Engine/Services/RemoteConfig.h"
 #include "Features/Analytics/AnalyticsCommand.h"

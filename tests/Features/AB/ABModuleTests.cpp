@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "Core/Command.h"
-#include "Core/GameContext.h"
+#include "Core/Commands/Command.h"
+#include "Core/Context/GameContext.h"
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
 #include "Support/LogCapture.h"

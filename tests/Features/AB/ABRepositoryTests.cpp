@@ -7,8 +7,8 @@
 #include <utility>
 #include <vector>
 
-#include "Core/Command.h"
-#include "Core/GameContext.h"
+#include "Core/Commands/Command.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Repositories/RepositoryFixture.h"
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"

@@ -6,7 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "Core/GameContext.h"
+#include "Core/Context/GameContext.h"
 #include "Features/Analytics/AnalyticsConsts.h"
 #include "Features/Analytics/FakeAnalyticsPlayerData.h"
 

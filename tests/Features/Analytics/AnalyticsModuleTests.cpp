@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Command.h"
-#include "Core/GameContext.h"
+#include "Core/Commands/Command.h"
+#include "Core/Context/GameContext.h"
 #include "Support/Cat.h"
 
 namespace Orvane::Features::Analytics {

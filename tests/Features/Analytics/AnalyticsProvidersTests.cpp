@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/Command.h"
-#include "Core/GameContext.h"
+#include "Core/Commands/Command.h"
+#include "Core/Context/GameContext.h"
 #include "Engine/Services/AttributionService.h"
 #include "Engine/Services/EventAnalyticsService.h"
 #include "Engine/Services/ImpressionAnalyticsService.h"

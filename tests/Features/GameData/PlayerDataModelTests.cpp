@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include "Core/GameData/SaveTree.h"
+#include "Core/SaveTree/SaveTree.h"
 #include "Engine/Clock.h"
 #include "Engine/MessagePack/Writer.h"
 #include "Support/HexBytes.h"

@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Core/GameContext.h"
-#include "Core/GameData/GameData.h"
-#include "Core/GameData/SaveTree.h"
-#include "Core/KeyBin.h"
+#include "Core/Context/GameContext.h"
+#include "Core/SaveTree/GameData.h"
+#include "Core/SaveTree/SaveTree.h"
+#include "Core/Context/KeyBin.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/MessagePack/Writer.h"
 #include "Support/HexBytes.h"

@@ -11,8 +11,8 @@
 #include <string>
 #include <vector>
 
-#include "Core/GameData/DataModel.h"
-#include "Core/GameInitializer.h"
+#include "Core/SaveTree/DataModel.h"
+#include "Core/Boot/GameInitializer.h"
 #include "Features/Initializing/MainNode.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/UI/LoadingPresenter.h"

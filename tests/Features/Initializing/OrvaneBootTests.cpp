@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/Bin.h"
-#include "Core/Command.h"
-#include "Core/DebugTimer.h"
-#include "Core/GameContext.h"
+#include "Core/Context/Bin.h"
+#include "Core/Commands/Command.h"
+#include "Core/FrameLoop/DebugTimer.h"
+#include "Core/Context/GameContext.h"
 #include "Engine/Preferences.h"
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/Initializing/OrvaneBoot.h"

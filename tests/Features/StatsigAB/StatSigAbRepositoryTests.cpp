@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "Core/GameContext.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Repositories/RepositoryFixture.h"
 #include "Core/Utils/StringHash.h"
 #include "Support/HexBytes.h"

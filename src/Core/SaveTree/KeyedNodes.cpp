@@ -1,0 +1,201 @@
+#include "Core/SaveTree/KeyedNodes.h"
+
+#include <algorithm>
+#include <cstring>
+#include <utility>
+
+#include "Engine/MessagePack/Writer.h"
+
+namespace Orvane::Core {
+
+namespace {
+// Inline, a word at a time: dictionary keys are short and hashed on every read of an entry. The final
+// mix spreads the last characters ("spawner_17") into the low bits that pick the slot.
+size_t HashOf(std::string_view key) {
+    uint64_t hash = key.size() * 0x9e3779b97f4a7c15u;
+    const char* p = key.data();
+    size_t n = key.size();
+    for (; n >= 8; n -= 8, p += 8) {
+        uint64_t word = 0;
+        std::memcpy(&word, p, 8);
+        hash = (hash ^ word) * 0xff51afd7ed558ccdu;
+    }
+    uint64_t tail = 0;
+    std::memcpy(&tail, p, n);
+    hash = (hash ^ tail) * 0xc4ceb9fe1a85ec53u;
+    hash = (hash ^ (hash >> 29)) * 0xff51afd7ed558ccdu;
+    return static_cast<size_t>(hash ^ (hash >> 32));
+}
+}  // namespace
+
+KeyedNodes::~KeyedNodes() {
+    for (const Entry& entry : *this) {
+        entry.node->~BaseDataModel();
+    }
+    for (Displaced* displaced = displaced_; displaced; displaced = displaced->next) {
+        displaced->node->~BaseDataModel();
+    }
+}
+
+int32_t KeyedNodes::FindAnywhere(std::string_view key) const {
+    if (slots_.empty()) {
+        for (int32_t i = 0; i < count_; ++i) {
+            if (SameKey(entries_[i].key, key)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    return slots_[static_cast<size_t>(FindSlot(key, HashOf(key)))] - 1;
+}
+
+int32_t KeyedNodes::FindSlot(std::string_view key, size_t hash) const {
+    const size_t mask = slots_.size() - 1;
+    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+        const int32_t stored = slots_[slot];
+        if (stored == 0 || SameKey(entries_[stored - 1].key, key)) {
+            return static_cast<int32_t>(slot);
+        }
+    }
+}
+
+void KeyedNodes::Rebuild(size_t slotCount) {
+    std::vector<int32_t> slots(slotCount, 0);
+    const size_t mask = slotCount - 1;
+    for (int32_t i = 0; i < count_; ++i) {
+        size_t slot = HashOf(entries_[i].key) & mask;
+        while (slots[slot] != 0) {
+            slot = (slot + 1) & mask;
+        }
+        slots[slot] = static_cast<int32_t>(i + 1);
+    }
+    slots_.swap(slots);
+}
+
+void KeyedNodes::Displace(BaseDataModel* node) {
+    Displaced* displaced = arena_.New<Displaced>();
+    displaced->node = node;
+    displaced->next = displaced_;
+    displaced_ = displaced;
+}
+
+void KeyedNodes::RetireAll() {
+    for (int32_t i = 0; i < count_; ++i) {
+        Displace(entries_[i].node);
+    }
+    count_ = 0;
+    slots_.clear();
+}
+
+void KeyedNodes::Reserve() {
+    if (count_ == capacity_) {
+        Grow(capacity_ > 0 ? capacity_ * 2 : FirstCapacity);
+    }
+}
+
+void KeyedNodes::Grow(int32_t capacity) {
+    Entry* grown = arena_.NewArray<Entry>(static_cast<size_t>(capacity));
+    std::copy_n(entries_, count_, grown);
+    entries_ = grown;
+    capacity_ = capacity;
+}
+
+void KeyedNodes::Expect(uint32_t more, size_t nodeSize) {
+    const uint32_t expected = std::min(more, MostExpected);
+    const int32_t total = count_ + static_cast<int32_t>(expected);
+    if (total > capacity_) {
+        Grow(total);
+    }
+    if (total > LinearLimit) {
+        size_t slotCount = 4 * static_cast<size_t>(LinearLimit);
+        while (slotCount < 2 * static_cast<size_t>(total)) {
+            slotCount *= 2;
+        }
+        if (slotCount > slots_.size()) {
+            Rebuild(slotCount);
+        }
+    }
+    arena_.Expect(expected * nodeSize);
+}
+
+std::string_view KeyedNodes::CopyKey(std::string_view key) {
+    char* chars = arena_.NewArray<char>(key.size());
+    const char* from = key.data();
+    const size_t n = key.size();
+    // Short keys as two loads and stores that may overlap, instead of a call into the library.
+    if (n >= 8 && n <= 16) {
+        const auto head = Load<uint64_t>(from);
+        const auto tail = Load<uint64_t>(from + n - 8);
+        std::memcpy(chars, &head, 8);
+        std::memcpy(chars + n - 8, &tail, 8);
+    } else if (n >= 4 && n < 8) {
+        const auto head = Load<uint32_t>(from);
+        const auto tail = Load<uint32_t>(from + n - 4);
+        std::memcpy(chars, &head, 4);
+        std::memcpy(chars + n - 4, &tail, 4);
+    } else {
+        std::copy_n(from, n, chars);
+    }
+    return {chars, n};
+}
+
+void KeyedNodes::Store(std::string_view key, BaseDataModel* node, int32_t& index) {
+    // A record's constructor: a few keys, searched in order, and room for one more.
+    if (slots_.empty()) {
+        for (int32_t i = 0; i < count_; ++i) {
+            if (SameKey(entries_[i].key, key)) {
+                Displace(entries_[i].node);
+                entries_[i].node = node;
+                index = i;
+                return;
+            }
+        }
+        if (count_ < LinearLimit) {
+            Reserve();
+            entries_[count_] = Entry{CopyKey(key), node};
+            index = count_++;
+            return;
+        }
+    }
+    StoreIndexed(key, node, index);
+}
+
+void KeyedNodes::StoreIndexed(std::string_view key, BaseDataModel* node, int32_t& index) {
+    const bool hashed = !slots_.empty();
+    const size_t hash = hashed ? HashOf(key) : 0;
+    const int32_t slot = hashed ? FindSlot(key, hash) : -1;
+    const int32_t existing = hashed ? slots_[static_cast<size_t>(slot)] - 1 : Find(key);
+    if (existing >= 0) {
+        Displace(entries_[existing].node);
+        entries_[existing].node = node;
+        index = existing;
+        return;
+    }
+    // Everything that may throw comes before the entry is counted.
+    Reserve();
+    entries_[count_] = Entry{CopyKey(key), node};
+    const int32_t added = count_++;
+    try {
+        if (!hashed && count_ > LinearLimit) {
+            Rebuild(4 * static_cast<size_t>(LinearLimit));
+        } else if (hashed && static_cast<size_t>(count_) * 2 > slots_.size()) {
+            Rebuild(slots_.size() * 2);
+        } else if (hashed) {
+            slots_[static_cast<size_t>(slot)] = added + 1;
+        }
+    } catch (...) {
+        --count_;
+        throw;
+    }
+    index = added;
+}
+
+void KeyedNodes::Write(Engine::MessagePack::Writer& writer) const {
+    writer.WriteMapHeader(static_cast<size_t>(count_));
+    for (const Entry& entry : *this) {
+        writer.WriteString(entry.key);
+        entry.node->Serialize(writer);
+    }
+}
+
+}  // namespace Orvane::Core

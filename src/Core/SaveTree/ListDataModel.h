@@ -1,0 +1,116 @@
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <stdexcept>
+
+#include "Core/SaveTree/BaseDataModel.h"
+#include "Core/SaveTree/NodeArena.h"
+#include "Core/SaveTree/SaveReadError.h"
+#include "Core/Utils/List.h"
+#include "Engine/MessagePack/Reader.h"
+#include "Engine/MessagePack/Writer.h"
+
+namespace Orvane::Core {
+
+// Frees a list element: one the caller handed in is deleted; one a read made lives in the list's own
+// memory, so it is only destroyed there.
+template <typename T>
+struct ListRecordDeleter {
+    bool inListMemory = false;
+
+    void operator()(T* record) const noexcept {
+        if (inListMemory) {
+            record->~T();
+        } else {
+            delete record;
+        }
+    }
+};
+
+template <typename T>
+using ListRecordPtr = std::unique_ptr<T, ListRecordDeleter<T>>;
+
+// A saved list of records, written as an array in list order. Reading appends the file's elements
+// after those already there.
+template <DataRecord T>
+class ListDataModel final : public BaseDataModel {
+private:
+    // The records that reads make, placed together: a read makes many and one at a time from the heap is
+    // slow. Removing such a record destroys it; its memory stays until the list goes. Before `values`, so
+    // it outlives the records in it.
+    ChunkArena readRecords_;
+
+public:
+    // Read it directly; change it through the operations below.
+    List<ListRecordPtr<T>> values{3};
+
+    T& Add(std::unique_ptr<T> elem) {
+        T& added = *elem;
+        Core::Add(values, ListRecordPtr<T>(elem.release()));
+        return added;
+    }
+
+    // Removes the first element that is `elem` itself.
+    void Remove(const T& elem) {
+        for (int32_t i = 0; i < values.length; ++i) {
+            if (values.data[i].get() == &elem) {
+                Core::RemoveAt(values, i);
+                return;
+            }
+        }
+    }
+
+    void RemoveAt(int32_t idx) {
+        CheckIndex(idx);
+        Core::RemoveAt(values, idx);
+    }
+
+    // The element at `idx`; past the end one new element is appended at the end (not at `idx`).
+    T& GetOrCreate(int32_t idx) {
+        if (idx >= 0 && idx < values.length) {
+            return *values.data[idx];
+        }
+        return Add(std::make_unique<T>());
+    }
+
+    void Serialize(Engine::MessagePack::Writer& writer) const override {
+        writer.WriteArrayHeader(static_cast<size_t>(values.length));
+        for (int32_t i = 0; i < values.length; ++i) {
+            values.data[i]->Serialize(writer);
+        }
+    }
+
+    void Deserialize(Engine::MessagePack::Reader& reader) override {
+        const uint32_t count = reader.ReadArrayHeader();
+        readRecords_.Expect(size_t{count} * sizeof(T));
+        for (uint32_t n = count; n > 0; --n) {
+            ListRecordPtr<T> elem(readRecords_.New<T>(), ListRecordDeleter<T>{true});
+            try {
+                elem->Deserialize(reader);
+            } catch (const Engine::MessagePack::ReadError&) {
+                RethrowInside(values.length);
+            }
+            Core::Add(values, std::move(elem));
+        }
+    }
+
+    void ClearCollections() override {
+        for (int32_t i = 0; i < values.length; ++i) {
+            Core::Add(retired_, std::move(values.data[i]));
+        }
+        Core::Clear(values);
+    }
+
+private:
+    // Records taken out by ClearCollections: kept alive until the list goes.
+    List<ListRecordPtr<T>> retired_{3};
+
+    void CheckIndex(int32_t idx) const {
+        if (idx < 0 || idx >= values.length) {
+            throw std::out_of_range("ListDataModel: index out of range");
+        }
+    }
+};
+
+}  // namespace Orvane::Core
