@@ -11,6 +11,7 @@
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
 #include "Engine/Random.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/SceneLoop.h"
 #include "Engine/Time.h"
 #include "Features/Initializing/GameHost.h"
@@ -32,6 +33,8 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const App::AppOptions& options = *parsed.options;
+    // The game's engine state, alive until every part of the game has gone.
+    Engine::Runtime runtime;
 
     try {
         Engine::Files::InitPersistent(options.dataDir);

@@ -100,8 +100,8 @@ void BootOnce(int out) {
         std::abort();
 }
 
-// The game's context slots are process-wide, as on a phone: every boot runs in a fresh child process,
-// timed inside it from the start-up hook to the end of the first frame pass.
+// Every boot runs in a fresh child process, so that nothing one boot warmed (caches, the allocator) helps the
+// next; timed inside it from the start-up hook to the end of the first frame pass.
 void BootToFirstFramePass(benchmark::State& state) {
     std::vector<std::pair<std::string, double>> totals;
     double frames = 0.0;

@@ -6,3 +6,6 @@ scripts/deps.sh
 cmake --preset asan >/dev/null
 cmake --build --preset asan
 ctest --preset asan "$@"
+# Once more with every test in one process: state that leaks from one test into another fails here.
+echo "Every test in one process:"
+build/asan/tests/orvane_tests --gtest_brief=1

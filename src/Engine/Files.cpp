@@ -1,4 +1,5 @@
 #include "Engine/Files.h"
+#include "Engine/Runtime/Runtime.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -60,9 +61,13 @@ void ValidateName(std::string_view name) {
     }
 }
 
+struct PersistentFiles {
+    std::unique_ptr<Files> files;
+};
+
+// The current game's data folder.
 std::unique_ptr<Files>& PersistentSlot() {
-    static std::unique_ptr<Files> files;
-    return files;
+    return Runtime::Slot<PersistentFiles>().files;
 }
 
 }  // namespace

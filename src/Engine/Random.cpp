@@ -1,4 +1,5 @@
 #include "Engine/Random.h"
+#include "Engine/Runtime/Runtime.h"
 
 #include <cmath>
 
@@ -36,9 +37,9 @@ void Random::Seed(uint32_t seed) {
         state_[0] = 1;
 }
 
+// The current game's random source.
 Random& Random::Global() {
-    static Random global;
-    return global;
+    return Runtime::Slot<Random>();
 }
 
 void Random::InitState(uint32_t seed) {

@@ -1,15 +1,13 @@
 #include "Engine/Time.h"
+#include "Engine/Runtime/Runtime.h"
 
 namespace Orvane::Engine::Time {
-namespace {
-TimeState g_time;
-}
-
+// The current game's frame times.
 const TimeState& Current() {
-    return g_time;
+    return Runtime::Slot<TimeState>();
 }
 TimeState& Mutable() {
-    return g_time;
+    return Runtime::Slot<TimeState>();
 }
 
 }  // namespace Orvane::Engine::Time

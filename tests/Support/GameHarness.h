@@ -8,13 +8,14 @@
 #include <string>
 #include <vector>
 
-#include "Core/FrameLoop/DebugTimer.h"
 #include "Core/Boot/SceneDataModule.h"
+#include "Core/FrameLoop/DebugTimer.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Clock.h"
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Random.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/SceneLoop.h"
 #include "Engine/Services/AnalyticsLog.h"
 #include "Engine/Time.h"
@@ -33,8 +34,6 @@ public:
 
     explicit GameHarness(std::optional<std::string> dataDirectory = std::nullopt)
         : dataDirectory_(dataDirectory ? *dataDirectory : temp_->Path().string()) {
-        Core::DebugTimer::ResetForTests();
-        Core::SceneDataModule::context = nullptr;
         previousUtc_ = Engine::Clock::SetUtc(&utc_);
         previousMonotonic_ = Engine::Clock::SetMonotonic(&monotonic_);
         Engine::Random::InitState(7);
@@ -51,8 +50,6 @@ public:
     ~GameHarness() {
         host_.reset();
         Engine::AnalyticsLog::Close();
-        Core::DebugTimer::ResetForTests();
-        Core::SceneDataModule::context = nullptr;
         Engine::Clock::SetMonotonic(previousMonotonic_);
         Engine::Clock::SetUtc(previousUtc_);
     }
@@ -100,6 +97,8 @@ public:
     }
 
 private:
+    // First, so that the game's engine state outlives every part of the game and goes last.
+    Engine::Runtime runtime_;
     std::unique_ptr<TempDirectory> temp_ = std::make_unique<TempDirectory>();
     std::string dataDirectory_;
     LogCapture log_;

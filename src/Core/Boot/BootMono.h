@@ -3,8 +3,8 @@
 #include <memory>
 #include <string>
 
-#include "Core/Context/GameContext.h"
 #include "Core/Boot/NodeRegistry.h"
+#include "Core/Context/GameContext.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
@@ -27,6 +27,10 @@ struct GlobalInitializer;
 // activated (as a scene loads). An error in any step ends the boot: the task library logs it as a
 // failure nobody awaited, and the later steps do not run.
 class BootMono : public Engine::Component {
+    // The game's context. Declared first, so that it outlives everything the boot holds that publishes
+    // into it (the node registry with its repositories).
+    GameContext context_;
+
 public:
     static constexpr const char* FirstGameLoadCompletedKey = "FirstGameLoadCompleted";
 
@@ -56,8 +60,6 @@ protected:
 
 private:
     Engine::Task<void> Boot();
-
-    GameContext context_;
 };
 
 }  // namespace Orvane::Core

@@ -5,15 +5,25 @@
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Services/AnalyticsService.h"
 #include "Engine/Services/GameServices.h"
 
 namespace Orvane::Core {
 
+const std::string& Initialization::ApiKey() {
+    return Engine::Runtime::Slot<Noted>().apiKey;
+}
+
+int64_t Initialization::TotalSeconds() {
+    return Engine::Runtime::Slot<Noted>().totalSeconds;
+}
+
 Engine::Task<void> Initialization::OnBeforeSplashScreen() {
-    apiKey = Engine::Services::AnalyticsApiKey();
+    Noted& noted = Engine::Runtime::Slot<Noted>();
+    noted.apiKey = Engine::Services::AnalyticsApiKey();
     Engine::AnalyticsConfig config;
-    config.apiKey = apiKey;
+    config.apiKey = noted.apiKey;
     config.crashReporting = true;
     config.sessionTimeoutSeconds = 10;
     config.locationTracking = false;
@@ -22,7 +32,7 @@ Engine::Task<void> Initialization::OnBeforeSplashScreen() {
     config.dataSending = true;
     Engine::Services::Analytics().Activate(config);
 
-    totalSeconds = FloatExtension::TotalSeconds(Engine::Clock::UtcNow());
+    noted.totalSeconds = FloatExtension::TotalSeconds(Engine::Clock::UtcNow());
 
     Engine::IGameServices& services = Engine::Services::GameServices();
     if (!services.IsInitialized())

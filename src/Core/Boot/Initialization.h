@@ -10,10 +10,15 @@ namespace Orvane::Core {
 // The start-up hook: runs before anything else of the game.
 class Initialization {
 public:
-    // The analytics API key, a setting of the installation (see Engine::Services::AnalyticsApiKey).
-    static inline std::string apiKey;
-    // Whole Unix seconds (UTC) when the hook ran; the boot measures its load time from it.
-    static inline int64_t totalSeconds = 0;
+    // What the hook noted, kept with the game's engine state.
+    struct Noted {
+        // The analytics API key, a setting of the installation (see Engine::Services::AnalyticsApiKey).
+        std::string apiKey;
+        // Whole Unix seconds (UTC) when the hook ran; the boot measures its load time from it.
+        int64_t totalSeconds = 0;
+    };
+    static const std::string& ApiKey();
+    static int64_t TotalSeconds();
 
     Initialization() = delete;
 

@@ -2,11 +2,33 @@
 
 #include <stdexcept>
 
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/GameObject.h"
 
 namespace Orvane::Core {
 
+namespace {
+struct HeldContext {
+    GameContext* context = nullptr;
+};
+}  // namespace
+
+GameContext* SceneDataModule::Context() {
+    return Engine::Runtime::Slot<HeldContext>().context;
+}
+
+void SceneDataModule::Init(GameContext& ctx) {
+    Engine::Runtime::Slot<HeldContext>().context = &ctx;
+}
+
+void SceneDataModule::Dispose(GameContext& ctx) {
+    GameContext*& held = Engine::Runtime::Slot<HeldContext>().context;
+    if (held == &ctx)
+        held = nullptr;
+}
+
 void SceneDataModule::Register(SceneProvider<>& sceneProvider) {
+    GameContext* context = Context();
     if (context == nullptr)
         throw std::logic_error("The scene provider on " + sceneProvider.gameObject().name() +
                                " started before the scene data module was initialised");
@@ -14,6 +36,7 @@ void SceneDataModule::Register(SceneProvider<>& sceneProvider) {
 }
 
 void SceneDataModule::Dispose(SceneProvider<>& sceneProvider) {
+    GameContext* context = Context();
     if (context != nullptr)
         sceneProvider.Dispose(*context);
 }

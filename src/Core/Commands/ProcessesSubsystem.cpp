@@ -49,8 +49,8 @@ void ProcessesSubsystem::Dispose() {
 // starts; only the cancellation of Dispose (or the frame driver's shutdown of a frame wait) ends it.
 Engine::Task<void> ProcessesSubsystem::RunQueue() {
     const Engine::CancellationToken token = cts.Token();
-    Bin<IAsyncProcessRunner*>& queue = *bin;  // a context bin lives for the process
-    GameContext context;
+    Bin<IAsyncProcessRunner*>& queue = *bin;  // a bin of the context, which outlives the loop's cancellation
+    GameContext& context = *gameContext;
     for (;;) {
         if (queue.elems.length == 0) {
             co_await Engine::NextFrame(token);

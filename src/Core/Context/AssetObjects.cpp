@@ -3,20 +3,28 @@
 #include <map>
 #include <typeindex>
 
+#include "Engine/Runtime/Runtime.h"
+
 namespace Orvane::Core {
 
 namespace {
 using Key = std::pair<std::type_index, std::string>;
 
-std::map<Key, void*>& ByKey() {
-    static std::map<Key, void*> byKey;
-    return byKey;
-}
 }  // namespace
 
+struct AssetObjects::Objects {
+    std::map<Key, void*> byKey;
+    std::vector<std::unique_ptr<Entry>> entries;
+    ~Objects() { ClearEntries(entries); }
+};
+
+// The current game's asset objects, which go with its engine state.
+AssetObjects::Objects& AssetObjects::TheStore() {
+    return Engine::Runtime::Slot<Objects>();
+}
+
 std::vector<std::unique_ptr<AssetObjects::Entry>>& AssetObjects::Entries() {
-    static std::vector<std::unique_ptr<Entry>> entries;
-    return entries;
+    return TheStore().entries;
 }
 
 std::string_view AssetObjects::NameOf(std::string_view key) {
@@ -25,19 +33,22 @@ std::string_view AssetObjects::NameOf(std::string_view key) {
 }
 
 void* AssetObjects::Find(const std::type_info& base, std::string_view key) {
-    auto it = ByKey().find(Key(std::type_index(base), std::string(key)));
-    return it == ByKey().end() ? nullptr : it->second;
+    auto it = TheStore().byKey.find(Key(std::type_index(base), std::string(key)));
+    return it == TheStore().byKey.end() ? nullptr : it->second;
 }
 
 void AssetObjects::Store(const std::type_info& base, std::string key, void* object,
                          std::unique_ptr<Entry> entry) {
-    ByKey()[Key(std::type_index(base), std::move(key))] = object;
+    TheStore().byKey[Key(std::type_index(base), std::move(key))] = object;
     Entries().push_back(std::move(entry));
 }
 
 void AssetObjects::Clear() {
-    ByKey().clear();
-    auto& entries = Entries();
+    TheStore().byKey.clear();
+    ClearEntries(Entries());
+}
+
+void AssetObjects::ClearEntries(std::vector<std::unique_ptr<Entry>>& entries) {
     // One at a time from the back: a destructor may still look at objects made before it.
     while (!entries.empty()) {
         std::unique_ptr<Entry> last = std::move(entries.back());

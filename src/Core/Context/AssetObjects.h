@@ -87,6 +87,9 @@ private:
                       std::unique_ptr<Entry> entry);
     // In creation order.
     static std::vector<std::unique_ptr<Entry>>& Entries();
+    static void ClearEntries(std::vector<std::unique_ptr<Entry>>& entries);
+    struct Objects;
+    static Objects& TheStore();
 };
 
 }  // namespace Orvane::Core

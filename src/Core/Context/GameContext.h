@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Core/Utils/TypeName.h"
+#include "Engine/Runtime/SlotTable.h"
 
 namespace Orvane::Core {
 
@@ -22,72 +23,63 @@ public:
     using std::logic_error::logic_error;
 };
 
-// The meeting point of all features: one process-wide slot per type, read as directly as a static
-// field (the per-frame code fetches bins by type every frame). The context object itself holds
-// nothing, so every GameContext sees the same slots.
+// The meeting point of all features: one slot per type, found in O(1) by the type's index (the
+// per-frame code fetches bins by type every frame). A game has one context; every holder of it sees the
+// same slots, and two games never share one.
 //
-// Ownership: an object the slot created on a Get belongs to the slot and lives until the process
-// ends (slots are destroyed in the reverse order of their creation). Set publishes a pointer to an
-// object owned elsewhere, which must outlive its publication; setting again replaces the pointer and
-// neither destroys nor tells the object it replaced. A type may keep its parameterless constructor
-// private and befriend GameContext.
+// Ownership: an object a slot created on a Get belongs to the context and lives until the context goes
+// (objects are destroyed in the reverse order of their creation). Set publishes a pointer to an object
+// owned elsewhere, which must outlive its publication; setting again replaces the pointer and neither
+// destroys nor tells the object it replaced. A type may keep its parameterless constructor private and
+// befriend GameContext.
 class GameContext {
 public:
+    GameContext() = default;
+    GameContext(const GameContext&) = delete;
+    GameContext& operator=(const GameContext&) = delete;
+
+    // The slot's object; on the first call, a new T (or an error for a type that cannot be created,
+    // leaving the slot unfilled). Once filled, a slot never creates again, even when it holds nullptr.
     template <class T>
-    class Handle {
-    public:
-        // The slot's object; on the first call with creation allowed, a new T (or an error for a type
-        // that cannot be created, leaving the slot unfilled). Once filled, a slot never creates again,
-        // even when it holds nullptr.
-        static T* Get(bool createIfNotExists) {
-            if (!created && createIfNotExists) [[unlikely]]
-                Create();
-            return instance;
-        }
+    T* Get() {
+        bool filled = false;
+        T* object = slots_.Find<T>(filled);
+        if (!filled) [[unlikely]]
+            object = Create<T>();
+        return object;
+    }
 
-        static void Set(T* value) {
-            instance = value;
-            created = true;
-        }
-
-    private:
-        static void Create() {
-            if constexpr (GameContext::CanCreate<T>()) {
-                static const std::unique_ptr<T> owned = GameContext::New<T>();
-                instance = owned.get();
-                created = true;
-            } else {
-                throw MissingInstanceError(std::string("The game context has no ") +
-                                           std::string(TypeName<T>()) +
-                                           ": it cannot be created and was never set");
-            }
-        }
-
-        static inline T* instance = nullptr;
-        static inline bool created = false;
-    };
-
+    // The slot's object without creating one: nullptr while the slot is unfilled.
     template <class T>
-    T* Get() const {
-        return Handle<T>::Get(true);
+    T* Find() const {
+        bool filled = false;
+        return slots_.Find<T>(filled);
     }
 
     template <class T>
-    void Set(std::type_identity_t<T>* instance) const {
-        Handle<T>::Set(instance);
+    void Set(std::type_identity_t<T>* instance) {
+        slots_.Set<T>(instance);
+    }
+
+    // Empties the slot if it still holds `instance` (a publisher taking back what it published).
+    template <class T>
+    void Unset(const std::type_identity_t<T>* instance) {
+        bool filled = false;
+        if (slots_.Find<T>(filled) == instance && filled)
+            slots_.Set<T>(nullptr);
     }
 
     // Bins are created empty on first use and never set.
     template <class T>
-    Bin<T>& GetBin() const {
+    Bin<T>& GetBin() {
         return Deref(Get<Bin<T>>());
     }
     template <class T>
-    KeyBin<T>& GetKeyBin() const {
+    KeyBin<T>& GetKeyBin() {
         return Deref(Get<KeyBin<T>>());
     }
     template <class T>
-    MultiKeyBin<T>& GetMultiKeyBin() const {
+    MultiKeyBin<T>& GetMultiKeyBin() {
         return Deref(Get<MultiKeyBin<T>>());
     }
 
@@ -100,8 +92,13 @@ private:
         };
     }
     template <class T>
-    static std::unique_ptr<T> New() {
-        return std::unique_ptr<T>(new T());
+    T* Create() {
+        if constexpr (CanCreate<T>()) {
+            return slots_.Adopt(std::unique_ptr<T>(new T()));
+        } else {
+            throw MissingInstanceError(std::string("The game context has no ") + std::string(TypeName<T>()) +
+                                       ": it cannot be created and was never set");
+        }
     }
     template <class B>
     static B& Deref(B* bin) {
@@ -110,6 +107,9 @@ private:
                                        std::string(TypeName<B>()));
         return *bin;
     }
+
+    struct Tag;
+    Engine::SlotTable<Tag> slots_;
 };
 
 }  // namespace Orvane::Core

@@ -7,6 +7,7 @@
 
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
+#include "Engine/Runtime/Runtime.h"
 
 namespace Orvane::Core {
 namespace {
@@ -22,9 +23,9 @@ struct State {
     int32_t bootSeconds = 0;
 };
 
+// The current game's boot timer.
 State& S() {
-    static State state;
-    return state;
+    return Engine::Runtime::Slot<State>();
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 #include <vector>
 
 #include "Core/Context/GameContext.h"
+#include "Core/Context/KeyBin.h"
+#include "Core/Context/Publications.h"
+#include "Core/Repositories/IModelRepository.h"
 #include "Core/SaveTree/DataModel.h"
 #include "Core/SaveTree/DicDataModel.h"
-#include "Core/Context/KeyBin.h"
-#include "Core/Repositories/IModelRepository.h"
 #include "Core/Utils/ShortTypeName.h"
 #include "Core/Utils/StringHash.h"
 
@@ -41,24 +42,29 @@ public:
         return Create(key);
     }
 
-    // A new model over the save entry of `key` (created when missing) and its configuration, if any.
-    // It does not look for an existing model: a second call for a key makes another one, which the key
-    // bin refuses (the first stays published). Callers use Get.
+    // A new model over the save entry of `key` (created when missing) and its configuration, if any,
+    // published in the key bin; the published model when the key has one already.
     TModel* Create(std::string_view key) {
+        TModel* published = nullptr;
+        if (TryGet(*models, StringHash(key), published))
+            return published;
         auto& created = owned_.emplace_back(std::make_unique<TModel>());
         TData& entry = data->GetOrCreate(key);
         TStaticData* configuration = nullptr;
         TryGet(*staticData, StringHash(key), configuration);
         created->Init(&entry, configuration, balance);
-        Add(*models, StringHash(key), created.get());
+        publications_.ToKeyBin(*models, StringHash(key), created.get());
         return created.get();
     }
 
+    // Empties the model key bin and its listener lists, telling nobody. The repository takes its models
+    // out of the bin when it goes in any case.
     void Dispose(GameContext& ctx) override { Core::Dispose(ctx.GetKeyBin<TModel*>()); }
 
 private:
-    // Models live as long as their repository, which lives for the whole run.
+    // Models live as long as their repository.
     std::vector<std::unique_ptr<TModel>> owned_;
+    Publications publications_;  // after the models: withdrawn before they go
 };
 
 }  // namespace Orvane::Core

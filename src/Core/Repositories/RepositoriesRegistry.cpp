@@ -1,12 +1,15 @@
 #include "Core/Repositories/RepositoriesRegistry.h"
 
+#include <stdexcept>
+
 #include "Core/Context/Bin.h"
 
 namespace Orvane::Core {
 
-RepositoriesRegistry::~RepositoriesRegistry() {
-    for (const Owned& entry : owned_)
-        entry.unpublish(entry.repository.get());
+GameContext& RepositoriesRegistry::Context() const {
+    if (ctx_ == nullptr)
+        throw std::logic_error("Repositories are registered after the registry's Init gave it the context");
+    return *ctx_;
 }
 
 void RepositoriesRegistry::SetUp(DataModel& root) {
@@ -17,11 +20,11 @@ void RepositoriesRegistry::SetUp(DataModel& root) {
 void RepositoriesRegistry::Apply(GameContext& context) {
     Bin<IModelRepository<>*>& bin = context.GetBin<IModelRepository<>*>();
     for (IModelRepository<>* repository : repositories)
-        Add(bin, repository);
+        publications_.ToBin(bin, repository);
 }
 
 void RepositoriesRegistry::Init(GameContext& context) {
-    ctx = &context;
+    ctx_ = &context;
 }
 
 }  // namespace Orvane::Core

@@ -4,8 +4,9 @@
 
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
-#include "Core/SaveTree/DataModel.h"
+#include "Core/Context/Publications.h"
 #include "Core/Repositories/IModelRepository.h"
+#include "Core/SaveTree/DataModel.h"
 #include "Core/Utils/ShortTypeName.h"
 
 namespace Orvane::Core {
@@ -28,11 +29,15 @@ public:
         balance = ctx.Get<TBalance>();
         model = std::make_unique<TModel>();
         model->Init(data, staticData, balance);
-        Add(ctx.GetBin<TModel*>(), model.get());
+        publications_.ToBin(ctx.GetBin<TModel*>(), model.get());
     }
 
-    // Empties the model bin and its listener lists, telling nobody.
+    // Empties the model bin and its listener lists, telling nobody. The repository takes its model out
+    // of the bin when it goes in any case.
     void Dispose(GameContext& ctx) override { Core::Dispose(ctx.GetBin<TModel*>()); }
+
+private:
+    Publications publications_;  // after the model: withdrawn before it goes
 };
 
 }  // namespace Orvane::Core

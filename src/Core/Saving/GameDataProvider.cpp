@@ -11,10 +11,10 @@
 #include <fmt/format.h>
 
 #include "Core/Commands/Command.h"
+#include "Core/Commands/SaveDataCommand.h"
 #include "Core/Context/GameContext.h"
 #include "Core/SaveTree/GameData.h"
 #include "Core/SaveTree/SaveTree.h"
-#include "Core/Commands/SaveDataCommand.h"
 #include "Engine/Clock.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
@@ -45,8 +45,8 @@ GameDataProvider::GameDataProvider()
 
 GameDataProvider::~GameDataProvider() = default;
 
-GameDataProvider& GameDataProvider::From(const GameContext&) {
-    GameDataProvider* provider = GameContext::Handle<GameDataProvider>::Get(false);
+GameDataProvider& GameDataProvider::From(const GameContext& ctx) {
+    GameDataProvider* provider = ctx.Find<GameDataProvider>();
     if (provider == nullptr)
         throw MissingInstanceError(
             "The game context has no GameDataProvider: the save file was never provided");
@@ -269,7 +269,7 @@ bool GameDataProvider::WaitForPendingSaves(Engine::FrameDriver& driver) {
 
 bool SaveBeforeQuit(GameContext& ctx, Engine::FrameDriver& driver) {
     ExecuteImmediate(ctx, SaveDataCommand{});
-    GameDataProvider* provider = GameContext::Handle<GameDataProvider>::Get(false);
+    GameDataProvider* provider = ctx.Find<GameDataProvider>();
     return provider == nullptr || provider->WaitForPendingSaves(driver);
 }
 

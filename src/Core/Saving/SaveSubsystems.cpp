@@ -24,7 +24,7 @@ void DeferredSaveSubsystem::Run(DeferredSaveCommand, GameContext& ctx) {
 
 void LoadDataSubsystem::Run(LoadDataCommand, GameContext& ctx) {
     Engine::Log::Info("load data");
-    GameData* tree = GameContext::Handle<GameData>::Get(false);
+    GameData* tree = ctx.Find<GameData>();
     if (tree == nullptr)
         throw MissingInstanceError("The game context has no GameData: the save file was never provided");
     GameDataProvider::From(ctx).Load(*tree);

@@ -1,4 +1,5 @@
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Runtime/Runtime.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -23,14 +24,18 @@ namespace {
 
 constexpr std::string_view Extension = ".json";
 
+// The current game's asset database and the folder it reads.
+struct MainDatabase {
+    std::optional<std::string> directory;
+    std::unique_ptr<AssetDatabase> database;
+};
+
 std::optional<std::string>& DirectoryOverride() {
-    static std::optional<std::string> directory;
-    return directory;
+    return Runtime::Slot<MainDatabase>().directory;
 }
 
 std::unique_ptr<AssetDatabase>& MainSlot() {
-    static std::unique_ptr<AssetDatabase> database;
-    return database;
+    return Runtime::Slot<MainDatabase>().database;
 }
 
 void ValidateKey(std::string_view key, const std::string& directory) {

@@ -1,4 +1,5 @@
 #include "Engine/Scene/Templates.h"
+#include "Engine/Runtime/Runtime.h"
 
 #include <map>
 #include <stdexcept>
@@ -12,9 +13,13 @@ namespace Orvane::Engine::Templates {
 using detail::Lifecycle;
 
 namespace {
+struct Registry_ {
+    std::map<std::string, TemplateFactory, std::less<>> byKey;
+};
+
+// The current game's templates.
 std::map<std::string, TemplateFactory, std::less<>>& Registry() {
-    static std::map<std::string, TemplateFactory, std::less<>> registry;
-    return registry;
+    return Runtime::Slot<Registry_>().byKey;
 }
 
 // The fresh tree, inactive in the staging area; the caller places it, then its hooks run.

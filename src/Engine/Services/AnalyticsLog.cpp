@@ -1,4 +1,5 @@
 #include "Engine/Services/AnalyticsLog.h"
+#include "Engine/Runtime/Runtime.h"
 
 #include <fmt/format.h>
 
@@ -20,9 +21,9 @@ struct State {
     bool failing = false;   // an error has been logged and nothing has been written since
 };
 
+// The current game's journal.
 State& S() {
-    static State state;
-    return state;
+    return Runtime::Slot<State>();
 }
 
 void Fail(State& s, std::string_view what) {

@@ -13,8 +13,7 @@ const char* OnOff(bool value) {
     return value ? "on" : "off";
 }
 ServiceSlot<IAnalyticsService, LocalAnalyticsService>& Slot() {
-    static ServiceSlot<IAnalyticsService, LocalAnalyticsService> slot;
-    return slot;
+    return CurrentServiceSlot<IAnalyticsService, LocalAnalyticsService>();
 }
 }  // namespace
 

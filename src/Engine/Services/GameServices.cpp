@@ -6,8 +6,7 @@
 namespace Orvane::Engine {
 namespace {
 ServiceSlot<IGameServices, LocalGameServices>& Slot() {
-    static ServiceSlot<IGameServices, LocalGameServices> slot;
-    return slot;
+    return CurrentServiceSlot<IGameServices, LocalGameServices>();
 }
 }  // namespace
 

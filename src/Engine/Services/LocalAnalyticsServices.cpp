@@ -150,8 +150,7 @@ namespace Services {
 namespace {
 template <class Interface, class Local>
 ServiceSlot<Interface, Local>& Slot() {
-    static ServiceSlot<Interface, Local> slot;
-    return slot;
+    return CurrentServiceSlot<Interface, Local>();
 }
 }  // namespace
 

@@ -78,8 +78,7 @@ std::string LocalRemoteConfig::GetString(std::string_view key, std::string_view 
 namespace Services {
 namespace {
 ServiceSlot<IRemoteConfig, LocalRemoteConfig>& Slot() {
-    static ServiceSlot<IRemoteConfig, LocalRemoteConfig> slot;
-    return slot;
+    return CurrentServiceSlot<IRemoteConfig, LocalRemoteConfig>();
 }
 }  // namespace
 

@@ -2,9 +2,11 @@
 
 #include <utility>
 
+#include "Engine/Runtime/Runtime.h"
+
 namespace Orvane::Engine {
 
-// The process-wide slot of one platform service: its local stand-in unless a test or a platform build
+// The slot of one platform service in a game: its local stand-in unless a test or a platform build
 // installs another. Main thread only.
 template <class Interface, class Local>
 class ServiceSlot {
@@ -17,5 +19,11 @@ private:
     Local local_;
     Interface* override_ = nullptr;
 };
+
+// The current game's slot of a service.
+template <class Interface, class Local>
+ServiceSlot<Interface, Local>& CurrentServiceSlot() {
+    return Runtime::Slot<ServiceSlot<Interface, Local>>();
+}
 
 }  // namespace Orvane::Engine

@@ -5,8 +5,8 @@
 #include <exception>
 #include <memory>
 
-#include "Core/FrameLoop/DebugTimer.h"
 #include "Core/Context/GameContext.h"
+#include "Core/FrameLoop/DebugTimer.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/Cancellation.h"
 
@@ -26,18 +26,16 @@ void ABModule::Dispose(Core::GameContext& context) {
 }
 
 void ABModule::Run(InitABCommand, Core::GameContext& context) {
-    ABRepository* repository = Core::GameContext::Handle<ABRepository>::Get(false);
+    ABRepository* repository = context.Find<ABRepository>();
     if (repository == nullptr || repository->abData == nullptr)
         throw Core::MissingInstanceError(
             "The A/B repository is not registered and set up: InitABCommand needs the saved A/B tests");
-    const ABConfig* config = Core::GameContext::Handle<ABConfig>::Get(false);
+    const ABConfig* config = context.Find<ABConfig>();
     if (config == nullptr)
         throw Core::MissingInstanceError("The A/B configuration is not published: InitABCommand needs it");
     auto built = std::make_unique<ABModel>(context);
     built->Init(*repository->abData, *config);
-    // Published before the old model (of an earlier run of the command) goes, so the slot never dangles.
-    context.Set<ABModel>(built.get());
-    repository->model = std::move(built);
+    repository->SetModel(context, std::move(built));
     Engine::Forget(StartFetch());
 }
 
@@ -64,7 +62,7 @@ Engine::Task<void> ABModule::StartFetch() {
 
 void ABModule::OnFetchCompleted(const Engine::RemoteConfigResponse&) {
     Core::DebugTimer::Step("Create AB Models");
-    ABRepository* repository = Core::GameContext::Handle<ABRepository>::Get(false);
+    ABRepository* repository = ctx != nullptr ? ctx->Find<ABRepository>() : nullptr;
     if (repository != nullptr && repository->model != nullptr && remote_ != nullptr)
         repository->model->CreateABModels(*remote_);
     fetchCompleted_ = true;

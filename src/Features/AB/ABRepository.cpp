@@ -4,9 +4,9 @@
 
 namespace Orvane::Features::AB {
 
-ABRepository::~ABRepository() {
-    if (model != nullptr && Core::GameContext::Handle<ABModel>::Get(false) == model.get())
-        Core::GameContext::Handle<ABModel>::Set(nullptr);
+void ABRepository::SetModel(Core::GameContext& ctx, std::unique_ptr<ABModel> built) {
+    publications_.Slot<ABModel>(ctx, built.get());
+    model = std::move(built);
 }
 
 void ABRepository::Setup(Core::DataModel& root) {

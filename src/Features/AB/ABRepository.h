@@ -3,6 +3,7 @@
 #include <memory>
 #include <string_view>
 
+#include "Core/Context/Publications.h"
 #include "Core/Repositories/IModelRepository.h"
 #include "Features/AB/ABData.h"
 #include "Features/AB/ABModel.h"
@@ -22,12 +23,17 @@ public:
     ABRepository() = default;
     ABRepository(const ABRepository&) = delete;
     ABRepository& operator=(const ABRepository&) = delete;
-    // Empties the context's ABModel slot while it still holds this repository's model.
-    ~ABRepository() override;
+
+    // Publishes `built` in the context's ABModel slot, then lets the earlier model go, so the slot never
+    // dangles; the repository takes the slot back when it goes.
+    void SetModel(Core::GameContext& ctx, std::unique_ptr<ABModel> built);
 
     void Setup(Core::DataModel& root) override;
     void Init(Core::GameContext&) override {}
     void Dispose(Core::GameContext&) override {}
+
+private:
+    Core::Publications publications_;  // after the model: withdrawn before it goes
 };
 
 }  // namespace Orvane::Features::AB

@@ -19,12 +19,15 @@ void GamePropertiesRepository::Init(Core::GameContext& ctx) {
 }
 
 GamePropertyModel* GamePropertiesRepository::GetOrCreate(std::string_view key) {
+    GamePropertyModel* published = nullptr;
+    if (TryGet(*gameProperties, Core::StringHash(key), published))
+        return published;
     GamePropertyData& entry = gamePropertiesData->GetOrCreate(key);
     entry.key->SetWithoutNotify(std::optional<std::string>(std::string(key)));
     Owned& owned = owned_.emplace_back(
         Owned{std::make_unique<GamePropertyConfig>(std::string(key)), std::make_unique<GamePropertyModel>()});
     owned.model->Init(&entry, owned.config.get(), &balance_);
-    Add(*gameProperties, Core::StringHash(key), owned.model.get());
+    publications_.ToKeyBin(*gameProperties, Core::StringHash(key), owned.model.get());
     return owned.model.get();
 }
 

@@ -5,11 +5,12 @@
 #include <string_view>
 #include <vector>
 
-#include "Core/SaveTree/DicDataModel.h"
 #include "Core/Context/KeyBin.h"
+#include "Core/Context/Publications.h"
 #include "Core/Repositories/BaseBalance.h"
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/Repositories/ModelRepositoryProvider.h"
+#include "Core/SaveTree/DicDataModel.h"
 #include "Features/GameProperties/GamePropertyConfig.h"
 #include "Features/GameProperties/GamePropertyData.h"
 #include "Features/GameProperties/GamePropertyModel.h"
@@ -34,9 +35,11 @@ public:
     void Setup(Core::DataModel& root) override;
     // Builds the model of every saved property, in the saved order.
     void Init(Core::GameContext& ctx) override;
-    void Dispose(Core::GameContext&) override {}
+    // Takes its models out of the key bin (it does so when it goes, too).
+    void Dispose(Core::GameContext&) override { publications_.Withdraw(); }
 
-    // The model of `key` over its saved entry (created when missing), published in the key bin.
+    // The model of `key` over its saved entry (created when missing), published in the key bin; the
+    // published model when the key has one already.
     GamePropertyModel* GetOrCreate(std::string_view key);
 
     // The model of the name, created on first use. Throws std::logic_error when another name with the
@@ -57,6 +60,7 @@ private:
     std::vector<Owned> owned_;
     // Properties have no balance; one empty object serves them all.
     Core::BaseBalance balance_;
+    Core::Publications publications_;  // after the models: withdrawn before they go
 };
 
 using GamePropertyRepositoryProvider =

@@ -1,9 +1,9 @@
 #include "Features/Initializing/GameHost.h"
 
-#include "Core/Context/AssetObjects.h"
 #include "Core/Boot/GameInitializer.h"
 #include "Core/Boot/GlobalInitializer.h"
 #include "Core/Boot/Initialization.h"
+#include "Core/Context/AssetObjects.h"
 #include "Core/Saving/GameDataProvider.h"
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
@@ -21,15 +21,12 @@ namespace Orvane::Features::Initializing {
 GameHost::GameHost(Engine::FrameDriver& driver) : driver_(driver) {}
 
 GameHost::~GameHost() {
-    Core::GlobalInitializer* global = boot_ != nullptr ? boot_->globalInitializer : nullptr;
-    Engine::SceneLoop::Shutdown();
     // The game never disposes the boot's modules and providers; a host that ends takes their runners
-    // and bins out of the context before they are destroyed. Repositories stay published for the life
-    // of the process, so a second game needs a process of its own.
-    if (global != nullptr) {
-        Core::GameContext ctx;
-        global->Dispose(ctx);
-    }
+    // and bins out of the context while it lives (it goes with the boot's object).
+    Core::GlobalInitializer* global = boot_ != nullptr ? boot_->globalInitializer : nullptr;
+    if (global != nullptr && boot_->gameContext != nullptr)
+        global->Dispose(*boot_->gameContext);
+    Engine::SceneLoop::Shutdown();
     Core::AssetObjects::Clear();
 }
 

@@ -4,9 +4,10 @@
 #include <string_view>
 #include <vector>
 
-#include "Core/SaveTree/DicDataModel.h"
 #include "Core/Context/KeyBin.h"
+#include "Core/Context/Publications.h"
 #include "Core/Repositories/IModelRepository.h"
+#include "Core/SaveTree/DicDataModel.h"
 #include "Features/StatsigAB/StatSigAbConfig.h"
 #include "Features/StatsigAB/StatSigAbDataModel.h"
 #include "Features/StatsigAB/StatSigAbModel.h"
@@ -28,17 +29,14 @@ public:
     // Adds the placeholder config, then builds the model of every config in bin order, each over its
     // saved entry (created when missing), published in the model key bin under the hash of its key.
     void Init(Core::GameContext& ctx) override;
-    // Takes what it published out of the context's bins, so nothing there points at its configs or
-    // models once it is gone (a second game in the same process starts clean).
-    void Dispose(Core::GameContext&) override { Unpublish(); }
-    ~StatSigAbRepository() override { Unpublish(); }
+    // Takes what it published out of the context's bins (it does so when it goes, too).
+    void Dispose(Core::GameContext&) override;
 
 private:
-    void Unpublish();
-
     // Configs and models live as long as the repository.
     std::vector<std::unique_ptr<StatSigAbConfig>> ownedConfigs_;
     std::vector<std::unique_ptr<StatSigAbModel>> ownedModels_;
+    Core::Publications publications_;  // after what it publishes: withdrawn before they go
 };
 
 }  // namespace Orvane::Features::StatsigAB

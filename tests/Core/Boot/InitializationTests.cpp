@@ -80,14 +80,14 @@ TEST_F(InitializationTest, ActivatesAnalyticsNotesTheTimeAndSignsInWithAFailureL
     ASSERT_EQ(analytics.activations.size(), 1u);
     const AnalyticsConfig& config = analytics.activations[0];
     EXPECT_EQ(config.apiKey, key);
-    EXPECT_EQ(Initialization::apiKey, key);
+    EXPECT_EQ(Initialization::ApiKey(), key);
     EXPECT_TRUE(config.crashReporting);
     EXPECT_EQ(config.sessionTimeoutSeconds, 10);
     EXPECT_FALSE(config.locationTracking);
     EXPECT_FALSE(config.logging);
     EXPECT_FALSE(config.firstActivationAsUpdate);
     EXPECT_TRUE(config.dataSending);
-    EXPECT_EQ(Initialization::totalSeconds, 1772366400);  // the 0.7 s are dropped
+    EXPECT_EQ(Initialization::TotalSeconds(), 1772366400);  // the 0.7 s are dropped
     EXPECT_EQ(services.calls, std::vector<std::string>{"Initialize"});
 
     driver.RunFrame();

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "Core/Context/Bin.h"
-#include "Core/Context/GameContext.h"
 #include "Core/Boot/SceneDataModule.h"
 #include "Core/Boot/SceneProvider.h"
+#include "Core/Context/Bin.h"
+#include "Core/Context/GameContext.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneLoop.h"
 #include "Support/LogCapture.h"
@@ -19,10 +19,7 @@ public:
 
 class SceneProviderTest : public ::testing::Test {
 protected:
-    void TearDown() override {
-        Engine::SceneLoop::Shutdown();
-        Core::SceneDataModule::context = nullptr;
-    }
+    void TearDown() override { Engine::SceneLoop::Shutdown(); }
     Core::GameContext ctx;
 };
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <stdexcept>
+#include <vector>
 
 #include "Core/Context/Bin.h"
 #include "Core/Context/KeyBin.h"
@@ -10,8 +11,6 @@
 
 namespace Orvane::Core {
 namespace {
-
-// Each test uses types of its own, so the process-wide slots never carry over between tests.
 
 struct CountedModel {
     static inline int constructed = 0;
@@ -60,18 +59,47 @@ TEST(GameContextTests, SetNullThenGetReturnsNullWithoutCreating) {
     EXPECT_EQ(NeverBuilt::constructed, 0);
 }
 
-TEST(GameContextTests, TwoContextsShareTheSlots) {
+TEST(GameContextTests, EachContextHasSlotsOfItsOwn) {
     struct Shared {};
     GameContext one;
     GameContext two;
     Shared shared;
     one.Set<Shared>(&shared);
-    EXPECT_EQ(two.Get<Shared>(), &shared);
-    EXPECT_EQ(&one.GetBin<int>(), &two.GetBin<int>());
-    EXPECT_EQ(&one.GetKeyBin<int>(), &two.GetKeyBin<int>());
-    EXPECT_EQ(&one.GetMultiKeyBin<int>(), &two.GetMultiKeyBin<int>());
+    EXPECT_EQ(two.Find<Shared>(), nullptr);
+    EXPECT_NE(&one.GetBin<int>(), &two.GetBin<int>());
+    EXPECT_NE(&one.GetKeyBin<int>(), &two.GetKeyBin<int>());
     // A slot is per type: a bin of int and a bin of long are different bins.
     EXPECT_NE(static_cast<void*>(&one.GetBin<int>()), static_cast<void*>(&one.GetBin<long>()));
+}
+
+// Objects the context made go with it, the newest first: a later one may still use an earlier one.
+TEST(GameContextTests, CreatedObjectsAreDestroyedWithTheContextNewestFirst) {
+    static std::vector<int> destroyed;
+    struct First {
+        ~First() { destroyed.push_back(1); }
+    };
+    struct Second {
+        ~Second() { destroyed.push_back(2); }
+    };
+    destroyed.clear();
+    {
+        GameContext context;
+        context.Get<First>();
+        context.Get<Second>();
+        EXPECT_TRUE(destroyed.empty());
+    }
+    EXPECT_EQ(destroyed, (std::vector<int>{2, 1}));
+}
+
+TEST(GameContextTests, UnsetTakesOutOnlyTheObjectGiven) {
+    GameContext context;
+    Published a{1};
+    Published b{2};
+    context.Set<Published>(&a);
+    context.Unset<Published>(&b);
+    EXPECT_EQ(context.Find<Published>(), &a);
+    context.Unset<Published>(&a);
+    EXPECT_EQ(context.Find<Published>(), nullptr);
 }
 
 class IRepository {

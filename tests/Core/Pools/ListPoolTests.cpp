@@ -17,6 +17,12 @@ using Orvane::Tests::LogCapture;
 
 namespace {
 
+// The pools are process-wide caches, one per element type: tests that count a pool's lists use element
+// types of their own, so that what other tests left idle does not count.
+enum class Reused : int {};
+enum class GivenBack : int {};
+enum class Replaced : int {};
+
 TEST(ListPool, ARentedListIsEmptyAndKeepsTheCapacityItGrewTo) {
     auto list = ListPool<std::string>::Rent();
     EXPECT_EQ(list->length, 0);
@@ -35,19 +41,19 @@ TEST(ListPool, ARentedListIsEmptyAndKeepsTheCapacityItGrewTo) {
 }
 
 TEST(ListPool, ReusesLastInFirstOutAndSeparatesTheTwoPools) {
-    auto a = ListPool<int>::Rent();
-    auto b = ListPool<int>::Rent();
-    List<int>* first = a.get();
-    List<int>* second = b.get();
-    ListPool<int>::Release(std::move(a));
-    ListPool<int>::Release(std::move(b));
-    EXPECT_EQ(ListPool<int>::pool().instances, 2);
+    auto a = ListPool<Reused>::Rent();
+    auto b = ListPool<Reused>::Rent();
+    List<Reused>* first = a.get();
+    List<Reused>* second = b.get();
+    ListPool<Reused>::Release(std::move(a));
+    ListPool<Reused>::Release(std::move(b));
+    EXPECT_EQ(ListPool<Reused>::pool().instances, 2);
 
-    PoolHandle<int> handled = HandledListPool<int>::Rent();
+    PoolHandle<Reused> handled = HandledListPool<Reused>::Rent();
     EXPECT_NE(&handled.value(), first);
     EXPECT_NE(&handled.value(), second);
-    EXPECT_EQ(ListPool<int>::Rent().get(), second);
-    EXPECT_EQ(ListPool<int>::Rent().get(), first);
+    EXPECT_EQ(ListPool<Reused>::Rent().get(), second);
+    EXPECT_EQ(ListPool<Reused>::Rent().get(), first);
 }
 
 TEST(ListPool, RentingAndReleasingAllocatesNothingOnceWarm) {
@@ -66,32 +72,32 @@ TEST(ListPool, RentingAndReleasingAllocatesNothingOnceWarm) {
 
 TEST(PoolHandle, GivesItsListBackOnceWhateverIsDoneWithIt) {
     LogCapture log;
-    List<int>* list = nullptr;
+    List<GivenBack>* list = nullptr;
     {
-        PoolHandle<int> handle = HandledListPool<int>::Rent();
+        PoolHandle<GivenBack> handle = HandledListPool<GivenBack>::Rent();
         list = &handle.value();
-        Add(*handle, 7);
-        PoolHandle<int> moved = std::move(handle);
+        Add(*handle, GivenBack{7});
+        PoolHandle<GivenBack> moved = std::move(handle);
         moved.Dispose();
         moved.Dispose();
         handle.Dispose();  // moved from: owns nothing, says nothing
     }
-    EXPECT_EQ(HandledListPool<int>::pool().instances, 1);
+    EXPECT_EQ(HandledListPool<GivenBack>::pool().instances, 1);
     EXPECT_EQ(log.Count(LogLevel::Warning), 1u);
 
-    PoolHandle<int> next = HandledListPool<int>::Rent();
+    PoolHandle<GivenBack> next = HandledListPool<GivenBack>::Rent();
     EXPECT_EQ(&next.value(), list);
     EXPECT_EQ(next->length, 0);
-    PoolHandle<int> other = HandledListPool<int>::Rent();
+    PoolHandle<GivenBack> other = HandledListPool<GivenBack>::Rent();
     EXPECT_NE(&other.value(), list) << "one list is never rented twice at a time";
 }
 
 TEST(PoolHandle, MoveAssignmentGivesBackTheListItReplaces) {
-    PoolHandle<int> target = HandledListPool<int>::Rent();
-    List<int>* replaced = &target.value();
-    target = HandledListPool<int>::Rent();
-    EXPECT_EQ(HandledListPool<int>::pool().instances, 1);
-    EXPECT_EQ(HandledListPool<int>::Rent().operator->(), replaced);
+    PoolHandle<Replaced> target = HandledListPool<Replaced>::Rent();
+    List<Replaced>* replaced = &target.value();
+    target = HandledListPool<Replaced>::Rent();
+    EXPECT_EQ(HandledListPool<Replaced>::pool().instances, 1);
+    EXPECT_EQ(HandledListPool<Replaced>::Rent().operator->(), replaced);
 }
 
 TEST(ToFastList, FillsInOrderAndGivesTheListBackWhenTheSequenceThrows) {

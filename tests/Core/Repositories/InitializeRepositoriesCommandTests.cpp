@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "Core/Commands/Command.h"
-#include "Core/SaveTree/DataModel.h"
 #include "Core/Repositories/RepositoriesRegistry.h"
+#include "Core/SaveTree/DataModel.h"
 #include "RepositoryFixture.h"
 #include "Support/LogCapture.h"
 
@@ -22,12 +22,12 @@ TEST(InitializeRepositoryCommandRunner, InitialisesTheRepositoriesInRegistration
     GameContext ctx;
     DataModel main;
     RepositoriesRegistry registry;
+    registry.Init(ctx);
     registry.Register<ItemRepository>();
     registry.Register<BetaRepository>();
     registry.Register<AlphaRepository>();
     registry.SetUp(main);
     registry.Apply(ctx);
-    registry.Init(ctx);
 
     InitializeRepositoryCommandRunner runner;
     runner.OnAwake(ctx);

@@ -73,14 +73,28 @@ TEST_F(KeyedModelRepositoryTest, AKeyWithoutConfigurationStillGetsAModelAndASave
     EXPECT_EQ(Get(ctx.GetKeyBin<ItemModel*>(), StringHash("Knife")), model);
 }
 
-TEST_F(KeyedModelRepositoryTest, CreateAgainMakesAnotherModelOverTheSameEntryButTheBinKeepsTheFirst) {
+TEST_F(KeyedModelRepositoryTest, CreateAgainGivesThePublishedModel) {
     ItemModel* first = repository.Create("Pistol");
-    ItemModel* second = repository.Create("Pistol");
-    EXPECT_NE(first, second);
-    EXPECT_EQ(first->data, second->data);
+    EXPECT_EQ(repository.Create("Pistol"), first);
     EXPECT_EQ(repository.data->values().Count(), 1);
     EXPECT_EQ(dictionaryChanges, 1);
     EXPECT_EQ(repository.Get("Pistol"), first);
+}
+
+TEST_F(KeyedModelRepositoryTest, ARepositoryThatGoesTakesOnlyItsOwnModelsOutOfTheBin) {
+    auto& models = ctx.GetKeyBin<ItemModel*>();
+    ItemModel other;
+    {
+        ItemRepository shortLived;
+        shortLived.Setup(main);
+        shortLived.Init(ctx);
+        shortLived.Create("Knife");
+        Add(models, StringHash("Rifle"), &other);
+        EXPECT_EQ(models.iteration.length, 2);
+    }
+    ASSERT_EQ(models.iteration.length, 1);
+    EXPECT_EQ(Get(models, StringHash("Rifle")), &other);
+    Remove(models, StringHash("Rifle"));
 }
 
 TEST_F(KeyedModelRepositoryTest, AModelIsBuiltOverTheEntryTheSaveFileFilled) {

@@ -60,6 +60,7 @@ protected:
 
 TEST_F(RepositoriesRegistryTest, SaveNodesAreWrittenInRegistrationOrder) {
     RepositoriesRegistry registry;
+    registry.Init(ctx);
     registry.Register<BetaRepository>();
     registry.Register<AlphaRepository>();
     registry.Register<ItemRepository>();
@@ -73,6 +74,7 @@ TEST_F(RepositoriesRegistryTest, SaveNodesAreWrittenInRegistrationOrder) {
 
 TEST_F(RepositoriesRegistryTest, RegisteringPublishesEachRepositoryUnderItsTypeAndApplyFillsTheBinInOrder) {
     auto registry = std::make_unique<RepositoriesRegistry>();
+    registry->Init(ctx);
     BetaRepository& beta = registry->Register<BetaRepository>();
     AlphaRepository& alpha = registry->Register<AlphaRepository>();
     EXPECT_EQ(ctx.Get<BetaRepository>(), &beta);
@@ -85,17 +87,16 @@ TEST_F(RepositoriesRegistryTest, RegisteringPublishesEachRepositoryUnderItsTypeA
     EXPECT_EQ(bin.elems.data[0], &beta);
     EXPECT_EQ(bin.elems.data[1], &alpha);
 
-    registry->Init(ctx);
-    EXPECT_EQ(registry->ctx, &ctx);
-
-    // Once the registry is gone its slots no longer point at its repositories.
+    // Once the registry is gone neither its slots nor the bin point at its repositories.
     registry.reset();
     EXPECT_EQ(ctx.Get<BetaRepository>(), nullptr);
     EXPECT_EQ(ctx.Get<AlphaRepository>(), nullptr);
+    EXPECT_EQ(bin.elems.length, 0);
 }
 
 TEST_F(RepositoriesRegistryTest, DataTypesWithTheSameShortNameShareOneNodeAndOnlyTheLaterIsSaved) {
     RepositoriesRegistry registry;
+    registry.Init(ctx);
     OldShopRepository& old = registry.Register<OldShopRepository>();
     registry.Register<AlphaRepository>();
     NewShopRepository& newer = registry.Register<NewShopRepository>();

@@ -23,7 +23,7 @@ class GameDataProviderTests : public SavingFixture {};
 
 TEST_F(GameDataProviderTests, ProvidePublishesTheProviderAndItsTreeAndNamesTheSaveFile) {
     EXPECT_EQ(&GameDataProvider::From(ctx), provider.get());
-    EXPECT_EQ(GameContext::Handle<GameData>::Get(false), provider->gameData);
+    EXPECT_EQ(ctx.Find<GameData>(), provider->gameData);
     EXPECT_EQ(provider->path, (dir.Path() / "data").string());
 }
 
@@ -33,7 +33,7 @@ TEST_F(GameDataProviderTests, ItRunsAsOneOfTheBootsDataProviders) {
     DataProvider& listed = other;
     Engine::Forget(listed.Provide(ctx));
     EXPECT_EQ(&GameDataProvider::From(ctx), &other);
-    EXPECT_EQ(GameContext::Handle<GameData>::Get(false), other.gameData);
+    EXPECT_EQ(ctx.Find<GameData>(), other.gameData);
 
     listed.Dispose(ctx);
     Engine::Forget(other.SaveAsync());

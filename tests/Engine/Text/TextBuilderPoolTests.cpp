@@ -4,12 +4,28 @@
 
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "Support/AllocationCounter.h"
 
 using namespace Orvane::Engine;
 
-TEST(TextBuilderPool, RentedBuildersComeBackLastInFirstOutAndEmpty) {
+namespace {
+// The idle builders are a cache of the thread that every test of the process shares. A test holds the
+// ones it found for its whole length, so that its counts start at zero.
+class TextBuilderPool : public testing::Test {
+protected:
+    TextBuilderPool() {
+        while (IdleTextBuilders() > 0)
+            found_.push_back(RentTextBuilder());
+    }
+
+private:
+    std::vector<PooledTextBuilder> found_;
+};
+}  // namespace
+
+TEST_F(TextBuilderPool, RentedBuildersComeBackLastInFirstOutAndEmpty) {
     TextBuilder* first = nullptr;
     TextBuilder* second = nullptr;
     {
@@ -27,7 +43,7 @@ TEST(TextBuilderPool, RentedBuildersComeBackLastInFirstOutAndEmpty) {
     EXPECT_EQ(RentTextBuilder().Get(), second);
 }
 
-TEST(TextBuilderPool, MovedHandlesReturnOnceAndReturnNowKeepsTheTextReadable) {
+TEST_F(TextBuilderPool, MovedHandlesReturnOnceAndReturnNowKeepsTheTextReadable) {
     PooledTextBuilder a = RentTextBuilder();
     a->Append("12.3K");
     PooledTextBuilder b = std::move(a);
@@ -47,7 +63,7 @@ TEST(TextBuilderPool, MovedHandlesReturnOnceAndReturnNowKeepsTheTextReadable) {
     EXPECT_EQ(IdleTextBuilders(), 1u);
 }
 
-TEST(TextBuilderPool, WarmBuildersAppendWithoutAllocating) {
+TEST_F(TextBuilderPool, WarmBuildersAppendWithoutAllocating) {
     auto build = [] {
         PooledTextBuilder b = RentTextBuilder();
         b->Append("Cost: ").AppendCustom(1234.5, "##0.##").Append(' ').AppendInt(-9876543210);

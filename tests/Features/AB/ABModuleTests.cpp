@@ -81,7 +81,7 @@ TEST_F(ABModuleTest, NeedsTheSavedDataAndLeavesTheRunnersOnDispose) {
     EXPECT_THROW(Core::ExecuteImmediate(ctx, InitABCommand{}), Core::MissingInstanceError);
     ctx.Set<ABRepository>(nullptr);
     EXPECT_THROW(Core::ExecuteImmediate(ctx, InitABCommand{}), Core::MissingInstanceError);
-    EXPECT_EQ(Core::GameContext::Handle<ABModel>::Get(false), nullptr);
+    EXPECT_EQ(ctx.Find<ABModel>(), nullptr);
     module.Dispose(ctx);
     EXPECT_EQ(ctx.GetBin<Core::ICommandRunner<InitABCommand>*>().elems.length, 0);
 }

@@ -11,8 +11,12 @@
 #include <string>
 #include <vector>
 
-#include "Core/SaveTree/DataModel.h"
 #include "Core/Boot/GameInitializer.h"
+#include "Core/Context/KeyBin.h"
+#include "Core/SaveTree/DataModel.h"
+#include "Core/Utils/StringHash.h"
+#include "Features/GameProperties/GamePropertiesRepository.h"
+#include "Features/GameProperties/GamePropertyModel.h"
 #include "Features/Initializing/MainNode.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/UI/LoadingPresenter.h"
@@ -159,6 +163,42 @@ TEST(GameHostTest, AnUnreadableSaveIsKeptAsideAndTheGameStartsNew) {
     ASSERT_EQ(keptAside.size(), 1u);
     EXPECT_EQ(ReadBytes(keptAside[0]), garbage);
     ASSERT_TRUE(game.SaveAndWait());
+}
+
+// A game is torn down whole: a second one in the same process starts from nothing of the first.
+TEST(GameHostTest, ASecondGameInTheSameProcessHoldsNothingOfTheFirst) {
+    TempDirectory firstData;
+    TempDirectory secondData;
+    {
+        GameHarness game(firstData.Path().string());
+        game.Boot();
+        game.RunFrames(10);
+        Core::GameContext& ctx = *game.Host().Boot()->gameContext;
+        auto* properties = ctx.Find<Features::GameProperties::GamePropertiesRepository>();
+        ASSERT_NE(properties, nullptr);
+        properties->GetOrCreate("first_game_only")->data->intValue->Value(5);
+        ASSERT_TRUE(game.SaveAndWait());
+    }
+    const std::vector<char> firstSave = ReadBytes((firstData.Path() / "data").string());
+    const std::string marker = "first_game_only";
+    ASSERT_NE(std::search(firstSave.begin(), firstSave.end(), marker.begin(), marker.end()), firstSave.end());
+
+    GameHarness game(secondData.Path().string());
+    game.Boot();
+    game.RunFrames(10);
+    Core::GameContext& ctx = *game.Host().Boot()->gameContext;
+    const auto& properties = ctx.GetKeyBin<Features::GameProperties::GamePropertyModel*>();
+    EXPECT_FALSE(Has(properties, Core::StringHash(marker)));
+    EXPECT_EQ(properties.iteration.length, 0);
+    EXPECT_EQ(ctx.GetBin<Core::IModelRepository<>*>().elems.length,
+              Main(game).repositoriesRegistry.repositories.length);
+    EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
+
+    ASSERT_TRUE(game.SaveAndWait());
+    const std::vector<char> secondSave = ReadBytes(game.DataFile("data"));
+    EXPECT_EQ(std::search(secondSave.begin(), secondSave.end(), marker.begin(), marker.end()),
+              secondSave.end());
+    EXPECT_EQ(ReadBytes((firstData.Path() / "data").string()), firstSave);
 }
 
 }  // namespace

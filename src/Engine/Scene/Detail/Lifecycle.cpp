@@ -1,4 +1,5 @@
 #include "Engine/Scene/Detail/Lifecycle.h"
+#include "Engine/Runtime/Runtime.h"
 
 #include <algorithm>
 #include <exception>
@@ -75,10 +76,8 @@ struct Lifecycle::Impl {
         bool flushing = false;
     };
 
-    static World& TheWorld() {
-        static World world;
-        return world;
-    }
+    // The current game's world.
+    static World& TheWorld() { return Runtime::Slot<World>(); }
 
     struct HookScope {
         HookScope() { ++TheWorld().hookDepth; }
