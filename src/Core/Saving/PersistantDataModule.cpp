@@ -7,11 +7,11 @@
 namespace Orvane::Core {
 
 void PersistantDataModule::Init(GameContext& ctx) {
-    Add(ctx.GetBin<ICommandRunner<LoadDataCommand>*>(), this);
+    publications_.ToBin(ctx.GetBin<ICommandRunner<LoadDataCommand>*>(), this);
 }
 
-void PersistantDataModule::Dispose(GameContext& ctx) {
-    Remove(ctx.GetBin<ICommandRunner<LoadDataCommand>*>(), this);
+void PersistantDataModule::Dispose(GameContext&) {
+    publications_.Withdraw();
 }
 
 void PersistantDataModule::Run(LoadDataCommand, GameContext& ctx) {

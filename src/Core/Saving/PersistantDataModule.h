@@ -1,8 +1,9 @@
 #pragma once
 
+#include "Core/Boot/ScriptableModule.h"
 #include "Core/Commands/Command.h"
 #include "Core/Commands/LoadDataCommand.h"
-#include "Core/Boot/ScriptableModule.h"
+#include "Core/Context/Publications.h"
 
 namespace Orvane::Core {
 
@@ -14,6 +15,9 @@ public:
     void Dispose(GameContext& ctx) override;
     // Loads the file into the provider's own tree.
     void Run(LoadDataCommand command, GameContext& ctx) override;
+
+private:
+    Publications publications_;
 };
 
 }  // namespace Orvane::Core

@@ -14,12 +14,12 @@ namespace Orvane::Features::AB {
 
 void ABModule::Init(Core::GameContext& context) {
     ctx = &context;
-    Add(context.GetBin<Core::ICommandRunner<InitABCommand>*>(), this);
-    context.Set<ABModule>(this);
+    publications_.ToBin(context.GetBin<Core::ICommandRunner<InitABCommand>*>(), this);
+    publications_.Slot<ABModule>(context, this);
 }
 
-void ABModule::Dispose(Core::GameContext& context) {
-    Remove(context.GetBin<Core::ICommandRunner<InitABCommand>*>(), this);
+void ABModule::Dispose(Core::GameContext&) {
+    publications_.Withdraw();
     if (remote_ != nullptr)
         remote_->RemoveFetchCompleted(handlerId_);
     remote_ = nullptr;

@@ -1,7 +1,8 @@
 #pragma once
 
-#include "Core/Commands/Command.h"
 #include "Core/Boot/ScriptableModule.h"
+#include "Core/Commands/Command.h"
+#include "Core/Context/Publications.h"
 #include "Engine/Services/RemoteConfig.h"
 #include "Engine/Tasks/Task.h"
 #include "Features/AB/ABRepository.h"
@@ -36,6 +37,7 @@ private:
     bool fetchCompleted_ = false;
     Engine::IRemoteConfig* remote_ = nullptr;
     Engine::RemoteConfigHandlerId handlerId_ = 0;
+    Core::Publications publications_;
 };
 
 }  // namespace Orvane::Features::AB

@@ -5,18 +5,16 @@
 namespace Orvane::Features::Analytics {
 
 void AnalyticsModule::Init(Core::GameContext& ctx) {
-    Add(ctx.GetBin<Core::ICommandRunner<AnalyticsCommand>*>(), this);
-    Add(ctx.GetBin<Core::ICommandRunner<AdRevenueCommand>*>(), this);
-    Add(ctx.GetBin<Core::ICommandRunner<RevenueCommand>*>(), this);
+    publications_.ToBin(ctx.GetBin<Core::ICommandRunner<AnalyticsCommand>*>(), this);
+    publications_.ToBin(ctx.GetBin<Core::ICommandRunner<AdRevenueCommand>*>(), this);
+    publications_.ToBin(ctx.GetBin<Core::ICommandRunner<RevenueCommand>*>(), this);
     providers = &ctx.GetBin<IAnalyticsProvider*>();
     revenueProviders = &ctx.GetBin<IRevenueAnalyticsProvider*>();
     adProviders = &ctx.GetBin<IAdAnalyticsProvider*>();
 }
 
-void AnalyticsModule::Dispose(Core::GameContext& ctx) {
-    Remove(ctx.GetBin<Core::ICommandRunner<AnalyticsCommand>*>(), this);
-    Remove(ctx.GetBin<Core::ICommandRunner<AdRevenueCommand>*>(), this);
-    Remove(ctx.GetBin<Core::ICommandRunner<RevenueCommand>*>(), this);
+void AnalyticsModule::Dispose(Core::GameContext&) {
+    publications_.Withdraw();
     if (providers != nullptr)
         Core::Dispose(*providers);
     if (revenueProviders != nullptr)

@@ -1,8 +1,9 @@
 #pragma once
 
-#include "Core/Context/Bin.h"
-#include "Core/Commands/Command.h"
 #include "Core/Boot/ScriptableModule.h"
+#include "Core/Commands/Command.h"
+#include "Core/Context/Bin.h"
+#include "Core/Context/Publications.h"
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/Analytics/IAnalyticsProvider.h"
 #include "Features/Analytics/RevenueCommands.h"
@@ -26,6 +27,9 @@ public:
     void Run(AnalyticsCommand command, Core::GameContext& ctx) override;
     void Run(AdRevenueCommand command, Core::GameContext& ctx) override;
     void Run(RevenueCommand command, Core::GameContext& ctx) override;
+
+private:
+    Core::Publications publications_;
 };
 
 }  // namespace Orvane::Features::Analytics
