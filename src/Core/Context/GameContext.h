@@ -42,11 +42,11 @@ public:
     // leaving the slot unfilled). Once filled, a slot never creates again, even when it holds nullptr.
     template <class T>
     T* Get() {
+        if (T* object = slots_.Peek<T>()) [[likely]]
+            return object;
         bool filled = false;
         T* object = slots_.Find<T>(filled);
-        if (!filled) [[unlikely]]
-            object = Create<T>();
-        return object;
+        return filled ? object : Create<T>();
     }
 
     // The slot's object without creating one: nullptr while the slot is unfilled.

@@ -25,11 +25,9 @@ public:
     // The runtime's T, made with T's parameterless constructor on first use.
     template <class T>
     T& Get() {
-        bool filled = false;
-        T* object = slots_.Find<T>(filled);
-        if (!filled) [[unlikely]]
-            object = slots_.Adopt(std::make_unique<T>());
-        return *object;
+        if (T* object = slots_.Peek<T>()) [[likely]]
+            return *object;
+        return *slots_.Adopt(std::make_unique<T>());
     }
 
     // Of the current runtime.

@@ -1,29 +1,44 @@
 #pragma once
 
-#include <array>
+#include <algorithm>
 #include <atomic>
 #include <cstdint>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
-#include <stdexcept>
 #include <vector>
 
 namespace Orvane::Engine {
 
 // One object slot per type, found in O(1) by an index that each type receives once per family (Tag).
-// Owned objects are destroyed with the table, in the reverse order of their creation. Slots never move
-// once made, so a slot found on the main thread may be read from a worker while others are added.
+// Owned objects are destroyed with the table, in the reverse order of their creation. The slots are made
+// all at once and never move, so a slot filled on the main thread may be read from a worker while others
+// are filled.
 template <class Tag>
 class SlotTable {
-public:
-    // The index of T in this family, assigned on first use and kept for the process (a table of types,
-    // not of state).
-    template <class T>
-    static uint32_t IndexOf() {
-        static const uint32_t index = counter_.fetch_add(1, std::memory_order_relaxed);
+    static constexpr uint32_t kCapacity = 4096;
+    // Each family counts from 0 so its tables stay dense.
+    static inline std::atomic<uint32_t> counter_{0};
+    // Runs before main, so an overflow ends the program at once rather than at some later lookup.
+    static uint32_t NextIndex() {
+        const uint32_t index = counter_.fetch_add(1, std::memory_order_relaxed);
+        if (index >= kCapacity) [[unlikely]] {
+            std::fputs("More slot types than a slot table holds: raise SlotTable::kCapacity\n", stderr);
+            std::abort();
+        }
         return index;
     }
 
-    SlotTable() = default;
+public:
+    // Slot types a family can hold; a game's context needs one per bin, configuration and model type.
+    static constexpr uint32_t Capacity = kCapacity;
+
+    // The index of T in this family, assigned before main and kept for the process (a table of types,
+    // not of state).
+    template <class T>
+    static inline const uint32_t IndexOf = NextIndex();
+
+    SlotTable() : slots_(new Slot[Capacity]()) {}
     SlotTable(const SlotTable&) = delete;
     SlotTable& operator=(const SlotTable&) = delete;
     ~SlotTable() { Clear(); }
@@ -35,26 +50,31 @@ public:
             owned_.pop_back();
             last.destroy(last.object);
         }
-        for (auto& chunk : chunks_)
-            chunk.reset();
+        std::fill(slots_.get(), slots_.get() + Capacity, Slot{});
+    }
+
+    // The slot's pointer: nullptr while unfilled or filled with nullptr.
+    template <class T>
+    T* Peek() const {
+        return static_cast<T*>(slots_[IndexOf<T>].object);
     }
 
     // The slot's pointer and whether the slot was filled (by Set or by creation).
     template <class T>
     T* Find(bool& filled) const {
-        const Slot* slot = Peek(IndexOf<T>());
-        filled = slot != nullptr && slot->filled;
-        return slot != nullptr ? static_cast<T*>(slot->object) : nullptr;
+        const Slot& slot = slots_[IndexOf<T>];
+        filled = slot.filled;
+        return static_cast<T*>(slot.object);
     }
 
     template <class T>
     void Set(T* value) {
-        Slot& slot = At(IndexOf<T>());
+        Slot& slot = slots_[IndexOf<T>];
         slot.object = value;
         slot.filled = true;
     }
 
-    // Fills an unfilled slot with a new object that the table owns.
+    // Fills the slot of T with a new object that the table owns.
     template <class T>
     T* Adopt(std::unique_ptr<T> value) {
         T* object = value.get();
@@ -73,33 +93,9 @@ private:
         void* object;
         void (*destroy)(void*);
     };
-    static constexpr uint32_t ChunkBits = 6;
-    static constexpr uint32_t ChunkSize = 1u << ChunkBits;
-    using Chunk = std::array<Slot, ChunkSize>;
 
-    const Slot* Peek(uint32_t index) const {
-        const uint32_t chunk = index >> ChunkBits;
-        if (chunk >= chunks_.size() || !chunks_[chunk]) [[unlikely]]
-            return nullptr;
-        return &(*chunks_[chunk])[index & (ChunkSize - 1)];
-    }
-    Slot& At(uint32_t index);
-
-    // Each family counts from 0 so its tables stay dense.
-    static inline std::atomic<uint32_t> counter_{0};
-    // A fixed directory of chunks: growing it never moves a slot.
-    std::array<std::unique_ptr<Chunk>, 256> chunks_;
+    std::unique_ptr<Slot[]> slots_;
     std::vector<Owned> owned_;
 };
-
-template <class Tag>
-typename SlotTable<Tag>::Slot& SlotTable<Tag>::At(uint32_t index) {
-    const uint32_t chunk = index >> ChunkBits;
-    if (chunk >= chunks_.size())
-        throw std::length_error("Too many slot types");
-    if (!chunks_[chunk])
-        chunks_[chunk] = std::make_unique<Chunk>();
-    return (*chunks_[chunk])[index & (ChunkSize - 1)];
-}
 
 }  // namespace Orvane::Engine
