@@ -246,6 +246,9 @@ bool AssetNode::IsObject() const {
 bool AssetNode::IsArray() const {
     return value_->is_array();
 }
+bool AssetNode::IsString() const {
+    return value_->is_string();
+}
 
 void AssetNode::Fail(std::string_view problem) const {
     throw AssetError(Located(File(), path_, problem), File());

@@ -69,6 +69,7 @@ public:
     bool IsNull() const;
     bool IsObject() const;
     bool IsArray() const;
+    bool IsString() const;
 
     // This value, of the asked type. Integers are range-checked (3e9 is no int32); floats and doubles
     // accept integers.
