@@ -1,6 +1,7 @@
 #pragma once
 
-// Typed reading of designer data, for the .cpp files of config readers only. Each config type has one
+// Typed reading of designer data. The parser stays in AssetJson.cpp; this header holds only the
+// readers' interface, so config headers may include it. Each config type has one
 // reader, `Read(const AssetNode&)`, which pulls its fields through these helpers; every helper throws
 // AssetError naming the file and the field path ("scriptableFeatures[2].priority"). Fields a reader does
 // not ask for are ignored: designers add fields before the code reads them.
@@ -16,8 +17,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "Engine/Assets/AssetError.h"
 
@@ -45,10 +44,11 @@ public:
     AssetNode Root() const;
 
 private:
-    AssetDocument(std::string file, std::unique_ptr<nlohmann::json> root);
+    struct Tree;  // the parsed values, kept out of this header
+    AssetDocument(std::string file, std::unique_ptr<Tree> tree);
 
     std::string file_;
-    std::unique_ptr<nlohmann::json> root_;
+    std::unique_ptr<Tree> tree_;
 };
 
 // A designer-facing name of an enum value: `static constexpr EnumName<LogLevel> kLevels[] = {...}`.
@@ -149,7 +149,7 @@ public:
 
 private:
     friend class AssetDocument;
-    AssetNode(const AssetDocument* document, const nlohmann::json* value, std::string path)
+    AssetNode(const AssetDocument* document, const void* value, std::string path)
         : document_(document), value_(value), path_(std::move(path)) {}
 
     template <class Reader>
@@ -167,7 +167,7 @@ private:
     [[noreturn]] void FailUnknownName(const std::string& name, std::span<const std::string_view> known) const;
 
     const AssetDocument* document_;
-    const nlohmann::json* value_;
+    const void* value_;  // one of the document's parsed values (AssetJson.cpp)
     std::string path_;
 };
 
