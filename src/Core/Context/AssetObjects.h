@@ -48,13 +48,13 @@ public:
             objects.reserve(size);
             for (std::size_t i = 0; i < size; ++i) {
                 const Engine::AssetNode entry = list->At(i);
-                if (!entry.IsObject()) {
+                if (entry.IsObject()) {
+                    std::unique_ptr<Base> made = Make<Base>(entry);
+                    objects.push_back(made.get());
+                    Entries().push_back(std::unique_ptr<Entry>(new Holder<Base>(std::move(made))));
+                } else {
                     objects.push_back(&Load<Base>(KeyOf(entry)));
-                    continue;
                 }
-                std::unique_ptr<Base> made = Make<Base>(entry);
-                objects.push_back(made.get());
-                Entries().push_back(std::unique_ptr<Entry>(new Holder<Base>(std::move(made))));
             }
         }
         return objects;

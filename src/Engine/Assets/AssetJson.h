@@ -1,10 +1,9 @@
 #pragma once
 
-// Typed reading of designer data. The parser stays in AssetJson.cpp; this header holds only the
-// readers' interface, so config headers may include it. Each config type has one
-// reader, `Read(const AssetNode&)`, which pulls its fields through these helpers; every helper throws
-// AssetError naming the file and the field path ("scriptableFeatures[2].priority"). Fields a reader does
-// not ask for are ignored: designers add fields before the code reads them.
+// Typed reading of designer data. Each config type has one reader, `Read(const AssetNode&)`, which pulls
+// its fields through these helpers; every helper throws AssetError naming the file and the field path
+// ("scriptableFeatures[2].priority"). Fields a reader does not ask for are ignored: designers add fields
+// before the code reads them. The JSON parser stays in AssetJson.cpp, so config headers may include this.
 
 #include <cstddef>
 #include <cstdint>
