@@ -2,14 +2,30 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 #include <optional>
 #include <span>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
+#include <unistd.h>
+
+#include "Core/Boot/GlobalInitializer.h"
+#include "Core/Boot/ScriptableFeature.h"
+#include "Core/Boot/ScriptableModule.h"
+#include "Core/Commands/Subsystem.h"
+#include "Core/Context/AssetObjects.h"
+#include "Core/Context/TypeRegistry.h"
+#include "Core/Providers/DataProvider.h"
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/AssetJson.h"
-#include "Engine/Assets/InitializerConfig.h"
+#include "Features/AB/ABConfig.h"
 
 namespace Orvane::Fuzz {
 
@@ -19,22 +35,28 @@ using Engine::AssetError;
 using Engine::AssetNode;
 
 constexpr std::string_view FileName = "fuzz.json";
+// The input's key in the folder the game's readers read it from; lists may name it, even inside itself.
+constexpr std::string_view Key = "Fuzz";
 
-void CheckRefusal(const AssetError& error) {
+bool HasControlCharacters(std::string_view text) {
+    return std::any_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
+}
+
+void CheckRefusal(const AssetError& error, std::string_view file) {
     const std::string_view message = error.what();
-    if (error.File() != FileName || !message.starts_with(FileName))
+    if (error.File().empty() || (!file.empty() && (error.File() != file || !message.starts_with(file))))
         std::abort();  // a designer could not tell which file to fix
-    if (std::any_of(message.begin(), message.end(),
-                    [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; }))
+    if (HasControlCharacters(message))
         std::abort();  // hostile bytes made it into a log line
 }
 
 template <class Read>
-void Try(Read&& read) {
+void Try(Read&& read, std::string_view file = FileName) {
     try {
         read();
     } catch (const AssetError& error) {
-        CheckRefusal(error);
+        CheckRefusal(error, file);
     }
 }
 
@@ -66,6 +88,79 @@ void Walk(const AssetNode& node) {
     }
 }
 
+// Stand-ins for the game's types, one name in every table, reading fields as the game's own do.
+struct FuzzModule final : Core::ScriptableModule {
+    void Init(Core::GameContext&) override {}
+};
+struct FuzzProvider final : Core::DataProvider {
+    Engine::Task<void> Provide(Core::GameContext&) override { throw std::logic_error("never provided"); }
+};
+struct FuzzSubsystem final : Core::Subsystem<> {};
+
+template <class Base, class T>
+void RegisterReading(const char* name) {
+    Core::TypeRegistry<Base>::Register(name, [](const AssetNode& asset) {
+        (void)asset.OptionalString("name");
+        (void)asset.OptionalInt32("frames");
+        return std::unique_ptr<Base>(new T());
+    });
+}
+
+void RegisterFuzzTypes() {
+    RegisterReading<Core::ScriptableModule, FuzzModule>("FuzzType");
+    RegisterReading<Core::DataProvider, FuzzProvider>("FuzzType");
+    RegisterReading<Core::Subsystem<>, FuzzSubsystem>("FuzzType");
+}
+
+// A folder of its own per process, removed at exit.
+class AssetFolder {
+public:
+    AssetFolder()
+        : path_(std::filesystem::temp_directory_path() / ("orvane-asset-fuzz-" + std::to_string(getpid()))) {
+        std::filesystem::create_directories(path_);
+    }
+    ~AssetFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(path_, ignored);
+    }
+    std::string Write(const uint8_t* data, size_t size) const {
+        const std::filesystem::path file = path_ / (std::string(Key) + ".json");
+        std::ofstream(file, std::ios::binary | std::ios::trunc)
+            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+        return file.string();
+    }
+    std::string Path() const { return path_.string(); }
+
+private:
+    std::filesystem::path path_;
+};
+
+// The input as an asset of the database, read by the game's own readers: the boot's global
+// initializer, a feature, an initializer's sockets and module names, the A/B config. Entries name
+// other assets by key (missing, outside the folder, this one) or are written inline.
+void ReadAsTheGameDoes(const uint8_t* data, size_t size) {
+    static const bool registered = (RegisterFuzzTypes(), true);
+    (void)registered;
+    static const AssetFolder folder;
+    const std::string file = folder.Write(data, size);
+    // Each input is read by a game of its own, which takes its database and objects along when it goes.
+    Engine::Runtime game;
+    Engine::AssetDatabase::InitMain(folder.Path());
+    const AssetNode root = Engine::AssetDatabase::Main().Root(Key);
+    // A refusal may name the input or an asset it names, so only its printability is checked.
+    Try([&] { (void)Core::AssetObjects::Load<Core::GlobalInitializer>(Key); }, {});
+    Try([&] { (void)Core::AssetObjects::Load<Core::ScriptableFeature>(Key); }, {});
+    Try([&] { (void)root.OptionalList("scriptableFeatures", &Core::ScriptableFeatureSocket::Read); }, {});
+    Try(
+        [&] {
+            if (const auto modules = root.OptionalField("modules"))
+                for (const AssetNode& entry : modules->Elements())
+                    (void)Core::AssetObjects::NameOf(entry);
+        },
+        file);
+    Try([&] { (void)Features::AB::ABConfig::Read(root); }, file);
+}
+
 }  // namespace
 
 int FuzzReadAsset(const uint8_t* data, size_t size) {
@@ -73,11 +168,11 @@ int FuzzReadAsset(const uint8_t* data, size_t size) {
     try {
         document.emplace(Engine::AssetDocument::Parse(std::span(data, size), std::string(FileName)));
     } catch (const AssetError& error) {
-        CheckRefusal(error);
+        CheckRefusal(error, FileName);
         return 0;
     }
-    Try([&] { Tests::InitializerConfig::Read(document->Root()); });
     Walk(document->Root());
+    ReadAsTheGameDoes(data, size);
     return 0;
 }
 

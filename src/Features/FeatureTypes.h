@@ -3,7 +3,8 @@
 namespace Orvane::Features {
 
 // Names every type that designer data may name (modules, providers, subsystems, initializers): the
-// framework's and each feature's. Safe to call more than once.
+// framework's, then each feature's from its folder's <Feature>Registration.cpp. The build generates
+// this function from those files. Safe to call more than once.
 void RegisterFeatureTypes();
 
 }  // namespace Orvane::Features

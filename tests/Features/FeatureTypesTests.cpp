@@ -4,14 +4,20 @@
 
 #include <memory>
 
+#include "Core/Boot/GameInitializer.h"
+#include "Core/Boot/GlobalInitializer.h"
+#include "Core/Context/AssetObjects.h"
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
-#include "Core/Providers/DataProvider.h"
 #include "Core/Context/TypeRegistry.h"
+#include "Core/Providers/DataProvider.h"
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetJson.h"
 #include "Features/AB/ABConfig.h"
 #include "Features/Analytics/EventsAnalyticsProvider.h"
 #include "Features/Analytics/IAnalyticsProvider.h"
+#include "Features/Initializing/GameHost.h"
+#include "Features/Initializing/OrvaneBoot.h"
 
 namespace Orvane::Features {
 namespace {
@@ -36,6 +42,30 @@ TEST(FeatureTypes, DesignerProviderNamesMakeTheFeatureProvidersThemselves) {
     EXPECT_EQ(dynamic_cast<Core::DataProvider*>(bin.elems.data[0]), events.get());
 
     EXPECT_NE(dynamic_cast<AB::ABConfigProvider*>(Make("ABConfigProvider").get()), nullptr);
+}
+
+// The shipped assets read as the boot reads them, so that every list entry's type is looked up in the
+// table of its list (modules, providers, subsystems, the initializer): a misspelt or unregistered name
+// fails here with its file and field, not when the game starts.
+TEST(FeatureTypes, EveryTypeTheShippedAssetsNameIsRegisteredForItsList) {
+    RegisterFeatureTypes();
+    RegisterFeatureTypes();  // harmless a second time
+    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase& assets = Engine::AssetDatabase::Main();
+
+    Initializing::OrvaneBoot boot;
+    boot.Configure(assets.Root(Initializing::GameHost::BootAsset));
+    ASSERT_NE(boot.globalInitializer, nullptr);
+    EXPECT_FALSE(boot.globalInitializer->modules.empty());
+    EXPECT_FALSE(boot.globalInitializer->providers.empty());
+
+    const Engine::AssetNode main = assets.Root(boot.mainInitializer);
+    EXPECT_TRUE(Core::ComponentTypeRegistry<Core::GameInitializer>::Contains(main.String("type")))
+        << main.String("type");
+    Core::GameInitializer initializer;
+    initializer.Configure(main);
+    EXPECT_FALSE(initializer.subsystems.empty());
+    Core::AssetObjects::Clear();
 }
 
 }  // namespace

@@ -1,23 +1,20 @@
 #include "Core/Boot/CoreTypes.h"
 
 #include "Core/Boot/GameInitializer.h"
+#include "Core/Boot/SceneDataModule.h"
 #include "Core/Commands/ProcessesSubsystem.h"
+#include "Core/Context/TypeRegistry.h"
 #include "Core/Repositories/InitializeRepositoriesCommand.h"
 #include "Core/Saving/DeferredSaveModule.h"
 #include "Core/Saving/GameDataProvider.h"
 #include "Core/Saving/PersistantDataModule.h"
 #include "Core/Saving/SaveSubsystems.h"
-#include "Core/Boot/SceneDataModule.h"
-#include "Core/Context/TypeRegistry.h"
 #include "Engine/Scene/GameObject.h"
 
 namespace Orvane::Core {
 
 void RegisterCoreTypes() {
-    if (ComponentTypeRegistry<GameInitializer>::Contains("GameInitializer"))
-        return;
-    ComponentTypeRegistry<GameInitializer>::Register(
-        "GameInitializer", [](Engine::GameObject& object) { return object.AddComponent<GameInitializer>(); });
+    ComponentTypeRegistry<GameInitializer>::Register<GameInitializer>("GameInitializer");
 
     TypeRegistry<ScriptableModule>::Register<SceneDataModule>("SceneDataModule");
     TypeRegistry<ScriptableModule>::Register<PersistantDataModule>("PersistantDataModule");

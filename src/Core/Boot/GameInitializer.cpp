@@ -3,14 +3,14 @@
 #include <map>
 #include <string>
 
-#include "Core/Context/AssetObjects.h"
-#include "Core/Commands/Command.h"
-#include "Core/FrameLoop/DebugTimer.h"
-#include "Core/Context/GameContext.h"
 #include "Core/Boot/ILoadingTracker.h"
+#include "Core/Boot/ScriptableModule.h"
+#include "Core/Commands/Command.h"
+#include "Core/Context/AssetObjects.h"
+#include "Core/Context/GameContext.h"
+#include "Core/FrameLoop/DebugTimer.h"
 #include "Core/Providers/DataProvider.h"
 #include "Core/Repositories/InitializeRepositoriesCommand.h"
-#include "Core/Boot/ScriptableModule.h"
 #include "Engine/Clock.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
@@ -31,7 +31,7 @@ void GameInitializer::Configure(const Engine::AssetNode& asset) {
     moduleNames.clear();
     if (const auto list = asset.OptionalField("modules"))
         for (std::size_t i = 0; i < list->Size(); ++i)
-            moduleNames.emplace_back(AssetObjects::NameOf(list->At(i).AsString()));
+            moduleNames.push_back(AssetObjects::NameOf(list->At(i)));
     dataProviders = AssetObjects::LoadList<DataProvider>(asset, "dataProviders");
     subsystems = AssetObjects::LoadList<Subsystem<>>(asset, "subsystems");
     scriptableFeatures = asset.OptionalList("scriptableFeatures", &ScriptableFeatureSocket::Read);

@@ -10,12 +10,14 @@
 #include "Core/Context/TypeRegistry.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetJson.h"
+#include "Engine/Text/Printable.h"
 
 namespace Orvane::Core {
 
 // The objects made from designer assets (modules, providers, subsystems, features), one per asset key
 // and base type, kept for the run: every list that names an asset shares its one object, as a list of
-// asset references does. For the .cpp files of config readers: it brings in the asset readers.
+// asset references does; an object written inline in a list belongs to that entry. For the .cpp files of
+// config readers: it brings in the asset readers.
 class AssetObjects {
 public:
     AssetObjects() = delete;
@@ -35,21 +37,35 @@ public:
         return object;
     }
 
-    // The objects of a list field of asset keys, in list order; an absent or null field is an empty list.
+    // The objects of a list field, in list order; an absent or null field is an empty list. An entry is
+    // an asset key, whose one object every list naming it shares, or an object written in the list
+    // (`{"type": "ABModule"}`), made for that entry alone.
     template <class Base>
     static std::vector<Base*> LoadList(const Engine::AssetNode& asset, std::string_view field) {
         std::vector<Base*> objects;
         if (const auto list = asset.OptionalField(field)) {
             const std::size_t size = list->Size();
             objects.reserve(size);
-            for (std::size_t i = 0; i < size; ++i)
-                objects.push_back(&Load<Base>(list->At(i).AsString()));
+            for (std::size_t i = 0; i < size; ++i) {
+                const Engine::AssetNode entry = list->At(i);
+                if (entry.IsObject()) {
+                    std::unique_ptr<Base> made = Make<Base>(entry);
+                    objects.push_back(made.get());
+                    Entries().push_back(std::unique_ptr<Entry>(new Holder<Base>(std::move(made))));
+                } else {
+                    objects.push_back(&Load<Base>(KeyOf(entry)));
+                }
+            }
         }
         return objects;
     }
 
     // The asset's own name: the last component of its key ("Modules/SceneDataModule" -> "SceneDataModule").
     static std::string_view NameOf(std::string_view key);
+    // The name of a list entry: its asset's name, or the type of an object written in the list.
+    static std::string NameOf(const Engine::AssetNode& entry) {
+        return entry.IsObject() ? entry.String("type") : std::string(NameOf(KeyOf(entry)));
+    }
 
     // Destroys every object, the newest first, so nothing outlives what it was made from. For the end
     // of the run and for tests.
@@ -65,6 +81,12 @@ private:
         std::unique_ptr<T> object;
     };
 
+    static std::string KeyOf(const Engine::AssetNode& entry) {
+        if (!entry.IsString())
+            entry.Fail("expected an asset key or an object with a \"type\"");
+        return entry.AsString();
+    }
+
     template <class Base>
     static std::unique_ptr<Base> Make(const Engine::AssetNode& asset) {
         if constexpr (requires { Base::Read(asset); }) {
@@ -74,7 +96,8 @@ private:
             const std::string name = type.AsString();
             const auto* factory = TypeRegistry<Base>::Find(name);
             if (factory == nullptr)
-                type.Fail("\"" + name + "\" is no registered type of " + std::string(TypeName<Base>()));
+                type.Fail("\"" + Engine::Printable(name) + "\" is no registered type of " +
+                          std::string(TypeName<Base>()));
             std::unique_ptr<Base> made = (*factory)(asset);
             if (!made)
                 type.Fail("made nothing");

@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <typeinfo>
 #include <utility>
 
 #include "Core/Utils/TypeName.h"
@@ -26,23 +27,36 @@ public:
 
     // Throws std::invalid_argument for an empty name or factory, or a name already registered.
     static void Register(std::string name, Factory factory) {
-        if (name.empty() || !factory)
-            throw std::invalid_argument("A type registration needs a name and a factory");
-        if (!Factories().emplace(name, std::move(factory)).second)
-            throw std::invalid_argument("The type " + name + " is registered twice as " +
-                                        std::string(TypeName<Tag>()));
+        Add(std::move(name), std::move(factory), nullptr);
     }
     static bool Contains(std::string_view name) { return Factories().find(name) != Factories().end(); }
     // Null when the name is not registered.
     static const Factory* Find(std::string_view name) {
         auto it = Factories().find(name);
-        return it == Factories().end() ? nullptr : &it->second;
+        return it == Factories().end() ? nullptr : &it->second.factory;
     }
     static void Clear() { Factories().clear(); }
 
+protected:
+    // `type` identifies what the factory makes, so that the same registration may run again (a feature
+    // registered by the game and again by a test) while a second type under one name still throws.
+    static void Add(std::string name, Factory factory, const std::type_info* type) {
+        if (name.empty() || !factory)
+            throw std::invalid_argument("A type registration needs a name and a factory");
+        const auto [it, added] = Factories().try_emplace(name, Entry{std::move(factory), type});
+        if (!added && (type == nullptr || it->second.type == nullptr || *it->second.type != *type))
+            throw std::invalid_argument("The type " + name + " is registered twice as " +
+                                        std::string(TypeName<Tag>()));
+    }
+
 private:
-    static std::map<std::string, Factory, std::less<>>& Factories() {
-        static std::map<std::string, Factory, std::less<>> factories;
+    struct Entry {
+        Factory factory;
+        const std::type_info* type;  // null for a hand-written factory
+    };
+
+    static std::map<std::string, Entry, std::less<>>& Factories() {
+        static std::map<std::string, Entry, std::less<>> factories;
         return factories;
     }
 };
@@ -55,11 +69,13 @@ class TypeRegistry
     : public Detail::FactoryTable<Base,
                                   std::function<std::unique_ptr<Base>(const Engine::AssetNode& asset)>> {
 public:
-    // A type made with its parameterless constructor; its asset's other fields are not read.
+    // A type made with its parameterless constructor; its asset's other fields are not read. Registering
+    // the same type under the same name again does nothing.
     template <class T>
     static void Register(std::string name) {
-        TypeRegistry::Register(std::move(name),
-                               [](const Engine::AssetNode&) { return std::unique_ptr<Base>(new T()); });
+        TypeRegistry::Add(
+            std::move(name), [](const Engine::AssetNode&) { return std::unique_ptr<Base>(new T()); },
+            &typeid(T));
     }
     using Detail::FactoryTable<
         Base, std::function<std::unique_ptr<Base>(const Engine::AssetNode& asset)>>::Register;
@@ -70,6 +86,14 @@ template <class Base>
 class ComponentTypeRegistry : public Detail::FactoryTable<ComponentTypeRegistry<Base>,
                                                           std::function<Base*(Engine::GameObject& object)>> {
 public:
+    // A component added with its parameterless constructor; the same again does nothing. The caller
+    // includes Engine/Scene/GameObject.h.
+    template <class T>
+    static void Register(std::string name) {
+        ComponentTypeRegistry::Add(
+            std::move(name), [](auto& object) -> Base* { return object.template AddComponent<T>(); },
+            &typeid(T));
+    }
     using Detail::FactoryTable<ComponentTypeRegistry<Base>,
                                std::function<Base*(Engine::GameObject& object)>>::Register;
 };

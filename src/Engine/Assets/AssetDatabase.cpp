@@ -11,6 +11,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Assets/AssetJson.h"
+#include "Engine/Text/Printable.h"
 
 #ifndef ORVANE_DEFAULT_ASSETS_DIR
 #error "ORVANE_DEFAULT_ASSETS_DIR must name the source tree's assets folder (set by src/CMakeLists.txt)"
@@ -40,7 +41,7 @@ std::unique_ptr<AssetDatabase>& MainSlot() {
 
 void ValidateKey(std::string_view key, const std::string& directory) {
     const auto refuse = [&](std::string_view why) {
-        throw AssetError(fmt::format("Invalid asset key \"{}\": {}", key, why), directory);
+        throw AssetError(fmt::format("Invalid asset key \"{}\": {}", Printable(key), why), directory);
     };
     if (key.empty())
         refuse("the key is empty");
@@ -64,26 +65,27 @@ void ValidateKey(std::string_view key, const std::string& directory) {
 
 std::vector<std::uint8_t> ReadAssetFile(const std::string& key, const std::string& file,
                                         const std::string& directory) {
+    // The key comes from designer data, hence from a file that may be hostile: messages quote it printable.
     std::error_code error;
     const fs::file_status status = fs::status(file, error);
     if (!fs::exists(status))
-        throw AssetError(fmt::format("Asset \"{}\" not found: there is no {}{} in the asset folder {}", key,
-                                     key, Extension, directory),
+        throw AssetError(fmt::format("Asset \"{}\" not found: there is no {}{} in the asset folder {}",
+                                     Printable(key), Printable(key), Extension, directory),
                          file);
     if (!fs::is_regular_file(status))
-        throw AssetError(fmt::format("{}: not a regular file", file), file);
+        throw AssetError(fmt::format("{}: not a regular file", Printable(file)), file);
     const std::uintmax_t size = fs::file_size(file, error);
     if (error)
-        throw AssetError(fmt::format("{}: cannot read the file: {}", file, error.message()), file);
+        throw AssetError(fmt::format("{}: cannot read the file: {}", Printable(file), error.message()), file);
     if (size > AssetDatabase::MaxAssetBytes)
-        throw AssetError(fmt::format("{}: the file has {} bytes, more than the {} allowed for an asset", file,
-                                     size, AssetDatabase::MaxAssetBytes),
+        throw AssetError(fmt::format("{}: the file has {} bytes, more than the {} allowed for an asset",
+                                     Printable(file), size, AssetDatabase::MaxAssetBytes),
                          file);
 
     std::ifstream in(file, std::ios::binary);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(size));
     if (!in || !in.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size())))
-        throw AssetError(fmt::format("{}: cannot read the file", file), file);
+        throw AssetError(fmt::format("{}: cannot read the file", Printable(file)), file);
     return bytes;
 }
 

@@ -17,6 +17,11 @@ namespace {
 
 using Json = nlohmann::json;
 
+// An AssetNode's value, which its header keeps as an untyped pointer.
+const Json* JsonOf(const void* value) {
+    return static_cast<const Json*>(value);
+}
+
 // A text as a JSON string, for messages. The serializer escapes the control characters below 0x20 but
 // leaves DEL as it is, and a field name or enum name from a hostile file has no more place in a log line
 // with one than with the others.
@@ -210,17 +215,21 @@ private:
 
 // ---- AssetDocument
 
-AssetDocument::AssetDocument(std::string file, std::unique_ptr<Json> root)
-    : file_(std::move(file)), root_(std::move(root)) {}
+struct AssetDocument::Tree {
+    Json root;
+};
+
+AssetDocument::AssetDocument(std::string file, std::unique_ptr<Tree> tree)
+    : file_(std::move(file)), tree_(std::move(tree)) {}
 AssetDocument::AssetDocument(AssetDocument&&) noexcept = default;
 AssetDocument& AssetDocument::operator=(AssetDocument&&) noexcept = default;
 AssetDocument::~AssetDocument() = default;
 
 AssetDocument AssetDocument::Parse(std::span<const std::uint8_t> bytes, std::string file) {
-    auto root = std::make_unique<Json>();
-    DocumentBuilder builder(*root, file);
+    auto tree = std::make_unique<Tree>();
+    DocumentBuilder builder(tree->root, file);
     Json::sax_parse(bytes.begin(), bytes.end(), &builder);
-    return AssetDocument(std::move(file), std::move(root));
+    return AssetDocument(std::move(file), std::move(tree));
 }
 
 AssetDocument AssetDocument::Parse(std::string_view text, std::string file) {
@@ -228,7 +237,7 @@ AssetDocument AssetDocument::Parse(std::string_view text, std::string file) {
 }
 
 AssetNode AssetDocument::Root() const {
-    return AssetNode(this, root_.get(), {});
+    return AssetNode(this, &tree_->root, {});
 }
 
 // ---- AssetNode
@@ -238,13 +247,16 @@ const std::string& AssetNode::File() const {
 }
 
 bool AssetNode::IsNull() const {
-    return value_->is_null();
+    return JsonOf(value_)->is_null();
 }
 bool AssetNode::IsObject() const {
-    return value_->is_object();
+    return JsonOf(value_)->is_object();
 }
 bool AssetNode::IsArray() const {
-    return value_->is_array();
+    return JsonOf(value_)->is_array();
+}
+bool AssetNode::IsString() const {
+    return JsonOf(value_)->is_string();
 }
 
 void AssetNode::Fail(std::string_view problem) const {
@@ -252,9 +264,9 @@ void AssetNode::Fail(std::string_view problem) const {
 }
 
 void AssetNode::FailExpected(std::string_view expected) const {
-    if (value_->is_number())
-        Fail(fmt::format("expected {}, found {}", expected, value_->dump()));
-    Fail(fmt::format("expected {}, found {}", expected, KindOf(*value_)));
+    if (JsonOf(value_)->is_number())
+        Fail(fmt::format("expected {}, found {}", expected, JsonOf(value_)->dump()));
+    Fail(fmt::format("expected {}, found {}", expected, KindOf(*JsonOf(value_))));
 }
 
 void AssetNode::FailUnknownName(const std::string& name, std::span<const std::string_view> known) const {
@@ -268,15 +280,15 @@ void AssetNode::FailUnknownName(const std::string& name, std::span<const std::st
 }
 
 std::string AssetNode::AsString() const {
-    if (!value_->is_string())
+    if (!JsonOf(value_)->is_string())
         FailExpected("a string");
-    return value_->get_ref<const Json::string_t&>();
+    return JsonOf(value_)->get_ref<const Json::string_t&>();
 }
 
 bool AssetNode::AsBool() const {
-    if (!value_->is_boolean())
+    if (!JsonOf(value_)->is_boolean())
         FailExpected("true or false");
-    return value_->get<bool>();
+    return JsonOf(value_)->get<bool>();
 }
 
 namespace {
@@ -320,48 +332,49 @@ Int ReadInteger(const AssetNode& node, const Json& value, std::string_view what)
 }  // namespace
 
 std::int32_t AssetNode::AsInt32() const {
-    return ReadInteger<std::int32_t>(*this, *value_, "a 32-bit integer");
+    return ReadInteger<std::int32_t>(*this, *JsonOf(value_), "a 32-bit integer");
 }
 
 std::int64_t AssetNode::AsInt64() const {
-    return ReadInteger<std::int64_t>(*this, *value_, "a 64-bit integer");
+    return ReadInteger<std::int64_t>(*this, *JsonOf(value_), "a 64-bit integer");
 }
 
 double AssetNode::AsDouble() const {
-    if (!value_->is_number())
+    if (!JsonOf(value_)->is_number())
         FailExpected("a number");
-    return value_->get<double>();
+    return JsonOf(value_)->get<double>();
 }
 
 float AssetNode::AsFloat() const {
     const double v = AsDouble();
     if (std::fabs(v) > FLT_MAX)
-        Fail(fmt::format("the number {} is out of range for a single-precision float", value_->dump()));
+        Fail(fmt::format("the number {} is out of range for a single-precision float",
+                         JsonOf(value_)->dump()));
     return static_cast<float>(v);
 }
 
 const AssetNode& AssetNode::ObjectItself() const {
-    if (!value_->is_object())
+    if (!JsonOf(value_)->is_object())
         FailExpected("an object");
     return *this;
 }
 
 const AssetNode& AssetNode::ArrayItself() const {
-    if (!value_->is_array())
+    if (!JsonOf(value_)->is_array())
         FailExpected("an array");
     return *this;
 }
 
 bool AssetNode::Has(std::string_view name) const {
     ObjectItself();
-    const auto& object = value_->get_ref<const Json::object_t&>();
+    const auto& object = JsonOf(value_)->get_ref<const Json::object_t&>();
     const auto found = object.find(std::string(name));
     return found != object.end() && !found->second.is_null();
 }
 
 std::optional<AssetNode> AssetNode::OptionalField(std::string_view name) const {
     ObjectItself();
-    const auto& object = value_->get_ref<const Json::object_t&>();
+    const auto& object = JsonOf(value_)->get_ref<const Json::object_t&>();
     const auto found = object.find(std::string(name));
     if (found == object.end() || found->second.is_null())
         return std::nullopt;
@@ -370,10 +383,10 @@ std::optional<AssetNode> AssetNode::OptionalField(std::string_view name) const {
 
 AssetNode AssetNode::Field(std::string_view name) const {
     ObjectItself();
-    const auto& object = value_->get_ref<const Json::object_t&>();
+    const auto& object = JsonOf(value_)->get_ref<const Json::object_t&>();
     const auto found = object.find(std::string(name));
     AssetNode field(document_, found == object.end() ? nullptr : &found->second, ChildPath(path_, name));
-    if (field.value_ == nullptr || field.value_->is_null())
+    if (field.value_ == nullptr || JsonOf(field.value_)->is_null())
         field.Fail("the field is required but missing");
     return field;
 }
@@ -381,7 +394,7 @@ AssetNode AssetNode::Field(std::string_view name) const {
 std::vector<std::pair<std::string, AssetNode>> AssetNode::Members() const {
     ObjectItself();
     std::vector<std::pair<std::string, AssetNode>> members;
-    for (const auto& [name, value] : value_->get_ref<const Json::object_t&>())
+    for (const auto& [name, value] : JsonOf(value_)->get_ref<const Json::object_t&>())
         members.emplace_back(name, AssetNode(document_, &value, ChildPath(path_, name)));
     return members;
 }
@@ -395,14 +408,14 @@ AssetNode AssetNode::Array(std::string_view name) const {
 }
 
 std::size_t AssetNode::Size() const {
-    return ArrayItself().value_->size();
+    return JsonOf(ArrayItself().value_)->size();
 }
 
 AssetNode AssetNode::At(std::size_t index) const {
     const std::size_t size = Size();
     if (index >= size)
         Fail(fmt::format("element {} asked for, but the array has {}", index, size));
-    return AssetNode(document_, &(*value_)[index], ChildPath(path_, index));
+    return AssetNode(document_, &(*JsonOf(value_))[index], ChildPath(path_, index));
 }
 
 std::vector<AssetNode> AssetNode::Elements() const {
@@ -410,7 +423,7 @@ std::vector<AssetNode> AssetNode::Elements() const {
     std::vector<AssetNode> elements;
     elements.reserve(size);
     for (std::size_t i = 0; i < size; ++i)
-        elements.push_back(AssetNode(document_, &(*value_)[i], ChildPath(path_, i)));
+        elements.push_back(AssetNode(document_, &(*JsonOf(value_))[i], ChildPath(path_, i)));
     return elements;
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
-// Typed reading of designer data, for the .cpp files of config readers only. Each config type has one
-// reader, `Read(const AssetNode&)`, which pulls its fields through these helpers; every helper throws
-// AssetError naming the file and the field path ("scriptableFeatures[2].priority"). Fields a reader does
-// not ask for are ignored: designers add fields before the code reads them.
+// Typed reading of designer data. Each config type has one reader, `Read(const AssetNode&)`, which pulls
+// its fields through these helpers; every helper throws AssetError naming the file and the field path
+// ("scriptableFeatures[2].priority"). Fields a reader does not ask for are ignored: designers add fields
+// before the code reads them. The JSON parser stays in AssetJson.cpp, so config headers may include this.
 
 #include <cstddef>
 #include <cstdint>
@@ -16,8 +16,6 @@
 #include <type_traits>
 #include <utility>
 #include <vector>
-
-#include <nlohmann/json_fwd.hpp>
 
 #include "Engine/Assets/AssetError.h"
 
@@ -45,10 +43,11 @@ public:
     AssetNode Root() const;
 
 private:
-    AssetDocument(std::string file, std::unique_ptr<nlohmann::json> root);
+    struct Tree;  // the parsed values, kept out of this header
+    AssetDocument(std::string file, std::unique_ptr<Tree> tree);
 
     std::string file_;
-    std::unique_ptr<nlohmann::json> root_;
+    std::unique_ptr<Tree> tree_;
 };
 
 // A designer-facing name of an enum value: `static constexpr EnumName<LogLevel> kLevels[] = {...}`.
@@ -69,6 +68,7 @@ public:
     bool IsNull() const;
     bool IsObject() const;
     bool IsArray() const;
+    bool IsString() const;
 
     // This value, of the asked type. Integers are range-checked (3e9 is no int32); floats and doubles
     // accept integers.
@@ -148,7 +148,7 @@ public:
 
 private:
     friend class AssetDocument;
-    AssetNode(const AssetDocument* document, const nlohmann::json* value, std::string path)
+    AssetNode(const AssetDocument* document, const void* value, std::string path)
         : document_(document), value_(value), path_(std::move(path)) {}
 
     template <class Reader>
@@ -166,7 +166,7 @@ private:
     [[noreturn]] void FailUnknownName(const std::string& name, std::span<const std::string_view> known) const;
 
     const AssetDocument* document_;
-    const nlohmann::json* value_;
+    const void* value_;  // one of the document's parsed values (AssetJson.cpp)
     std::string path_;
 };
 

@@ -93,6 +93,10 @@ TEST(AssetDatabaseTest, MissingAssetNamesTheKeyAndTheFolder) {
               "Asset \"Features/Nope\" not found: there is no Features/Nope.json "
               "in the asset folder " +
                   temp.Path().string());
+    // A key read from a hostile file reaches the log line printable.
+    EXPECT_THAT(ErrorOf(database, "Nope\nFORGED\x1b[2J"),
+                HasSubstr("Asset \"Nope\\x0aFORGED\\x1b[2J\" not found"));
+    EXPECT_THAT(ErrorOf(database, std::string("..\n\0", 4)), HasSubstr("Invalid asset key \"..\\x0a\\x00\""));
 }
 
 TEST(AssetDatabaseTest, BrokenFileIsRefusedWithItsPathAndTriedAgainLater) {

@@ -17,6 +17,7 @@
 #include "Core/Utils/StringHash.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
 #include "Features/GameProperties/GamePropertyModel.h"
+#include "Core/Utils/ShortTypeName.h"
 #include "Features/Initializing/MainNode.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/UI/LoadingPresenter.h"
@@ -97,10 +98,25 @@ TEST(GameHostTest, ANewGameBootsThroughEveryStepAndSavesMainWithTheRepositoriesI
     const msgpack::object& main = root.get().via.map.ptr[0].val;
     ASSERT_EQ(main.type, msgpack::type::MAP);
     EXPECT_EQ(MapKeys(main), MainChildren(Main(game)));
-    // The A/B repositories come first, as the game registers them.
-    ASSERT_GE(MapKeys(main).size(), 2u);
-    EXPECT_EQ(MapKeys(main)[0], "ab_data");
-    EXPECT_EQ(MapKeys(main)[1], "stat_sig_ab_items");
+    // The written repositories of the order table, in its order, each with its save node.
+    std::vector<std::string> names;
+    std::vector<std::string> saveKeys;
+    for (const Features::Initializing::RepositoryPlace& entry : Features::Initializing::RepositoryOrder()) {
+        if (entry.create == nullptr)
+            continue;
+        names.emplace_back(entry.name);
+        if (!entry.saveKey.empty())
+            saveKeys.emplace_back(entry.saveKey);
+    }
+    std::vector<std::string> registered;
+    for (const Core::IModelRepository<>* repository : Main(game).repositoriesRegistry.repositories)
+        registered.push_back(Core::ShortTypeName(typeid(*repository)));
+    EXPECT_EQ(registered, names);
+    EXPECT_EQ(MapKeys(main), saveKeys);
+    // The stored keys themselves, as saves already written hold them.
+    ASSERT_GE(saveKeys.size(), 2u);
+    EXPECT_EQ(saveKeys[0], "ab_data");
+    EXPECT_EQ(saveKeys[1], "stat_sig_ab_items");
 }
 
 TEST(GameHostTest, EveryBootStepIsSentToAnalyticsInOrderThenTheSystemsCount) {
