@@ -47,7 +47,7 @@ concept IComparer = std::copy_constructible<C> && requires(C& comparer, const T&
 class ThreadedQuickSort {
 public:
     // Below this a trip through the pool and back costs more than sorting the range where it is.
-    static constexpr int32_t SequentialCutoff = 4096;
+    static constexpr int32_t SequentialCutoff = 1024;
 
     template <class T, class E, IComparer<T> Comparer>
     static Engine::Task<void> ParallelQuickSort(List<T, E>& arr, Comparer comparer) {

@@ -174,7 +174,8 @@ TEST_P(ThreadedQuickSortShapes, AgreesWithStdSortAndWithThePlainFormOnEqualKeys)
 }
 
 // Sorted and pipe-shaped inputs are the pivot's worst case (one range nested per element), so they are
-// only a little longer than the cut-off: some hundred nested tasks, then a quadratic pass on one thread.
+// only a little longer than the cut-off: one nested task per element above it, then a quadratic pass on
+// one thread.
 INSTANTIATE_TEST_SUITE_P(
     Inputs, ThreadedQuickSortShapes,
     testing::Values(Shape{"Two",
@@ -323,7 +324,7 @@ TEST(ThreadedQuickSort, ComparerFailureReachesTheCallerAndLosesNoElement) {
     };
     // The first call on the main thread; the first on a worker, in a side's partition; a late one on a
     // worker, after the partitions there, in a short range sorted where it was split.
-    for (const Case c : {Case{1, false}, Case{1, true}, Case{40000, true}}) {
+    for (const Case c : {Case{1, false}, Case{1, true}, Case{100000, true}}) {
         SCOPED_TRACE(testing::Message()
                      << c.throwAt << (c.onWorker ? " on a worker" : " on the main thread"));
         FrameDriver driver;
