@@ -24,7 +24,8 @@ std::vector<int32_t> RandomInts(int64_t count) {
 }
 }  // namespace
 
-// Frames are run back to back, so this is the sort's own cost plus one main-thread hop per range.
+// Frames are run back to back, so this is the sort's own cost plus one main-thread hop per range long
+// enough to be split on the pool.
 static void BM_ThreadedQuickSort(benchmark::State& state) {
     Orvane::Engine::FrameDriver driver;
     const std::vector<int32_t> input = RandomInts(state.range(0));

@@ -13,4 +13,12 @@ struct UpdateVars {
     int64_t totalSeconds = 0;     // current UTC time in whole Unix seconds
 };
 
+// Three of the clock readings as a record of their own. The frame loop hands subsystems UpdateVars, and
+// nothing fills this one.
+struct Variables {
+    int64_t totalSeconds = 0;  // whole Unix seconds, as UpdateVars::totalSeconds
+    float deltaTime = 0.0f;    // seconds, as UpdateVars::dt
+    float time = 0.0f;         // seconds, as UpdateVars::time
+};
+
 }  // namespace Orvane::Core

@@ -66,6 +66,11 @@ public:
     // filed there (for instance because it moved since it was added).
     void Remove(T& element) { Core::Remove(hashTable, GetHash(element.Position()), &element); }
 
+    // Listeners of the cell bin: told of every element filed, and of every one taken out with the
+    // position it had in its key's list. Not owned; each must outlive the hash or its own use of it.
+    void SubOnAdd(Core::IOnBinAddElem<T*>* sub) { Core::SubOnAdd(hashTable, sub); }
+    void SubOnRemove(Core::IOnBinRemoveElem<T*>* sub) { Core::SubOnRemove(hashTable, sub); }
+
     // Everything filed under the position's key, which may include elements of other cells with the
     // same key; an empty list when nothing ever was.
     const Core::List<T*>& Get(const Engine::Vector3& position) {

@@ -30,22 +30,26 @@ TEST(KeyBinTests, InsertionOrderSurvivesSlotReuse) {
     Add(bin, 5, "five");
     Add(bin, 7, "seven");
     Add(bin, 9, "nine");
-    const int32_t freed = TryGetIndex(bin.elems, 7);
-    Remove(bin, 7);
+    Add(bin, 13, "thirteen");
+    const int32_t freed = TryGetIndex(bin.elems, 5);
+    // The first of four: swapping the last into its place would put "thirteen" first.
+    Remove(bin, 5);
+    EXPECT_EQ(InOrder(bin), (std::vector<std::string>{"seven", "nine", "thirteen"}));
     Add(bin, 11, "eleven");
-    // Key 11 took the slot that key 7 freed, yet it comes last in the insertion order.
+    // Key 11 took the slot that key 5 freed, yet it comes last in the insertion order.
     EXPECT_EQ(TryGetIndex(bin.elems, 11), freed);
-    EXPECT_EQ(InOrder(bin), (std::vector<std::string>{"five", "nine", "eleven"}));
-    EXPECT_EQ(GetByIndex(bin, 2), "eleven");
+    EXPECT_EQ(InOrder(bin), (std::vector<std::string>{"seven", "nine", "thirteen", "eleven"}));
+    EXPECT_EQ(GetByIndex(bin, 3), "eleven");
     EXPECT_EQ(GetValueByIndex(bin, freed), "eleven");
+    EXPECT_EQ(Instance(bin), "seven");
 
     // The pooled form: the same order, and the rented list goes back to the pool on disposal.
     {
         PoolHandle<std::string> rented = ToList(bin);
-        EXPECT_EQ(ToArray(*rented), (std::vector<std::string>{"five", "nine", "eleven"}));
+        EXPECT_EQ(ToArray(*rented), (std::vector<std::string>{"seven", "nine", "thirteen", "eleven"}));
     }
     PoolHandle<std::string> again = ToList(bin);
-    EXPECT_EQ(again->length, 3);
+    EXPECT_EQ(again->length, 4);
     EXPECT_EQ(GetKeyByIndex(bin, freed), 11);
 }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 
+#include "Core/Saving/DeferredSaveModule.h"
 #include "Core/Saving/SavingFixture.h"
 #include "Engine/Time.h"
 
@@ -55,6 +56,20 @@ TEST_F(DeferredSaveSystemTests, ABurstOfRequestsSavesOnceASecondAfterTheLast) {
     EXPECT_EQ(tree->counter->count, 1);
     EXPECT_EQ(LogCount(LogLevel::Info, "Data saved"), 1u);
     EXPECT_FALSE(RunUntil(5.0));  // nothing more without a new request
+}
+
+// The game's own delay: the module chooses it, so no test passes it in here.
+TEST_F(DeferredSaveSystemTests, ARequestThroughTheModuleSavesOneToOneAndAHalfSecondsLater) {
+    DeferredSaveModule module;
+    module.Init(ctx);
+    DeferredSaveSystem* system = ctx.Get<DeferredSaveSystem>();
+    ASSERT_EQ(system, module.deferredSaveSystem.get());
+    system->RequestSave();  // 0.0 s
+    const std::optional<double> started = RunUntil(3.0);
+    ASSERT_TRUE(started);
+    EXPECT_GE(*started, 1.0);
+    EXPECT_LE(*started, 1.5);
+    module.Dispose(ctx);
 }
 
 TEST_F(DeferredSaveSystemTests, ADisposedSystemIgnoresRequestsAndStopsItsLoop) {

@@ -7,8 +7,10 @@
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <ostream>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/FrameDriver.h"
@@ -58,11 +60,6 @@ std::vector<int32_t> InUse(const List<int32_t>& list) {
     return std::vector<int32_t>(list.data, list.data + list.length);
 }
 
-struct Shape {
-    std::string name;
-    std::function<std::vector<int32_t>()> make;
-};
-
 std::vector<int32_t> RandomValues(int32_t count, int32_t bound, uint32_t seed) {
     Orvane::Engine::Random random(seed);
     std::vector<int32_t> values(count);
@@ -78,70 +75,149 @@ std::vector<int32_t> Ramp(int32_t count, int32_t step) {
     return values;
 }
 
-class ThreadedQuickSortShapes : public testing::TestWithParam<Shape> {};
+// Equal keys with distinct payloads, so the order of equal elements shows.
+struct Keyed {
+    int32_t key = 0;
+    int32_t id = 0;
+    bool operator==(const Keyed&) const = default;
+    friend void PrintTo(const Keyed& k, std::ostream* out) { *out << k.key << "#" << k.id; }
+};
 
-TEST_P(ThreadedQuickSortShapes, AgreesWithStdSort) {
-    FrameDriver driver;
-    const std::vector<int32_t> input = GetParam().make();
-    List<int32_t> list = ToList(input);
-    std::atomic<int64_t> calls{0};
-    std::atomic<bool> offMainThread{false};
+// Counts its calls from every thread and notes whether any came from off the main thread.
+struct CountingByKey {
+    std::atomic<int64_t>* calls;
+    std::atomic<bool>* offMainThread;
+    int Compare(const Keyed& a, const Keyed& b) const {
+        calls->fetch_add(1, std::memory_order_relaxed);
+        if (!Orvane::Engine::IsMainThread())
+            offMainThread->store(true, std::memory_order_relaxed);
+        return Ascending{}.Compare(a.key, b.key);
+    }
+};
 
-    Task<void> sort = ThreadedQuickSort::ParallelQuickSort(list, CountingComparer{&calls, &offMainThread});
-    RunToEnd(driver, sort);
-
-    std::vector<int32_t> expected = input;
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(InUse(list), expected);
-    // Only the first partition runs on the calling thread; a long input with distinct values leaves
-    // halves of two or more elements, which are compared on workers.
-    if (input.size() >= 100 && expected.front() != expected.back()) {
-        EXPECT_TRUE(offMainThread.load());
+// The three-way quicksort in its plain form on one thread: first element as pivot, both sides sorted
+// the same way. The ranges are disjoint, so a stack of them gives what recursion gives, without the
+// depth a sorted input would need.
+void PlainQuickSort(std::vector<Keyed>& a) {
+    std::vector<std::pair<int32_t, int32_t>> ranges{{0, static_cast<int32_t>(a.size()) - 1}};
+    while (!ranges.empty()) {
+        const auto [left, right] = ranges.back();
+        ranges.pop_back();
+        if (left >= right)
+            continue;
+        const Keyed pivot = a[left];
+        int32_t lt = left;
+        int32_t gt = right;
+        int32_t i = left + 1;
+        while (i <= gt) {
+            if (a[i].key < pivot.key)
+                std::swap(a[lt++], a[i++]);
+            else if (a[i].key > pivot.key)
+                std::swap(a[i], a[gt--]);
+            else
+                ++i;
+        }
+        ranges.emplace_back(left, lt - 1);
+        ranges.emplace_back(gt + 1, right);
     }
 }
 
-// Sorted and pipe-shaped inputs are the pivot's worst case (one range nested per element), so they stay
-// small enough for a quadratic pass but deep enough to nest thousands of tasks.
-INSTANTIATE_TEST_SUITE_P(Inputs, ThreadedQuickSortShapes,
-                         testing::Values(Shape{"Two",
-                                               [] {
-                                                   return std::vector<int32_t>{2, 1};
-                                               }},
-                                         Shape{"TwoEqual",
-                                               [] {
-                                                   return std::vector<int32_t>{4, 4};
-                                               }},
-                                         Shape{"Three",
-                                               [] {
-                                                   return std::vector<int32_t>{2, 3, 1};
-                                               }},
-                                         Shape{"ThreeReversed",
-                                               [] {
-                                                   return std::vector<int32_t>{3, 2, 1};
-                                               }},
-                                         Shape{"Example",
-                                               [] {
-                                                   return std::vector<int32_t>{5, 3, 8, 3, 1};
-                                               }},
-                                         Shape{"Sorted", [] { return Ramp(3000, 1); }},
-                                         Shape{"Reversed", [] { return Ramp(3000, -1); }},
-                                         Shape{"OrganPipe",
-                                               [] {
-                                                   std::vector<int32_t> values = Ramp(1500, 1);
-                                                   std::vector<int32_t> down = Ramp(3000, -1);
-                                                   for (int32_t& v : down)
-                                                       v += 1499;
-                                                   values.insert(values.end(), down.begin(), down.end());
-                                                   return values;
-                                               }},
-                                         Shape{"AllEqual", [] { return std::vector<int32_t>(20000, 7); }},
-                                         Shape{"FewDistinct", [] { return RandomValues(100000, 3, 11); }},
-                                         Shape{"ManyDuplicates",
-                                               [] { return RandomValues(100000, 500, 12); }},
-                                         Shape{"Random", [] { return RandomValues(100000, 1 << 30, 13); }}),
-                         [](const testing::TestParamInfo<Shape>& info) { return info.param.name; });
+std::vector<Keyed> WithIds(const std::vector<int32_t>& keys) {
+    std::vector<Keyed> elements;
+    for (int32_t i = 0; i < static_cast<int32_t>(keys.size()); ++i)
+        elements.push_back(Keyed{keys[i], i});
+    return elements;
+}
 
-TEST(ThreadedQuickSort, EmptyAndSingleElementListsCompleteAtOnce) {
+struct Shape {
+    std::string name;
+    std::function<std::vector<int32_t>()> make;
+    friend void PrintTo(const Shape& shape, std::ostream* out) { *out << shape.name; }
+};
+
+constexpr int32_t Cutoff = ThreadedQuickSort::SequentialCutoff;
+
+class ThreadedQuickSortShapes : public testing::TestWithParam<Shape> {};
+
+TEST_P(ThreadedQuickSortShapes, AgreesWithStdSortAndWithThePlainFormOnEqualKeys) {
+    FrameDriver driver;
+    const std::vector<int32_t> keys = GetParam().make();
+    List<Keyed> list;
+    for (const Keyed& element : WithIds(keys))
+        Add(list, element);
+    std::atomic<int64_t> calls{0};
+    std::atomic<bool> offMainThread{false};
+
+    Task<void> sort = ThreadedQuickSort::ParallelQuickSort(list, CountingByKey{&calls, &offMainThread});
+    RunToEnd(driver, sort);
+
+    const std::vector<Keyed> sorted(list.data, list.data + list.length);
+    std::vector<int32_t> sortedKeys;
+    for (const Keyed& element : sorted)
+        sortedKeys.push_back(element.key);
+    std::vector<int32_t> expectedKeys = keys;
+    std::sort(expectedKeys.begin(), expectedKeys.end());
+    EXPECT_EQ(sortedKeys, expectedKeys);
+
+    // Where equal keys end up depends on every partition step; short ranges sorted without tasks must
+    // not change it.
+    std::vector<Keyed> plain = WithIds(keys);
+    PlainQuickSort(plain);
+    EXPECT_EQ(sorted, plain);
+
+    // Only a side of the first partition as long as the cut-off leaves the main thread.
+    if (!keys.empty()) {
+        const auto below = std::count_if(keys.begin(), keys.end(), [&](int32_t k) { return k < keys[0]; });
+        const auto above = std::count_if(keys.begin(), keys.end(), [&](int32_t k) { return k > keys[0]; });
+        EXPECT_EQ(offMainThread.load(), std::max(below, above) >= Cutoff);
+    }
+}
+
+// Sorted and pipe-shaped inputs are the pivot's worst case (one range nested per element), so they are
+// only a little longer than the cut-off: one nested task per element above it, then a quadratic pass on
+// one thread.
+INSTANTIATE_TEST_SUITE_P(
+    Inputs, ThreadedQuickSortShapes,
+    testing::Values(Shape{"Two",
+                          [] {
+                              return std::vector<int32_t>{2, 1};
+                          }},
+                    Shape{"TwoEqual",
+                          [] {
+                              return std::vector<int32_t>{4, 4};
+                          }},
+                    Shape{"Three",
+                          [] {
+                              return std::vector<int32_t>{2, 3, 1};
+                          }},
+                    Shape{"ThreeReversed",
+                          [] {
+                              return std::vector<int32_t>{3, 2, 1};
+                          }},
+                    Shape{"Example",
+                          [] {
+                              return std::vector<int32_t>{5, 3, 8, 3, 1};
+                          }},
+                    Shape{"ShortFewDistinct", [] { return RandomValues(Cutoff - 1, 3, 10); }},
+                    Shape{"Sorted", [] { return Ramp(Cutoff + 1000, 1); }},
+                    Shape{"Reversed", [] { return Ramp(Cutoff + 1000, -1); }},
+                    Shape{"OrganPipe",
+                          [] {
+                              std::vector<int32_t> values = Ramp(Cutoff, 1);
+                              std::vector<int32_t> down = Ramp(2 * Cutoff, -1);
+                              for (int32_t& v : down)
+                                  v += Cutoff - 1;
+                              values.insert(values.end(), down.begin(), down.end());
+                              return values;
+                          }},
+                    Shape{"AllEqual", [] { return std::vector<int32_t>(20000, 7); }},
+                    Shape{"FewDistinct", [] { return RandomValues(100000, 3, 11); }},
+                    Shape{"ManyDuplicates", [] { return RandomValues(100000, 500, 12); }},
+                    Shape{"FewCopiesEach", [] { return RandomValues(100000, 1 << 15, 14); }},
+                    Shape{"Random", [] { return RandomValues(100000, 1 << 30, 13); }}),
+    [](const testing::TestParamInfo<Shape>& info) { return info.param.name; });
+
+TEST(ThreadedQuickSort, ShortListsAreSortedAtOnceAndLongSidesGoThroughThePool) {
     FrameDriver driver;
     std::atomic<int64_t> calls{0};
     std::atomic<bool> offMainThread{false};
@@ -158,12 +234,22 @@ TEST(ThreadedQuickSort, EmptyAndSingleElementListsCompleteAtOnce) {
     EXPECT_EQ(InUse(one), std::vector<int32_t>{9});
     EXPECT_EQ(calls.load(), 0);
 
-    // Two elements already need the halves' trip through the pool and back in a later frame.
-    List<int32_t> two = ToList({2, 1});
-    Task<void> sortTwo = ThreadedQuickSort::ParallelQuickSort(two, comparer);
-    EXPECT_FALSE(sortTwo.IsCompleted());
-    RunToEnd(driver, sortTwo);
-    EXPECT_EQ(InUse(two), (std::vector<int32_t>{1, 2}));
+    List<int32_t> justShort = ToList(RandomValues(Cutoff - 1, 1000, 4));
+    Task<void> sortShort = ThreadedQuickSort::ParallelQuickSort(justShort, comparer);
+    EXPECT_TRUE(sortShort.IsCompleted());
+    EXPECT_TRUE(std::is_sorted(justShort.data, justShort.data + justShort.length));
+    EXPECT_FALSE(offMainThread.load());
+
+    // The smallest first: the first partition leaves a side of the cut-off's length, which needs the trip
+    // through the pool and back in a later frame.
+    std::vector<int32_t> values = RandomValues(Cutoff, 1000, 5);
+    values.insert(values.begin(), -1001);
+    List<int32_t> justLong = ToList(values);
+    Task<void> sortLong = ThreadedQuickSort::ParallelQuickSort(justLong, comparer);
+    EXPECT_FALSE(sortLong.IsCompleted());
+    RunToEnd(driver, sortLong);
+    EXPECT_TRUE(std::is_sorted(justLong.data, justLong.data + justLong.length));
+    EXPECT_TRUE(offMainThread.load());
 }
 
 TEST(ThreadedQuickSort, EqualElementsTakeOnePass) {
@@ -191,11 +277,7 @@ TEST(ThreadedQuickSort, DeeplyNestedRangesEndWithoutExhaustingTheStack) {
     EXPECT_TRUE(std::is_sorted(list.data, list.data + list.length));
 }
 
-// Equal keys with distinct payloads: the result must be ordered by key and hold every payload once.
-struct Keyed {
-    int32_t key = 0;
-    int32_t id = 0;
-};
+// The result must be ordered by the comparer and hold every payload once.
 struct ByKeyDescending {
     int Compare(const Keyed& a, const Keyed& b) const { return a.key > b.key ? -1 : (a.key < b.key ? 1 : 0); }
 };
@@ -223,25 +305,35 @@ TEST(ThreadedQuickSort, ResultIsAPermutationOrderedByTheComparer) {
     }
 }
 
+// Fails at its `throwAt`-th call, counting only the calls of one kind of thread.
 struct ThrowingComparer {
     std::atomic<int64_t>* calls;
     int64_t throwAt;
+    bool onWorker;
     int Compare(int32_t a, int32_t b) const {
-        if (calls->fetch_add(1) + 1 == throwAt)
+        if (Orvane::Engine::IsMainThread() != onWorker && calls->fetch_add(1) + 1 == throwAt)
             throw std::runtime_error("comparer failed");
         return Ascending{}.Compare(a, b);
     }
 };
 
 TEST(ThreadedQuickSort, ComparerFailureReachesTheCallerAndLosesNoElement) {
-    for (const int64_t throwAt : {int64_t{1}, int64_t{25000}}) {
-        SCOPED_TRACE(throwAt);
+    struct Case {
+        int64_t throwAt;
+        bool onWorker;
+    };
+    // The first call on the main thread; the first on a worker, in a side's partition; a late one on a
+    // worker, after the partitions there, in a short range sorted where it was split.
+    for (const Case c : {Case{1, false}, Case{1, true}, Case{100000, true}}) {
+        SCOPED_TRACE(testing::Message()
+                     << c.throwAt << (c.onWorker ? " on a worker" : " on the main thread"));
         FrameDriver driver;
         const std::vector<int32_t> input = RandomValues(10000, 1000, 31);
         List<int32_t> list = ToList(input);
         std::atomic<int64_t> calls{0};
 
-        Task<void> sort = ThreadedQuickSort::ParallelQuickSort(list, ThrowingComparer{&calls, throwAt});
+        Task<void> sort =
+            ThreadedQuickSort::ParallelQuickSort(list, ThrowingComparer{&calls, c.throwAt, c.onWorker});
         try {
             RunToEnd(driver, sort);
             FAIL() << "expected the comparer's failure";

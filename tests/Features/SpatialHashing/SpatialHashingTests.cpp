@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "Support/AllocationCounter.h"
@@ -139,6 +140,28 @@ TEST_F(SpatialHashingTest, MovingElementsAreRemovedBeforeAndAddedAfter) {
     EXPECT_EQ(InUse(hash.Get({25, 0, 5})), std::vector<Thing*>{&mover});
     EXPECT_EQ(InUse(hash.GetInRadius({20, 0, 5}, 5)), std::vector<Thing*>{&mover});
     EXPECT_EQ(hash.GetInRadius({5, 0, 5}, 5).length, 0);
+}
+
+TEST_F(SpatialHashingTest, ListenersHearFilingAndRemovalWithThePositionInTheCellList) {
+    struct Recorder : Orvane::Core::IOnBinAddElem<Thing*>, Orvane::Core::IOnBinRemoveElem<Thing*> {
+        std::vector<Thing*> added;
+        std::vector<std::pair<Thing*, int32_t>> removed;
+        void OnBinAddElem(Thing* const& elem) override { added.push_back(elem); }
+        void OnBinRemoveElem(Thing* const& elem, int32_t idx) override { removed.emplace_back(elem, idx); }
+    } recorder;
+    hash.SubOnAdd(&recorder);
+    hash.SubOnRemove(&recorder);
+
+    Thing& first = Place(1, 1);
+    Thing& second = Place(2, 2);
+    Thing& elsewhere = Place(45, 5);
+    hash.Remove(second);
+    elsewhere.position = {5, 0, 5};
+    hash.Remove(elsewhere);  // moved: not in its current cell's list, so nobody is told
+    hash.Remove(first);
+
+    EXPECT_EQ(recorder.added, (std::vector<Thing*>{&first, &second, &elsewhere}));
+    EXPECT_EQ(recorder.removed, (std::vector<std::pair<Thing*, int32_t>>{{&second, 1}, {&first, 0}}));
 }
 
 TEST_F(SpatialHashingTest, QueriesAllocateNothingOnceWarm) {
