@@ -319,11 +319,13 @@ void Files::WriteAtomically(std::string_view name, std::span<const std::uint8_t>
     SyncDirectory();
 
     // What a write cut off by a kill or a crash left behind; also the plain "<name>.tmp" of old.
+    // Best effort: the write itself has succeeded.
+    const std::string_view plain = std::string_view(prefix).substr(0, prefix.size() - 1);
     std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(directory_, ec)) {
-        const std::string file = entry.path().filename().string();
-        if (file == prefix.substr(0, prefix.size() - 1) || file.starts_with(prefix))
-            ::unlink(entry.path().c_str());
+    for (std::filesystem::directory_iterator it(directory_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file == plain || file.starts_with(prefix))
+            ::unlink(it->path().c_str());
     }
 }
 

@@ -46,7 +46,8 @@ TEST_F(PreferencesTest, ValuesPersistAcrossAReload) {
         prefs.SetString("gone", "x");
         prefs.DeleteKey("gone");
         prefs.Save();
-        EXPECT_FALSE(files.Exists("preferences.json.tmp"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1)
+            << "only the file itself, no temporary one";
     }
     Preferences prefs(files);
     EXPECT_EQ(prefs.GetInt("FirstGameLoadCompleted"), 1);

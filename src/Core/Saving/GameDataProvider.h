@@ -33,7 +33,6 @@ class GameData;
 class GameDataProvider : public DataProvider {
 public:
     static constexpr std::string_view SaveFileName = "data";
-    static constexpr std::string_view TempFileName = "data.tmp";
     // A save larger than this is refused as unreadable rather than read into memory.
     static constexpr std::size_t MaxSaveBytes = std::size_t{64} << 20;
 
