@@ -41,6 +41,9 @@ int main(int argc, char** argv) {
     try {
         Engine::Files::InitPersistent(options.dataDir);
         lock.emplace(Engine::Files::Persistent().Directory());
+        // Before the game writes anything (its journal, its preferences): a save that cannot be read is
+        // the player's place all the same, and the program leaves the folder as it found it.
+        Core::GameDataProvider::CheckSaveFile(Engine::Files::Persistent());
         Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvane: cannot start: %s\n", e.what());

@@ -36,6 +36,7 @@ public:
     FdGuard(const FdGuard&) = delete;
     FdGuard& operator=(const FdGuard&) = delete;
     int Release() { return std::exchange(fd_, -1); }
+    int Get() const { return fd_; }
 
 private:
     int fd_;
@@ -239,21 +240,36 @@ std::string Files::FullPath(std::string_view name) const {
     return path;
 }
 
-std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(std::string_view name,
-                                                             std::size_t maxBytes) const {
-    const std::string path = FullPath(name);
+int Files::OpenRead(const std::string& path, std::size_t maxBytes, std::size_t& size) {
     // Non-blocking, so that opening a pipe returns at once and is then refused as no regular file.
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT)
-            return std::nullopt;
+            return -1;
         Fail("read", path, errno);
     }
     FdGuard guard(fd);
     const struct stat info = RequireRegular(fd, path, "read");
-    const auto size = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+    size = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
     if (size > maxBytes)
         FailTooLarge(path, maxBytes);
+    return guard.Release();
+}
+
+bool Files::CheckReadable(std::string_view name, std::size_t maxBytes) const {
+    std::size_t size = 0;
+    const FdGuard guard(OpenRead(FullPath(name), maxBytes, size));
+    return guard.Get() >= 0;
+}
+
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(std::string_view name,
+                                                             std::size_t maxBytes) const {
+    const std::string path = FullPath(name);
+    std::size_t size = 0;
+    const int fd = OpenRead(path, maxBytes, size);
+    if (fd < 0)
+        return std::nullopt;
+    FdGuard guard(fd);
 
     // One spare byte so that a file of exactly the reported size ends without a second allocation; the
     // file may still grow while it is read, so the limit is checked again on the bytes themselves.

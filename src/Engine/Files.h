@@ -87,6 +87,9 @@ public:
     // one) of at most `maxBytes` is read: a device, a pipe or a socket would never end or never answer.
     std::optional<std::vector<std::uint8_t>> ReadAllBytes(std::string_view name,
                                                           std::size_t maxBytes = DefaultReadLimit) const;
+    // Opens the file as ReadAllBytes does, without reading it, and throws what ReadAllBytes would throw
+    // then; false when the file does not exist.
+    bool CheckReadable(std::string_view name, std::size_t maxBytes = DefaultReadLimit) const;
     // Creates or truncates the file and writes it whole (not atomic: see WriteAtomically).
     void WriteAllBytes(std::string_view name, std::span<const std::uint8_t> bytes) const;
     // Writes a temporary file of its own ("<name>.tmp-<unique>", created new, never through a link),
@@ -109,6 +112,10 @@ public:
     void SyncDirectory() const;
 
 private:
+    // A descriptor of the regular file at `path` of at most `maxBytes` (its size in `size`); -1 when
+    // there is no file.
+    static int OpenRead(const std::string& path, std::size_t maxBytes, std::size_t& size);
+
     std::string directory_;
 };
 

@@ -198,13 +198,21 @@ TEST_F(FilesTest, ReadsOnlyRegularFilesUpToALimit) {
                           Case{"big", Files::DefaultReadLimit, "it is larger than 1048576 bytes"},
                           Case{"small", 4, "it is larger than 4 bytes"}}) {
         SCOPED_TRACE(c.name);
-        try {
-            files.ReadAllBytes(c.name, c.limit);
-            FAIL() << "the read must fail";
-        } catch (const FileError& e) {
-            EXPECT_EQ(e.what(), "Cannot read '" + files.FullPath(c.name) + "': " + c.error);
+        // The check without reading refuses the same files with the same words.
+        for (const bool read : {true, false}) {
+            try {
+                if (read)
+                    files.ReadAllBytes(c.name, c.limit);
+                else
+                    files.CheckReadable(c.name, c.limit);
+                ADD_FAILURE() << "the read must fail";
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.what(), "Cannot read '" + files.FullPath(c.name) + "': " + c.error);
+            }
         }
     }
+    EXPECT_TRUE(files.CheckReadable("small", 5));
+    EXPECT_FALSE(files.CheckReadable("missing"));
     EXPECT_EQ(files.ReadAllBytes("small", 5), Bytes("12345"));
     EXPECT_EQ(files.ReadAllBytes("link"), Bytes("12345"));  // a link to a regular file is fine
 }

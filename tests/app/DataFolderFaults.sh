@@ -58,7 +58,7 @@ for kind in fifo zero; do
     if [ "$kind" = fifo ]; then mkfifo "$dir/$kind/data"; else ln -s /dev/zero "$dir/$kind/data"; fi
     play "$orvane" "${short[@]}" --data-dir "$dir/$kind"
     expect "data as $kind" 2 "Cannot read '$dir/$kind/data': it is not a regular file"
-    compgen -G "$dir/$kind/data.*" >/dev/null && fail "data as $kind: something was written beside it"
+    [ "$(ls "$dir/$kind")" = "$(printf 'data\nlock')" ] || fail "data as $kind: something was written beside it"
 done
 
 # Permissions bind root only through a user without rights.
@@ -77,7 +77,7 @@ play "${as_user[@]}" "$orvane" "${short[@]}" --data-dir "$dir/denied"
 expect "unreadable save" 2 "Cannot read '$dir/denied/data': Permission denied"
 chmod 644 "$dir/denied/data"
 [ "$(cat "$dir/denied/data")" = progress ] || fail "unreadable save: the file changed"
-compgen -G "$dir/denied/data.*" >/dev/null && fail "unreadable save: something was written beside it"
+[ "$(ls "$dir/denied")" = "$(printf 'data\nlock')" ] || fail "unreadable save: something was written beside it"
 
 # A folder the game cannot write is reported at start, not when the quit save fails.
 mkdir "$dir/readonly"

@@ -37,6 +37,10 @@ std::string CorruptFileName(Engine::DateTime now, int attempt) {
     return name;
 }
 
+std::string Unreadable(std::string_view error) {
+    return fmt::format("The save file cannot be read ({0}); it is left as it is", error);
+}
+
 }  // namespace
 
 GameDataProvider::GameDataProvider()
@@ -90,7 +94,7 @@ void GameDataProvider::Load(GameData& tree) {
     try {
         bytes = ReadSaveFile();
     } catch (const std::exception& e) {
-        FailLoad(fmt::format("The save file cannot be read ({0}); it is left as it is", e.what()));
+        FailLoad(Unreadable(e.what()));
     }
     loadResult_ = LoadResult::NewGame;
     if (!bytes || bytes->empty())
@@ -112,6 +116,14 @@ void GameDataProvider::Load(GameData& tree) {
             fmt::format("The save file cannot be loaded ({0}) and could not be kept aside ({1}); it is "
                         "left as it is",
                         damage, e.what()));
+    }
+}
+
+void GameDataProvider::CheckSaveFile(const Engine::Files& files) {
+    try {
+        files.CheckReadable(SaveFileName, MaxSaveBytes);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(Unreadable(e.what()));
     }
 }
 

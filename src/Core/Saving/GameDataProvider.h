@@ -75,6 +75,9 @@ public:
     // provider writes nothing, so no new game can replace it. The same when a damaged file cannot be
     // kept aside.
     void Load(GameData& tree);
+    // Throws what Load would throw when the save file in `files` exists but cannot be read, without
+    // reading it: for a program that must know before it writes anything.
+    static void CheckSaveFile(const Engine::Files& files);
     LoadResult LastLoad() const { return loadResult_; }
     // Why the last load failed; empty unless LastLoad() is Failed.
     const std::string& LoadError() const { return loadError_; }
