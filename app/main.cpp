@@ -1,11 +1,14 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <optional>
 #include <random>
 #include <string>
 #include <vector>
 
 #include "AppOptions.h"
+#include "Core/Saving/GameDataProvider.h"
+#include "DataFolderLock.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
@@ -25,6 +28,7 @@ extern "C" void RequestStop(int) {
 
 int main(int argc, char** argv) {
     using namespace Orvane;
+    using LoadResult = Core::GameDataProvider::LoadResult;
     const std::vector<std::string> args(argv + 1, argv + argc);
     const auto parsed = App::ParseAppOptions(args);
     if (!parsed.options) {
@@ -36,19 +40,27 @@ int main(int argc, char** argv) {
     // The game's engine state, alive until every part of the game has gone.
     Engine::Runtime runtime;
 
+    std::optional<App::DataFolderLock> lock;
     try {
         Engine::Files::InitPersistent(options.dataDir);
+        lock.emplace(Engine::Files::Persistent().Directory());
+        // Before the game writes anything (its journal, its preferences): a save that cannot be read is
+        // the player's place all the same, and the program leaves the folder as it found it.
+        Core::GameDataProvider::CheckSaveFile(Engine::Files::Persistent());
         Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvane: cannot start: %s\n", e.what());
         return 2;
     }
+    const std::string& folder = Engine::Files::Persistent().Directory();
     // Without --seed every run plays differently; with it, headless runs repeat exactly.
     Engine::Random::InitState(options.seedGiven ? options.seed : std::random_device{}());
 
-    // An interrupt ends the current frame and then the loop, so shutdown runs as on any other exit.
+    // An interrupt, a kill request or a closed terminal ends the current frame and then the loop, so
+    // the game saves as on any other exit.
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
+    std::signal(SIGHUP, RequestStop);
 
     Engine::FrameDriver driver;
     driver.SetTargetFrameRate(60);
@@ -62,7 +74,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvane: cannot start: %s\n", e.what());
         return 2;
     }
+    bool announced = false;
+    std::optional<std::string> loadFailure;
     driver.RunWhile([&] {
+        if (const Core::GameDataProvider* save = game.SaveData(); !announced && save != nullptr) {
+            if (save->LastLoad() == LoadResult::Failed) {
+                loadFailure = save->LoadError();
+                return false;
+            }
+            if (save->LastLoad() != LoadResult::NotLoaded) {
+                announced = true;
+                std::printf(
+                    "orvane: data folder %s: %s\n", folder.c_str(),
+                    save->LastLoad() == LoadResult::Loaded ? "the save was loaded" : "a new game started");
+                std::fflush(stdout);
+            }
+        }
         if (g_stopRequested)
             return false;
         if (options.frames)
@@ -71,10 +98,18 @@ int main(int argc, char** argv) {
             return Engine::Time::time() < *options.seconds;
         return true;
     });
+    // The provider writes nothing over a save it could not load; the player's place stays as it was.
+    if (loadFailure) {
+        std::fprintf(stderr, "orvane: cannot start: %s\n", loadFailure->c_str());
+        return 2;
+    }
     // Leaving is pausing for good: the game saves and the program waits until the file is written.
+    const bool launched = game.Initializer() != nullptr;
     if (!game.SaveAndWait()) {
         std::fputs("orvane: the game could not be saved (see the log)\n", stderr);
         return 1;
     }
+    if (launched)
+        std::printf("orvane: saved to %s\n", game.SaveData()->path.c_str());
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <exception>
 #include <filesystem>
@@ -36,6 +37,7 @@ public:
     FdGuard(const FdGuard&) = delete;
     FdGuard& operator=(const FdGuard&) = delete;
     int Release() { return std::exchange(fd_, -1); }
+    int Get() const { return fd_; }
 
 private:
     int fd_;
@@ -59,6 +61,24 @@ void ValidateName(std::string_view name) {
             refuse("'..' would leave the data directory");
         start = end + 1;
     }
+}
+
+// The descriptor of a file that must be a regular one: anything else fails, named by `path`.
+struct stat RequireRegular(int fd, const std::string& path, std::string_view action) {
+    struct stat info {};
+    if (::fstat(fd, &info) != 0)
+        Fail(action, path, errno);
+    if (S_ISDIR(info.st_mode))
+        Fail(action, path, EISDIR);
+    if (!S_ISREG(info.st_mode))
+        throw FileError(fmt::format("Cannot {} '{}': it is not a regular file", action, path), path,
+                        std::make_error_code(std::errc::invalid_argument));
+    return info;
+}
+
+[[noreturn]] void FailTooLarge(const std::string& path, std::size_t maxBytes) {
+    throw FileError(fmt::format("Cannot read '{}': it is larger than {} bytes", path, maxBytes), path,
+                    std::make_error_code(std::errc::file_too_large));
 }
 
 struct PersistentFiles {
@@ -106,6 +126,12 @@ void FileWriter::CloseQuietly() noexcept {
     } catch (const std::exception& e) {
         Log::Error(e.what());
     }
+}
+
+void FileWriter::Discard() noexcept {
+    buffer_.clear();
+    if (fd_ >= 0)
+        ::close(std::exchange(fd_, -1));
 }
 
 void FileWriter::Write(std::span<const std::uint8_t> bytes) {
@@ -219,27 +245,47 @@ std::string Files::FullPath(std::string_view name) const {
     return path;
 }
 
-std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(std::string_view name) const {
-    const std::string path = FullPath(name);
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+int Files::OpenRead(const std::string& path, std::size_t maxBytes, std::size_t& size) {
+    // Non-blocking, so that opening a pipe returns at once and is then refused as no regular file.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK | O_NOCTTY);
     if (fd < 0) {
         if (errno == ENOENT)
-            return std::nullopt;
+            return -1;
         Fail("read", path, errno);
     }
     FdGuard guard(fd);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0)
-        Fail("read", path, errno);
-    if (S_ISDIR(info.st_mode))
-        Fail("read", path, EISDIR);
+    const struct stat info = RequireRegular(fd, path, "read");
+    size = static_cast<std::size_t>(std::max<off_t>(info.st_size, 0));
+    if (size > maxBytes)
+        FailTooLarge(path, maxBytes);
+    return guard.Release();
+}
 
-    // One spare byte so that a file of exactly the reported size ends without a second allocation.
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(std::max<off_t>(info.st_size, 0)) + 1);
+bool Files::CheckReadable(std::string_view name, std::size_t maxBytes) const {
+    std::size_t size = 0;
+    const FdGuard guard(OpenRead(FullPath(name), maxBytes, size));
+    return guard.Get() >= 0;
+}
+
+std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(std::string_view name,
+                                                             std::size_t maxBytes) const {
+    const std::string path = FullPath(name);
+    std::size_t size = 0;
+    const int fd = OpenRead(path, maxBytes, size);
+    if (fd < 0)
+        return std::nullopt;
+    FdGuard guard(fd);
+
+    // One spare byte so that a file of exactly the reported size ends without a second allocation; the
+    // file may still grow while it is read, so the limit is checked again on the bytes themselves.
+    std::vector<std::uint8_t> bytes(size + 1);
     std::size_t used = 0;
     for (;;) {
-        if (used == bytes.size())
-            bytes.resize(bytes.size() * 2);
+        if (used == bytes.size()) {
+            if (used > maxBytes)
+                FailTooLarge(path, maxBytes);
+            bytes.resize(std::min(bytes.size() * 2, maxBytes + 1));
+        }
         const ssize_t got = ::read(fd, bytes.data() + used, bytes.size() - used);
         if (got < 0) {
             if (errno == EINTR)
@@ -250,6 +296,8 @@ std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(std::string_view na
             break;
         used += static_cast<std::size_t>(got);
     }
+    if (used > maxBytes)
+        FailTooLarge(path, maxBytes);
     bytes.resize(used);
     return bytes;
 }
@@ -260,9 +308,51 @@ void Files::WriteAllBytes(std::string_view name, std::span<const std::uint8_t> b
     writer.Close();
 }
 
+void Files::WriteAtomically(std::string_view name, std::span<const std::uint8_t> bytes) const {
+    static std::atomic<unsigned> counter{0};
+    const std::string prefix = std::string(name) + ".tmp-";
+    std::string temporary;
+    FileWriter writer;
+    // A name already taken (by a file or a link someone put there) is never opened: take the next one.
+    for (int attempt = 0;; ++attempt) {
+        temporary = fmt::format("{}{}-{}", prefix, ::getpid(), counter.fetch_add(1));
+        const std::string path = FullPath(temporary);
+        const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
+        if (fd >= 0) {
+            writer = FileWriter(fd, path);
+            break;
+        }
+        if (errno != EEXIST || attempt == 99)
+            Fail("create", path, errno);
+    }
+    try {
+        writer.Write(bytes);
+        // On the disk before the rename, so that a power loss cannot leave an empty or torn file.
+        writer.FlushToDisk();
+        writer.Close();
+        Rename(temporary, name);
+    } catch (...) {
+        // Given up whole: closing must not retry the write (and report it a second time).
+        writer.Discard();
+        ::unlink(FullPath(temporary).c_str());
+        throw;
+    }
+    SyncDirectory();
+
+    // What a write cut off by a kill or a crash left behind; also the plain "<name>.tmp" of old.
+    // Best effort: the write itself has succeeded.
+    const std::string_view plain = std::string_view(prefix).substr(0, prefix.size() - 1);
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(directory_, ec), end; !ec && it != end; it.increment(ec)) {
+        const std::string file = it->path().filename().string();
+        if (file == plain || file.starts_with(prefix))
+            ::unlink(it->path().c_str());
+    }
+}
+
 FileWriter Files::OpenWrite(std::string_view name) const {
     std::string path = FullPath(name);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0)
         Fail("open for writing", path, errno);
     return FileWriter(fd, std::move(path));
@@ -270,10 +360,14 @@ FileWriter Files::OpenWrite(std::string_view name) const {
 
 FileWriter Files::OpenAppend(std::string_view name) const {
     std::string path = FullPath(name);
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_CLOEXEC, 0644);
+    // Non-blocking, so that a pipe in its place cannot stall the open; it is refused just below.
+    const int fd =
+        ::open(path.c_str(), O_WRONLY | O_CREAT | O_APPEND | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
     if (fd < 0)
         Fail("open for appending", path, errno);
-    return FileWriter(fd, std::move(path));
+    FdGuard guard(fd);
+    RequireRegular(fd, path, "append to");
+    return FileWriter(guard.Release(), std::move(path));
 }
 
 void Files::Rename(std::string_view from, std::string_view to) const {

@@ -49,6 +49,9 @@ public:
     void FlushToDisk();
     // Flush and close. Closing a closed writer does nothing.
     void Close();
+    // Closes without writing what is still buffered and without reporting errors: for a file that is
+    // given up (and deleted) after a failure.
+    void Discard() noexcept;
 
 private:
     friend class Files;
@@ -67,6 +70,9 @@ private:
 // The object only holds the directory, so its operations may run on any thread.
 class Files {
 public:
+    // What a read takes at most unless the caller allows more.
+    static constexpr std::size_t DefaultReadLimit = std::size_t{1} << 20;
+
     // Creates the directory (and its parents) when it is missing.
     explicit Files(const std::string& directory);
 
@@ -77,14 +83,25 @@ public:
     const std::string& Directory() const { return directory_; }
     std::string FullPath(std::string_view name) const;
 
-    // Empty when the file does not exist; every other failure throws.
-    std::optional<std::vector<std::uint8_t>> ReadAllBytes(std::string_view name) const;
-    // Creates or truncates the file and writes it whole (not atomic: see Rename).
+    // Empty when the file does not exist; every other failure throws. Only a regular file (or a link to
+    // one) of at most `maxBytes` is read: a device, a pipe or a socket would never end or never answer.
+    std::optional<std::vector<std::uint8_t>> ReadAllBytes(std::string_view name,
+                                                          std::size_t maxBytes = DefaultReadLimit) const;
+    // Opens the file as ReadAllBytes does, without reading it, and throws what ReadAllBytes would throw
+    // then; false when the file does not exist.
+    bool CheckReadable(std::string_view name, std::size_t maxBytes = DefaultReadLimit) const;
+    // Creates or truncates the file and writes it whole (not atomic: see WriteAtomically).
     void WriteAllBytes(std::string_view name, std::span<const std::uint8_t> bytes) const;
-    // Creates or truncates the file for writing.
+    // Writes a temporary file of its own ("<name>.tmp-<unique>", created new, never through a link),
+    // puts it on the disk and renames it over `name`, so `name` is at every moment either the old file
+    // or the new one whole. On failure the temporary file is removed and `name` is untouched. Temporary
+    // files of `name` left by a write that was cut off are removed after a successful one.
+    void WriteAtomically(std::string_view name, std::span<const std::uint8_t> bytes) const;
+    // Creates or truncates the file for writing; a link in its place is refused, not followed.
     FileWriter OpenWrite(std::string_view name) const;
     // Opens the file for appending, creating it when missing. Each Flush hands its bytes to the OS in
     // one append write, so a flushed line lands whole at the end even when other writers append too.
+    // Only a regular file is appended to; a link in its place is refused, not followed.
     FileWriter OpenAppend(std::string_view name) const;
     // Replaces `to` by `from` in one atomic step; `to` may exist.
     void Rename(std::string_view from, std::string_view to) const;
@@ -95,6 +112,10 @@ public:
     void SyncDirectory() const;
 
 private:
+    // A descriptor of the regular file at `path` of at most `maxBytes` (its size in `size`); -1 when
+    // there is no file.
+    static int OpenRead(const std::string& path, std::size_t maxBytes, std::size_t& size);
+
     std::string directory_;
 };
 

@@ -128,22 +128,8 @@ void Preferences::Save() {
     // Invalid UTF-8 in a key or text must not make saving throw; it is written replaced.
     const std::string text = doc.dump(2, ' ', false, nlohmann::json::error_handler_t::replace);
 
-    const std::string temporary = fileName_ + ".tmp";
-    try {
-        FileWriter writer = files_.OpenWrite(temporary);
-        writer.Write(text);
-        writer.FlushToDisk();
-        writer.Close();
-        files_.Rename(temporary, fileName_);
-    } catch (...) {
-        try {
-            files_.Delete(temporary);
-        } catch (const std::exception&) {
-            // The write error below is the one worth reporting.
-        }
-        throw;
-    }
-    files_.SyncDirectory();
+    files_.WriteAtomically(fileName_,
+                           std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
     dirty_ = false;
 }
 

@@ -1,14 +1,15 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "Engine/Files.h"
+#include "Support/FileSizeLimit.h"
+#include "Support/LogCapture.h"
+#include "Support/NoRegularFile.h"
 #include "Support/TempDirectory.h"
 
 using namespace Orvane::Engine;
@@ -107,17 +108,12 @@ TEST_F(FilesTest, AppendCreatesOrExtendsAndEveryWriterWritesAtTheEnd) {
 
 // A file size limit makes the OS take only part of a flush, as a full disk does.
 TEST_F(FilesTest, AFailedFlushKeepsOnlyWhatTheOsDidNotTake) {
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
     FileWriter writer = files.OpenAppend("journal");
     writer.Write(std::string_view("0123456789abcdef"));
-    rlimit limit = saved;
-    limit.rlim_cur = 10;
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
-    EXPECT_THROW(writer.Flush(), FileError);
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-    std::signal(SIGXFSZ, savedHandler);
+    {
+        const Orvane::Tests::FileSizeLimit limit(10);
+        EXPECT_THROW(writer.Flush(), FileError);
+    }
     EXPECT_EQ(files.ReadAllBytes("journal"), Bytes("0123456789"));
 
     writer.Write(std::string_view("!"));
@@ -180,6 +176,82 @@ TEST_F(FilesTest, FailuresNameThePathAndTheOsError) {
         EXPECT_THAT(e.what(), HasSubstr(files.FullPath("data")));
     }
     EXPECT_EQ(files.ReadAllBytes("missing/file"), std::nullopt);
+}
+
+// Reading a device or a pipe would never end or never return: only regular files are read, up to a
+// limit, and the error names the file.
+TEST_F(FilesTest, ReadsOnlyRegularFilesUpToALimit) {
+    const std::string dir = files.Directory();
+    for (const char* kind : Orvane::Tests::NoRegularFileKinds)
+        Orvane::Tests::MakeNoRegularFile(dir + "/" + kind, kind);
+    files.WriteAllBytes("small", Bytes("12345"));
+    std::filesystem::create_symlink(dir + "/small", dir + "/link");
+    files.WriteAllBytes("big", {});
+    std::filesystem::resize_file(files.FullPath("big"), Files::DefaultReadLimit + 1);  // sparse
+    struct Case {
+        const char* name;
+        std::size_t limit;
+        const char* error;
+    };
+    for (const Case& c : {Case{"pipe", Files::DefaultReadLimit, "it is not a regular file"},
+                          Case{"zero", Files::DefaultReadLimit, "it is not a regular file"},
+                          Case{"big", Files::DefaultReadLimit, "it is larger than 1048576 bytes"},
+                          Case{"small", 4, "it is larger than 4 bytes"}}) {
+        SCOPED_TRACE(c.name);
+        // The check without reading refuses the same files with the same words.
+        for (const bool read : {true, false}) {
+            try {
+                if (read)
+                    files.ReadAllBytes(c.name, c.limit);
+                else
+                    files.CheckReadable(c.name, c.limit);
+                ADD_FAILURE() << "the read must fail";
+            } catch (const FileError& e) {
+                EXPECT_EQ(e.what(), "Cannot read '" + files.FullPath(c.name) + "': " + c.error);
+            }
+        }
+    }
+    EXPECT_TRUE(files.CheckReadable("small", 5));
+    EXPECT_FALSE(files.CheckReadable("missing"));
+    EXPECT_EQ(files.ReadAllBytes("small", 5), Bytes("12345"));
+    EXPECT_EQ(files.ReadAllBytes("link"), Bytes("12345"));  // a link to a regular file is fine
+}
+
+// Links someone put where the game writes are replaced or refused, never written through.
+TEST_F(FilesTest, WritesNeverGoThroughALink) {
+    const std::filesystem::path outside = temp.Path() / "outside";
+    std::filesystem::create_directory(outside);
+    for (const char* name : {"data", "data.tmp", "journal", "plain"}) {
+        std::ofstream(outside / name) << "theirs";
+        std::filesystem::create_symlink(outside / name, files.FullPath(name));
+    }
+    files.WriteAtomically("data", Bytes("ours"));
+    EXPECT_THROW(files.OpenAppend("journal"), FileError);
+    EXPECT_THROW(files.WriteAllBytes("plain", Bytes("ours")), FileError);
+
+    for (const char* name : {"data", "data.tmp", "journal", "plain"})
+        EXPECT_EQ(Files(outside.string()).ReadAllBytes(name), Bytes("theirs")) << name;
+    EXPECT_FALSE(std::filesystem::is_symlink(files.FullPath("data")));
+    EXPECT_EQ(files.ReadAllBytes("data"), Bytes("ours"));
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(files.FullPath("data.tmp"))))
+        << "a stale temporary name is cleared by the next write";
+}
+
+// A write cut short (here by a file size limit, as by a full disk) leaves the old file, no temporary
+// file, and reports itself once: to its caller, with nothing logged on the side.
+TEST_F(FilesTest, AFailedAtomicWriteLeavesTheOldFileAndNothingElse) {
+    files.WriteAtomically("data", Bytes("old"));
+    Orvane::Tests::LogCapture log;
+    {
+        const Orvane::Tests::FileSizeLimit limit(4);
+        EXPECT_THROW(files.WriteAtomically("data", Bytes("new and longer")), FileError);
+    }
+    EXPECT_EQ(files.ReadAllBytes("data"), Bytes("old"));
+    std::vector<std::string> names;
+    for (const auto& entry : std::filesystem::directory_iterator(files.Directory()))
+        names.push_back(entry.path().filename().string());
+    EXPECT_EQ(names, std::vector<std::string>{"data"});
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }
 
 TEST(Files, DirectoryThatIsAFileIsRefused) {

@@ -2,11 +2,13 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
 #include <limits>
 #include <string>
 
 #include "Engine/Preferences.h"
 #include "Support/LogCapture.h"
+#include "Support/NoRegularFile.h"
 #include "Support/TempDirectory.h"
 
 using namespace Orvane::Engine;
@@ -44,7 +46,8 @@ TEST_F(PreferencesTest, ValuesPersistAcrossAReload) {
         prefs.SetString("gone", "x");
         prefs.DeleteKey("gone");
         prefs.Save();
-        EXPECT_FALSE(files.Exists("preferences.json.tmp"));
+        EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1)
+            << "only the file itself, no temporary one";
     }
     Preferences prefs(files);
     EXPECT_EQ(prefs.GetInt("FirstGameLoadCompleted"), 1);
@@ -112,6 +115,22 @@ TEST_F(PreferencesTest, UnreadableFileLogsAndAFailedSaveKeepsTheOldFile) {
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
     prefs.SetInt("a", 1);
     EXPECT_THROW(prefs.Save(), FileError);  // cannot rename a file over a directory
-    EXPECT_FALSE(files.Exists("preferences.json.tmp"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1)
+        << "the temporary file is removed";
     EXPECT_TRUE(std::filesystem::is_directory(temp.Path() / "preferences.json"));
+}
+
+// A pipe would hang the start and /dev/zero would fill the memory: both are refused at once.
+TEST_F(PreferencesTest, AFileThatIsNoRegularOneIsAnErrorNamingIt) {
+    const std::string path = files.FullPath("preferences.json");
+    for (const char* kind : Orvane::Tests::NoRegularFileKinds) {
+        SCOPED_TRACE(kind);
+        log.Clear();
+        Orvane::Tests::MakeNoRegularFile(path, kind);
+        const Preferences prefs(files);
+        EXPECT_EQ(log.Texts(LogLevel::Error),
+                  std::vector<std::string>{"Cannot read preferences, starting with none: Cannot read '" +
+                                           path + "': it is not a regular file"});
+        EXPECT_FALSE(prefs.HasKey("a"));
+    }
 }

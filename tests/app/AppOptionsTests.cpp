@@ -24,17 +24,49 @@ TEST(AppOptions, DefaultsToThePerUserDataFolder) {
     EXPECT_DOUBLE_EQ(*r.options->seconds, 2.5);
 }
 
-TEST(AppOptions, BadCommandLinesExitWithTwo) {
-    for (const auto& args : std::vector<std::vector<std::string>>{{"--bogus"},
-                                                                  {"--frames", "abc"},
-                                                                  {"--frames", "-3"},
-                                                                  {"--seed", "-1"},
-                                                                  {"--frames", "3", "--seconds", "1"},
-                                                                  {"--data-dir"}}) {
-        const auto r = ParseAppOptions(args);
-        EXPECT_FALSE(r.options) << args[0];
-        EXPECT_EQ(r.exitCode, 2) << args[0];
-        EXPECT_FALSE(r.message.empty());
+// Each bad command line exits with 2 and says plainly what is wrong, in its first line.
+TEST(AppOptions, BadCommandLinesExitWithTwoAndAPlainMessage) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string message;
+    };
+    const std::vector<Case> cases = {
+        {{"--frames", "-1"}, "--frames must be a whole number of 0 or more"},
+        {{"--frames=-1"}, "--frames must be a whole number of 0 or more"},
+        {{"--frames", "1.5"}, "--frames must be a whole number of 0 or more"},
+        {{"--frames", "99999999999999999999"}, "--frames must be a whole number of 0 or more"},
+        {{"--frames", "abc"}, "--frames: \"abc\" is not a number"},
+        {{"--frames", "12x"}, "--frames: \"12x\" is not a number"},
+        {{"--seconds", "abc"}, "--seconds: \"abc\" is not a number"},
+        {{"--seconds", "-0.5"}, "--seconds must be a finite number of 0 or more"},
+        {{"--seconds", "nan"}, "--seconds must be a finite number of 0 or more"},
+        {{"--seconds", "inf"}, "--seconds must be a finite number of 0 or more"},
+        {{"--seed", "-1"}, "--seed must be a whole number from 0 to 4294967295"},
+        {{"--seed", "4294967296"}, "--seed must be a whole number from 0 to 4294967295"},
+        {{"--seed", "x"}, "--seed: \"x\" is not a number"},
+        {{"--frames", "3", "--seconds", "1"}, "--frames and --seconds exclude each other: give one of them"},
+        {{"--data-dir", ""}, "--data-dir must name a folder, not be empty"},
+        {{"--data-dir"}, "--data-dir"},
+        {{"--bogus"}, "--bogus"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.args[0] + (c.args.size() > 1 ? " " + c.args[1] : ""));
+        const auto r = ParseAppOptions(c.args);
+        EXPECT_FALSE(r.options);
+        EXPECT_EQ(r.exitCode, 2);
+        const std::string first = r.message.substr(0, r.message.find('\n'));
+        EXPECT_TRUE(first.starts_with("orvane: ")) << first;
+        EXPECT_NE(first.find(c.message), std::string::npos) << first;
+        EXPECT_LT(first.size(), 100u) << first;
+    }
+}
+
+TEST(AppOptions, TheSeedTakesTheWholeUnsignedRange) {
+    for (const auto& [text, seed] : {std::pair{"0", 0u}, std::pair{"4294967295", 4294967295u}}) {
+        const auto r = ParseAppOptions({"--seed", text});
+        ASSERT_TRUE(r.options) << text;
+        EXPECT_EQ(r.options->seed, seed);
+        EXPECT_TRUE(r.options->seedGiven);
     }
 }
 
@@ -42,5 +74,6 @@ TEST(AppOptions, HelpExitsWithZero) {
     const auto r = ParseAppOptions({"--help"});
     EXPECT_FALSE(r.options);
     EXPECT_EQ(r.exitCode, 0);
-    EXPECT_NE(r.message.find("--data-dir"), std::string::npos);
+    for (const char* option : {"--help", "--data-dir", "--frames", "--seconds", "--seed"})
+        EXPECT_NE(r.message.find(option), std::string::npos) << option;
 }

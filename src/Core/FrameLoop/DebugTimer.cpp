@@ -3,11 +3,13 @@
 #include <fmt/format.h>
 
 #include <deque>
+#include <string>
 #include <utility>
 
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Text/NumberFormat.h"
 
 namespace Orvane::Core {
 namespace {
@@ -44,7 +46,12 @@ void DebugTimer::Step(std::string_view title) {
     s.steps.push_back(DebugBootStep{std::string(title), elapsed, total, index});
     s.previousTime = total;
     // The bracket after the title is unbalanced in the line the game has always written.
-    Engine::Log::Info(fmt::format("[Debug Timer] {} - {}] - {}s. Total: {}s", index, title, elapsed, total));
+    std::string line = fmt::format("[Debug Timer] {} - {}] - ", index, title);
+    Engine::NumberFormat::AppendGeneral(line, elapsed, 0);
+    line += "s. Total: ";
+    Engine::NumberFormat::AppendGeneral(line, total, 0);
+    line += 's';
+    Engine::Log::Info(line);
     if (s.handler)
         Flush();
 }

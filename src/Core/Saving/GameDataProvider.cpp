@@ -15,6 +15,7 @@
 #include "Core/Context/GameContext.h"
 #include "Core/SaveTree/GameData.h"
 #include "Core/SaveTree/SaveTree.h"
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Clock.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
@@ -34,6 +35,10 @@ std::string CorruptFileName(Engine::DateTime now, int attempt) {
     if (attempt > 1)
         name += fmt::format("-{}", attempt);
     return name;
+}
+
+std::string Unreadable(std::string_view error) {
+    return fmt::format("The save file cannot be read ({0}); it is left as it is", error);
 }
 
 }  // namespace
@@ -76,27 +81,55 @@ const Engine::Files& GameDataProvider::SaveFiles() const {
 
 // ---- Loading
 
+void GameDataProvider::FailLoad(const std::string& error) {
+    loadResult_ = LoadResult::Failed;
+    loadError_ = error;
+    throw std::runtime_error(error);
+}
+
 void GameDataProvider::Load(GameData& tree) {
     gameData = &tree;
-    const std::optional<std::vector<uint8_t>> bytes = ReadSaveFile();
+    loadError_.clear();
+    std::optional<std::vector<uint8_t>> bytes;
+    try {
+        bytes = ReadSaveFile();
+    } catch (const std::exception& e) {
+        FailLoad(Unreadable(e.what()));
+    }
+    loadResult_ = LoadResult::NewGame;
     if (!bytes || bytes->empty())
         return;
+    std::string damage;
     try {
         FillTree(tree, *bytes);
+        loadResult_ = LoadResult::Loaded;
+        return;
     } catch (const Engine::MessagePack::ReadError& e) {
-        KeepAside(e.what());
+        damage = e.what();
+    } catch (const std::exception& e) {
+        FailLoad(e.what());
+    }
+    try {
+        KeepAside(damage);
+    } catch (const std::exception& e) {
+        FailLoad(
+            fmt::format("The save file cannot be loaded ({0}) and could not be kept aside ({1}); it is "
+                        "left as it is",
+                        damage, e.what()));
+    }
+}
+
+void GameDataProvider::CheckSaveFile(const Engine::Files& files) {
+    try {
+        files.CheckReadable(SaveFileName, MaxSaveBytes);
+    } catch (const std::exception& e) {
+        throw std::runtime_error(Unreadable(e.what()));
     }
 }
 
 std::optional<std::vector<uint8_t>> GameDataProvider::ReadSaveFile() {
     const Engine::Files& files = SaveFiles();
-    std::optional<std::vector<uint8_t>> bytes;
-    try {
-        bytes = files.ReadAllBytes(SaveFileName);
-    } catch (const std::exception& e) {
-        KeepAside(e.what());
-        return std::nullopt;
-    }
+    std::optional<std::vector<uint8_t>> bytes = files.ReadAllBytes(SaveFileName, MaxSaveBytes);
     if (!bytes) {
         // First launch: the file starts out empty, as a new game.
         try {
@@ -124,7 +157,6 @@ void GameDataProvider::FillTree(GameData& tree, std::span<const uint8_t> bytes) 
     } catch (const Engine::MessagePack::ReadError& e) {
         if (!ResetTree(tree, constructed.Bytes())) {
             // Should never happen: the constructed encoding always fits its own tree.
-            KeepAside(e.what());
             throw std::runtime_error(fmt::format(
                 "The save file does not fit the game's data and the data could not be reset: {0}", e.what()));
         }
@@ -147,37 +179,55 @@ bool GameDataProvider::ResetTree(GameData& tree, std::span<const uint8_t> constr
 void GameDataProvider::KeepAside(std::string_view error) {
     const Engine::Files& files = SaveFiles();
     const Engine::DateTime now = Engine::Clock::UtcNow();
+    std::string name = CorruptFileName(now, 1);
+    // Never over an earlier bad file: each one may be all that is left of a player's progress.
+    for (int attempt = 2; files.Exists(name); ++attempt)
+        name = CorruptFileName(now, attempt);
+    files.Rename(SaveFileName, name);
+    files.SyncDirectory();
+    Engine::Log::Error(fmt::format(
+        "The save file cannot be loaded ({0}); it was kept as {1} and a new game starts", error, name));
+}
+
+void GameDataProvider::Del() {
+    if (SaveFiles().Delete(SaveFileName))
+        SaveFiles().SyncDirectory();
+}
+
+void GameDataProvider::DeserializeGameData(std::span<const uint8_t> bytes) {
+    FillTree(*gameData, bytes);
+}
+
+Engine::Task<std::vector<uint8_t>> GameDataProvider::LoadBytesAsync() {
+    const Engine::Files files = SaveFiles();
+    std::optional<std::vector<uint8_t>> bytes;
+    std::exception_ptr failure;
+    co_await Engine::SwitchToThreadPool();
     try {
-        std::string name = CorruptFileName(now, 1);
-        // Never over an earlier bad file: each one may be all that is left of a player's progress.
-        for (int attempt = 2; files.Exists(name); ++attempt)
-            name = CorruptFileName(now, attempt);
-        files.Rename(SaveFileName, name);
-        files.SyncDirectory();
-        Engine::Log::Error(fmt::format(
-            "The save file cannot be loaded ({0}); it was kept as {1} and a new game starts", error, name));
-    } catch (const std::exception& e) {
-        Engine::Log::Error(fmt::format(
-            "The save file cannot be loaded ({0}) and could not be kept aside ({1}); a new game starts",
-            error, e.what()));
+        bytes = files.ReadAllBytes(SaveFileName, MaxSaveBytes);
+    } catch (...) {
+        failure = std::current_exception();
     }
+    co_await Engine::SwitchToMainThread();
+    if (failure)
+        std::rethrow_exception(failure);
+    co_return bytes ? std::move(*bytes) : std::vector<uint8_t>{};
+}
+
+std::string GameDataProvider::cacheSavePath() {
+    return Engine::AssetDatabase::DefaultDirectory() + "/Editor/Resources/save_cache.bytes";
 }
 
 // ---- Saving
 
+void GameDataProvider::RequireWritable() const {
+    if (loadResult_ == LoadResult::Failed)
+        throw std::logic_error("The save file could not be loaded, so nothing is saved over it");
+}
+
 void GameDataProvider::SerializeTree() {
     writer_.Clear();
     gameData->Serialize(writer_);
-}
-
-void GameDataProvider::WriteSaveFile(const Engine::Files& files, std::span<const uint8_t> bytes) {
-    Engine::FileWriter file = files.OpenWrite(TempFileName);
-    file.Write(bytes);
-    // On the disk before the rename, so that a power loss cannot leave an empty or torn "data".
-    file.FlushToDisk();
-    file.Close();
-    files.Rename(TempFileName, SaveFileName);
-    files.SyncDirectory();
 }
 
 Engine::Task<void> GameDataProvider::SaveAsync() {
@@ -209,6 +259,7 @@ Engine::Task<void> GameDataProvider::SaveAsync() {
 Engine::Task<bool> GameDataProvider::WriteAsync() {
     // The snapshot is taken here, before the first suspension: a save asked for in the pause callback
     // holds the tree as it was when the callback ran.
+    RequireWritable();
     SerializeTree();
     Engine::AsyncLock* lock = saveLock.get();
     if (lock == nullptr)
@@ -220,7 +271,7 @@ Engine::Task<bool> GameDataProvider::WriteAsync() {
     co_await lock->WaitAsync();
     bool written = false;
     try {
-        WriteSaveFile(files, bytes);
+        files.WriteAtomically(SaveFileName, bytes);
         written = true;
     } catch (const std::exception& e) {
         Engine::Log::Error(fmt::format("Error writing save file: {0}", e.what()));
@@ -239,9 +290,10 @@ void GameDataProvider::SaveImmediate() {
     hasPendingSave = false;
     bool saved = false;
     try {
+        RequireWritable();
         SerializeTree();
         try {
-            WriteSaveFile(SaveFiles(), writer_.Bytes());
+            SaveFiles().WriteAtomically(SaveFileName, writer_.Bytes());
             saved = true;
         } catch (const std::exception& e) {
             Engine::Log::Error(fmt::format("Error writing save file: {0}", e.what()));

@@ -30,15 +30,10 @@ bool LocalRemoteConfig::Load() {
     try {
         const Files& files = Files::Persistent();
         path = files.FullPath(FileName);
-        const auto bytes = files.ReadAllBytes(FileName);
+        const auto bytes = files.ReadAllBytes(FileName, MaxFileBytes);
         if (!bytes) {
             values_.clear();
             return true;
-        }
-        if (bytes->size() > MaxFileBytes) {
-            Log::Error(
-                fmt::format("Remote config {} is larger than {} bytes: fetch failed", path, MaxFileBytes));
-            return false;
         }
         RemoteConfigValues read = ParseRemoteConfig(*bytes);
         for (const std::string& key : read.ignoredKeys)

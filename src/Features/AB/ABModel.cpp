@@ -6,6 +6,7 @@
 #include "Core/Context/GameContext.h"
 #include "Engine/Log.h"
 #include "Engine/Services/RemoteConfig.h"
+#include "Engine/Text/Printable.h"
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/Analytics/AnalyticsConsts.h"
 
@@ -25,7 +26,8 @@ void ABModel::Init(ABData& abData, const ABConfig& abConfig) {
         ABTestData& testData = abData.abTests->GetOrCreate(it->key);
         auto test = std::make_unique<ABTestModel>(*ctx, testData, *it);
         test->Init();
-        Engine::Log::Info(fmt::format("[AB TESTS] Test - {} - use variant - {}", it->key, test->Variant()));
+        Engine::Log::Info(fmt::format("[AB TESTS] Test - {} - use variant - {}", Engine::Printable(it->key),
+                                      Engine::Printable(test->Variant())));
         abModels.push_back(std::move(test));
     }
     Engine::Log::Info("[AB TESTS] Initialization complete!");

@@ -4,6 +4,7 @@
 #include "Core/Boot/GlobalInitializer.h"
 #include "Core/Boot/Initialization.h"
 #include "Core/Context/AssetObjects.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Saving/GameDataProvider.h"
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
@@ -52,6 +53,16 @@ Core::GameInitializer* GameHost::Initializer() const {
         return nullptr;
     MainNode* node = boot_->nodeRegistry->Get<MainNode>();
     return node != nullptr ? node->gameInitializerInstance : nullptr;
+}
+
+Core::GameDataProvider* GameHost::SaveData() const {
+    if (boot_ == nullptr || boot_->gameContext == nullptr)
+        return nullptr;
+    try {
+        return &Core::GameDataProvider::From(*boot_->gameContext);
+    } catch (const Core::MissingInstanceError&) {
+        return nullptr;
+    }
 }
 
 bool GameHost::SaveAndWait() {

@@ -9,8 +9,9 @@ class Preferences;
 }  // namespace Orvane::Engine
 
 namespace Orvane::Core {
+class GameDataProvider;
 class GameInitializer;
-}
+}  // namespace Orvane::Core
 
 namespace Orvane::Features::UI {
 class LoadingPresenter;
@@ -45,6 +46,8 @@ public:
     Engine::Preferences& Preferences() const { return *preferences_; }
     // The main node's initializer once the node has launched, else null.
     Core::GameInitializer* Initializer() const;
+    // The save file's provider once the boot has published it, else null.
+    Core::GameDataProvider* SaveData() const;
 
 private:
     Engine::FrameDriver& driver_;

@@ -68,16 +68,20 @@ TEST_F(DebugTimerTest, StepsBeforeAHandlerReachItInOrderWhenItIsInstalled) {
 }
 
 TEST_F(DebugTimerTest, WritesTheStepLineWithItsUnbalancedBracket) {
-    clock.AdvanceSeconds(0.25);
+    clock.AdvanceSeconds(0.00002);
+    DebugTimer::Step("Quick");
+    clock.AdvanceSeconds(0.24998);
     DebugTimer::Step("Boot");
     clock.AdvanceSeconds(1.5);
     DebugTimer::Step("Load save");
     clock.AdvanceSeconds(1.0);
     DebugTimer::Step("Init");
+    // Seconds in the game's default number format: exponent form with a capital E and two digits.
     EXPECT_EQ(log.Texts(LogLevel::Info), (std::vector<std::string>{
-                                             "[Debug Timer] 1 - Boot] - 0.25s. Total: 0.25s",
-                                             "[Debug Timer] 2 - Load save] - 1.5s. Total: 1.75s",
-                                             "[Debug Timer] 3 - Init] - 1s. Total: 2.75s",
+                                             "[Debug Timer] 1 - Quick] - 2E-05s. Total: 2E-05s",
+                                             "[Debug Timer] 2 - Boot] - 0.24998s. Total: 0.25s",
+                                             "[Debug Timer] 3 - Load save] - 1.5s. Total: 1.75s",
+                                             "[Debug Timer] 4 - Init] - 1s. Total: 2.75s",
                                          }));
 }
 

@@ -7,6 +7,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <random>
 #include <string>
 #include <string_view>
@@ -111,7 +112,12 @@ TEST(GameDataProviderCrashTests, AProcessKilledAtRandomMomentsAlwaysLeavesALoada
         ASSERT_TRUE(WIFSIGNALED(status)) << "the saving child ended by itself, status " << status;
 
         SCOPED_TRACE("kill " + std::to_string(kill));
-        killedWhileWriting += files.Delete("data.tmp") ? 1 : 0;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path())) {
+            if (entry.path().filename().string().starts_with("data.tmp")) {
+                std::filesystem::remove(entry.path());
+                ++killedWhileWriting;
+            }
+        }
         const std::vector<uint8_t> bytes = files.ReadAllBytes("data").value_or(std::vector<uint8_t>{});
         ASSERT_FALSE(bytes.empty()) << "no complete save file";
         GameData loaded;

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <stdexcept>
@@ -12,7 +15,10 @@
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
 #include "Engine/MessagePack/Writer.h"
+#include "Support/ChildProcess.h"
+#include "Support/FileSizeLimit.h"
 #include "Support/HexBytes.h"
+#include "Support/NoRegularFile.h"
 
 namespace Orvane::Core::SavingTests {
 namespace {
@@ -60,6 +66,7 @@ TEST_F(GameDataProviderTests, AMissingOrEmptyFileIsANewGame) {
 
 TEST_F(GameDataProviderTests, TheBytesWrittenRoundTripThroughTheTreeAndAStaleTempFileIsReplaced) {
     files().WriteAllBytes("data.tmp", Tests::HexBytes("de ad be ef"));
+    files().WriteAllBytes("data.tmp-1-0", Tests::HexBytes("de ad be ef"));
     tree->player->coins->Value(150);
     tree->player->name->Value("Vex");
     tree->player->health->Value(1.0);
@@ -69,7 +76,7 @@ TEST_F(GameDataProviderTests, TheBytesWrittenRoundTripThroughTheTreeAndAStaleTem
     Engine::Forget(provider->SaveAsync());
     RunUntilSaved();
 
-    EXPECT_FALSE(files().Exists("data.tmp"));
+    EXPECT_EQ(FileNames(), std::vector<std::string>{"data"});
     EXPECT_EQ(SaveFile(), Encode(*provider->gameData));
     // The game's next start: the file fills a freshly built tree with the same values.
     GameDataProvider next;
@@ -133,8 +140,8 @@ TEST_F(GameDataProviderTests, AnImmediateSaveWritesBeforeItReturns) {
     EXPECT_EQ(log.Texts(LogLevel::Info), std::vector<std::string>{"Data saved immediately"});
 }
 
-// A directory named "data.tmp" makes every write fail, whoever runs the tests (root ignores modes).
-TEST_F(GameDataProviderTests, AFailedWriteIsLoggedKeepsTheOldFileAndIsRetriedOnTheNextRequest) {
+// A file size limit makes every write fail as a full disk does, whoever runs the tests.
+TEST_F(GameDataProviderTests, AFailedWriteIsLoggedOnceKeepsTheOldFileAndIsRetriedOnTheNextRequest) {
     struct Case {
         const char* name;
         std::function<void()> save;
@@ -154,15 +161,18 @@ TEST_F(GameDataProviderTests, AFailedWriteIsLoggedKeepsTheOldFileAndIsRetriedOnT
         const std::vector<uint8_t> good = SaveFile();
         log.Clear();
 
-        std::filesystem::create_directory(dir / "data.tmp");
         tree->player->coins->Value(2);
-        c.save();
+        {
+            const Tests::FileSizeLimit diskFull(1);
+            c.save();
+        }
         EXPECT_EQ(LogCount(LogLevel::Error, "Error writing save file: "), 1u);
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
         EXPECT_TRUE(log.Texts(LogLevel::Info).empty()) << "a failed save must not be reported as saved";
         EXPECT_TRUE(provider->hasPendingSave);
         EXPECT_EQ(SaveFile(), good);
+        EXPECT_EQ(FileNames(), std::vector<std::string>{"data"}) << "the temporary file is removed";
 
-        std::filesystem::remove(dir / "data.tmp");
         c.save();
         EXPECT_EQ(log.Texts(LogLevel::Info).size(), 1u);
         EXPECT_FALSE(provider->hasPendingSave);
@@ -237,13 +247,120 @@ TEST_F(GameDataProviderTests, AnUnloadableSaveFileIsKeptAsideAndTheGameStartsNew
     Engine::Clock::SetUtc(nullptr);
 }
 
-TEST_F(GameDataProviderTests, AnUnreadableSaveFileIsKeptAsideToo) {
-    std::filesystem::create_directory(dir / "data");
-    provider->Load(*provider->gameData);
+// Only bytes that fail to decode are damage. A file that cannot be read is still the player's place: it
+// is left where it is, the load fails, and nothing is saved over it afterwards.
+TEST_F(GameDataProviderTests, ASaveFileThatCannotBeReadIsLeftAsItIsAndNeverOverwritten) {
+    const std::string path = files().FullPath("data");
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        const char* error;
+    };
+    const std::vector<Case> cases = {
+        {"folder", [&] { std::filesystem::create_directory(path); }, "Is a directory"},
+        {"pipe", [&] { Tests::MakeNoRegularFile(path, "pipe"); }, "it is not a regular file"},
+        {"device", [&] { Tests::MakeNoRegularFile(path, "zero"); }, "it is not a regular file"},
+        {"too large",
+         [&] {
+             files().WriteAllBytes("data", {});
+             std::filesystem::resize_file(path, GameDataProvider::MaxSaveBytes + 1);  // sparse
+         },
+         "it is larger than 67108864 bytes"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::filesystem::remove_all(path);
+        c.make();
+        log.Clear();
+        const std::string expected =
+            "The save file cannot be read (Cannot read '" + path + "': " + c.error + "); it is left as it is";
+        try {
+            provider->Load(*provider->gameData);
+            ADD_FAILURE() << "the load must fail";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(e.what(), expected);
+        }
+        EXPECT_EQ(provider->LastLoad(), GameDataProvider::LoadResult::Failed);
+        EXPECT_EQ(provider->LoadError(), expected);
+
+        provider->SaveImmediate();
+        Engine::Forget(provider->SaveAsync());
+        RunUntilSaved();
+        EXPECT_EQ(
+            LogCount(
+                LogLevel::Error,
+                "Error saving game data: The save file could not be loaded, so nothing is saved over it"),
+            2u);
+        EXPECT_EQ(FileNames(), std::vector<std::string>{"data"}) << "nothing kept aside, nothing written";
+        EXPECT_FALSE(std::filesystem::is_regular_file(path) && std::filesystem::file_size(path) == 0);
+    }
+}
+
+// A damaged file that cannot be kept aside (the folder is read-only) is not started over either.
+TEST_F(GameDataProviderTests, ADamagedFileThatCannotBeKeptAsideStopsTheLoad) {
+    files().WriteAllBytes("data", std::vector<uint8_t>{0xc1});
+    std::filesystem::permissions(
+        dir.Path(), std::filesystem::perms::owner_read | std::filesystem::perms::owner_exec |
+                        std::filesystem::perms::group_read | std::filesystem::perms::group_exec |
+                        std::filesystem::perms::others_read | std::filesystem::perms::others_exec);
+    // Root ignores modes: the load runs as a user without rights.
+    const int code = Tests::RunInChildProcess([&] {
+        if (::geteuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0))
+            return 3;
+        try {
+            provider->Load(*provider->gameData);
+        } catch (const std::runtime_error& e) {
+            const bool named = std::string(e.what()).find("could not be kept aside") != std::string::npos;
+            return provider->LastLoad() == GameDataProvider::LoadResult::Failed && named ? 0 : 4;
+        }
+        return 5;
+    });
+    std::filesystem::permissions(dir.Path(), std::filesystem::perms::owner_all);
+    EXPECT_EQ(code, 0);
+    EXPECT_EQ(SaveFile(), std::vector<uint8_t>{0xc1});
+}
+
+// The operations nothing in the game calls: reading bytes without applying them, applying bytes, and
+// deleting the save.
+TEST_F(GameDataProviderTests, BytesCanBeReadAndAppliedApartAndTheSaveDeleted) {
+    const auto readBytes = [this] {
+        Engine::Task<std::vector<uint8_t>> read = provider->LoadBytesAsync();
+        for (int i = 0; !read.IsCompleted() && i < 20000; ++i) {
+            driver.RunFrame();
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        }
+        return read.GetResult();
+    };
+    EXPECT_EQ(readBytes(), std::vector<uint8_t>{});  // no file
     EXPECT_FALSE(files().Exists("data"));
-    EXPECT_EQ(LogCount(LogLevel::Error, "The save file cannot be loaded"), 1u);
-    provider->SaveImmediate();
-    EXPECT_NO_THROW(LoadSaveFile());
+
+    const std::vector<uint8_t> valid = ValidSave();
+    files().WriteAllBytes("data", valid);
+    EXPECT_EQ(readBytes(), valid);
+    EXPECT_EQ(tree->player->coins->Value(), 0) << "reading does not apply";
+
+    const std::vector<uint8_t> fresh = Encode(*provider->gameData);
+    EXPECT_THROW(provider->DeserializeGameData(std::vector<uint8_t>(valid.begin(), valid.end() - 3)),
+                 Engine::MessagePack::ReadError);
+    EXPECT_EQ(Encode(*provider->gameData), fresh);
+    provider->DeserializeGameData(valid);
+    EXPECT_EQ(tree->player->coins->Value(), 77);
+
+    // A link in the save's place is removed, never the file it points at.
+    files().WriteAllBytes("elsewhere", valid);
+    files().Delete("data");
+    std::filesystem::create_symlink(dir / "elsewhere", dir / "data");
+    provider->Del();
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(dir / "data")));
+    EXPECT_EQ(files().ReadAllBytes("elsewhere"), valid);
+    provider->Del();  // nothing left to delete
+
+    std::filesystem::create_directory(dir / "data");
+    EXPECT_THROW(readBytes(), Engine::FileError);
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+
+    const std::string cache = GameDataProvider::cacheSavePath();
+    EXPECT_TRUE(cache.ends_with("/Editor/Resources/save_cache.bytes")) << cache;
 }
 
 // Reading appends list elements before the misfit value is met: they are taken out again, so the game
@@ -269,7 +386,7 @@ TEST_F(GameDataProviderTests, WaitForPendingSavesRunsFramesUntilTheWriteIsDone) 
     EXPECT_FALSE(provider->isSaving);
     EXPECT_EQ(tree->counter->count, 2);
 
-    std::filesystem::create_directory(dir / "data.tmp");
+    const Tests::FileSizeLimit diskFull(1);
     Engine::Forget(provider->SaveAsync());
     EXPECT_FALSE(provider->WaitForPendingSaves(driver));
 }

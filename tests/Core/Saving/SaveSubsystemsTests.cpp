@@ -7,10 +7,10 @@
 
 #include "Core/Commands/Command.h"
 #include "Core/FrameLoop/FrameLoop.h"
+#include "Core/FrameLoop/UpdateVars.h"
 #include "Core/Saving/DeferredSaveModule.h"
 #include "Core/Saving/PersistantDataModule.h"
 #include "Core/Saving/SavingFixture.h"
-#include "Core/FrameLoop/UpdateVars.h"
 #include "Engine/Time.h"
 
 namespace Orvane::Core::SavingTests {

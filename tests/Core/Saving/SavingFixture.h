@@ -2,8 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdint>
+#include <filesystem>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -122,6 +124,15 @@ protected:
         auto loaded = std::make_unique<Loaded>();
         ReadSaveTree(loaded->root, SaveFile());
         return loaded;
+    }
+
+    // The names in the data directory, sorted.
+    std::vector<std::string> FileNames() const {
+        std::vector<std::string> names;
+        for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+            names.push_back(entry.path().filename().string());
+        std::sort(names.begin(), names.end());
+        return names;
     }
 
     size_t LogCount(Engine::LogLevel level, const std::string& prefix) const {

@@ -2,9 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
+#include <sys/stat.h>
 
-#include <csignal>
+#include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
@@ -16,6 +16,7 @@
 #include "Engine/Services/EventAnalyticsService.h"
 #include "Engine/Services/ImpressionAnalyticsService.h"
 #include "Engine/Services/SocialService.h"
+#include "Support/FileSizeLimit.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDirectory.h"
 
@@ -89,30 +90,44 @@ TEST_F(AnalyticsLogTest, EachServiceTagsItsLinesAndEveryLineIsAppended) {
     EXPECT_EQ(lines[5].at("name"), "ad_impressions_10");
 }
 
-TEST(AnalyticsLog, AnUnwritableJournalIsOneLoggedErrorAndNoCrash) {
-    Tests::TempDirectory directory;
-    Files::InitPersistent(directory.Path().string());
-    std::filesystem::create_directory(directory.Path() / std::string(AnalyticsLog::FileName));
-    Tests::LogCapture log;
-    AnalyticsLog::Append("{}");
-    AnalyticsLog::Append("{}");
-    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+// A folder, a pipe or a link in the journal's place: one logged error, no hang, and nothing appended
+// through the link to the file it points at.
+TEST(AnalyticsLog, AJournalThatIsNoRegularFileIsOneLoggedErrorAndNoCrash) {
+    for (const std::string kind : {"folder", "pipe", "link"}) {
+        SCOPED_TRACE(kind);
+        Tests::TempDirectory directory;
+        Files::InitPersistent(directory.Path().string());
+        const std::filesystem::path journal = directory.Path() / std::string(AnalyticsLog::FileName);
+        const std::filesystem::path elsewhere = directory.Path() / "elsewhere";
+        std::ofstream(elsewhere) << "kept";
+        if (kind == "folder")
+            std::filesystem::create_directory(journal);
+        else if (kind == "pipe")
+            ASSERT_EQ(::mkfifo(journal.c_str(), 0644), 0);
+        else
+            std::filesystem::create_symlink(elsewhere, journal);
+        Tests::LogCapture log;
+        AnalyticsLog::Append("{}");
+        AnalyticsLog::Append("{}");
+        EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+        EXPECT_EQ(std::filesystem::file_size(elsewhere), 4u);
+        // Once the journal's place is free, lines are written again (and a later fault is logged anew).
+        std::filesystem::remove(journal);
+        AnalyticsLog::Append("{}");
+        EXPECT_TRUE(std::filesystem::is_regular_file(journal));
+        AnalyticsLog::Close();
+    }
 }
 
 // A file size limit stands in for a disk that fills up in the middle of a line.
 TEST_F(AnalyticsLogTest, ALineCutShortByAFullDiskIsFinishedBeforeTheNextOne) {
     AnalyticsLog::Append(R"({"n":1})");
-    rlimit saved{};
-    ASSERT_EQ(::getrlimit(RLIMIT_FSIZE, &saved), 0);
-    const auto savedHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = saved;
-    limit.rlim_cur = 12;  // the first line and part of the second
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &limit), 0);
     Tests::LogCapture log;
-    AnalyticsLog::Append(R"({"n":2})");
-    AnalyticsLog::Append(R"({"n":3})");
-    ASSERT_EQ(::setrlimit(RLIMIT_FSIZE, &saved), 0);
-    std::signal(SIGXFSZ, savedHandler);
+    {
+        const Tests::FileSizeLimit limit(12);  // the first line and part of the second
+        AnalyticsLog::Append(R"({"n":2})");
+        AnalyticsLog::Append(R"({"n":3})");
+    }
     EXPECT_EQ(log.Count(LogLevel::Error), 1u);
 
     AnalyticsLog::Append(R"({"n":4})");

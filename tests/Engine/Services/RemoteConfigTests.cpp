@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <string>
+#include <vector>
 
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
 #include "Support/LogCapture.h"
+#include "Support/NoRegularFile.h"
 #include "Support/TempDirectory.h"
 
 namespace Orvane::Engine {
@@ -76,6 +79,21 @@ TEST_F(RemoteConfigTest, AMalformedFileFailsTheFetchWithALoggedError) {
         EXPECT_EQ(log.Count(LogLevel::Error), 1u);
         EXPECT_EQ(completions, 1);  // no completed fetch announced
         EXPECT_EQ(remote.GetString("WithMansion"), "B");
+    }
+}
+
+// A pipe would never answer and /dev/zero would never end: the fetch fails at once, naming the file.
+TEST_F(RemoteConfigTest, AFileThatIsNoRegularOneFailsTheFetch) {
+    const std::string path = Files::Persistent().FullPath(LocalRemoteConfig::FileName);
+    for (const char* kind : Orvane::Tests::NoRegularFileKinds) {
+        SCOPED_TRACE(kind);
+        log.Clear();
+        Orvane::Tests::MakeNoRegularFile(path, kind);
+        EXPECT_TRUE(Fetch());
+        EXPECT_EQ(completions, 0);
+        EXPECT_EQ(log.Texts(LogLevel::Error),
+                  std::vector<std::string>{"Remote config " + path + " cannot be read: Cannot read '" + path +
+                                           "': it is not a regular file: fetch failed"});
     }
 }
 

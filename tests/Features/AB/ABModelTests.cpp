@@ -12,6 +12,7 @@
 #include "Engine/Random.h"
 #include "Engine/Services/RemoteConfig.h"
 #include "Features/Analytics/AnalyticsCommand.h"
+#include "Support/LogCapture.h"
 
 namespace Orvane::Features::AB {
 namespace {
@@ -181,6 +182,17 @@ TEST_F(ABModelTest, UnknownAndUnfetchedTests) {
     EXPECT_FALSE(test->variantList.has_value());
     EXPECT_FALSE(Test("X").initialized->Value());
     EXPECT_TRUE(data.oldUser->Value());
+}
+
+// The variant comes from the save file: a newline or an escape sequence in it must not forge or colour
+// a log line.
+TEST_F(ABModelTest, AVariantFromTheSaveReachesTheLogPrintable) {
+    Assigned("X", "B\n[error] forged\x1b[31m");
+    Tests::LogCapture log;
+    Build({{"X", "A"}});
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Info),
+              (std::vector<std::string>{R"([AB TESTS] Test - X - use variant - B\x0a[error] forged\x1b[31m)",
+                                        "[AB TESTS] Initialization complete!"}));
 }
 
 TEST_F(ABModelTest, TheRemoteValueIsEscapedInTheEvent) {
