@@ -325,6 +325,11 @@ TEST(MessagePackReaderTests, CountsBeyondTheRemainingBytesAreRefusedBeforeLoopin
          "expected array of 5 elements (at least 5 bytes), found only 4 bytes left at byte 1"},
         {"db ff ff ff ff 61", [](Reader& r) { r.ReadString(); },
          "expected 4294967295 bytes of string, found only 1 bytes left at byte 0"},
+        // A short string cut off as the last value: its bytes would end one past the input.
+        {"a3 61 62", [](Reader& r) { r.ReadString(); },
+         "expected 3 bytes of string, found only 2 bytes left at byte 0"},
+        {"a3 61 62", [](Reader& r) { r.ReadNullableString(); },
+         "expected 3 bytes of string or nil, found only 2 bytes left at byte 0"},
         {"c6 ff ff ff ff 61", [](Reader& r) { r.Skip(); },
          "expected 4294967295 bytes of bin, found only 1 bytes left at byte 0"},
         {"c9 ff ff ff ff 01 61", [](Reader& r) { r.Skip(); },
