@@ -369,15 +369,23 @@ uint64_t Reader::SkipHead() {
         ++position_;
         return 0;
     }
+    // The short forms first, checked here; the messages are only made on failure.
     if (b <= 0x9f) {
         ++position_;
         const bool map = b <= 0x8f;
-        CheckCount(b & 0x0fu, map, start);
-        return map ? 2 * uint64_t{b & 0x0fu} : b & 0x0fu;
+        const uint64_t elements = map ? 2 * uint64_t{b & 0x0fu} : b & 0x0fu;
+        if (elements > Remaining()) {
+            CheckCount(b & 0x0fu, map, start);
+        }
+        return elements;
     }
     if (b <= 0xbf) {
         ++position_;
-        Take(b & 0x1fu, "string", start);
+        const size_t length = b & 0x1fu;
+        if (length > Remaining()) {
+            Take(length, "string", start);
+        }
+        position_ += length;
         return 0;
     }
     size_t size = 0;  // bytes of the whole value, marker included, for fixed-size forms
