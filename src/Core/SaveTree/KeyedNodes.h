@@ -43,7 +43,7 @@ public:
     // Makes a new T under `key` and returns it with its position. A key already present keeps its
     // position and gets the new node.
     template <typename T>
-    T& Put(std::string_view key, int32_t& index) {
+    [[gnu::always_inline]] T& Put(std::string_view key, int32_t& index) {
         T* node = arena_.Get().New<T>();
         try {
             // A record's constructor making its children: inline, so that the keys' lengths are known.
@@ -137,7 +137,7 @@ private:
     }
     // The key's characters in the arena. Keys are short: two loads and stores that may overlap beat a
     // call into the library.
-    std::string_view CopyKey(std::string_view key) {
+    [[gnu::always_inline]] std::string_view CopyKey(std::string_view key) {
         const size_t n = key.size();
         char* chars = static_cast<char*>(arena_.Get().Allocate(n, 1));
         const char* from = key.data();
