@@ -273,8 +273,12 @@ void BM_TreeReadAgainstUnpack(benchmark::State& state) {
     const std::vector<uint8_t>& document = Document();
     Clock::duration read{};
     Clock::duration unpack{};
+    std::unique_ptr<LateGameTree> tree;
     for (auto _ : state) {
-        auto tree = std::make_unique<LateGameTree>();
+        // The last tree goes before the new one is built, so what freeing it costs the heap falls on the
+        // read, not on the unpack.
+        tree.reset();
+        tree = std::make_unique<LateGameTree>();
         const Clock::time_point start = Clock::now();
         ReadSaveTree(tree->root, document);
         const Clock::time_point readDone = Clock::now();
