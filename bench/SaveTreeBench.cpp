@@ -2,6 +2,7 @@
 // the same values and its object-tree unpack of the same bytes.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -11,14 +12,14 @@
 #include <msgpack.hpp>
 
 #include "Core/GameData/BusinessDataModel.h"
+#include "Core/GameData/ResourceDataModel.h"
+#include "Core/GameData/SpawnDataModel.h"
 #include "Core/SaveTree/DataModel.h"
 #include "Core/SaveTree/DataVar.h"
 #include "Core/SaveTree/DicDataModel.h"
 #include "Core/SaveTree/GameData.h"
 #include "Core/SaveTree/ListDataModel.h"
-#include "Core/GameData/ResourceDataModel.h"
 #include "Core/SaveTree/SaveTree.h"
-#include "Core/GameData/SpawnDataModel.h"
 #include "Engine/MessagePack/Writer.h"
 
 namespace {
@@ -263,6 +264,41 @@ void BM_TreeReadSkippingAll(benchmark::State& state) {
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.size()));
 }
 BENCHMARK(BM_TreeReadSkippingAll);
+
+// The boot's read and msgpack-cxx's unpack of the same bytes in turns, so that both meet the same load
+// of the machine: `x_unpack` is how many times as fast as the unpack the read is. The time shown is the
+// read's.
+void BM_TreeReadAgainstUnpack(benchmark::State& state) {
+    using Clock = std::chrono::steady_clock;
+    const std::vector<uint8_t>& document = Document();
+    Clock::duration read{};
+    Clock::duration unpack{};
+    std::unique_ptr<LateGameTree> tree;
+    for (auto _ : state) {
+        // The last tree goes before the new one is built, so what freeing it costs the heap falls on the
+        // read, not on the unpack.
+        tree.reset();
+        tree = std::make_unique<LateGameTree>();
+        const Clock::time_point start = Clock::now();
+        ReadSaveTree(tree->root, document);
+        const Clock::time_point readDone = Clock::now();
+        {
+            msgpack::object_handle handle =
+                msgpack::unpack(reinterpret_cast<const char*>(document.data()), document.size());
+            benchmark::DoNotOptimize(handle.get().via.map.size);
+        }
+        const Clock::time_point unpackDone = Clock::now();
+        read += readDone - start;
+        unpack += unpackDone - readDone;
+        state.SetIterationTime(std::chrono::duration<double>(readDone - start).count());
+    }
+    const auto iterations = static_cast<double>(state.iterations());
+    state.counters["read_us"] = std::chrono::duration<double, std::micro>(read).count() / iterations;
+    state.counters["unpack_us"] = std::chrono::duration<double, std::micro>(unpack).count() / iterations;
+    state.counters["x_unpack"] = static_cast<double>(unpack.count()) / static_cast<double>(read.count());
+    state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.size()));
+}
+BENCHMARK(BM_TreeReadAgainstUnpack)->UseManualTime();
 
 void BM_CxxUnpack(benchmark::State& state) {
     const std::vector<uint8_t>& document = Document();

@@ -1,14 +1,16 @@
 #pragma once
 
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <string>
 #include <utility>
 
 #include "Core/Context/Event.h"
-#include "Core/SaveTree/BaseDataModel.h"
 #include "Core/Context/Subscription.h"
+#include "Core/SaveTree/BaseDataModel.h"
 
 namespace Orvane::Core {
 
@@ -18,6 +20,46 @@ concept SaveValue = std::same_as<T, bool> || std::same_as<T, int32_t> || std::sa
     std::same_as<T, float> || std::same_as<T, double> || std::same_as<T, std::string>;
 
 namespace Detail {
+// The handlers of a saved value with the token its subscriptions watch, made on first use: a tree holds
+// thousands of values and few are ever observed, so a value costs one pointer until it is. Handlers
+// see the operations of an Event.
+template <typename... Args>
+class LazyEvent {
+public:
+    using Handler = typename Event<Args...>::Handler;
+
+    void Add(Handler handler) { State().event.Add(std::move(handler)); }
+    bool Remove(const Handler& handler) { return state_ && state_->event.Remove(handler); }
+    void Clear() {
+        if (state_) {
+            state_->event.Clear();
+        }
+    }
+    std::size_t Count() const { return state_ ? state_->event.Count() : 0; }
+    void Invoke(Args... args) const {
+        if (state_) {
+            state_->event.Invoke(args...);
+        }
+    }
+
+    const LifetimeToken& Lifetime() { return State().lifetime; }
+
+private:
+    struct Shared {
+        Event<Args...> event;
+        LifetimeToken lifetime;
+    };
+
+    Shared& State() {
+        if (!state_) {
+            state_ = std::make_unique<Shared>();
+        }
+        return *state_;
+    }
+
+    std::unique_ptr<Shared> state_;
+};
+
 template <typename T>
 struct DataVarValue {
     using Type = T;
@@ -55,7 +97,7 @@ public:
 
     Subscription<ValueType> Subscribe(Handler action) override {
         onValueChanged.Add(action);
-        Subscription<ValueType> subscription(*this, lifetime_, action);
+        Subscription<ValueType> subscription(*this, onValueChanged.Lifetime(), action);
         const ValueType current = value_;
         action(current, current);
         return subscription;
@@ -66,11 +108,10 @@ public:
     void Serialize(Engine::MessagePack::Writer& writer) const override;
     void Deserialize(Engine::MessagePack::Reader& reader) override;
 
-    Event<const ValueType&, const ValueType&> onValueChanged;
+    Detail::LazyEvent<const ValueType&, const ValueType&> onValueChanged;
 
 private:
     ValueType value_{};
-    LifetimeToken lifetime_;
 };
 
 extern template class DataVar<bool>;

@@ -39,6 +39,9 @@ KeyedNodes::~KeyedNodes() {
 
 int32_t KeyedNodes::FindAnywhere(std::string_view key) const {
     if (slots_.empty()) {
+        if (!MayHold(key)) {
+            return -1;
+        }
         for (int32_t i = 0; i < count_; ++i) {
             if (SameKey(entries_[i].key, key)) {
                 return i;
@@ -73,7 +76,7 @@ void KeyedNodes::Rebuild(size_t slotCount) {
 }
 
 void KeyedNodes::Displace(BaseDataModel* node) {
-    Displaced* displaced = arena_.New<Displaced>();
+    Displaced* displaced = arena_.Get().New<Displaced>();
     displaced->node = node;
     displaced->next = displaced_;
     displaced_ = displaced;
@@ -84,18 +87,15 @@ void KeyedNodes::RetireAll() {
         Displace(entries_[i].node);
     }
     count_ = 0;
+    keyBits_ = 0;
     slots_.clear();
 }
 
-void KeyedNodes::Reserve() {
-    if (count_ == capacity_) {
-        Grow(capacity_ > 0 ? capacity_ * 2 : FirstCapacity);
-    }
-}
-
 void KeyedNodes::Grow(int32_t capacity) {
-    Entry* grown = arena_.NewArray<Entry>(static_cast<size_t>(capacity));
-    std::copy_n(entries_, count_, grown);
+    Entry* grown = arena_.Get().NewArray<Entry>(static_cast<size_t>(capacity));
+    if (count_ > 0) {
+        std::copy_n(entries_, count_, grown);
+    }
     entries_ = grown;
     capacity_ = capacity;
 }
@@ -115,34 +115,13 @@ void KeyedNodes::Expect(uint32_t more, size_t nodeSize) {
             Rebuild(slotCount);
         }
     }
-    arena_.Expect(expected * nodeSize);
-}
-
-std::string_view KeyedNodes::CopyKey(std::string_view key) {
-    char* chars = arena_.NewArray<char>(key.size());
-    const char* from = key.data();
-    const size_t n = key.size();
-    // Short keys as two loads and stores that may overlap, instead of a call into the library.
-    if (n >= 8 && n <= 16) {
-        const auto head = Load<uint64_t>(from);
-        const auto tail = Load<uint64_t>(from + n - 8);
-        std::memcpy(chars, &head, 8);
-        std::memcpy(chars + n - 8, &tail, 8);
-    } else if (n >= 4 && n < 8) {
-        const auto head = Load<uint32_t>(from);
-        const auto tail = Load<uint32_t>(from + n - 4);
-        std::memcpy(chars, &head, 4);
-        std::memcpy(chars + n - 4, &tail, 4);
-    } else {
-        std::copy_n(from, n, chars);
-    }
-    return {chars, n};
+    arena_.Get().Expect(expected * nodeSize);
 }
 
 void KeyedNodes::Store(std::string_view key, BaseDataModel* node, int32_t& index) {
-    // A record's constructor: a few keys, searched in order, and room for one more.
+    // A record's constructor: a few keys, rarely one twice, searched in order, and room for one more.
     if (slots_.empty()) {
-        for (int32_t i = 0; i < count_; ++i) {
+        for (int32_t i = 0; i < count_ && MayHold(key); ++i) {
             if (SameKey(entries_[i].key, key)) {
                 Displace(entries_[i].node);
                 entries_[i].node = node;
@@ -151,9 +130,7 @@ void KeyedNodes::Store(std::string_view key, BaseDataModel* node, int32_t& index
             }
         }
         if (count_ < LinearLimit) {
-            Reserve();
-            entries_[count_] = Entry{CopyKey(key), node};
-            index = count_++;
+            Append(key, node, index);
             return;
         }
     }
@@ -171,10 +148,9 @@ void KeyedNodes::StoreIndexed(std::string_view key, BaseDataModel* node, int32_t
         index = existing;
         return;
     }
-    // Everything that may throw comes before the entry is counted.
-    Reserve();
-    entries_[count_] = Entry{CopyKey(key), node};
-    const int32_t added = count_++;
+    // Should the index fail to grow, the entry is taken back.
+    int32_t added = 0;
+    Append(key, node, added);
     try {
         if (!hashed && count_ > LinearLimit) {
             Rebuild(4 * static_cast<size_t>(LinearLimit));

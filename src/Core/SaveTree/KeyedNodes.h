@@ -12,9 +12,9 @@ namespace Orvane::Core {
 
 // String keys to owned nodes, in insertion order, as a keyed node and a dictionary node keep them.
 // Small sets are searched in order; larger ones get an open-addressing index of entry positions, so
-// lookups of read keys and of feature keys allocate nothing. Nodes live in the set's arena until the
-// set is destroyed, also a node displaced by a later one under its key: whoever still points at it
-// keeps a live object, merely one outside the tree.
+// lookups of read keys and of feature keys allocate nothing. Nodes, keys and the entry array live in the
+// tree's arena; a node lives until the set is destroyed, also one displaced by a later one under its
+// key: whoever still points at it keeps a live object, merely one outside the tree.
 class KeyedNodes {
 public:
     struct Entry {
@@ -43,10 +43,15 @@ public:
     // Makes a new T under `key` and returns it with its position. A key already present keeps its
     // position and gets the new node.
     template <typename T>
-    T& Put(std::string_view key, int32_t& index) {
-        T* node = arena_.New<T>();
+    [[gnu::always_inline]] T& Put(std::string_view key, int32_t& index) {
+        T* node = arena_.Get().New<T>();
         try {
-            Store(key, node, index);
+            // A record's constructor making its children: inline, so that the keys' lengths are known.
+            if (slots_.empty() && !MayHold(key) && count_ < LinearLimit) {
+                Append(key, node, index);
+            } else {
+                Store(key, node, index);
+            }
         } catch (...) {
             node->~T();
             throw;
@@ -66,9 +71,9 @@ public:
 
 private:
     static constexpr int32_t LinearLimit = 16;
-    // Most records have up to eight children; growing from fewer would leave the smaller array unused in
-    // the arena, which is what pushes a record of five values out of its owner's inline bytes.
-    static constexpr int32_t FirstCapacity = 8;
+    // Most records have a handful of children. A grown array leaves the smaller one unused in the
+    // arena, which costs less than room that every small record would carry.
+    static constexpr int32_t FirstCapacity = 4;
     // What Expect reserves at most: a hostile count costs no more than this.
     static constexpr uint32_t MostExpected = 4096;
 
@@ -104,29 +109,69 @@ private:
         return n == 0 || *p == *q;
     }
 
+    // One bit of 64 for each key present, picked by its length and its outer characters: a key whose
+    // bit is clear is not in the set, which spares a record's constructor the search in order.
+    static uint64_t KeyBit(std::string_view key) {
+        const size_t mix = key.empty() ? 0
+                                       : key.size() * 5 + static_cast<unsigned char>(key.front()) +
+                                             static_cast<unsigned char>(key.back()) * 3;
+        return uint64_t{1} << (mix & 63u);
+    }
+    bool MayHold(std::string_view key) const { return (keyBits_ & KeyBit(key)) != 0; }
+
     struct Displaced {
         BaseDataModel* node;
         Displaced* next;
     };
 
     int32_t FindAnywhere(std::string_view key) const;
-    // Leaves the set as it was when it throws.
+    // These leave the set as it was when they throw.
     void Store(std::string_view key, BaseDataModel* node, int32_t& index);
     void StoreIndexed(std::string_view key, BaseDataModel* node, int32_t& index);
+    // A key not in the set, at its end, with a copy of its characters in the arena.
+    [[gnu::always_inline]] void Append(std::string_view key, BaseDataModel* node, int32_t& index) {
+        Reserve();
+        entries_[count_] = Entry{CopyKey(key), node};
+        keyBits_ |= KeyBit(key);
+        index = count_++;
+    }
+    // The key's characters in the arena. Keys are short: two loads and stores that may overlap beat a
+    // call into the library.
+    [[gnu::always_inline]] std::string_view CopyKey(std::string_view key) {
+        const size_t n = key.size();
+        char* chars = static_cast<char*>(arena_.Get().Allocate(n, 1));
+        const char* from = key.data();
+        if (n >= 8 && n <= 16) {
+            StoreEnds(chars, n, Load<uint64_t>(from), Load<uint64_t>(from + n - 8));
+        } else if (n >= 4 && n < 8) {
+            StoreEnds(chars, n, Load<uint32_t>(from), Load<uint32_t>(from + n - 4));
+        } else if (n > 0) {
+            std::memcpy(chars, from, n);
+        }
+        return {chars, n};
+    }
+    template <typename Word>
+    static void StoreEnds(char* to, size_t n, Word head, Word tail) {
+        std::memcpy(to, &head, sizeof(Word));
+        std::memcpy(to + n - sizeof(Word), &tail, sizeof(Word));
+    }
     // Room for one more entry.
-    void Reserve();
+    void Reserve() {
+        if (count_ == capacity_) {
+            Grow(capacity_ > 0 ? capacity_ * 2 : FirstCapacity);
+        }
+    }
     void Grow(int32_t capacity);
-    // The key's characters in the arena.
-    std::string_view CopyKey(std::string_view key);
     int32_t FindSlot(std::string_view key, size_t hash) const;
     void Rebuild(size_t slotCount);
     void Displace(BaseDataModel* node);
 
-    NodeArena arena_;  // first, so it outlives the nodes in it
+    NodeArenaRef arena_;
     // In the arena; a full array is copied into one twice its size, the old one left unused.
     Entry* entries_ = nullptr;
     int32_t count_ = 0;
     int32_t capacity_ = 0;
+    uint64_t keyBits_ = 0;
     // Entry positions + 1 (0 is an empty slot); a power of two in size, at most half full. Empty while
     // the set is small enough to search in order.
     std::vector<int32_t> slots_;

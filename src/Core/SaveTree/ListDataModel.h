@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <stdexcept>
+#include <vector>
 
 #include "Core/SaveTree/BaseDataModel.h"
 #include "Core/SaveTree/NodeArena.h"
@@ -36,10 +37,10 @@ using ListRecordPtr = std::unique_ptr<T, ListRecordDeleter<T>>;
 template <DataRecord T>
 class ListDataModel final : public BaseDataModel {
 private:
-    // The records that reads make, placed together: a read makes many and one at a time from the heap is
-    // slow. Removing such a record destroys it; its memory stays until the list goes. Before `values`, so
-    // it outlives the records in it.
-    ChunkArena readRecords_;
+    // Where the records that reads make are placed, with everything in them: the tree's arena. Removing
+    // such a record destroys it; its memory stays until the tree goes. Before `values`, so that an arena
+    // of the list's own outlives the records in it.
+    NodeArenaRef readRecords_;
 
 public:
     // Read it directly; change it through the operations below.
@@ -83,9 +84,10 @@ public:
 
     void Deserialize(Engine::MessagePack::Reader& reader) override {
         const uint32_t count = reader.ReadArrayHeader();
-        readRecords_.Expect(size_t{count} * sizeof(T));
+        NodeArena& arena = readRecords_.Get();
+        arena.Expect(size_t{count} * sizeof(T));
         for (uint32_t n = count; n > 0; --n) {
-            ListRecordPtr<T> elem(readRecords_.New<T>(), ListRecordDeleter<T>{true});
+            ListRecordPtr<T> elem(arena.New<T>(), ListRecordDeleter<T>{true});
             try {
                 elem->Deserialize(reader);
             } catch (const Engine::MessagePack::ReadError&) {
@@ -97,14 +99,15 @@ public:
 
     void ClearCollections() override {
         for (int32_t i = 0; i < values.length; ++i) {
-            Core::Add(retired_, std::move(values.data[i]));
+            retired_.push_back(std::move(values.data[i]));
         }
         Core::Clear(values);
     }
 
 private:
-    // Records taken out by ClearCollections: kept alive until the list goes.
-    List<ListRecordPtr<T>> retired_{3};
+    // Records taken out by ClearCollections: kept alive until the list goes. Empty, and so without an
+    // array, unless a read failed.
+    std::vector<ListRecordPtr<T>> retired_;
 
     void CheckIndex(int32_t idx) const {
         if (idx < 0 || idx >= values.length) {

@@ -5,13 +5,13 @@
 
 namespace Orvane::Core {
 
-ChunkArena::~ChunkArena() {
+NodeArena::~NodeArena() {
     while (chunks_) {
         ::operator delete(std::exchange(chunks_, chunks_->next));
     }
 }
 
-void ChunkArena::NewChunk(size_t bytes) {
+void NodeArena::NewChunk(size_t bytes) {
     const size_t size = std::max(nextSize_, ChunkHeader + bytes);
     auto* chunk = static_cast<Chunk*>(::operator new(size));
     chunk->next = chunks_;

@@ -4,22 +4,47 @@
 #include <cstdint>
 #include <new>
 #include <type_traits>
+#include <utility>
 
 namespace Orvane::Core {
 
-// Memory for nodes that are placed one after another and freed all at once, in chunks from operator
-// new. The arena gives memory only; its owner destroys the nodes before the arena goes.
-class ChunkArena {
+// Memory for the nodes of one save tree, placed one after another in chunks from operator new and freed
+// all at once with the tree. The arena gives memory only; its owner destroys the nodes before it goes.
+//
+// The node that owns a tree's arena is the one built outside any other's: usually the root. While a
+// node is built into an arena (see Scope), every keyed node, dictionary and list that its constructor
+// makes takes the same arena, so a read builds its records, their children and their keys together
+// instead of one heap block at a time, and a record costs a few dozen bytes instead of a block of its
+// own.
+class NodeArena {
 public:
-    ChunkArena() = default;
-    ChunkArena(const ChunkArena&) = delete;
-    ChunkArena& operator=(const ChunkArena&) = delete;
-    ~ChunkArena();
+    NodeArena() = default;
+    NodeArena(const NodeArena&) = delete;
+    NodeArena& operator=(const NodeArena&) = delete;
+    ~NodeArena();
 
+    // Makes the arena the one that nodes built during its lifetime take theirs from; nests.
+    class Scope {
+    public:
+        explicit Scope(NodeArena& arena) : previous_(std::exchange(building, &arena)) {}
+        Scope(const Scope&) = delete;
+        Scope& operator=(const Scope&) = delete;
+        ~Scope() { building = previous_; }
+
+    private:
+        NodeArena* previous_;
+    };
+
+    // The arena of the node being built, or nullptr outside any Scope.
+    static NodeArena* Building() { return building; }
+
+    // Builds a T in the arena with the arena as the current one, so T's own nodes land here too.
     template <typename T>
     T* New() {
         static_assert(alignof(T) <= alignof(std::max_align_t));
-        return ::new (Allocate(sizeof(T), alignof(T))) T();  // should it throw, the space is merely unused
+        void* place = Allocate(sizeof(T), alignof(T));
+        const Scope scope(*this);
+        return ::new (place) T();  // should it throw, the space is merely unused
     }
 
     // Room for `count` elements, not constructed.
@@ -30,7 +55,7 @@ public:
     }
 
     // Alignments are powers of two no larger than max_align_t, so chunks (from operator new) suit them all.
-    void* Allocate(size_t size, size_t alignment) {
+    [[gnu::always_inline]] void* Allocate(size_t size, size_t alignment) {
         const auto address = reinterpret_cast<std::uintptr_t>(cursor_);
         size_t padding = (alignment - (address & (alignment - 1))) & (alignment - 1);
         if (padding + size > static_cast<size_t>(limit_ - cursor_)) {
@@ -51,10 +76,6 @@ public:
         }
     }
 
-protected:
-    // Starts in memory of its owner's, which outlives the arena.
-    ChunkArena(std::byte* first, size_t size) : cursor_(first), limit_(first + size) {}
-
 private:
     struct Chunk {
         Chunk* next;
@@ -67,25 +88,39 @@ private:
     // Starts a chunk, aligned for anything, with room for at least `bytes`.
     void NewChunk(size_t bytes);
 
+    // Per thread: trees are built and read on the thread that owns them.
+    static inline constinit thread_local NodeArena* building = nullptr;
+
     Chunk* chunks_ = nullptr;
     std::byte* cursor_ = nullptr;
     std::byte* limit_ = nullptr;
     size_t nextSize_ = FirstChunk;
 };
 
-// The arena of the nodes (and their keys) that one keyed node or dictionary creates. Nodes are never
-// removed from those, and the first few hundred bytes sit inside the owner itself: a small record, which
-// the owner's own parent places in its arena, costs no allocation of its own. Building records is most
-// of what a boot's read does.
-class NodeArena : public ChunkArena {
+// The arena a node's set of children (or a list's records) draws from: the arena the node was built
+// into, or, for a node built outside any, one of its own, made when first needed.
+class NodeArenaRef {
 public:
-    NodeArena() : ChunkArena(inline_, InlineBytes) {}
+    NodeArenaRef() : arena_(NodeArena::Building()) {}
+    NodeArenaRef(const NodeArenaRef&) = delete;
+    NodeArenaRef& operator=(const NodeArenaRef&) = delete;
+    ~NodeArenaRef() {
+        if (owned_) {
+            delete arena_;
+        }
+    }
+
+    NodeArena& Get() { return arena_ ? *arena_ : MakeOwn(); }
 
 private:
-    // Enough for a record of a handful of values with their keys.
-    static constexpr size_t InlineBytes = 640;
+    NodeArena& MakeOwn() {
+        arena_ = new NodeArena();
+        owned_ = true;
+        return *arena_;
+    }
 
-    alignas(std::max_align_t) std::byte inline_[InlineBytes];
+    NodeArena* arena_;
+    bool owned_ = false;
 };
 
 }  // namespace Orvane::Core

@@ -7,6 +7,7 @@
 
 #include <fmt/format.h>
 
+#include "Engine/Log.h"
 #include "Engine/MessagePack/ReadError.h"
 
 namespace Orvane::Engine::MessagePack {
@@ -179,20 +180,23 @@ Type Reader::PeekType() const {
     return Type::Extension;  // 0xc7-0xc9, 0xd4-0xd8
 }
 
-void Reader::OpenContainer(uint64_t count, bool map, size_t start) {
-    const std::string_view kind = map ? "map" : "array";
-    if (depth_ == MaxDepth) {
-        throw ReadError(fmt::format("at most {} nested maps and arrays", MaxDepth),
-                        fmt::format("{} at depth {}", kind, depth_ + 1), start);
-    }
+void Reader::CheckCount(uint64_t count, bool map, size_t start) const {
     // Every element takes at least one byte, so a count beyond the rest of the input is garbage.
     const uint64_t elements = map ? count * 2 : count;
     if (elements > Remaining()) {
-        throw ReadError(fmt::format("{} of {} {} (at least {} bytes)", kind, count,
+        throw ReadError(fmt::format("{} of {} {} (at least {} bytes)", map ? "map" : "array", count,
                                     map ? "entries" : "elements", elements),
                         fmt::format("only {} bytes left", Remaining()), start);
     }
-    OpenLevel(elements);
+}
+
+void Reader::OpenContainer(uint64_t count, bool map, size_t start) {
+    if (depth_ == MaxDepth) {
+        throw ReadError(fmt::format("at most {} nested maps and arrays", MaxDepth),
+                        fmt::format("{} at depth {}", map ? "map" : "array", depth_ + 1), start);
+    }
+    CheckCount(count, map, start);
+    OpenLevel(map ? count * 2 : count);
 }
 
 uint32_t Reader::ReadContainerHeader(bool map, std::string_view expected) {
@@ -328,12 +332,7 @@ float Reader::ReadFloatSlow() {
     if (b == 0xca) {
         result = std::bit_cast<float>(static_cast<uint32_t>(TakeLength(4, "float", start)));
     } else if (b == 0xcb) {
-        const double d = std::bit_cast<double>(TakeLength(8, "float", start));
-        // Narrowing a finite double beyond the float range is undefined, and such a value is not a float.
-        if (std::isfinite(d) && std::fabs(d) > std::numeric_limits<float>::max()) {
-            throw ReadError("float", fmt::format("float 64 {}", d), start);
-        }
-        result = static_cast<float>(d);
+        result = NarrowToFloat(std::bit_cast<double>(TakeLength(8, "float", start)), start);
     } else {
         const Integer value = ReadInteger("float");
         result = value.aboveInt64 ? static_cast<float>(value.bits)
@@ -343,24 +342,51 @@ float Reader::ReadFloatSlow() {
     return result;
 }
 
-void Reader::SkipHead() {
+float Reader::NarrowToFloat(double value, size_t start) {
+    constexpr double largest = std::numeric_limits<float>::max();
+    if (!std::isfinite(value) || std::fabs(value) <= largest) {
+        return static_cast<float>(value);
+    }
+    // Narrowing a finite double beyond the float range is undefined, so the rounding is spelled out:
+    // up to half a unit above the largest float rounds down to it, from there (a tie goes to the even
+    // neighbour, which is infinity) on to infinity.
+    constexpr double roundsToInfinity = 0x1p128 - 0x1p103;
+    const float magnitude = std::fabs(value) < roundsToInfinity ? std::numeric_limits<float>::max()
+                                                                : std::numeric_limits<float>::infinity();
+    const float result = std::signbit(value) ? -magnitude : magnitude;
+    if (!narrowedFloat_) {
+        narrowedFloat_ = true;
+        Log::Warning(fmt::format("MessagePack: float 64 {} at byte {} is beyond the float range, read as {}",
+                                 value, start, result));
+    }
+    return result;
+}
+
+uint64_t Reader::SkipHead() {
     const size_t start = position_;
     const uint8_t b = PeekByte("a value");
     if (b <= 0x7f || b >= 0xe0) {
-        TakeFixInt(b);
-        return;
+        ++position_;
+        return 0;
     }
-    if (b <= 0x8f) {
-        ReadMapHeader();
-        return;
-    }
+    // The short forms first, checked here; the messages are only made on failure.
     if (b <= 0x9f) {
-        ReadArrayHeader();
-        return;
+        ++position_;
+        const bool map = b <= 0x8f;
+        const uint64_t elements = map ? 2 * uint64_t{b & 0x0fu} : b & 0x0fu;
+        if (elements > Remaining()) {
+            CheckCount(b & 0x0fu, map, start);
+        }
+        return elements;
     }
     if (b <= 0xbf) {
-        ReadString();
-        return;
+        ++position_;
+        const size_t length = b & 0x1fu;
+        if (length > Remaining()) {
+            Take(length, "string", start);
+        }
+        position_ += length;
+        return 0;
     }
     size_t size = 0;  // bytes of the whole value, marker included, for fixed-size forms
     switch (b) {
@@ -412,16 +438,20 @@ void Reader::SkipHead() {
             break;
         case 0xd9:
         case 0xda:
-        case 0xdb:
-            ReadStringBody(b, "string", start);
-            return;
+        case 0xdb: {
+            const uint64_t length = TakeLength(size_t{1} << (b - 0xd9), "string", start);
+            Take(length, "string", start);
+            break;
+        }
         case 0xdc:
         case 0xdd:
-            ReadArrayHeader();
-            return;
-        default:
-            ReadMapHeader();
-            return;
+        case 0xde:
+        default: {
+            const bool map = b >= 0xde;
+            const uint64_t count = TakeLength(b == 0xdc || b == 0xde ? 2 : 4, map ? "map" : "array", start);
+            CheckCount(count, map, start);
+            return map ? 2 * count : count;
+        }
     }
     if (size > 0) {
         if (Remaining() < size) {
@@ -429,15 +459,18 @@ void Reader::SkipHead() {
         }
         position_ += size;
     }
-    CountValue();
+    return 0;
 }
 
 void Reader::Skip() {
-    // Iterative: the open levels are the only stack, and they are bounded by MaxDepth.
-    const int base = depth_;
+    // Only the number of values still to pass is kept: no stack, so no depth limit is needed. Every
+    // header takes a byte at least and announces no more values than bytes are left, so the number
+    // cannot overflow.
+    uint64_t pending = 1;
     do {
-        SkipHead();
-    } while (depth_ > base);
+        pending += SkipHead() - 1;
+    } while (pending > 0);
+    CountValue();
 }
 
 void Reader::ExpectEnd() const {

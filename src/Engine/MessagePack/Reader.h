@@ -16,8 +16,9 @@ enum class Type : uint8_t { Nil, Bool, Integer, Float, String, Binary, Array, Ma
 
 // Reads MessagePack values one by one from bytes it does not own and never allocates (strings are views
 // into the input). The input is treated as hostile: every read checks the bytes that remain, container
-// counts are checked against them before anyone loops over the elements, and nesting is limited to
-// MaxDepth map or array levels. Any problem throws ReadError; after that the reader must be discarded.
+// counts are checked against them before anyone loops over the elements, and the maps and arrays that
+// callers open are limited to MaxDepth levels. Skip passes a value of any depth, as it keeps no stack.
+// Any problem throws ReadError; after that the reader must be discarded.
 //
 // Open levels are tracked by the reader itself: a level opens with its header and closes once all its
 // elements (two per map entry) have been read or skipped, so callers never close levels by hand.
@@ -93,7 +94,8 @@ public:
         }
         return ReadInt64Slow();
     }
-    // Float 32, float 64 or any integer form. A finite double beyond the float range is an error.
+    // Float 32, float 64 or any integer form. A float 64 beyond the float range reads as the nearest
+    // float (infinity past the largest), and the first such value of a reader logs a warning.
     float ReadFloat() {
         if (NextByteOr(0) == 0xca && Remaining() >= 5) {
             return std::bit_cast<float>(TakeBigEndian32());
@@ -106,7 +108,8 @@ public:
         }
         return ReadDoubleSlow();
     }
-    // Skips one whole value with everything nested in it, including binary and extension values.
+    // Skips one whole value with everything nested in it, including binary and extension values, however
+    // deeply it nests: it is not one the caller reads.
     void Skip();
 
     size_t Position() const { return position_; }
@@ -175,6 +178,8 @@ private:
     Integer ReadInteger(std::string_view expected);
     std::string_view ReadStringBody(uint8_t marker, std::string_view expected, size_t start);
     uint32_t ReadContainerHeader(bool map, std::string_view expected);
+    // The container header of `count` elements (two per map entry) has been consumed.
+    void CheckCount(uint64_t count, bool map, size_t start) const;
     void OpenContainer(uint64_t count, bool map, size_t start);
     // The header of a container of `elements` elements (checked already) has been consumed.
     void OpenLevel(uint64_t elements) {
@@ -187,7 +192,10 @@ private:
             CloseFinishedLevels();
         }
     }
-    void SkipHead();
+    // Consumes one value, or only the header of a map or array; returns how many values that header
+    // announces.
+    uint64_t SkipHead();
+    float NarrowToFloat(double value, size_t start);
     [[noreturn]] void FailType(std::string_view expected, size_t offset) const;
 
     // One whole value has been consumed at the current level; closes the levels it completes.
@@ -206,6 +214,7 @@ private:
     std::span<const uint8_t> bytes_;
     size_t position_ = 0;
     int depth_ = 0;
+    bool narrowedFloat_ = false;
     // Elements still to come at each open level.
     std::array<uint64_t, MaxDepth> levels_{};
 };

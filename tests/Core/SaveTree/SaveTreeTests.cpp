@@ -12,18 +12,19 @@
 #define MSGPACK_NO_BOOST
 #include <msgpack.hpp>
 
+#include "Core/GameData/ResourceDataModel.h"
+#include "Core/GameData/SpawnDataModel.h"
 #include "Core/SaveTree/DataModel.h"
 #include "Core/SaveTree/DataVar.h"
 #include "Core/SaveTree/DicDataModel.h"
 #include "Core/SaveTree/GameData.h"
 #include "Core/SaveTree/ListDataModel.h"
-#include "Core/GameData/ResourceDataModel.h"
 #include "Core/SaveTree/SaveReadError.h"
-#include "Core/GameData/SpawnDataModel.h"
 #include "Engine/MessagePack/ReadError.h"
 #include "Engine/MessagePack/Writer.h"
 #include "Support/AllocationCounter.h"
 #include "Support/HexBytes.h"
+#include "Support/LogCapture.h"
 
 namespace {
 
@@ -225,12 +226,30 @@ TEST(SaveTree, AnErrorDeepInTheTreeNamesTheWholePath) {
     }
 }
 
-TEST(SaveTree, NestingBeyondTheReadersLimitInAnUnknownValueIsAnError) {
-    std::vector<uint8_t> bytes = HexBytes("81 a4 6d 61 69 6e 81 a1 7a");
+TEST(SaveTree, AnUnknownValueNestedBeyondTheReadersLimitIsSkippedAndTheRestRead) {
+    // {"main": {"z": [[[...1...]]], "values": {"count": 5}}}
+    std::vector<uint8_t> bytes = HexBytes("81 a4 6d 61 69 6e 82 a1 7a");
     bytes.insert(bytes.end(), 200, 0x91);
     bytes.push_back(0x01);
+    const std::vector<uint8_t> values = HexBytes("a6 76 61 6c 75 65 73 81 a5 63 6f 75 6e 74 05");
+    bytes.insert(bytes.end(), values.begin(), values.end());
     Tree tree;
-    EXPECT_THROW(ReadSaveTree(tree.root, bytes), ReadError);
+    ReadSaveTree(tree.root, bytes);
+    EXPECT_EQ(tree.main->values->count->Value(), 5);
+}
+
+TEST(SaveTree, AFloatNodeReadsADoubleBeyondItsRangeAsInfinityWithOneWarning) {
+    // {"main": {"values": {"ratio": 1e300}, "list": [{"ratio": -1e300}]}}
+    const std::vector<uint8_t> bytes = HexBytes(
+        "81 a4 6d 61 69 6e 82 a6 76 61 6c 75 65 73 81 a5 72 61 74 69 6f cb 7e 37 e4 3c 88 00 75 9c"
+        "   a4 6c 69 73 74 91 81 a5 72 61 74 69 6f cb fe 37 e4 3c 88 00 75 9c");
+    Orvane::Tests::LogCapture log;
+    Tree tree;
+    ReadSaveTree(tree.root, bytes);
+    EXPECT_EQ(tree.main->values->ratio->Value(), std::numeric_limits<float>::infinity());
+    ASSERT_EQ(tree.main->list->values.length, 1);
+    EXPECT_EQ(tree.main->list->values.data[0]->ratio->Value(), -std::numeric_limits<float>::infinity());
+    EXPECT_EQ(log.Count(Orvane::Engine::LogLevel::Warning), 1u);
 }
 
 }  // namespace

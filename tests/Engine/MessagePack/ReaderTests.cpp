@@ -15,6 +15,7 @@
 #include "Engine/MessagePack/Writer.h"
 #include "Support/AllocationCounter.h"
 #include "Support/HexBytes.h"
+#include "Support/LogCapture.h"
 
 namespace Orvane::Engine::MessagePack {
 namespace {
@@ -163,11 +164,44 @@ TEST(MessagePackReaderTests, FloatsAndIntegersReadAsFloatAndDouble) {
     Writer special;
     special.WriteDouble(std::numeric_limits<double>::quiet_NaN());
     special.WriteDouble(-std::numeric_limits<double>::infinity());
-    special.WriteDouble(1e300);
     Reader reader(special.Bytes());
     EXPECT_TRUE(std::isnan(reader.ReadFloat()));
     EXPECT_EQ(reader.ReadFloat(), -std::numeric_limits<float>::infinity());
-    EXPECT_THROW(reader.ReadFloat(), ReadError);
+}
+
+TEST(MessagePackReaderTests, AFloat64BeyondTheFloatRangeReadsAsTheNearestFloatAndLogsOnce) {
+    constexpr float largest = std::numeric_limits<float>::max();
+    constexpr float infinity = std::numeric_limits<float>::infinity();
+    // Half a unit in the last place above the largest float is where rounding turns to infinity.
+    constexpr double halfway = 0x1p128 - 0x1p103;
+    const struct {
+        double value;
+        float read;
+    } cases[] = {
+        {1e300, infinity},
+        {-1e300, -infinity},
+        {std::nextafter(halfway, 0.0), largest},
+        {-std::nextafter(halfway, 0.0), -largest},
+        {halfway, infinity},
+        {std::numeric_limits<double>::max(), infinity},
+        {static_cast<double>(largest), largest},
+    };
+    Writer writer;
+    for (const auto& c : cases) {
+        writer.WriteDouble(c.value);
+    }
+    Tests::LogCapture log;
+    Reader reader(writer.Bytes());
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.value);
+        EXPECT_EQ(reader.ReadFloat(), c.read);
+    }
+    reader.ExpectEnd();
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Warning),
+              std::vector<std::string>{
+                  "MessagePack: float 64 1e+300 at byte 0 is beyond the float range, read as inf"});
+    // A double is read as it is.
+    EXPECT_EQ(Reader(writer.Bytes()).ReadDouble(), 1e300);
 }
 
 TEST(MessagePackReaderTests, StringsNilAndNullKeys) {
@@ -291,6 +325,11 @@ TEST(MessagePackReaderTests, CountsBeyondTheRemainingBytesAreRefusedBeforeLoopin
          "expected array of 5 elements (at least 5 bytes), found only 4 bytes left at byte 1"},
         {"db ff ff ff ff 61", [](Reader& r) { r.ReadString(); },
          "expected 4294967295 bytes of string, found only 1 bytes left at byte 0"},
+        // A short string cut off as the last value: its bytes would end one past the input.
+        {"a3 61 62", [](Reader& r) { r.ReadString(); },
+         "expected 3 bytes of string, found only 2 bytes left at byte 0"},
+        {"a3 61 62", [](Reader& r) { r.ReadNullableString(); },
+         "expected 3 bytes of string or nil, found only 2 bytes left at byte 0"},
         {"c6 ff ff ff ff 61", [](Reader& r) { r.Skip(); },
          "expected 4294967295 bytes of bin, found only 1 bytes left at byte 0"},
         {"c9 ff ff ff ff 01 61", [](Reader& r) { r.Skip(); },
@@ -306,7 +345,7 @@ TEST(MessagePackReaderTests, CountsBeyondTheRemainingBytesAreRefusedBeforeLoopin
     EXPECT_EQ(reader.ReadMapHeader(), 2u);
 }
 
-TEST(MessagePackReaderTests, NestingDeeperThanTheGuardIsRefused) {
+TEST(MessagePackReaderTests, NestingDeeperThanTheGuardIsRefusedToReadsButSkippedWhole) {
     auto nested = [](int levels, const char* innermost) {
         std::vector<uint8_t> bytes(static_cast<size_t>(levels - 1), 0x91);
         const std::vector<uint8_t> inner = HexBytes(innermost);
@@ -331,9 +370,29 @@ TEST(MessagePackReaderTests, NestingDeeperThanTheGuardIsRefused) {
     const std::string message =
         "MessagePack: expected at most 64 nested maps and arrays, found array at depth 65 at byte 64";
     EXPECT_EQ(ErrorOf(nested(Reader::MaxDepth + 1, "91 00"), [](Reader& r) { Walk(r); }), message);
-    EXPECT_EQ(ErrorOf(nested(Reader::MaxDepth + 1, "90"), [](Reader& r) { r.Skip(); }), message);
-    // A hostile file of nothing but nested headers stops at the guard.
-    EXPECT_EQ(ErrorOf(std::vector<uint8_t>(1'000'000, 0x91), [](Reader& r) { r.Skip(); }), message);
+
+    // Skipping keeps no stack: a value nested far deeper is passed whole, inside an open level too.
+    std::vector<uint8_t> deep = HexBytes("92");
+    for (const uint8_t header : {0x91, 0x81}) {
+        for (int i = 0; i < 10'000; ++i) {
+            deep.push_back(header);
+            if (header == 0x81) {
+                deep.insert(deep.end(), {0xa1, 0x6b});
+            }
+        }
+    }
+    deep.push_back(0xc0);
+    deep.push_back(0x2a);
+    Reader skipping(deep);
+    EXPECT_EQ(skipping.ReadArrayHeader(), 2u);
+    skipping.Skip();
+    EXPECT_EQ(skipping.Depth(), 1);
+    EXPECT_EQ(skipping.ReadInt32(), 42);
+    skipping.ExpectEnd();
+    // A hostile file of nothing but nested headers runs out of bytes.
+    EXPECT_EQ(ErrorOf(std::vector<uint8_t>(1'000'000, 0x91), [](Reader& r) { r.Skip(); }),
+              "MessagePack: expected array of 1 elements (at least 1 bytes), found only 0 bytes left at byte "
+              "999999");
 }
 
 TEST(MessagePackReaderTests, SkipPassesOneWholeValueWithEverythingNestedInIt) {
