@@ -333,6 +333,8 @@ enum class ToggleRole : int32_t { ORVANE_TOGGLE_ROLES(ORVANE_ROLE_ENUMERATOR) };
 
 enum class VideoPlayerRole : int32_t { ORVANE_VIDEO_PLAYER_ROLES(ORVANE_ROLE_ENUMERATOR) };
 
+#undef ORVANE_ROLE_ENUMERATOR
+
 // Every enumeration with its list: X(EnumerationName, LIST).
 #define ORVANE_ROLE_ENUMERATIONS(X)                     \
     X(SequenceRole, ORVANE_SEQUENCE_ROLES)              \
