@@ -20,39 +20,22 @@ LocalLocalization::~LocalLocalization() = default;
 void LocalLocalization::EnsureLoaded() {
     if (loaded_)
         return;
-    const AssetNode root = AssetDatabase::Main().Root(LocalesAsset);
-    std::vector<LocaleInfo> locales = root.List("locales", [](const AssetNode& node) {
-        return LocaleInfo{node.String("code"), node.String("nativeName")};
-    });
-    if (locales.empty())
-        root.Array("locales").Fail("the game needs at least one locale");
-    const auto indexOf = [&](std::string_view code) -> std::optional<std::size_t> {
-        for (std::size_t i = 0; i < locales.size(); ++i)
-            if (locales[i].code == code)
-                return i;
-        return std::nullopt;
-    };
-    for (std::size_t i = 0; i < locales.size(); ++i)
-        if (indexOf(locales[i].code) != i)
-            root.Array("locales").At(i).Fail("the locale code is listed twice");
-    const auto fallback = indexOf(root.String("fallbackLocale"));
-    if (!fallback)
-        root.Field("fallbackLocale").Fail("the fallback locale is not among the locales");
-
+    LocaleList list = ReadLocales(AssetDatabase::Main().Root(LocalesAsset));
     std::unique_ptr<Preferences> preferences;
     try {
         preferences = std::make_unique<Preferences>(Files::Persistent(), std::string(PreferencesFile));
     } catch (const std::logic_error&) {
         // No data directory: the choice lasts for this run only.
     }
-    std::size_t selected = *fallback;
-    if (preferences)
-        if (const auto stored = indexOf(preferences->GetString(SelectedKey)))
-            selected = *stored;
-
-    locales_ = std::move(locales);
-    fallback_ = *fallback;
-    selected_ = selected;
+    selected_ = list.fallback;
+    if (preferences) {
+        const std::string stored = preferences->GetString(SelectedKey);
+        for (std::size_t i = 0; i < list.locales.size(); ++i)
+            if (list.locales[i].code == stored)
+                selected_ = i;
+    }
+    locales_ = std::move(list.locales);
+    fallback_ = list.fallback;
     preferences_ = std::move(preferences);
     loaded_ = true;
 }
@@ -104,11 +87,7 @@ const LocalLocalization::Table& LocalLocalization::TableOf(std::string_view tabl
     slot.emplace();
     const std::string key = fmt::format("Localization/{}/{}", table, locales_[locale].code);
     try {
-        const AssetNode root = AssetDatabase::Main().Root(key);
-        Table read;
-        for (auto& [entry, text] : root.Members())
-            read.emplace(std::move(entry), text.AsString());
-        *slot = std::move(read);
+        *slot = ReadTable(AssetDatabase::Main().Root(key));
     } catch (const AssetError& error) {
         Log::Error(fmt::format("Phrase table {} of locale {} cannot be used: {}", Printable(table),
                                Printable(locales_[locale].code), error.what()));

@@ -12,6 +12,7 @@
 
 namespace Orvane::Engine {
 
+class AssetNode;
 class Preferences;
 
 struct LocaleInfo {
@@ -52,6 +53,15 @@ public:
     static constexpr std::string_view PreferencesFile = "localization.json";
     static constexpr std::string_view SelectedKey = "SelectedLocale";
 
+    using Table = std::map<std::string, std::string, std::less<>>;
+    struct LocaleList {
+        std::vector<LocaleInfo> locales;  // at least one, each code once
+        std::size_t fallback = 0;         // index into locales
+    };
+    // The readers of the two assets; throw AssetError.
+    static LocaleList ReadLocales(const AssetNode& root);
+    static Table ReadTable(const AssetNode& root);
+
     LocalLocalization();
     ~LocalLocalization() override;
 
@@ -63,8 +73,6 @@ public:
     void RemoveLocaleChanged(LocaleChangedHandlerId id) override;
 
 private:
-    using Table = std::map<std::string, std::string, std::less<>>;
-
     // Reads the locale list and the stored choice on first use; a bad list throws AssetError.
     void EnsureLoaded();
     const Table& TableOf(std::string_view table, std::size_t locale);

@@ -21,11 +21,17 @@ float NotNegative(const AssetNode& node, std::string_view field) {
     return value;
 }
 
+std::string LastPart(const std::string& path) {
+    const std::size_t slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
 }  // namespace
 
-Sprite Sprite::Read(const AssetNode& node, std::string name, std::string texture) {
+Sprite Sprite::Read(const AssetNode& node, std::string path, std::string texture) {
     Sprite sprite;
-    sprite.name = std::move(name);
+    sprite.name = LastPart(path);
+    sprite.path = std::move(path);
     sprite.texture = std::move(texture);
     const AssetNode rect = node.Object("rect");
     sprite.rect = SpriteRect{NotNegative(rect, "x"), NotNegative(rect, "y"), Positive(rect, "width"),
@@ -37,9 +43,10 @@ Sprite Sprite::Read(const AssetNode& node, std::string name, std::string texture
     return sprite;
 }
 
-SpriteAtlas SpriteAtlas::Read(const AssetNode& node, std::string name) {
+SpriteAtlas SpriteAtlas::Read(const AssetNode& node, std::string path) {
     SpriteAtlas atlas;
-    atlas.name_ = std::move(name);
+    atlas.name_ = LastPart(path);
+    atlas.path_ = std::move(path);
     atlas.texture_ = node.String("texture");
     const AssetNode sprites = node.Array("sprites");
     for (std::size_t i = 0; i < sprites.Size(); ++i) {
@@ -47,18 +54,17 @@ SpriteAtlas SpriteAtlas::Read(const AssetNode& node, std::string name) {
         std::string spriteName = entry.String("name");
         if (spriteName.empty())
             entry.Field("name").Fail("a sprite needs a name");
-        if (atlas.GetSprite(spriteName) != nullptr)
+        if (atlas.sprites_.contains(spriteName))
             entry.Field("name").Fail("the atlas already has a sprite of this name");
-        atlas.sprites_.push_back(Sprite::Read(entry, std::move(spriteName), atlas.texture_));
+        Sprite sprite = Sprite::Read(entry, atlas.path_ + "/" + spriteName, atlas.texture_);
+        atlas.sprites_.emplace(std::move(spriteName), std::move(sprite));
     }
     return atlas;
 }
 
 const Sprite* SpriteAtlas::GetSprite(std::string_view name) const {
-    for (const Sprite& sprite : sprites_)
-        if (sprite.name == name)
-            return &sprite;
-    return nullptr;
+    const auto found = sprites_.find(name);
+    return found != sprites_.end() ? &found->second : nullptr;
 }
 
 }  // namespace Orvane::Engine

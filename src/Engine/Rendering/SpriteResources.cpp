@@ -29,24 +29,12 @@ std::string KeyOf(std::string_view path) {
     return key;
 }
 
-std::string_view KindOf(const AssetNode& root) {
-    const std::string kind = root.String("kind");
-    if (kind == "sprite")
-        return "sprite";
-    if (kind == "atlas")
-        return "atlas";
-    root.Field("kind").Fail("a sprite asset is of kind \"sprite\" or \"atlas\"");
-}
-
-std::string_view NameOf(std::string_view path) {
-    const std::size_t slash = path.rfind('/');
-    return slash == std::string_view::npos ? path : path.substr(slash + 1);
-}
+enum class Kind { Sprite, Atlas };
+constexpr EnumName<Kind> kKinds[] = {{"sprite", Kind::Sprite}, {"atlas", Kind::Atlas}};
 
 // The asset's object when it is of `kind`, else nullptr; throws AssetError for a bad asset.
 template <class T>
-T* Find(std::map<std::string, std::unique_ptr<T>, std::less<>>& cache, std::string_view path,
-        std::string_view kind) {
+T* Find(std::map<std::string, std::unique_ptr<T>, std::less<>>& cache, std::string_view path, Kind kind) {
     if (const auto found = cache.find(path); found != cache.end())
         return found->second.get();
     AssetDatabase& assets = AssetDatabase::Main();
@@ -55,20 +43,19 @@ T* Find(std::map<std::string, std::unique_ptr<T>, std::less<>>& cache, std::stri
     if (!assets.Contains(key))
         return nullptr;
     const AssetNode root = assets.Root(key);
-    if (KindOf(root) != kind)
+    if (root.Enum("kind", kKinds) != kind)
         return nullptr;
     std::unique_ptr<T> made;
     if constexpr (std::is_same_v<T, Sprite>)
-        made =
-            std::make_unique<Sprite>(Sprite::Read(root, std::string(NameOf(path)), root.String("texture")));
+        made = std::make_unique<Sprite>(Sprite::Read(root, std::string(path), root.String("texture")));
     else
-        made = std::make_unique<SpriteAtlas>(SpriteAtlas::Read(root, std::string(NameOf(path))));
+        made = std::make_unique<SpriteAtlas>(SpriteAtlas::Read(root, std::string(path)));
     return cache.emplace(std::string(path), std::move(made)).first->second.get();
 }
 
 template <class T>
 const T* LoadResource(std::map<std::string, std::unique_ptr<T>, std::less<>>& cache, std::string_view path,
-                      std::string_view kind, bool nullable) {
+                      Kind kind, bool nullable) {
     const auto start = std::chrono::steady_clock::now();
     try {
         const T* resource = Find(cache, path, kind);
@@ -86,11 +73,11 @@ const T* LoadResource(std::map<std::string, std::unique_ptr<T>, std::less<>>& ca
 }  // namespace
 
 const Sprite* LoadSprite(std::string_view path, bool nullable) {
-    return LoadResource(Runtime::Slot<Loaded>().sprites, path, "sprite", nullable);
+    return LoadResource(Runtime::Slot<Loaded>().sprites, path, Kind::Sprite, nullable);
 }
 
 const SpriteAtlas* LoadAtlas(std::string_view path, bool nullable) {
-    return LoadResource(Runtime::Slot<Loaded>().atlases, path, "atlas", nullable);
+    return LoadResource(Runtime::Slot<Loaded>().atlases, path, Kind::Atlas, nullable);
 }
 
 bool TryLoadSprite(std::string_view path, const Sprite*& sprite) {
@@ -106,7 +93,7 @@ const Sprite* LoadAtlasSprite(std::string_view path) {
         if (slash == std::string_view::npos)
             throw std::invalid_argument("the path names no atlas: it has no '/'");
         const std::string_view atlasPath = path.substr(0, slash);
-        const SpriteAtlas* atlas = Find(Runtime::Slot<Loaded>().atlases, atlasPath, "atlas");
+        const SpriteAtlas* atlas = Find(Runtime::Slot<Loaded>().atlases, atlasPath, Kind::Atlas);
         if (atlas == nullptr)
             throw std::invalid_argument("there is no sprite atlas " + Printable(atlasPath));
         return atlas->GetSprite(path.substr(slash + 1));

@@ -43,6 +43,7 @@ TEST_F(SpriteResourcesTest, LoadsSpritesAndAtlasSpritesByPathOnceForTheGame) {
     const Sprite* lock = nullptr;
     ASSERT_TRUE(SpriteResources::TryLoadSprite("UI/Lock", lock));
     EXPECT_EQ(lock->name, "Lock");
+    EXPECT_EQ(lock->path, "UI/Lock");
     EXPECT_EQ(lock->texture, "Textures/Lock.png");
     EXPECT_EQ(lock->rect.width, 96.0f);
     EXPECT_EQ(lock->pivot, Vector2(0.5f, 0.0f));
@@ -52,6 +53,7 @@ TEST_F(SpriteResourcesTest, LoadsSpritesAndAtlasSpritesByPathOnceForTheGame) {
     const Sprite* gold = nullptr;
     ASSERT_TRUE(SpriteResources::TryLoadSprite("UI/Currency/Gold", gold));
     EXPECT_EQ(gold->name, "Gold");
+    EXPECT_EQ(gold->path, "UI/Currency/Gold");
     EXPECT_EQ(gold->texture, "Textures/Currency.png");
     EXPECT_EQ(gold->rect.x, 64.0f);
     EXPECT_EQ(gold->pixelsPerUnit, 50.0f);
