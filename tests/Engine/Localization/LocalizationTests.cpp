@@ -9,6 +9,7 @@
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetJson.h"
 #include "Engine/Files.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Support/AssetFolder.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDirectory.h"
@@ -134,4 +135,15 @@ TEST(ShippedPhrases, EveryLocaleHasTheUiTableWithTheFallbackLocalesKeys) {
     for (const LocaleInfo& locale : service.Locales())
         EXPECT_EQ(keysOf(locale.code), fallback) << locale.code;
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST_F(LocalLocalizationTest, EachGameHasItsOwnService) {
+    assets_.Open();
+    ASSERT_TRUE(Services::Localization().SelectLocale("de"));
+    {
+        Runtime second;
+        assets_.Open();
+        EXPECT_EQ(Services::Localization().SelectedLocale().code, "en");
+    }
+    EXPECT_EQ(Services::Localization().SelectedLocale().code, "de");
 }
