@@ -22,9 +22,11 @@
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Assets/AssetDatabase.h"
-#include "Engine/Runtime/Runtime.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/AssetJson.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Rendering/Sprite.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Features/AB/ABConfig.h"
 
 namespace Orvane::Fuzz {
@@ -136,7 +138,8 @@ private:
 };
 
 // The input as an asset of the database, read by the game's own readers: the boot's global
-// initializer, a feature, an initializer's sockets and module names, the A/B config. Entries name
+// initializer, a feature, an initializer's sockets and module names, the A/B config, the locale list,
+// a phrase table, a sprite and a sprite atlas. Entries name
 // other assets by key (missing, outside the folder, this one) or are written inline.
 void ReadAsTheGameDoes(const uint8_t* data, size_t size) {
     static const bool registered = (RegisterFuzzTypes(), true);
@@ -159,6 +162,10 @@ void ReadAsTheGameDoes(const uint8_t* data, size_t size) {
         },
         file);
     Try([&] { (void)Features::AB::ABConfig::Read(root); }, file);
+    Try([&] { (void)Engine::LocalLocalization::ReadLocales(root); }, file);
+    Try([&] { (void)Engine::LocalLocalization::ReadTable(root); }, file);
+    Try([&] { (void)Engine::Sprite::Read(root, "UI/Fuzz", "Fuzz.png"); }, file);
+    Try([&] { (void)Engine::SpriteAtlas::Read(root, "UI/Fuzz"); }, file);
 }
 
 }  // namespace

@@ -1,0 +1,65 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Engine/Scene/Component.h"
+
+namespace Orvane::Engine {
+
+enum class AnimatorParameterType : uint8_t { Float, Int, Bool, Trigger };
+
+// The parameters of a character's or a view's animation controller, by name or by id. The template that
+// builds the object declares them; setting one that is not declared, or with another type, changes
+// nothing and logs a warning, so that a misspelt parameter in designer data shows.
+class Animator : public Component {
+public:
+    // The id of a parameter name; the same name gives the same id in every run.
+    static int32_t StringToId(std::string_view name);
+
+    // Declares a parameter with its starting value; declaring a name again throws std::invalid_argument.
+    void AddParameter(std::string_view name, AnimatorParameterType type, float defaultValue = 0.0f);
+    bool HasParameter(int32_t id) const { return Find(id) != nullptr; }
+    int32_t parameterCount() const { return static_cast<int32_t>(parameters_.size()); }
+
+    void SetBool(int32_t id, bool value);
+    void SetBool(std::string_view name, bool value);
+    void SetInteger(int32_t id, int32_t value);
+    void SetInteger(std::string_view name, int32_t value);
+    void SetFloat(int32_t id, float value);
+    void SetFloat(std::string_view name, float value);
+    // A trigger stays set until a transition consumes it or it is reset.
+    void SetTrigger(int32_t id);
+    void SetTrigger(std::string_view name);
+    void ResetTrigger(int32_t id);
+    void ResetTrigger(std::string_view name);
+
+    // Reads give false or 0 for a parameter that is not declared with that type.
+    bool GetBool(int32_t id) const;
+    int32_t GetInteger(int32_t id) const;
+    float GetFloat(int32_t id) const;
+    bool IsTriggerSet(int32_t id) const;
+    // What a transition that fires on the trigger does: true when it was set, and it is reset.
+    bool ConsumeTrigger(int32_t id);
+
+private:
+    struct Parameter {
+        int32_t id;
+        AnimatorParameterType type;
+        std::string name;
+        float floatValue = 0.0f;
+        int32_t intValue = 0;
+        bool boolValue = false;
+    };
+    const Parameter* Find(int32_t id) const;
+    // The parameter when it is declared with `type`; else logs (naming it by `name` when the caller
+    // gave one) and gives nullptr.
+    Parameter* Writable(int32_t id, AnimatorParameterType type, std::string_view name = {});
+    const Parameter* Readable(int32_t id, AnimatorParameterType type) const;
+
+    std::vector<Parameter> parameters_;
+};
+
+}  // namespace Orvane::Engine
