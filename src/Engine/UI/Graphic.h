@@ -13,7 +13,7 @@ class Material;
 // the material belongs to whoever made it).
 class Graphic : public Component {
 public:
-    Color color;
+    Color color{1.0f, 1.0f, 1.0f, 1.0f};
     Material* material = nullptr;
 };
 

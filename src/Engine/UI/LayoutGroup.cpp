@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
 
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
@@ -207,8 +208,7 @@ void HorizontalOrVerticalLayoutGroup::SetLayoutAlongAxis(int axis) {
     const float size = OwnRect().rect().size()[axis];
     const float alignment = AlignmentOnAxis(axis);
     const bool across = vertical_ != (axis == 1);
-    // Sizing a child may resize its own children, so the list is copied before anything moves.
-    const std::vector<RectTransform*> children = children_;
+    const std::vector<RectTransform*>& children = children_;
 
     if (across) {
         const float inner =
@@ -320,7 +320,7 @@ LayoutGroup::Totals GridLayoutGroup::Total(int axis) const {
 
 void GridLayoutGroup::SetLayoutAlongAxis(int axis) {
     CollectChildren(children_);
-    const std::vector<RectTransform*> children = children_;
+    const std::vector<RectTransform*>& children = children_;
     const auto count = static_cast<int32_t>(children.size());
     if (count == 0)
         return;
