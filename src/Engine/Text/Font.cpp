@@ -1,8 +1,11 @@
 #include "Engine/Text/Font.h"
 
+#include <algorithm>
+#include <cctype>
 #include <cerrno>
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 
 #include "Engine/Runtime/Runtime.h"
@@ -110,6 +113,23 @@ const Font& FontSettings::Get(const std::string& path) {
             return *font;
     loaded_.push_back(Font::Load(path));
     return *loaded_.back();
+}
+
+std::vector<std::string> FontSettings::InstalledFontPaths() const {
+    std::vector<std::string> paths;
+    std::error_code error;
+    std::filesystem::recursive_directory_iterator it(installed_, error);
+    for (const std::filesystem::recursive_directory_iterator end; !error && it != end; it.increment(error)) {
+        if (!it->is_regular_file(error))
+            continue;
+        std::string extension = it->path().extension().string();
+        std::transform(extension.begin(), extension.end(), extension.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        if (extension == ".ttf" || extension == ".otf")
+            paths.push_back(it->path().string());
+    }
+    std::sort(paths.begin(), paths.end());
+    return paths;
 }
 
 }  // namespace Orvane::Engine

@@ -61,6 +61,7 @@ private:
 class FontSettings {
 public:
     static constexpr const char* kDefaultPath = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf";
+    static constexpr const char* kInstalledFontsDirectory = "/usr/share/fonts";
 
     // The current game's settings.
     static FontSettings& Current();
@@ -71,11 +72,18 @@ public:
     const Font& DefaultFont() { return Get(path_); }
     const Font& Get(const std::string& path);
 
+    // Where the fonts installed on the machine are looked for.
+    const std::string& installedFontsDirectory() const { return installed_; }
+    void SetInstalledFontsDirectory(std::string directory) { installed_ = std::move(directory); }
+    // The TrueType and OpenType files below that directory, sorted; none when it does not exist.
+    std::vector<std::string> InstalledFontPaths() const;
+
     FontSettings();
     ~FontSettings();
 
 private:
     std::string path_ = kDefaultPath;
+    std::string installed_ = kInstalledFontsDirectory;
     std::vector<std::unique_ptr<Font>> loaded_;
 };
 

@@ -3,8 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Text/Font.h"
@@ -55,6 +57,20 @@ TEST_F(TextLabelTest, TheDefaultFontMeasuresRealGlyphs) {
     EXPECT_GT(font.Advance('W', 20), font.Advance('i', 20)) << "proportional";
     EXPECT_NEAR(font.Advance('W', 40), 2 * font.Advance('W', 20), 1e-3f);
     EXPECT_GT(font.LineHeight(20), 20.0f);
+}
+
+TEST_F(TextLabelTest, InstalledFontsAreListedFromTheirFolder) {
+    Orvane::Tests::TempDirectory dir;
+    std::filesystem::create_directories(dir.Path() / "truetype" / "serif");
+    for (const char* name : {"truetype/serif/Serif.TTF", "truetype/Sans.ttf", "Mono.otf", "readme.txt"})
+        std::ofstream(dir / name) << "x";
+    FontSettings& settings = FontSettings::Current();
+    settings.SetInstalledFontsDirectory(dir.Path().string());
+    EXPECT_EQ(settings.InstalledFontPaths(),
+              (std::vector<std::string>{dir / "Mono.otf", dir / "truetype/Sans.ttf",
+                                        dir / "truetype/serif/Serif.TTF"}));
+    settings.SetInstalledFontsDirectory(dir / "missing");
+    EXPECT_TRUE(settings.InstalledFontPaths().empty());
 }
 
 TEST_F(TextLabelTest, WordsWrapAtTheWidthAndLongWordsBreakInside) {
