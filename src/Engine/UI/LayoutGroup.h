@@ -37,10 +37,10 @@ enum class TextAnchor : int32_t {
 };
 
 // Places the active children of its object (those with a rectangle and not ignoring layout) inside the
-// object's rectangle, and tells its own parent group how much room that takes. Layout runs when asked:
-// LayoutRebuilder::ForceRebuildLayoutImmediate, or a pass over the groups marked dirty (isDirty) before
-// drawing. The setters mark the group; writing into padding() directly does not, so such a change shows
-// at the group's next layout pass.
+// object's rectangle, and tells its own parent group how much room that takes. Layout runs only when
+// asked (LayoutRebuilder::ForceRebuildLayoutImmediate). The setters mark the group dirty for whoever
+// runs layout before drawing; writing into padding() directly does not, so such a change shows at the
+// group's next layout pass.
 class LayoutGroup : public Component, public ILayoutElement {
 public:
     RectOffset& padding() { return padding_; }

@@ -9,7 +9,9 @@
 #include <vector>
 
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Text/Font.h"
+#include "Engine/UI/LayoutGroup.h"
 #include "Support/TempDirectory.h"
 #include "UIFixture.h"
 
@@ -173,6 +175,21 @@ TEST_F(TextLabelTest, LayoutSizesComeFromTheMeasuredText) {
     label->SetFontSizeMax(30);
     EXPECT_NEAR(label->preferredWidth(), label->Measure(30, 0).width, 1e-3f)
         << "auto-size lays out at the maximum";
+
+    // A column that sizes its children gives the label the height its wrapped text takes at the column's
+    // width.
+    RectTransform* column = MakeRect("Column", nullptr, {120, 400});
+    auto* group = column->gameObject().AddComponent<VerticalLayoutGroup>();
+    group->SetChildControlWidth(true);
+    group->SetChildControlHeight(true);
+    group->SetChildForceExpandHeight(false);
+    RectTransform* rect = RectTransform::Of(label->gameObject());
+    rect->transform().SetParent(&column->transform(), false);
+    label->SetAutoSize(false);
+    LayoutRebuilder::ForceRebuildLayoutImmediate(*column);
+    EXPECT_NEAR(rect->rect().width, 120, 1e-3f);
+    EXPECT_NEAR(rect->rect().height, label->Measure(20, 120).height, 1e-3f);
+    EXPECT_EQ(label->Measure(20, 120).lines, 2);
 }
 
 }  // namespace
