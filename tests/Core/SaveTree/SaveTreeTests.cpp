@@ -9,21 +9,19 @@
 #include <string>
 #include <vector>
 
-#define MSGPACK_NO_BOOST
-#include <msgpack.hpp>
-
+#include "Core/GameData/ResourceDataModel.h"
+#include "Core/GameData/SpawnDataModel.h"
 #include "Core/SaveTree/DataModel.h"
 #include "Core/SaveTree/DataVar.h"
 #include "Core/SaveTree/DicDataModel.h"
 #include "Core/SaveTree/GameData.h"
 #include "Core/SaveTree/ListDataModel.h"
-#include "Core/GameData/ResourceDataModel.h"
 #include "Core/SaveTree/SaveReadError.h"
-#include "Core/GameData/SpawnDataModel.h"
 #include "Engine/MessagePack/ReadError.h"
 #include "Engine/MessagePack/Writer.h"
 #include "Support/AllocationCounter.h"
 #include "Support/HexBytes.h"
+#include "Support/MsgPack.h"
 
 namespace {
 

@@ -6,18 +6,18 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <msgpack.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
 
-#include "Core/SaveTree/DataModel.h"
 #include "Core/Boot/GameInitializer.h"
+#include "Core/SaveTree/DataModel.h"
 #include "Features/Initializing/MainNode.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/UI/LoadingPresenter.h"
 #include "Support/ChildProcess.h"
 #include "Support/GameHarness.h"
+#include "Support/MsgPack.h"
 #include "Support/TempDirectory.h"
 
 using namespace Orvane;
