@@ -8,6 +8,8 @@
 #include <iterator>
 #include <vector>
 
+#include "Support/SourceTree.h"
+
 namespace Orvane::Tests {
 
 namespace {
@@ -17,7 +19,7 @@ constexpr size_t MaxCut = 4096;
 }  // namespace
 
 int ReplayCorpus(std::string_view corpus, int (*target)(const uint8_t* data, size_t size)) {
-    const std::filesystem::path directory = std::filesystem::path(ORVANE_FUZZ_CORPUS) / corpus;
+    const std::filesystem::path directory = SourceTree() / "fuzz/corpus" / corpus;
     int seeds = 0;
     for (const auto& file : std::filesystem::directory_iterator(directory)) {
         std::ifstream in(file.path(), std::ios::binary);

@@ -6,78 +6,23 @@
 namespace Orvane::Core {
 
 namespace {
+// Indexed by number: the list gives each kind the next number, which the check below holds it to.
 constexpr std::array<std::string_view, statTypeCount> names{
-    "Damage",
-    "Health",
-    "Regen",
-    "Spread",
-    "AttackRange",
-    "AttackRate",
-    "BulletSpeed",
-    "Ammunition",
-    "CritChance",
-    "CritMult",
-    "RechargeSpeed",
-    "Strength",
-    "Energy",
-    "EnergyRegen",
-    "Stamina",
-    "StaminaRegen",
-    "PointsMultiplier",
-    "SafetyRange",
-    "SafetyQuality",
-    "StaminaPotion",
-    "EnergyPotion",
-    "StaminaPotionCapacity",
-    "EnergyPotionCapacity",
-    "BarEfficiency",
-    "SuperSuccessEnergyConsumption",
-    "SuperSuccessRange",
-    "LowStaminaPenalty",
-    "CritExercise",
-    "CritValueExercise",
-    "PointerSpeed",
-    "AdrenalineCapacity",
-    "AdrenalineConversion",
-    "DoYpady",
-    "Concentration",
-    "PumpRage",
-    "PumpRageValue",
-    "Speed",
-    "DoubleShot",
-    "Defense",
-    "Capacity",
-    "Efficiency",
-    "AdditionalDropMultiplier",
-    "StunChance",
-    "StunDuration",
-    "ShardsCount",
-    "ShardsDamageMultiplier",
-    "HeadshotChance",
-    "AdditionalSpread",
-    "AdditionalProjectilesPerShot",
-    "AdditionalBarrelsCount",
-    "PenetrationScale",
-    "Splash",
-    "HeadshotMultiplier",
-    "AttackCollateralRange",
-    "SequentialShotsCount",
-    "AidKit",
-    "Jackpot",
-    "Recruitment",
-    "LifeStealPercent",
-    "LifeStealFlat",
-    "ResistancePercent",
-    "EvasionChance",
-    "AdditionalAttackSpeed",
-    "BonusSequentialShotChance",
-    "SpinDamagePercent",
-    "ProjectilesPerShot",
-    "MissileDamageRadius",
-    "InstantAttackAfterKillChance",
-    "DamagePercentByDistance",
-    "AdditionalAttackRange",
+#define ORVANE_STAT_TYPE_NAME(name, number) #name,
+    ORVANE_STAT_TYPES(ORVANE_STAT_TYPE_NAME)
+#undef ORVANE_STAT_TYPE_NAME
 };
+
+constexpr bool NumbersRunInOrder() {
+    int32_t next = 0;
+#define ORVANE_STAT_TYPE_CHECK(name, number)            \
+    if (static_cast<int32_t>(StatType::name) != next++) \
+        return false;
+    ORVANE_STAT_TYPES(ORVANE_STAT_TYPE_CHECK)
+#undef ORVANE_STAT_TYPE_CHECK
+    return next == statTypeCount;
+}
+static_assert(NumbersRunInOrder(), "Stat kinds are numbered 0, 1, 2, ... in list order");
 }  // namespace
 
 std::string GetName(StatType type) {

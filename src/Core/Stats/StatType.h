@@ -4,81 +4,89 @@
 
 namespace Orvane::Core {
 
-// The kinds of stat. The numbers are stored in designer data and keys of stat maps: append only.
+// The one list of stat kinds, from which both the enum and the names are made. The numbers are stored in
+// designer data and keys of stat maps: append only, each the next number.
+#define ORVANE_STAT_TYPES(X)             \
+    X(Damage, 0)                         \
+    X(Health, 1)                         \
+    X(Regen, 2)                          \
+    X(Spread, 3)                         \
+    X(AttackRange, 4)                    \
+    X(AttackRate, 5)                     \
+    X(BulletSpeed, 6)                    \
+    X(Ammunition, 7)                     \
+    X(CritChance, 8)                     \
+    X(CritMult, 9)                       \
+    X(RechargeSpeed, 10)                 \
+    X(Strength, 11)                      \
+    X(Energy, 12)                        \
+    X(EnergyRegen, 13)                   \
+    X(Stamina, 14)                       \
+    X(StaminaRegen, 15)                  \
+    X(PointsMultiplier, 16)              \
+    X(SafetyRange, 17)                   \
+    X(SafetyQuality, 18)                 \
+    X(StaminaPotion, 19)                 \
+    X(EnergyPotion, 20)                  \
+    X(StaminaPotionCapacity, 21)         \
+    X(EnergyPotionCapacity, 22)          \
+    X(BarEfficiency, 23)                 \
+    X(SuperSuccessEnergyConsumption, 24) \
+    X(SuperSuccessRange, 25)             \
+    X(LowStaminaPenalty, 26)             \
+    X(CritExercise, 27)                  \
+    X(CritValueExercise, 28)             \
+    X(PointerSpeed, 29)                  \
+    X(AdrenalineCapacity, 30)            \
+    X(AdrenalineConversion, 31)          \
+    X(DoYpady, 32)                       \
+    X(Concentration, 33)                 \
+    X(PumpRage, 34)                      \
+    X(PumpRageValue, 35)                 \
+    X(Speed, 36)                         \
+    X(DoubleShot, 37)                    \
+    X(Defense, 38)                       \
+    X(Capacity, 39)                      \
+    X(Efficiency, 40)                    \
+    X(AdditionalDropMultiplier, 41)      \
+    X(StunChance, 42)                    \
+    X(StunDuration, 43)                  \
+    X(ShardsCount, 44)                   \
+    X(ShardsDamageMultiplier, 45)        \
+    X(HeadshotChance, 46)                \
+    X(AdditionalSpread, 47)              \
+    X(AdditionalProjectilesPerShot, 48)  \
+    X(AdditionalBarrelsCount, 49)        \
+    X(PenetrationScale, 50)              \
+    X(Splash, 51)                        \
+    X(HeadshotMultiplier, 52)            \
+    X(AttackCollateralRange, 53)         \
+    X(SequentialShotsCount, 54)          \
+    X(AidKit, 55)                        \
+    X(Jackpot, 56)                       \
+    X(Recruitment, 57)                   \
+    X(LifeStealPercent, 58)              \
+    X(LifeStealFlat, 59)                 \
+    X(ResistancePercent, 60)             \
+    X(EvasionChance, 61)                 \
+    X(AdditionalAttackSpeed, 62)         \
+    X(BonusSequentialShotChance, 63)     \
+    X(SpinDamagePercent, 64)             \
+    X(ProjectilesPerShot, 65)            \
+    X(MissileDamageRadius, 66)           \
+    X(InstantAttackAfterKillChance, 67)  \
+    X(DamagePercentByDistance, 68)       \
+    X(AdditionalAttackRange, 69)
+
 enum class StatType : int32_t {
-    Damage = 0,
-    Health = 1,
-    Regen = 2,
-    Spread = 3,
-    AttackRange = 4,
-    AttackRate = 5,
-    BulletSpeed = 6,
-    Ammunition = 7,
-    CritChance = 8,
-    CritMult = 9,
-    RechargeSpeed = 10,
-    Strength = 11,
-    Energy = 12,
-    EnergyRegen = 13,
-    Stamina = 14,
-    StaminaRegen = 15,
-    PointsMultiplier = 16,
-    SafetyRange = 17,
-    SafetyQuality = 18,
-    StaminaPotion = 19,
-    EnergyPotion = 20,
-    StaminaPotionCapacity = 21,
-    EnergyPotionCapacity = 22,
-    BarEfficiency = 23,
-    SuperSuccessEnergyConsumption = 24,
-    SuperSuccessRange = 25,
-    LowStaminaPenalty = 26,
-    CritExercise = 27,
-    CritValueExercise = 28,
-    PointerSpeed = 29,
-    AdrenalineCapacity = 30,
-    AdrenalineConversion = 31,
-    DoYpady = 32,
-    Concentration = 33,
-    PumpRage = 34,
-    PumpRageValue = 35,
-    Speed = 36,
-    DoubleShot = 37,
-    Defense = 38,
-    Capacity = 39,
-    Efficiency = 40,
-    AdditionalDropMultiplier = 41,
-    StunChance = 42,
-    StunDuration = 43,
-    ShardsCount = 44,
-    ShardsDamageMultiplier = 45,
-    HeadshotChance = 46,
-    AdditionalSpread = 47,
-    AdditionalProjectilesPerShot = 48,
-    AdditionalBarrelsCount = 49,
-    PenetrationScale = 50,
-    Splash = 51,
-    HeadshotMultiplier = 52,
-    AttackCollateralRange = 53,
-    SequentialShotsCount = 54,
-    AidKit = 55,
-    Jackpot = 56,
-    Recruitment = 57,
-    LifeStealPercent = 58,
-    LifeStealFlat = 59,
-    ResistancePercent = 60,
-    EvasionChance = 61,
-    AdditionalAttackSpeed = 62,
-    BonusSequentialShotChance = 63,
-    SpinDamagePercent = 64,
-    ProjectilesPerShot = 65,
-    MissileDamageRadius = 66,
-    InstantAttackAfterKillChance = 67,
-    DamagePercentByDistance = 68,
-    AdditionalAttackRange = 69,
+#define ORVANE_STAT_TYPE_ENUMERATOR(name, number) name = number,
+    ORVANE_STAT_TYPES(ORVANE_STAT_TYPE_ENUMERATOR)
+#undef ORVANE_STAT_TYPE_ENUMERATOR
 };
 
 // How many kinds there are: StatType values run from 0 to statTypeCount - 1.
-inline constexpr int32_t statTypeCount = 70;
+#define ORVANE_STAT_TYPE_ONE(name, number) +1
+inline constexpr int32_t statTypeCount = 0 ORVANE_STAT_TYPES(ORVANE_STAT_TYPE_ONE);
+#undef ORVANE_STAT_TYPE_ONE
 
 }  // namespace Orvane::Core

@@ -31,7 +31,9 @@ class ScriptedGameServices final : public IGameServices {
 public:
     bool IsInitialized() const override { return initialized; }
     Task<void> Initialize() override {
-        calls.push_back("Initialize");
+        // emplace_back, not push_back: GCC 12 at -O3 takes the moved temporary string in a coroutine
+        // frame for an out-of-bounds copy (-Warray-bounds).
+        calls.emplace_back("Initialize");
         co_await NextFrame();
         if (!initializeError.empty())
             throw std::runtime_error(initializeError);
@@ -39,7 +41,7 @@ public:
     }
     bool IsSignedIn() const override { return signedIn; }
     Task<void> SignInAnonymously() override {
-        calls.push_back("SignInAnonymously");
+        calls.emplace_back("SignInAnonymously");
         co_await NextFrame();
         if (!signInError.empty())
             throw std::runtime_error(signInError);

@@ -10,6 +10,7 @@
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetJson.h"
 #include "Engine/Tasks/Task.h"
+#include "Support/SourceTree.h"
 
 namespace Orvane::Tests {
 
@@ -41,7 +42,7 @@ protected:
         task.GetResult();
     }
 
-    Engine::AssetDatabase assets{(std::filesystem::path(__FILE__).parent_path() / "fixtures").string()};
+    Engine::AssetDatabase assets{(SourceTree() / "tests/Core/Providers/fixtures").string()};
 };
 
 }  // namespace Orvane::Tests

@@ -9,9 +9,6 @@
 #include <string>
 #include <vector>
 
-#define MSGPACK_NO_BOOST
-#include <msgpack.hpp>
-
 #include "Core/GameData/ResourceDataModel.h"
 #include "Core/GameData/SpawnDataModel.h"
 #include "Core/SaveTree/DataModel.h"
@@ -25,6 +22,7 @@
 #include "Support/AllocationCounter.h"
 #include "Support/HexBytes.h"
 #include "Support/LogCapture.h"
+#include "Support/MsgPack.h"
 
 namespace {
 

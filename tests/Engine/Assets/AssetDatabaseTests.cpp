@@ -10,6 +10,7 @@
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetJson.h"
 #include "Engine/Assets/InitializerConfig.h"
+#include "Support/SourceTree.h"
 #include "Support/TempDirectory.h"
 
 using namespace Orvane::Engine;
@@ -21,7 +22,7 @@ using testing::HasSubstr;
 namespace {
 
 std::string FixtureDirectory() {
-    return (std::filesystem::path(__FILE__).parent_path() / "fixtures").string();
+    return (Orvane::Tests::SourceTree() / "tests/Engine/Assets/fixtures").string();
 }
 
 void WriteFile(const std::string& path, const std::string& text) {

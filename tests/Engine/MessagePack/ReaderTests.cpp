@@ -9,13 +9,11 @@
 #include <string>
 #include <vector>
 
-#define MSGPACK_NO_BOOST
-#include <msgpack.hpp>
-
 #include "Engine/MessagePack/Writer.h"
 #include "Support/AllocationCounter.h"
 #include "Support/HexBytes.h"
 #include "Support/LogCapture.h"
+#include "Support/MsgPack.h"
 
 namespace Orvane::Engine::MessagePack {
 namespace {

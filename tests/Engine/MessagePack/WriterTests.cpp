@@ -7,12 +7,10 @@
 #include <string>
 #include <vector>
 
-#define MSGPACK_NO_BOOST
-#include <msgpack.hpp>
-
 #include "Engine/MessagePack/Reader.h"
 #include "Support/AllocationCounter.h"
 #include "Support/HexBytes.h"
+#include "Support/MsgPack.h"
 
 namespace Orvane::Engine::MessagePack {
 namespace {

@@ -6,7 +6,6 @@
 #include <fstream>
 #include <iterator>
 #include <map>
-#include <msgpack.hpp>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -23,6 +22,7 @@
 #include "Features/UI/LoadingPresenter.h"
 #include "Support/ChildProcess.h"
 #include "Support/GameHarness.h"
+#include "Support/MsgPack.h"
 #include "Support/TempDirectory.h"
 
 using namespace Orvane;
