@@ -7,6 +7,7 @@
 #include "Core/Pools/ComponentPool.h"
 #include "Core/Pools/CompositePool.h"
 #include "Core/Utils/TypeName.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Orvane::Core {
 
@@ -41,6 +42,13 @@ T* CreatePooled(GameContext& ctx, Engine::Transform* parent, const Engine::Vecto
     return Get(Detail::UnkeyedPool<T>(ctx), parent, scale, ctx);
 }
 
+// Under an interface rectangle, at its local origin with no local rotation.
+template <class T>
+T* CreatePooled(GameContext& ctx, Engine::RectTransform* root) {
+    return Get(Detail::UnkeyedPool<T>(ctx), Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f),
+               root != nullptr ? &root->transform() : nullptr, ctx, true);
+}
+
 template <class T>
 T* CreatePooled(GameContext& ctx, const Engine::Vector3& position, const Engine::Quaternion& rotation) {
     return Get(Detail::UnkeyedPool<T>(ctx), position, rotation, ctx);
@@ -66,6 +74,11 @@ T* CreatePooled(GameContext& ctx, std::string_view key) {
 template <class T>
 T* CreatePooled(GameContext& ctx, std::string_view key, Engine::Transform* parent) {
     return Get(*ctx.Get<CompositePool<T>>(), key, parent, ctx);
+}
+
+template <class T>
+T* CreatePooled(GameContext& ctx, std::string_view key, Engine::RectTransform* parent) {
+    return CreatePooled<T>(ctx, key, parent != nullptr ? &parent->transform() : nullptr);
 }
 
 template <class T>

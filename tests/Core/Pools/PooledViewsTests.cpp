@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 
+#include "Engine/UI/RectTransform.h"
 #include "PoolFixture.h"
 #include "Support/AllocationCounter.h"
 
@@ -80,6 +82,26 @@ TEST_F(PooledViewsTest, UnkeyedViewsComeFromThePoolInTheContextAndHonourRestoreR
     EXPECT_EQ(local->Transform().parent(), parent);
     ExpectNear(local->Transform().localPosition(), {1, 0, 0});
     ExpectNear(local->Transform().localScale(), Vector3(3.0f));
+}
+
+TEST_F(PooledViewsTest, ARectangleRootTakesTheViewAtItsLocalOriginUnturned) {
+    // An idle copy parked elsewhere and a fresh one both land at the rectangle's origin.
+    SampleView* parked = CreatePooled<SampleView>(ctx, parent);
+    ReclaimPooled(ctx, parked, false);
+    GameObject* panel = GameObject::Create("Panel", parent);
+    panel->transform().SetLocalPosition({3, 4, 5});
+    auto* rect = panel->AddComponent<RectTransform>();
+
+    for (SampleView* view : {CreatePooled<SampleView>(ctx, rect), CreatePooled<SampleView>(ctx, rect)}) {
+        EXPECT_EQ(view->Transform().parent(), &panel->transform());
+        ExpectNear(view->Transform().localPosition(), {0, 0, 0});
+        const Quaternion turn = view->Transform().localRotation();
+        EXPECT_NEAR(std::abs(turn.w), 1.0f, 1e-5f);
+    }
+
+    SampleView* keyed = CreatePooled<SampleView>(ctx, "Glow", rect);
+    EXPECT_EQ(keyed->key, "Glow");
+    EXPECT_EQ(keyed->Transform().parent(), &panel->transform());
 }
 
 TEST_F(PooledViewsTest, AnUnregisteredKeyFailsWithoutSideEffects) {

@@ -1,0 +1,35 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Engine/Scene/Component.h"
+
+namespace Orvane::Engine {
+
+class GameObject;
+
+// The root of an interface tree that is drawn together. A nested canvas with overrideSorting draws in
+// its own place of the stack; among canvases the higher sorting order is drawn on top.
+class Canvas final : public Component {
+public:
+    int32_t sortingOrder = 0;
+    bool overrideSorting = false;
+
+    // The nearest enabled canvas on the object or above it, or nullptr.
+    static Canvas* Enclosing(const GameObject& object);
+};
+
+// Fades and locks a whole subtree: the alphas of the enabled groups on an object and above it multiply,
+// and one that is not interactable (or does not block raycasts) makes its whole subtree so.
+class CanvasGroup final : public Component {
+public:
+    float alpha = 1.0f;
+    bool interactable = true;
+    bool blocksRaycasts = true;
+
+    static float EffectiveAlpha(const GameObject& object);
+    static bool AllowsInteraction(const GameObject& object);
+    static bool BlocksRaycasts(const GameObject& object);
+};
+
+}  // namespace Orvane::Engine
