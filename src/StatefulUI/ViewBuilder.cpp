@@ -27,6 +27,8 @@ StatefulComponent& ViewOf(Engine::GameObject& root) {
 
 ViewBuilder::ViewBuilder(Engine::GameObject& root) : root_(root), view_(ViewOf(root)) {}
 
+ViewBuilder::ViewBuilder(StatefulComponent& view) : root_(view.gameObject()), view_(view) {}
+
 Engine::GameObject& ViewBuilder::Child(std::string name, Engine::Transform* parent) {
     return WithRectangle(
         *Engine::GameObject::Create(std::move(name), parent != nullptr ? parent : &root_.transform()));

@@ -27,6 +27,8 @@ namespace Orvane::StatefulUI {
 class ViewBuilder {
 public:
     explicit ViewBuilder(Engine::GameObject& root);
+    // Adds to a view already made, such as a nested one.
+    explicit ViewBuilder(StatefulComponent& view);
 
     StatefulComponent& view() const { return view_; }
     Engine::GameObject& root() const { return root_; }
