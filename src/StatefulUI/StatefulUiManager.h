@@ -9,7 +9,8 @@
 
 namespace Orvane::StatefulUI {
 
-// The reference records of a stateful view, one per kind of control (each in its own header).
+// The reference records of a stateful view, one per kind of control (StatefulUI/References.h, the state
+// in StatefulUI/StateReference.h, the inner component with StatefulUI/StatefulComponent.h).
 class AnimatorReference;
 class ButtonReference;
 class ContainerReference;

@@ -9,7 +9,8 @@
 
 namespace Orvane::Engine {
 class GameObject;
-}
+class RectTransform;
+}  // namespace Orvane::Engine
 
 namespace Orvane::StatefulUI {
 
@@ -20,6 +21,16 @@ public:
     // "/" + the object's name, preceded by "/" + the name of each ancestor: /Root/Child/Object. Only
     // error messages ask for it, so it may allocate.
     static std::string GetScenePath(const Engine::GameObject& object);
+
+    // Insets from the anchors' edges, each keeping the other coordinate of its corner: top and right
+    // move the upper corner (inwards for positive values), bottom and left the lower one.
+    static void SetTop(Engine::RectTransform& rectangle, float top);
+    static void SetBottom(Engine::RectTransform& rectangle, float bottom);
+    static void SetLeft(Engine::RectTransform& rectangle, float left);
+    static void SetRight(Engine::RectTransform& rectangle, float right);
+
+    // Lays out at once every active layout group on the object and below it, in hierarchy order.
+    static void ForceRebuildLayout(const Engine::GameObject& object);
 
     // The position of the first element equal to the item, or -1.
     template <class List, class T>

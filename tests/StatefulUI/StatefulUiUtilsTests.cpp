@@ -7,6 +7,8 @@
 
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/RectTransform.h"
 #include "Support/SceneFixture.h"
 
 namespace Orvane::StatefulUI {
@@ -83,6 +85,51 @@ struct INothingImplements {
 
 TEST(StatefulUiUtils, FindImplementationWithoutAnyRegisteredGivesNull) {
     EXPECT_EQ(StatefulUiUtils::FindImplementation<INothingImplements>(), nullptr);
+}
+
+class RectHelpers : public Tests::SceneTest {};
+
+TEST_F(RectHelpers, EdgeInsetsMoveOneCornerCoordinateEach) {
+    GameObject* parent = GameObject::Create("Parent");
+    parent->AddComponent<Engine::RectTransform>()->SetSizeDelta({200, 100});
+    auto* rect = GameObject::Create("Child", &parent->transform())->AddComponent<Engine::RectTransform>();
+    rect->SetAnchorMin({0, 0});
+    rect->SetAnchorMax({1, 1});
+    rect->SetSizeDelta({0, 0});
+
+    StatefulUiUtils::SetTop(*rect, 10);
+    EXPECT_EQ(rect->offsetMax(), Engine::Vector2(0, -10));
+    StatefulUiUtils::SetRight(*rect, 5);
+    EXPECT_EQ(rect->offsetMax(), Engine::Vector2(-5, -10));
+    StatefulUiUtils::SetBottom(*rect, 3);
+    EXPECT_EQ(rect->offsetMin(), Engine::Vector2(0, 3));
+    StatefulUiUtils::SetLeft(*rect, 4);
+    EXPECT_EQ(rect->offsetMin(), Engine::Vector2(4, 3));
+    EXPECT_EQ(rect->offsetMax(), Engine::Vector2(-5, -10));
+    EXPECT_EQ(rect->rect().size(), Engine::Vector2(191, 87));
+}
+
+TEST_F(RectHelpers, ForceRebuildLayoutReachesEveryActiveGroupBelowTheObject) {
+    auto make = [](const char* name, GameObject* parent) {
+        GameObject* object = GameObject::Create(name, parent != nullptr ? &parent->transform() : nullptr);
+        object->AddComponent<Engine::RectTransform>();
+        return object;
+    };
+    GameObject* root = make("Root", nullptr);
+    auto* column = root->AddComponent<Engine::VerticalLayoutGroup>();
+    GameObject* panel = make("Panel", root);  // no group: the engine's rebuild of Root stops here
+    auto* row = make("Row", panel)->AddComponent<Engine::HorizontalLayoutGroup>();
+    GameObject* hidden = make("Hidden", root);
+    auto* hiddenRow = hidden->AddComponent<Engine::HorizontalLayoutGroup>();
+    hidden->SetActive(false);
+    auto* disabled = make("Disabled", root)->AddComponent<Engine::HorizontalLayoutGroup>();
+    disabled->SetEnabled(false);
+
+    StatefulUiUtils::ForceRebuildLayout(*root);
+    EXPECT_FALSE(column->isDirty());
+    EXPECT_FALSE(row->isDirty());
+    EXPECT_TRUE(hiddenRow->isDirty());
+    EXPECT_TRUE(disabled->isDirty());
 }
 
 }  // namespace

@@ -1,0 +1,29 @@
+#include "StatefulUI/LocalizationUtils.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+
+namespace Orvane::StatefulUI {
+namespace {
+
+// Tests run without any registered provider, as a game that registered none.
+TEST(LocalizationUtils, WithoutAProviderEveryKeyGivesItsDefault) {
+    EXPECT_EQ(LocalizationUtils::GetPhrase("SHOP_TITLE"), "---");
+    EXPECT_EQ(LocalizationUtils::GetPhrase("SHOP_TITLE", "Shop"), "Shop");
+}
+
+class Upper final : public ILocalizationProvider {
+public:
+    std::string GetPhrase(std::string_view key, std::string_view) override {
+        return "<" + std::string(key) + ">";
+    }
+};
+
+TEST(LocalizationUtils, AProviderGivenToTheGameAnswersFromThenOn) {
+    LocalizationUtils::UseProvider(std::make_unique<Upper>());
+    EXPECT_EQ(LocalizationUtils::GetPhrase("SHOP_TITLE"), "<SHOP_TITLE>");
+}
+
+}  // namespace
+}  // namespace Orvane::StatefulUI
