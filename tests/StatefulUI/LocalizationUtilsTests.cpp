@@ -8,7 +8,8 @@ namespace Orvane::StatefulUI {
 namespace {
 
 // Tests run without any registered provider, as a game that registered none.
-TEST(LocalizationUtils, WithoutAProviderEveryKeyGivesItsDefault) {
+TEST(LocalizationUtils, WithTheEmptyProviderEveryKeyGivesItsDefault) {
+    LocalizationUtils::UseProvider(std::make_unique<EmptyLocalizationProvider>());
     EXPECT_EQ(LocalizationUtils::GetPhrase("SHOP_TITLE"), "---");
     EXPECT_EQ(LocalizationUtils::GetPhrase("SHOP_TITLE", "Shop"), "Shop");
 }

@@ -3,7 +3,9 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Localization/Localization.h"
+#include "Features/FeatureTypes.h"
 #include "Features/Localization/FontsProvider.h"
+#include "StatefulUI/LocalizationUtils.h"
 #include "Support/AssetFolder.h"
 #include "Support/LogCapture.h"
 
@@ -28,6 +30,19 @@ TEST(LocalizationProvider, GivesThePhraseOfTheSelectedLocaleAndTheCallersDefault
     EXPECT_EQ(provider.GetPhrase("NEW_ITEM", "---"), "NEW item received");
     EXPECT_EQ(provider.GetPhrase("ONLY_ELSEWHERE", "---"), "---");
     EXPECT_EQ(provider.GetPhrase("MISSING", "NEW weapon mod"), "NEW weapon mod");
+}
+
+// Once the game's types are registered, a view's lookup reaches the "UI" table without a provider set.
+TEST(LocalizationProvider, IsTheProviderTheViewsFindOnceTheGameRegisteredItsTypes) {
+    Tests::AssetFolder assets;
+    assets
+        .Write("Localization/Locales",
+               R"({"fallbackLocale": "en", "locales": [{"code": "en", "nativeName": "English"}]})")
+        .Write("Localization/UI/en", R"({"LVL": "LVL"})")
+        .Open();
+    Features::RegisterFeatureTypes();
+    EXPECT_EQ(StatefulUI::LocalizationUtils::GetPhrase("LVL"), "LVL");
+    EXPECT_EQ(StatefulUI::LocalizationUtils::GetPhrase("MISSING"), StatefulUI::LocalizationUtils::NO_LOCALE);
 }
 
 TEST(InstalledNativeFonts, PairsRecordsWithInstalledFilesByNameAndSkipsTheMissingWithALogLine) {
