@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <utility>
 
+#include "StatefulUI/ContainerView.h"
+
 namespace Orvane::StatefulUI {
 
 namespace {
@@ -47,6 +49,10 @@ void TextReference::SetActive(bool active) {
 
 bool TextReference::IsEmpty() const {
     return !Text.IsAlive() && !RichLabel.IsAlive();
+}
+
+std::string_view ContainerReference::TemplateKey() const {
+    return container != nullptr ? std::string_view(container->templateKey) : std::string_view();
 }
 
 void AnimatorReference::SetBool(int32_t parameterHash, bool value) {

@@ -76,6 +76,9 @@ class ContainerReference : public BaseReference {
 public:
     int32_t role = 0;
     BaseContainerView* container = nullptr;
+
+    // The pool key of the container's item views; empty without a container.
+    std::string_view TemplateKey() const;
 };
 
 class SliderReference : public BaseReference {

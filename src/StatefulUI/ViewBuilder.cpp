@@ -5,6 +5,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/RectTransform.h"
+#include "StatefulUI/ContainerView.h"
 
 namespace Orvane::StatefulUI {
 
@@ -115,6 +116,16 @@ StatefulComponent& ViewBuilder::Inner(RoleOf<InnerComponentRole> role, std::stri
     StatefulComponent& inner = ViewOf(Child(std::move(name), parent));
     view_.InnerComponents.push_back({.Role = role.value, .InnerComponent = &inner});
     return inner;
+}
+
+ContainerView& ViewBuilder::Container(RoleOf<ContainerRole> role, std::string name, std::string itemKey,
+                                      Engine::Transform* parent) {
+    Engine::GameObject& object = Child(std::move(name), parent);
+    auto* container = object.AddComponent<ContainerView>();
+    container->rt = Engine::RectTransform::Of(object);
+    container->templateKey = std::move(itemKey);
+    view_.Containers.push_back({.role = role.value, .container = container});
+    return *container;
 }
 
 StateReference& ViewBuilder::State(RoleOf<StateRole> role) {

@@ -12,6 +12,8 @@ class Transform;
 
 namespace Orvane::StatefulUI {
 
+class ContainerView;
+
 // Writes a view's structure in a template factory as a short declaration:
 //
 //   Templates::Register("ShopWindow", [](GameObject& root) {
@@ -56,6 +58,10 @@ public:
                                       Engine::Transform* parent = nullptr);
     // A nested view; fill it with a ViewBuilder of its own object.
     StatefulComponent& Inner(RoleOf<InnerComponentRole> role, std::string name,
+                             Engine::Transform* parent = nullptr);
+
+    // A container of item views from the pool of `itemKey`, placed under its own child object.
+    ContainerView& Container(RoleOf<ContainerRole> role, std::string name, std::string itemKey,
                              Engine::Transform* parent = nullptr);
 
     // Lists a state; its effects are the state's own.
