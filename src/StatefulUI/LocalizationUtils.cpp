@@ -3,7 +3,10 @@
 #include <memory>
 #include <utility>
 
+#include "Engine/Localization/Localization.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Scene/Handle.h"
+#include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/StatefulUiUtils.h"
 
 namespace Orvane::StatefulUI {
@@ -26,6 +29,19 @@ std::string LocalizationUtils::GetPhrase(std::string_view key, std::string_view 
             provider = std::make_unique<EmptyLocalizationProvider>();
     }
     return provider->GetPhrase(key, defaultValue);
+}
+
+LocaleChangeLocalization::LocaleChangeLocalization(StatefulComponent& view)
+    : service_(&Engine::Services::Localization()) {
+    id_ = service_->AddLocaleChanged(
+        [target = Engine::Handle<StatefulComponent>(&view)](const Engine::LocaleInfo&) {
+            if (StatefulComponent* open = target.Get())
+                open->LocalizeRecursively();
+        });
+}
+
+LocaleChangeLocalization::~LocaleChangeLocalization() {
+    service_->RemoveLocaleChanged(id_);
 }
 
 }  // namespace Orvane::StatefulUI

@@ -1,12 +1,19 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "StatefulUI/ILocalizationProvider.h"
 
+namespace Orvane::Engine {
+class ILocalization;
+}
+
 namespace Orvane::StatefulUI {
+
+class StatefulComponent;
 
 // Gives every key its default: the provider of a game that has registered none.
 class EmptyLocalizationProvider final : public ILocalizationProvider {
@@ -30,6 +37,21 @@ public:
 
     // The current game's provider from now on.
     static void UseProvider(std::unique_ptr<ILocalizationProvider> provider);
+};
+
+// Keeps an open view's phrases current: each change of language localises it again with
+// LocalizeRecursively, for as long as the subscription and the view live. Drop it before the game's
+// localisation service goes.
+class LocaleChangeLocalization {
+public:
+    explicit LocaleChangeLocalization(StatefulComponent& view);
+    ~LocaleChangeLocalization();
+    LocaleChangeLocalization(const LocaleChangeLocalization&) = delete;
+    LocaleChangeLocalization& operator=(const LocaleChangeLocalization&) = delete;
+
+private:
+    Engine::ILocalization* service_;
+    uint64_t id_;
 };
 
 }  // namespace Orvane::StatefulUI

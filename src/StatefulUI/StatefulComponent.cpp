@@ -7,6 +7,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
+#include "StatefulUI/ContainerView.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulUiUtils.h"
 
@@ -36,6 +37,35 @@ bool Contains(const std::vector<Reference>& list, int32_t role) {
         if (RoleIn(reference) == role)
             return true;
     return false;
+}
+
+// Each item view the containers hold, with its own containers' item views `depth` levels further down.
+void LocalizeHeld(const std::vector<ContainerReference>& containers, int32_t depth) {
+    for (const ContainerReference& reference : containers) {
+        if (reference.container == nullptr)
+            continue;
+        // A baked container takes up its views on its first use, which may be this one.
+        reference.container->Init();
+        const auto& held = reference.container->instances;
+        for (int32_t i = 0; i < held.length; ++i)
+            if (StatefulComponent* item = held.data[i].Get()) {
+                item->Localize();
+                if (depth > 0)
+                    LocalizeHeld(item->Containers, depth - 1);
+            }
+    }
+}
+
+bool IsLocalized(const TextReference& text) {
+    return !text.Identificator.empty() && !text.IsEmpty() && text.Localize;
+}
+
+void AppendPhraseLine(std::string& out, std::string_view key, std::string_view text) {
+    out += '"';
+    out += key;
+    out += "\"\t\"";
+    out += text;
+    out += "\"\n";
 }
 
 }  // namespace
@@ -185,8 +215,32 @@ Engine::RectTransform* StatefulComponent::RectLayout() const {
 
 void StatefulComponent::Localize() {
     for (TextReference& text : Texts)
-        if (!text.Identificator.empty() && !text.IsEmpty() && text.Localize)
+        if (IsLocalized(text))
             text.SetText(LocalizationUtils::GetPhrase(text.Identificator));
+}
+
+void StatefulComponent::LocalizeRecursively() {
+    Localize();
+    LocalizeHeld(Containers, 1);
+    for (InnerComponentReference& inner : InnerComponents)
+        if (StatefulComponent* nested = inner.InnerComponent.Get())
+            nested->Localize();
+}
+
+std::string StatefulComponent::CopyLocalization() const {
+    std::string out;
+    for (const TextReference& text : Texts)
+        if (IsLocalized(text))
+            AppendPhraseLine(out, text.Identificator, text.Value());
+    for (const InnerComponentReference& inner : InnerComponents)
+        if (const StatefulComponent* nested = inner.InnerComponent.Get())
+            out += nested->CopyLocalization();
+    for (const StatePhraseReference& phrase : PhrasesFromStates) {
+        const Engine::RichText* label = phrase.RichLabel.Get();
+        AppendPhraseLine(out, phrase.Identificator,
+                         label != nullptr ? std::string_view(label->text()) : "[empty]");
+    }
+    return out;
 }
 
 void StatefulComponent::OnAnimatorEvent(std::string_view eventName) {

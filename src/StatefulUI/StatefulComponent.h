@@ -158,6 +158,12 @@ public:
 
     // Writes the phrase (default "---") into every text with a key, a label and Localize set.
     void Localize();
+    // After a change of language: this view, the item views its containers hold and the item views of
+    // their containers, and its nested views (their own texts only).
+    void LocalizeRecursively();
+    // The view's localised phrases for the translation tables, one "key"<tab>"text" line each: its own,
+    // its nested views' (recursively), then those its states write.
+    std::string CopyLocalization() const;
 
     void OnAnimatorEvent(std::string_view eventName);
     // Clip events call OnAnimatorEvent by name with the event's text.
