@@ -39,15 +39,7 @@ KeyedNodes::~KeyedNodes() {
 
 int32_t KeyedNodes::FindAnywhere(std::string_view key) const {
     if (slots_.empty()) {
-        if (!MayHold(key)) {
-            return -1;
-        }
-        for (int32_t i = 0; i < count_; ++i) {
-            if (SameKey(entries_[i].key, key)) {
-                return i;
-            }
-        }
-        return -1;
+        return MayHold(key) ? FindInOrder(key) : -1;
     }
     return slots_[static_cast<size_t>(FindSlot(key, HashOf(key)))] - 1;
 }
@@ -80,6 +72,11 @@ void KeyedNodes::Displace(BaseDataModel* node) {
     displaced->node = node;
     displaced->next = displaced_;
     displaced_ = displaced;
+}
+
+void KeyedNodes::Replace(int32_t index, BaseDataModel* node) {
+    Displace(entries_[index].node);
+    entries_[index].node = node;
 }
 
 void KeyedNodes::RetireAll() {
@@ -121,13 +118,10 @@ void KeyedNodes::Expect(uint32_t more, size_t nodeSize) {
 void KeyedNodes::Store(std::string_view key, BaseDataModel* node, int32_t& index) {
     // A record's constructor: a few keys, rarely one twice, searched in order, and room for one more.
     if (slots_.empty()) {
-        for (int32_t i = 0; i < count_ && MayHold(key); ++i) {
-            if (SameKey(entries_[i].key, key)) {
-                Displace(entries_[i].node);
-                entries_[i].node = node;
-                index = i;
-                return;
-            }
+        if (const int32_t existing = MayHold(key) ? FindInOrder(key) : -1; existing >= 0) {
+            Replace(existing, node);
+            index = existing;
+            return;
         }
         if (count_ < LinearLimit) {
             Append(key, node, index);
@@ -143,8 +137,7 @@ void KeyedNodes::StoreIndexed(std::string_view key, BaseDataModel* node, int32_t
     const int32_t slot = hashed ? FindSlot(key, hash) : -1;
     const int32_t existing = hashed ? slots_[static_cast<size_t>(slot)] - 1 : Find(key);
     if (existing >= 0) {
-        Displace(entries_[existing].node);
-        entries_[existing].node = node;
+        Replace(existing, node);
         index = existing;
         return;
     }

@@ -41,14 +41,20 @@ public:
     }
 
     // Makes a new T under `key` and returns it with its position. A key already present keeps its
-    // position and gets the new node.
-    template <typename T>
+    // position and gets the new node. `Keep` is for keys whose characters outlive the set (literals):
+    // the set then points at them instead of copying them.
+    template <typename T, bool Keep = false>
     [[gnu::always_inline]] T& Put(std::string_view key, int32_t& index) {
         T* node = arena_.Get().New<T>();
         try {
             // A record's constructor making its children: inline, so that the keys' lengths are known.
-            if (slots_.empty() && !MayHold(key) && count_ < LinearLimit) {
-                Append(key, node, index);
+            // A key made twice (a record replacing a child) is searched for here too, in order.
+            const int32_t existing = slots_.empty() && MayHold(key) ? FindInOrder(key) : -1;
+            if (slots_.empty() && existing < 0 && count_ < LinearLimit) {
+                Append<Keep>(key, node, index);
+            } else if (existing >= 0) {
+                Replace(existing, node);
+                index = existing;
             } else {
                 Store(key, node, index);
             }
@@ -125,13 +131,25 @@ private:
     };
 
     int32_t FindAnywhere(std::string_view key) const;
+    // Position of `key` in a set without an index, or -1.
+    int32_t FindInOrder(std::string_view key) const {
+        for (int32_t i = 0; i < count_; ++i) {
+            if (SameKey(entries_[i].key, key)) {
+                return i;
+            }
+        }
+        return -1;
+    }
+    // The entry at `index` gets `node`; the node it had leaves the set but stays alive.
+    void Replace(int32_t index, BaseDataModel* node);
     // These leave the set as it was when they throw.
     void Store(std::string_view key, BaseDataModel* node, int32_t& index);
     void StoreIndexed(std::string_view key, BaseDataModel* node, int32_t& index);
-    // A key not in the set, at its end, with a copy of its characters in the arena.
+    // A key not in the set, at its end, with a copy of its characters in the arena unless it is kept.
+    template <bool Keep = false>
     [[gnu::always_inline]] void Append(std::string_view key, BaseDataModel* node, int32_t& index) {
         Reserve();
-        entries_[count_] = Entry{CopyKey(key), node};
+        entries_[count_] = Entry{Keep ? key : CopyKey(key), node};
         keyBits_ |= KeyBit(key);
         index = count_++;
     }
@@ -155,10 +173,13 @@ private:
         std::memcpy(to, &head, sizeof(Word));
         std::memcpy(to + n - sizeof(Word), &tail, sizeof(Word));
     }
-    // Room for one more entry.
+    // Room for one more entry. The first array is made inline, as every record's constructor needs one.
     void Reserve() {
-        if (count_ == capacity_) {
-            Grow(capacity_ > 0 ? capacity_ * 2 : FirstCapacity);
+        if (capacity_ == 0) {
+            entries_ = arena_.Get().NewArray<Entry>(FirstCapacity);
+            capacity_ = FirstCapacity;
+        } else if (count_ == capacity_) {
+            Grow(capacity_ * 2);
         }
     }
     void Grow(int32_t capacity);

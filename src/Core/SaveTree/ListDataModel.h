@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -37,14 +38,16 @@ using ListRecordPtr = std::unique_ptr<T, ListRecordDeleter<T>>;
 template <DataRecord T>
 class ListDataModel final : public BaseDataModel {
 private:
-    // Where the records that reads make are placed, with everything in them: the tree's arena. Removing
-    // such a record destroys it; its memory stays until the tree goes. Before `values`, so that an arena
-    // of the list's own outlives the records in it.
+    // Where the list's arrays and the records that reads make are placed, with everything in them: the
+    // tree's arena. Removing such a record destroys it; its memory stays until the tree goes. Before
+    // `values`, so that an arena of the list's own outlives the records and arrays in it.
     NodeArenaRef readRecords_;
 
 public:
-    // Read it directly; change it through the operations below.
-    List<ListRecordPtr<T>> values{3};
+    // Read it directly; change it through the operations below. Its arrays live in the tree's arena, the
+    // first (of 3) made with the first element, as many records' lists stay empty.
+    List<ListRecordPtr<T>, std::equal_to<ListRecordPtr<T>>, NodeArenaArrays<ListRecordPtr<T>>> values{
+        ListWithoutArray, NodeArenaArrays<ListRecordPtr<T>>(readRecords_)};
 
     T& Add(std::unique_ptr<T> elem) {
         T& added = *elem;

@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <new>
 #include <type_traits>
 #include <utility>
@@ -121,6 +122,41 @@ private:
 
     NodeArena* arena_;
     bool owned_ = false;
+};
+
+// A List's arrays in a node's arena, built and destroyed as heap arrays are; their memory stays until
+// the arena goes, so a list that grows leaves its smaller array unused there. The arena is asked for
+// only when the first array is made.
+template <class T>
+class NodeArenaArrays {
+public:
+    // Growing moves the elements, which must not throw, as a list of owning pointers does.
+    static_assert(std::is_nothrow_move_constructible_v<T> && std::is_nothrow_default_constructible_v<T>);
+
+    NodeArenaArrays() = default;
+    explicit NodeArenaArrays(NodeArenaRef& arena) : arena_(&arena) {}
+
+    T* New(int32_t size) const {
+        T* array = Allocate(size);
+        std::uninitialized_value_construct_n(array, size);
+        return array;
+    }
+    void Grow(T*& array, int32_t oldSize, int32_t newSize) const {
+        T* grown = Allocate(newSize);
+        std::uninitialized_move_n(array, oldSize, grown);
+        std::uninitialized_value_construct(grown + oldSize, grown + newSize);
+        std::destroy_n(array, oldSize);
+        array = grown;
+    }
+    void Delete(T* array, int32_t size) const noexcept { std::destroy_n(array, size); }
+
+private:
+    T* Allocate(int32_t size) const {
+        static_assert(alignof(T) <= alignof(std::max_align_t));
+        return static_cast<T*>(arena_->Get().Allocate(sizeof(T) * static_cast<size_t>(size), alignof(T)));
+    }
+
+    NodeArenaRef* arena_ = nullptr;
 };
 
 }  // namespace Orvane::Core

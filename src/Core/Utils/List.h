@@ -45,11 +45,29 @@ private:
 };
 }  // namespace Detail
 
+// Asks a List for no array until its first addition (see List's constructor).
+inline constexpr struct ListWithoutArrayTag {
+} ListWithoutArray{};
+
+// Where a List's arrays come from: plain heap arrays, unless the list is given another source with the
+// same operations (the save tree keeps its lists' arrays in the tree's memory).
+template <class T>
+struct HeapArrays {
+    T* New(int32_t size) const { return ArrayHelpers::NewArray<T>(size); }
+    T* Copy(int32_t size, const T* source, int32_t count) const {
+        return ArrayHelpers::NewArray<T>(size, source, count);
+    }
+    void Grow(T*& array, int32_t oldSize, int32_t newSize) const {
+        ArrayHelpers::Grow(array, oldSize, newSize);
+    }
+    void Delete(T* array, int32_t size) const noexcept { ArrayHelpers::DeleteArray(array, size); }
+};
+
 // The game's growable array list. Its fields are open: hot code reads `data` from 0 up to `length`
 // directly. Every slot of `data` below `capacity` holds a live T (spare slots the default value), so
 // `Add(list)` hands out an index the caller simply assigns into. The array only ever grows.
 // A moved-from list is empty with capacity 0 and grows to 3 on its next addition.
-template <class T, class EqualityComparer = std::equal_to<T>>
+template <class T, class EqualityComparer = std::equal_to<T>, class Arrays = HeapArrays<T>>
 class List {
 public:
     struct ResultSwap {
@@ -84,28 +102,39 @@ public:
     int32_t length;
     int32_t capacity;
     [[no_unique_address]] EqualityComparer comparer;
+    [[no_unique_address]] Arrays arrays;
 
     List() : List(EqualityComparer{}) {}
     explicit List(EqualityComparer equalityComparer)
-        : data(ArrayHelpers::NewArray<T>(HashHelpers::capacitySizes[0])),
+        : data(nullptr),
           length(0),
           capacity(HashHelpers::capacitySizes[0]),
-          comparer(std::move(equalityComparer)) {}
+          comparer(std::move(equalityComparer)) {
+        data = arrays.New(capacity);
+    }
+    // Starts as a moved-from list does, empty with capacity 0, and makes the usual first array on its
+    // first addition: for lists that mostly stay empty, of which a save holds hundreds.
+    explicit List(ListWithoutArrayTag, Arrays source = Arrays())
+        : data(nullptr), length(0), capacity(0), comparer(), arrays(std::move(source)) {}
     // Rounds up to the capacity table; above its last entry this throws "Capacity is too big".
     explicit List(int32_t initialCapacity)
         : data(nullptr), length(0), capacity(HashHelpers::GetCapacity(initialCapacity)), comparer() {
-        data = ArrayHelpers::NewArray<T>(capacity);
+        data = arrays.New(capacity);
     }
     List(const List& other)
-        : data(ArrayHelpers::NewArray<T>(other.capacity, other.data, other.length)),
+        : data(nullptr),
           length(other.length),
           capacity(other.capacity),
-          comparer(other.comparer) {}
+          comparer(other.comparer),
+          arrays(other.arrays) {
+        data = arrays.Copy(other.capacity, other.data, other.length);
+    }
     List(List&& other) noexcept
         : data(std::exchange(other.data, nullptr)),
           length(std::exchange(other.length, 0)),
           capacity(std::exchange(other.capacity, 0)),
-          comparer(other.comparer) {}
+          comparer(other.comparer),
+          arrays(other.arrays) {}
     List& operator=(const List& other) {
         if (this != &other) {
             List copy(other);
@@ -120,7 +149,7 @@ public:
         }
         return *this;
     }
-    ~List() { ArrayHelpers::DeleteArray(data, capacity); }
+    ~List() { arrays.Delete(data, capacity); }
 
     Enumerator GetEnumerator() const { return Enumerator(*this); }
 
@@ -135,6 +164,7 @@ private:
         std::swap(length, other.length);
         std::swap(capacity, other.capacity);
         std::swap(comparer, other.comparer);
+        std::swap(arrays, other.arrays);
     }
 };
 
@@ -150,20 +180,20 @@ inline int32_t Doubled(int32_t capacity) {
     return capacity > 0 ? capacity * 2 : HashHelpers::capacitySizes[0];
 }
 
-template <class T, class E>
-void Reallocate(List<T, E>& list, int32_t newCapacity) {
-    ArrayHelpers::Grow(list.data, list.capacity, newCapacity);
+template <class T, class E, class A>
+void Reallocate(List<T, E, A>& list, int32_t newCapacity) {
+    list.arrays.Grow(list.data, list.capacity, newCapacity);
     list.capacity = newCapacity;
 }
 
 // Kept out of line so the additions that do not grow stay small enough to inline into hot loops.
-template <class T, class E>
-[[gnu::noinline]] void Double(List<T, E>& list) {
+template <class T, class E, class A>
+[[gnu::noinline]] void Double(List<T, E, A>& list) {
     Reallocate(list, Doubled(list.capacity));
 }
 
-template <class T, class E, class U>
-void AppendRange(List<T, E>& list, const U* source, int32_t count) {
+template <class T, class E, class A, class U>
+void AppendRange(List<T, E, A>& list, const U* source, int32_t count) {
     if (count <= 0)
         return;
     const int32_t needed = list.length + count;
@@ -196,8 +226,8 @@ void AppendRange(List<T, E>& list, const U* source, int32_t count) {
 // Reserves the next slot and returns its index; the caller assigns the element into `data`. The list
 // doubles as soon as it fills, so at least one slot stays spare. Take the index first:
 // `list.data[Add(list)] = v` reads `data` before the call may replace it.
-template <class T, class E>
-int32_t Add(List<T, E>& list) {
+template <class T, class E, class A>
+int32_t Add(List<T, E, A>& list) {
     const int32_t index = list.length;
     if (index + 1 >= list.capacity)
         Detail::Reallocate(list, Detail::Doubled(list.capacity));
@@ -207,8 +237,8 @@ int32_t Add(List<T, E>& list) {
 
 // Appends a copy of `value` (moved in when given a temporary). Doubles only when the list is already
 // full, so it may leave the list full.
-template <class T, class E>
-int32_t Add(List<T, E>& list, std::type_identity_t<T> value) {
+template <class T, class E, class A>
+int32_t Add(List<T, E, A>& list, std::type_identity_t<T> value) {
     const int32_t index = list.length;
     if (index == list.capacity)
         Detail::Reallocate(list, Detail::Doubled(list.capacity));
@@ -218,8 +248,8 @@ int32_t Add(List<T, E>& list, std::type_identity_t<T> value) {
 }
 
 // The by-reference form, called as `Add(list, std::ref(value))`: grows like `Add(list)`.
-template <class T, class E>
-int32_t Add(List<T, E>& list, std::reference_wrapper<T> value) {
+template <class T, class E, class A>
+int32_t Add(List<T, E, A>& list, std::reference_wrapper<T> value) {
     const int32_t index = list.length;
     if (index + 1 >= list.capacity) {
         T copy(value.get());  // `value` may live in the array about to be replaced
@@ -233,46 +263,46 @@ int32_t Add(List<T, E>& list, std::reference_wrapper<T> value) {
 }
 
 // Appends the elements in use of `other`, which may be `list` itself (its content then appears twice).
-template <class T, class E, class E2>
-void AddListRange(List<T, E>& list, const List<T, E2>& other) {
+template <class T, class E, class A, class E2, class A2>
+void AddListRange(List<T, E, A>& list, const List<T, E2, A2>& other) {
     Detail::AppendRange(list, other.data, other.length);
 }
 
-template <class T, class E, class E2>
-void AddArrayRange(List<T, E>& list, const List<T, E2>& other) {
+template <class T, class E, class A, class E2, class A2>
+void AddArrayRange(List<T, E, A>& list, const List<T, E2, A2>& other) {
     Detail::AppendRange(list, other.data, other.length);
 }
 
 // Any contiguous array whose elements convert to T (a pointer to a derived type, say).
-template <class T, class E, class Array>
+template <class T, class E, class A, class Array>
 requires std::ranges::contiguous_range<const Array&> && std::ranges::sized_range<const Array&> &&
     std::convertible_to<std::ranges::range_reference_t<const Array&>, T>
-void AddArrayRange(List<T, E>& list, const Array& array) {
+void AddArrayRange(List<T, E, A>& list, const Array& array) {
     Detail::AppendRange(list, std::ranges::data(array), static_cast<int32_t>(std::ranges::size(array)));
 }
 
-template <class T, class E, class Comparer>
-int32_t IndexOf(const List<T, E>& list, const std::type_identity_t<T>& value,
+template <class T, class E, class A, class Comparer>
+int32_t IndexOf(const List<T, E, A>& list, const std::type_identity_t<T>& value,
                 const Comparer& equalityComparer) {
     return ArrayHelpers::IndexOf(std::span<const T>(list.data, list.length), value, equalityComparer);
 }
 
-template <class T, class E>
-int32_t IndexOf(const List<T, E>& list, const std::type_identity_t<T>& value) {
+template <class T, class E, class A>
+int32_t IndexOf(const List<T, E, A>& list, const std::type_identity_t<T>& value) {
     return IndexOf(list, value, list.comparer);
 }
 
 // Keeps the order of the rest; the freed last slot goes back to the default value.
-template <class T, class E>
-void RemoveAt(List<T, E>& list, int32_t index) {
+template <class T, class E, class A>
+void RemoveAt(List<T, E, A>& list, int32_t index) {
     --list.length;
     std::move(list.data + index + 1, list.data + list.length + 1, list.data + index);
     list.data[list.length] = T{};
 }
 
 // Moves the last element into `index`. The vacated slot is left as it is (no write to spare memory).
-template <class T, class E>
-bool RemoveAtSwap(List<T, E>& list, int32_t index, typename List<T, E>::ResultSwap& swap) {
+template <class T, class E, class A>
+bool RemoveAtSwap(List<T, E, A>& list, int32_t index, typename List<T, E, A>::ResultSwap& swap) {
     const int32_t last = --list.length;
     if (last == 0) {
         swap = {0, 0};
@@ -284,16 +314,16 @@ bool RemoveAtSwap(List<T, E>& list, int32_t index, typename List<T, E>::ResultSw
     return true;
 }
 
-template <class T, class E>
-void Remove(List<T, E>& list, const std::type_identity_t<T>& value) {
+template <class T, class E, class A>
+void Remove(List<T, E, A>& list, const std::type_identity_t<T>& value) {
     const int32_t index = IndexOf(list, value);
     if (index >= 0)
         RemoveAt(list, index);
 }
 
-template <class T, class E>
-void RemoveSwap(List<T, E>& list, const std::type_identity_t<T>& value,
-                typename List<T, E>::ResultSwap& swap) {
+template <class T, class E, class A>
+void RemoveSwap(List<T, E, A>& list, const std::type_identity_t<T>& value,
+                typename List<T, E, A>::ResultSwap& swap) {
     const int32_t index = IndexOf(list, value);
     if (index >= 0)
         RemoveAtSwap(list, index, swap);
@@ -301,37 +331,37 @@ void RemoveSwap(List<T, E>& list, const std::type_identity_t<T>& value,
         swap = {0, 0};
 }
 
-template <class T, class E>
-void Clear(List<T, E>& list) {
+template <class T, class E, class A>
+void Clear(List<T, E, A>& list) {
     for (int32_t i = 0; i < list.length; ++i)
         list.data[i] = T{};
     list.length = 0;
 }
 
 // Not stable. `comparer(a, b)` is a strict "a before b" ordering, as for std::sort.
-template <class T, class E>
-void Sort(List<T, E>& list) {
+template <class T, class E, class A>
+void Sort(List<T, E, A>& list) {
     std::sort(list.data, list.data + list.length);
 }
 
-template <class T, class E, class Comparer>
-void Sort(List<T, E>& list, Comparer comparer) {
+template <class T, class E, class A, class Comparer>
+void Sort(List<T, E, A>& list, Comparer comparer) {
     std::sort(list.data, list.data + list.length, comparer);
 }
 
-template <class T, class E>
-void Sort(List<T, E>& list, int32_t index, int32_t len) {
+template <class T, class E, class A>
+void Sort(List<T, E, A>& list, int32_t index, int32_t len) {
     std::sort(list.data + index, list.data + index + len);
 }
 
-template <class T, class E>
-std::vector<T> ToArray(const List<T, E>& list) {
+template <class T, class E, class A>
+std::vector<T> ToArray(const List<T, E, A>& list) {
     return std::vector<T>(list.data, list.data + list.length);
 }
 
-template <class T, class E, class Predicate>
+template <class T, class E, class A, class Predicate>
 requires IPredicate<std::remove_cvref_t<Predicate>, T>
-bool Find(const List<T, E>& list, Predicate&& predicate, T& value, int32_t& idx) {
+bool Find(const List<T, E, A>& list, Predicate&& predicate, T& value, int32_t& idx) {
     for (int32_t i = 0; i < list.length; ++i) {
         if (predicate.Check(list.data[i])) {
             value = list.data[i];
@@ -345,8 +375,8 @@ bool Find(const List<T, E>& list, Predicate&& predicate, T& value, int32_t& idx)
 }
 
 // Exchanges the two elements.
-template <class T, class E>
-void Swap(List<T, E>& list, int32_t source, int32_t destination) {
+template <class T, class E, class A>
+void Swap(List<T, E, A>& list, int32_t source, int32_t destination) {
     std::swap(list.data[source], list.data[destination]);
 }
 

@@ -271,13 +271,17 @@ Reader::Integer Reader::ReadInteger(std::string_view expected) {
         ++position_;
         return {static_cast<uint64_t>(static_cast<int64_t>(static_cast<int8_t>(b))), false};
     }
-    if (b >= 0xcc && b <= 0xcf) {
-        const uint64_t u = TakeLength(size_t{1} << (b - 0xcc), expected, start);
-        return {u, u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())};
-    }
-    if (b >= 0xd0 && b <= 0xd3) {
-        const size_t width = size_t{1} << (b - 0xd0);
-        uint64_t u = TakeLength(width, expected, start);
+    if (b >= 0xcc && b <= 0xd3) {
+        // uint8 to uint64, then int8 to int64: times and counts of a save, so read without a call.
+        const size_t width = size_t{1} << ((b - 0xcc) & 3u);
+        if (Remaining() <= width) {
+            TakeLength(width, expected, start);  // throws: the value is cut short
+        }
+        uint64_t u = LoadBigEndian(bytes_.data() + position_ + 1, width);
+        position_ += 1 + width;
+        if (b <= 0xcf) {
+            return {u, u > static_cast<uint64_t>(std::numeric_limits<int64_t>::max())};
+        }
         if (width < 8 && (u >> (8 * width - 1)) != 0) {
             u |= ~uint64_t{0} << (8 * width);  // sign-extend
         }

@@ -92,6 +92,10 @@ public:
         if (b <= 0x7f || b >= 0xe0) {
             return static_cast<int8_t>(TakeFixInt(b));
         }
+        // uint32: the times in whole seconds that records keep.
+        if (b == 0xce && Remaining() >= 5) {
+            return TakeBigEndian32();
+        }
         return ReadInt64Slow();
     }
     // Float 32, float 64 or any integer form. A float 64 beyond the float range reads as the nearest

@@ -9,13 +9,13 @@
 #include <vector>
 
 #include "Core/GameData/BusinessDataModel.h"
+#include "Core/GameData/ResourceDataModel.h"
+#include "Core/GameData/SpawnDataModel.h"
 #include "Core/SaveTree/DataVar.h"
 #include "Core/SaveTree/DicDataModel.h"
 #include "Core/SaveTree/ListDataModel.h"
-#include "Core/GameData/ResourceDataModel.h"
 #include "Core/SaveTree/SaveReadError.h"
 #include "Core/SaveTree/SaveTree.h"
-#include "Core/GameData/SpawnDataModel.h"
 #include "Engine/MessagePack/ReadError.h"
 #include "Engine/MessagePack/Writer.h"
 #include "Support/HexBytes.h"
@@ -124,6 +124,28 @@ TEST(DataModel, KeysInAnotherOrderThanWrittenStillFindTheirChildren) {
     Read(resource, "82 a3 67 70 73 cb 40 00 00 00 00 00 00 00 a3 6b 65 79 a1 78");
     EXPECT_EQ(resource.gps->Value(), 2.0);
     EXPECT_EQ(resource.key->Value(), "x");
+}
+
+// Literal keys are kept by reference; a key made at run time (a repository's type name) must be the
+// node's own copy, as the string it came from may go at once.
+TEST(DataModel, AKeyMadeAtRunTimeOutlivesTheStringItCameFrom) {
+    DataModel record;
+    DataVar<int32_t>* level = nullptr;
+    DataVar<int32_t>* count = nullptr;
+    {
+        std::string key = "level_of_the_record";
+        record.Create(level, key);
+        key.assign(key.size(), 'x');
+    }
+    record.Create(count, "count");
+    level->Value(3);
+    count->Value(4);
+    const std::string written = Written(record);
+    EXPECT_EQ(written,
+              "82 b3 6c 65 76 65 6c 5f 6f 66 5f 74 68 65 5f 72 65 63 6f 72 64 03 a5 63 6f 75 6e 74 04");
+    Read(record, "82 b3 6c 65 76 65 6c 5f 6f 66 5f 74 68 65 5f 72 65 63 6f 72 64 07 a5 63 6f 75 6e 74 08");
+    EXPECT_EQ(level->Value(), 7);
+    EXPECT_EQ(count->Value(), 8);
 }
 
 TEST(DataModel, ReadingCallsNoHandler) {

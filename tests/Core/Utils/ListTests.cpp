@@ -98,6 +98,25 @@ TEST(List, ARangeAppendReallocatesOnce) {
     EXPECT_EQ(InUse(list), (std::vector<int32_t>{1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12}));
 }
 
+TEST(List, AListWithoutArrayAllocatesOnlyOnItsFirstAdditionAndThenGrowsAsUsual) {
+    Orvane::Tests::AllocationScope allocations;
+    List<std::string> list(ListWithoutArray);
+    EXPECT_EQ(allocations.Count(), 0);
+    EXPECT_EQ(list.capacity, 0);
+    std::vector<int32_t> capacities;
+    for (const char* text : {"a", "b", "c", "d"}) {
+        Add(list, std::string(text));
+        capacities.push_back(list.capacity);
+    }
+    EXPECT_EQ(capacities, (std::vector<int32_t>{3, 3, 3, 6}));
+    EXPECT_EQ(list.data[3], "d");
+    const List<std::string> empty(ListWithoutArray);
+    List<std::string> copied(empty);
+    Add(copied, std::string("e"));
+    EXPECT_EQ(copied.length, 1);
+    EXPECT_EQ(copied.data[0], "e");
+}
+
 TEST(List, CapacityRequestsRoundUpToTheTable) {
     struct Case {
         int32_t requested, capacity;

@@ -7,6 +7,7 @@
 #include <functional>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/MessagePack/Writer.h"
@@ -128,6 +129,16 @@ TEST(MessagePackReaderTests, AnyIntegerFormReads) {
         reader.ExpectEnd();
         Reader reader64(bytes);
         EXPECT_EQ(reader64.ReadInt64(), c.value);
+    }
+    // Beyond int32, for int64 only: unsigned forms are never sign-extended.
+    for (const auto& c :
+         {std::pair{"ce ff ff ff ff", int64_t{4294967295}}, std::pair{"ce 80 00 00 00", int64_t{2147483648}},
+          std::pair{"cf 7f ff ff ff ff ff ff ff", std::numeric_limits<int64_t>::max()}}) {
+        SCOPED_TRACE(c.first);
+        const std::vector<uint8_t> bytes = HexBytes(c.first);
+        Reader reader(bytes);
+        EXPECT_EQ(reader.ReadInt64(), c.second);
+        reader.ExpectEnd();
     }
 }
 
@@ -304,6 +315,11 @@ TEST(MessagePackReaderTests, TruncatedInputIsAnErrorAtEveryCut) {
     }
     EXPECT_EQ(ErrorOf(HexBytes("cb 40 62 c0"), [](Reader& r) { r.ReadDouble(); }),
               "MessagePack: expected 9 bytes of double, found only 4 bytes left at byte 0");
+    // A sized integer one byte short as the very last value.
+    EXPECT_EQ(ErrorOf(HexBytes("ce 00 00 01"), [](Reader& r) { r.ReadInt64(); }),
+              "MessagePack: expected 5 bytes of int64, found only 4 bytes left at byte 0");
+    EXPECT_EQ(ErrorOf(HexBytes("d1 00"), [](Reader& r) { r.ReadInt32(); }),
+              "MessagePack: expected 3 bytes of int32, found only 2 bytes left at byte 0");
 }
 
 TEST(MessagePackReaderTests, CountsBeyondTheRemainingBytesAreRefusedBeforeLooping) {
