@@ -34,11 +34,6 @@ void StateReference::HandleScheduledStates(StateProcessor& processor) {
     isDirty_ = false;
 }
 
-StateReference& StateReference::Parents(std::initializer_list<int32_t> roles) {
-    NodeData.ParentRoles.insert(NodeData.ParentRoles.end(), roles.begin(), roles.end());
-    return *this;
-}
-
 StateDescription& StateReference::Add(StateDescriptionTargetType type) {
     StateDescription& description = Description.emplace_back();
     description.Type = type;

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstdint>
-#include <initializer_list>
 #include <vector>
 
 #include "Engine/Math/Vector.h"
@@ -42,8 +41,12 @@ public:
     void HandleScheduledStates(StateProcessor& processor);
     bool isDirty() const { return isDirty_; }
 
-    // Parent states by role, appended to NodeData.ParentRoles.
-    StateReference& Parents(std::initializer_list<int32_t> roles);
+    // Parent states by role (StateRole members or stored values), appended to NodeData.ParentRoles.
+    template <class... Roles>
+    StateReference& Parents(Roles... roles) {
+        (NodeData.ParentRoles.push_back(static_cast<int32_t>(roles)), ...);
+        return *this;
+    }
     // An effect; fill its fields and set its Type.
     StateDescription& Add(StateDescriptionTargetType type);
 

@@ -19,6 +19,9 @@ namespace Orvane::StatefulUI {
 //       view.Text(TextRole::Title, "Title", "SHOP_TITLE");
 //       view.Button(ButtonRole::Close, "Close");
 //       view.State(StateRole::Active);
+//       StateDescription& dim = view.State(StateRole::Locked).Parents(StateRole::Active).Add(
+//           StateDescriptionTargetType::FadeGroup);
+//       dim.FadeGroup = ...;
 //   });
 //
 // Each control becomes a child object with a rectangle, under `parent` (the root when null), and an
@@ -58,7 +61,8 @@ public:
     StatefulComponent& Inner(RoleOf<InnerComponentRole> role, std::string name,
                              Engine::Transform* parent = nullptr);
 
-    // Lists a state; its effects are the state's own.
+    // Lists a state; its parents and effects are the state's own. The reference holds until the next
+    // state is listed.
     StateReference& State(RoleOf<StateRole> role);
     // The state applied on enable, which then is switched on.
     StateReference& InitialState(RoleOf<StateRole> role);
