@@ -3,6 +3,7 @@
 #include <cxxabi.h>
 #include <algorithm>
 #include <cmath>
+#include <glm/geometric.hpp>
 #include <stdexcept>
 #include <typeinfo>
 
@@ -10,7 +11,9 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Sprite.h"
+#include "Engine/Rendering/SpriteResources.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Text/CompositeFormat.h"
 #include "Engine/Text/Font.h"
 #include "Engine/UI/Canvas.h"
@@ -314,6 +317,62 @@ std::string StateDescription::ReadableDescription() const {
 
 std::string StateDescription::ToString() const {
     return "Orvane::StatefulUI::StateDescription - " + ReadableDescription();
+}
+
+namespace {
+
+template <class V>
+void FillVector(V& field, const V& value) {
+    if (glm::dot(field, field) < 1e-10f)
+        field = value;
+}
+
+void FillFloat(float& field, float value) {
+    if (field == 0.0f)
+        field = value;
+}
+
+}  // namespace
+
+void StateDescription::OnRectLayoutChanged() {
+    if (!RectLayout)
+        return;
+    const Engine::RectTransform& rect = *RectLayout;
+    FillVector(RectLayoutSize, rect.sizeDelta());
+    FillVector(RectLayoutPosition, rect.anchoredPosition());
+    FillVector(RectLayoutRotation, rect.transform().eulerAngles());
+    FillVector(RectLayoutScale, rect.transform().localScale());
+    FillVector(RectLayoutAnchorMax, rect.anchorMax());
+    FillVector(RectLayoutAnchorMin, rect.anchorMin());
+    FillFloat(RectLayoutWidth, rect.sizeDelta().x);
+    FillFloat(RectLayoutHeight, rect.sizeDelta().y);
+    FillFloat(RectLayoutTop, -rect.offsetMax().y);
+    FillFloat(RectLayoutBottom, rect.offsetMin().y);
+    FillFloat(RectLayoutRight, -rect.offsetMax().x);
+    FillFloat(RectLayoutLeft, rect.offsetMin().x);
+}
+
+void StateDescription::OnRichTextChanged() {
+    if (!RichText)
+        return;
+    FillVector(RichTextColor, RichText->color);
+    if (RichTextFont == nullptr)
+        RichTextFont = RichText->font();
+}
+
+void StateDescription::OnImageChanged() {
+    if (!Image)
+        return;
+    if (ImageSetSprite == nullptr && !Image->sprite.empty())
+        Engine::SpriteResources::TryLoadSprite(Image->sprite, ImageSetSprite);
+    FillVector(ImageSetColor, Image->color);
+}
+
+void StateDescription::OnLayoutElementChanged() {
+    if (!LayoutElement)
+        return;
+    LayoutElementPreferredWidth = LayoutElement->preferredWidth();
+    LayoutElementPreferredHeight = LayoutElement->preferredHeight();
 }
 
 Engine::Material& StateDescription::CloneMaterialOf(Engine::Image& image) {

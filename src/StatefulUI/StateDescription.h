@@ -256,6 +256,14 @@ public:
     // The type's name, " - ", the readable form.
     std::string ToString() const;
 
+    // Inspector helpers, called when a target is assigned: each fills the fields still unset (a vector
+    // below 1e-10 squared length, a float of 0, no asset) from the target's current values.
+    void OnRectLayoutChanged();
+    void OnRichTextChanged();
+    void OnImageChanged();
+    // Copies the element's preferred width and height.
+    void OnLayoutElementChanged();
+
     // The private material copy of the image, made on first use; the shared material is never changed.
     Engine::Material& CloneMaterialOf(Engine::Image& image);
 };

@@ -754,6 +754,31 @@ TEST_F(StateEffectsTest, ReadableFormsNameTheTargetAndTheValues) {
     }
 }
 
+TEST_F(StateEffectsTest, AssigningATargetFillsOnlyTheUnsetFieldsFromIt) {
+    rect->SetSizeDelta({30, 40});
+    rect->SetAnchoredPosition({3, 4});
+    StateDescription d;
+    d.RectLayout = rect;
+    d.RectLayoutPosition = {1, 1};
+    d.RectLayoutWidth = 5;
+    d.OnRectLayoutChanged();
+    EXPECT_EQ(d.RectLayoutSize, Engine::Vector2(30, 40));
+    EXPECT_EQ(d.RectLayoutPosition, Engine::Vector2(1, 1));
+    EXPECT_EQ(d.RectLayoutWidth, 5.0f);
+    EXPECT_EQ(d.RectLayoutHeight, 40.0f);
+    EXPECT_EQ(d.RectLayoutScale, Engine::Vector3(1, 1, 1));
+
+    label->color = {0, 1, 0, 1};
+    d.RichText = label;
+    d.OnRichTextChanged();
+    EXPECT_EQ(d.RichTextColor, Engine::Color(0, 1, 0, 1));
+    element->SetPreferredWidth(70);
+    d.LayoutElement = element;
+    d.OnLayoutElementChanged();
+    EXPECT_EQ(d.LayoutElementPreferredWidth, 70.0f);
+    EXPECT_EQ(d.LayoutElementPreferredHeight, -1.0f);
+}
+
 TEST_F(StateEffectsTest, ApplyingAWarmStateAndIdleFramesAllocateNothing) {
     StateReference& parent = AddState(2);
     StateDescription& fade = parent.Add(Kind::FadeGroup);
