@@ -254,6 +254,9 @@ TEST_F(StateProcessorTest, AStopLeavesTheEndPoseAndTheLaterOfAStopAndAStartInOne
         Advance(0.2);
         Frame();
         view->SetState(2);
+        // Nothing changes before the next frame update.
+        ASSERT_EQ(processor().animations().size(), 1u);
+        EXPECT_FALSE(processor().animations()[0].IsFinished);
         Frame();
         EXPECT_EQ(processor().animations().size(), c.running);
         if (c.running == 0) {
