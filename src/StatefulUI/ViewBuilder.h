@@ -21,6 +21,9 @@ class ContainerView;
 //       view.Text(TextRole::Title, "Title", "SHOP_TITLE");
 //       view.Button(ButtonRole::Close, "Close");
 //       view.State(StateRole::Active);
+//       StateDescription& dim = view.State(StateRole::Locked).Parents(StateRole::Active).Add(
+//           StateDescriptionTargetType::FadeGroup);
+//       dim.FadeGroup = ...;
 //   });
 //
 // Each control becomes a child object with a rectangle, under `parent` (the root when null), and an
@@ -64,7 +67,8 @@ public:
     ContainerView& Container(RoleOf<ContainerRole> role, std::string name, std::string itemKey,
                              Engine::Transform* parent = nullptr);
 
-    // Lists a state; its effects are the state's own.
+    // Lists a state; its parents and effects are the state's own. The reference holds until the next
+    // state is listed.
     StateReference& State(RoleOf<StateRole> role);
     // The state applied on enable, which then is switched on.
     StateReference& InitialState(RoleOf<StateRole> role);
