@@ -12,19 +12,14 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
 #include "Support/SceneFixture.h"
+#include "Support/VectorNear.h"
 
 using namespace Orvane::Engine;
 using Strings = std::vector<std::string>;
 
 namespace {
 
-constexpr float kEps = 1e-4f;
-
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kEps);
-    EXPECT_NEAR(actual.y, expected.y, kEps);
-    EXPECT_NEAR(actual.z, expected.z, kEps);
-}
+using Orvane::Tests::ExpectNear;
 
 // Remembers what it saw when it woke: the tree must be complete and placed by then.
 class Snapshot : public Component {

@@ -12,6 +12,7 @@
 #include "Engine/Scene/Scene.h"
 #include "Support/LogCapture.h"
 #include "Support/SceneFixture.h"
+#include "Support/VectorNear.h"
 
 using namespace Orvane::Engine;
 using Strings = std::vector<std::string>;
@@ -20,11 +21,7 @@ namespace {
 
 constexpr float kEps = 1e-4f;
 
-void ExpectNear(const Vector3& actual, const Vector3& expected) {
-    EXPECT_NEAR(actual.x, expected.x, kEps);
-    EXPECT_NEAR(actual.y, expected.y, kEps);
-    EXPECT_NEAR(actual.z, expected.z, kEps);
-}
+using Orvane::Tests::ExpectNear;
 
 void ExpectSameRotation(const Quaternion& actual, const Quaternion& expected) {
     EXPECT_NEAR(std::abs(glm::dot(actual, expected)), 1.0f, kEps);
