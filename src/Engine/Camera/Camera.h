@@ -14,7 +14,8 @@ struct Ray {
 
 // A camera looking along its transform's forward (+Z), drawing the whole screen. Viewport points run from
 // (0, 0) at the bottom left to (1, 1) at the top right; their z is the depth in world units along the view
-// direction, negative behind the camera (where x and y come out mirrored and mean nothing).
+// direction, negative behind the camera. Where the depth is not positive a perspective camera's x and y
+// mean nothing (mirrored, or not finite on the camera's own plane): callers test z first.
 class Camera final : public Component {
 public:
     // The first enabled camera of the current game tagged "MainCamera", or nullptr.
