@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Features/Keys/KeyTable.h"
+
+namespace Orvane::Features::Keys {
+
+// clang-format off
+#define ORVANE_WORLD_DROP_VIEW_KEYS(X) \
+    X(LOOTCASE, "LootCase") \
+    X(SILVERLOOTCASE, "SilverLootCase") \
+    X(GOLDENLOOTCASE, "GoldenLootCase")
+// clang-format on
+
+ORVANE_KEY_CLASS(WorldDropViewKeys, ORVANE_WORLD_DROP_VIEW_KEYS)
+#undef ORVANE_WORLD_DROP_VIEW_KEYS
+
+}  // namespace Orvane::Features::Keys

@@ -1,0 +1,85 @@
+#include "Features/Keys/AbTestsUtility.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Core/Context/GameContext.h"
+#include "Features/AB/ABModel.h"
+#include "Features/GameData/PlayerDataModel.h"
+
+namespace Orvane::Features::Keys {
+namespace {
+
+class AdRewardMultiplierTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        ctx.Set<AB::ABModel>(&model);
+        ctx.Set<GameData::PlayerDataModel>(&player);
+    }
+
+    // Puts the player into test `key` with the given variant.
+    void Join(const std::string& key, const std::string& variant) {
+        configs.push_back(std::make_unique<AB::ABTestConfig>(AB::ABTestConfig{key, "ABCDEFG"}));
+        AB::ABTestData& test = data.abTests->GetOrCreate(key);
+        test.variant->Value(variant);
+        model.abModels.push_back(std::make_unique<AB::ABTestModel>(ctx, test, *configs.back()));
+    }
+
+    Core::GameContext ctx;
+    AB::ABData data;
+    std::vector<std::unique_ptr<AB::ABTestConfig>> configs;
+    AB::ABModel model{ctx};
+    GameData::PlayerDataModel player;
+};
+
+TEST_F(AdRewardMultiplierTest, FollowsTheVariantOfTheTest) {
+    struct Case {
+        const char* variant;
+        int district;
+        float multiplier;
+    };
+    const Case cases[] = {
+        {"A", 3, 0.5f},
+        {"B", 3, 1.0f},
+        {"C", 3, 0.7f},
+        {"D", 3, 1.5f},
+        {"E", 3, 2.5f},
+        {"F", 3, 4.0f},
+        {"G", 3, 1.3f},
+        {"G", 0, 1.0f},
+        {"G", 20, 3.0f},
+        // A letter without a row, and an empty assignment.
+        {"H", 3, 1.0f},
+        {"", 3, 1.0f},
+    };
+    Join("WithAdRewardMultiplier", "A");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.variant) + " in district " + std::to_string(c.district));
+        data.abTests->GetOrCreate("WithAdRewardMultiplier").variant->Value(std::string(c.variant));
+        player.district->Value(c.district);
+        EXPECT_FLOAT_EQ(AbTestsUtility::GetAdRewardMultiplierByAB(ctx), c.multiplier);
+    }
+}
+
+TEST_F(AdRewardMultiplierTest, IsOneWithoutTheTest) {
+    EXPECT_EQ(AbTestsUtility::GetAdRewardMultiplierByAB(ctx), 1.0f);
+    // Another test's variant does not count.
+    Join("WithMansion", "F");
+    EXPECT_EQ(AbTestsUtility::GetAdRewardMultiplierByAB(ctx), 1.0f);
+    // Before the tests are read at start-up.
+    ctx.Set<AB::ABModel>(nullptr);
+    EXPECT_EQ(AbTestsUtility::GetAdRewardMultiplierByAB(ctx), 1.0f);
+}
+
+TEST_F(AdRewardMultiplierTest, VariantGNeedsThePlayerRecord) {
+    Join("WithAdRewardMultiplier", "G");
+    ctx.Set<GameData::PlayerDataModel>(nullptr);
+    EXPECT_THROW(AbTestsUtility::GetAdRewardMultiplierByAB(ctx), std::logic_error);
+}
+
+}  // namespace
+}  // namespace Orvane::Features::Keys
