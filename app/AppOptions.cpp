@@ -87,6 +87,12 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
     auto* seedOpt =
         app.add_option("--seed", seed, "Seed of the random source, 0 to 4294967295")->type_name("N");
 
+    auto* scriptOpt =
+        app.add_option("--script", options.script, "Run the debug console lines of FILE, then quit")
+            ->type_name("FILE");
+    auto* consoleOpt =
+        app.add_flag("--console", options.console, "Read debug console lines from standard input");
+
     // CLI11 wants the arguments in reverse order when given as a vector.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
     ParseResult result;
@@ -106,6 +112,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
     try {
         if (framesOpt->count() > 0 && secondsOpt->count() > 0)
             throw BadValue{"--frames and --seconds exclude each other: give one of them"};
+        if (scriptOpt->count() > 0 && consoleOpt->count() > 0)
+            throw BadValue{"--script and --console exclude each other: give one of them"};
+        if (scriptOpt->count() > 0 && options.script.empty())
+            throw BadValue{"--script must name a file, not be empty"};
         if (dataDirOpt->count() > 0 && options.dataDir.empty())
             throw BadValue{"--data-dir must name a folder, not be empty"};
         if (framesOpt->count() > 0)

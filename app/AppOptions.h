@@ -15,6 +15,8 @@ struct AppOptions {
     bool fast = false;  // fixed step, no waiting for real time
     uint32_t seed = 0;
     bool seedGiven = false;
+    std::string script;    // debug console lines to run, one a line; empty for none
+    bool console = false;  // the same lines read from standard input
 };
 
 struct ParseResult {

@@ -1,6 +1,7 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
+#include <iostream>
 #include <optional>
 #include <random>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Core/Saving/GameDataProvider.h"
 #include "DataFolderLock.h"
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Console/Console.h"
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
@@ -52,6 +54,22 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvane: cannot start: %s\n", e.what());
         return 2;
     }
+    // The lines for the debug console, read before the game starts so that a missing script stops nothing.
+    std::optional<Engine::ConsoleScript> script;
+    try {
+        if (!options.script.empty())
+            script = Engine::ConsoleScript::FromFile(options.script);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "orvane: cannot start: %s\n", e.what());
+        return 2;
+    }
+    if (options.console)
+        script.emplace("stdin", []() -> std::optional<std::string> {
+            std::string line;
+            if (!std::getline(std::cin, line))
+                return std::nullopt;
+            return line;
+        });
     const std::string& folder = Engine::Files::Persistent().Directory();
     // Without --seed every run plays differently; with it, headless runs repeat exactly.
     Engine::Random::InitState(options.seedGiven ? options.seed : std::random_device{}());
@@ -74,6 +92,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvane: cannot start: %s\n", e.what());
         return 2;
     }
+    Engine::Console& console = Engine::Console::Current();
+    console.AddCommand("save", 0, 0, [&game](Engine::Console& c, const Engine::Console::Arguments&) {
+        if (!game.SaveAndWait())
+            throw Engine::ConsoleError("the game could not be saved (see the log)");
+        c.Print("saved");
+    });
     bool announced = false;
     std::optional<std::string> loadFailure;
     driver.RunWhile([&] {
@@ -92,6 +116,11 @@ int main(int argc, char** argv) {
         }
         if (g_stopRequested)
             return false;
+        // The lines run once the game is there to drive: its save loaded or a new game begun.
+        if (script && announced)
+            return script->Update(console, Engine::Time::frameCount(), Engine::Time::time());
+        if (script)
+            return true;
         if (options.frames)
             return Engine::Time::frameCount() < *options.frames;
         if (options.seconds)
@@ -111,5 +140,9 @@ int main(int argc, char** argv) {
     }
     if (launched)
         std::printf("orvane: saved to %s\n", game.SaveData()->path.c_str());
+    if (script && script->Failure()) {
+        std::fprintf(stderr, "%s\n", script->Failure()->c_str());
+        return 3;
+    }
     return 0;
 }

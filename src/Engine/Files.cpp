@@ -269,7 +269,10 @@ bool Files::CheckReadable(std::string_view name, std::size_t maxBytes) const {
 
 std::optional<std::vector<std::uint8_t>> Files::ReadAllBytes(std::string_view name,
                                                              std::size_t maxBytes) const {
-    const std::string path = FullPath(name);
+    return ReadPath(FullPath(name), maxBytes);
+}
+
+std::optional<std::vector<std::uint8_t>> Files::ReadPath(const std::string& path, std::size_t maxBytes) {
     std::size_t size = 0;
     const int fd = OpenRead(path, maxBytes, size);
     if (fd < 0)

@@ -87,6 +87,9 @@ public:
     // one) of at most `maxBytes` is read: a device, a pipe or a socket would never end or never answer.
     std::optional<std::vector<std::uint8_t>> ReadAllBytes(std::string_view name,
                                                           std::size_t maxBytes = DefaultReadLimit) const;
+    // ReadAllBytes of a path outside any folder (a file named on the command line), with the same checks.
+    static std::optional<std::vector<std::uint8_t>> ReadPath(const std::string& path,
+                                                             std::size_t maxBytes = DefaultReadLimit);
     // Opens the file as ReadAllBytes does, without reading it, and throws what ReadAllBytes would throw
     // then; false when the file does not exist.
     bool CheckReadable(std::string_view name, std::size_t maxBytes = DefaultReadLimit) const;

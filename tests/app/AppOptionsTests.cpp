@@ -15,6 +15,17 @@ TEST(AppOptions, ReadsEveryOption) {
     EXPECT_FALSE(r.options->seconds);
     EXPECT_EQ(r.options->seed, 7u);
     EXPECT_TRUE(r.options->seedGiven);
+    EXPECT_TRUE(r.options->script.empty());
+    EXPECT_FALSE(r.options->console);
+}
+
+TEST(AppOptions, ReadsTheConsoleOptions) {
+    const auto script = ParseAppOptions({"--script", "run.txt"});
+    ASSERT_TRUE(script.options);
+    EXPECT_EQ(script.options->script, "run.txt");
+    const auto console = ParseAppOptions({"--console"});
+    ASSERT_TRUE(console.options);
+    EXPECT_TRUE(console.options->console);
 }
 
 TEST(AppOptions, DefaultsToThePerUserDataFolder) {
@@ -32,6 +43,8 @@ TEST(AppOptions, BadCommandLinesExitWithTwoAndAPlainMessage) {
     };
     const std::vector<Case> cases = {
         {{"--frames", "-1"}, "--frames must be a whole number of 0 or more"},
+        {{"--script", "a", "--console"}, "--script and --console exclude each other: give one of them"},
+        {{"--script", ""}, "--script must name a file, not be empty"},
         {{"--frames=-1"}, "--frames must be a whole number of 0 or more"},
         {{"--frames", "1.5"}, "--frames must be a whole number of 0 or more"},
         {{"--frames", "99999999999999999999"}, "--frames must be a whole number of 0 or more"},

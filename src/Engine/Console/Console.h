@@ -1,0 +1,109 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <map>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace Orvane::Engine {
+
+// What a command says when its line cannot be carried out: a bad argument, a failed expectation.
+class ConsoleError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+// The debug console of one game: named commands and variables, and the last block it printed. The
+// built-in commands are there from the start; features add theirs (a command may be several words,
+// "print var"). Main thread only.
+class Console {
+public:
+    struct Arguments {
+        std::vector<std::string> words;  // after the command's own words
+        std::string rest;                // the same, as written (trimmed)
+    };
+    using Handler = std::function<void(Console&, const Arguments&)>;
+    struct Variable {
+        std::function<std::string()> get;
+        // Throws ConsoleError on a value the variable does not take.
+        std::function<void(const std::string&)> set;
+    };
+    // What the lines run so far ask of whoever feeds the console.
+    struct Request {
+        int64_t frames = 0;
+        double seconds = 0.0;
+        bool quit = false;
+    };
+
+    Console();
+    // Of the current game.
+    static Console& Current();
+
+    // `minWords`/`maxWords` bound the arguments; a line outside them is refused before the handler.
+    void AddCommand(std::string name, std::size_t minWords, std::size_t maxWords, Handler handler);
+    void AddVariable(std::string name, Variable variable);
+    bool HasCommand(std::string_view name) const;
+
+    // Runs one line; blank lines and comments do nothing. Throws ConsoleError with a message that names
+    // what is wrong.
+    void Execute(std::string_view line);
+
+    // Prints a block (to the output and as the block `expect` looks at).
+    void Print(std::string block);
+    const std::string& LastPrinted() const { return lastPrinted_; }
+    // Standard output unless set.
+    void SetOutput(std::function<void(std::string_view)> output);
+
+    // Handed out once: the next call answers no request until a line asks again.
+    Request TakeRequest();
+    void RequestFrames(int64_t frames) { request_.frames += frames; }
+    void RequestSeconds(double seconds) { request_.seconds += seconds; }
+    void RequestQuit() { request_.quit = true; }
+
+private:
+    struct Command {
+        std::size_t minWords = 0;
+        std::size_t maxWords = 0;
+        Handler handler;
+    };
+    const Variable& FindVariable(const std::string& name) const;
+
+    std::map<std::string, Command, std::less<>> commands_;
+    std::map<std::string, Variable, std::less<>> variables_;
+    std::function<void(std::string_view)> output_;
+    std::string lastPrinted_;
+    Request request_;
+};
+
+// Feeds lines to a console as the frames go by: a line at a time until one asks to wait or to quit.
+// Names each failure "source:line: message" and stops there.
+class ConsoleScript {
+public:
+    // The next line, or nothing at the end.
+    using LineSource = std::function<std::optional<std::string>()>;
+
+    ConsoleScript(std::string sourceName, LineSource source);
+    // The lines of a script file, read as a regular file of limited size; throws FileError.
+    static ConsoleScript FromFile(const std::string& path);
+    static ConsoleScript FromText(std::string sourceName, std::string_view text);
+
+    // Runs the lines that are due at this frame and time; false once the script has ended, quit or failed.
+    bool Update(Console& console, int64_t frame, double time);
+    // The message of the line that failed.
+    const std::optional<std::string>& Failure() const { return failure_; }
+
+private:
+    std::string sourceName_;
+    LineSource source_;
+    int lineNumber_ = 0;
+    bool done_ = false;
+    std::optional<int64_t> untilFrame_;
+    std::optional<double> untilTime_;
+    std::optional<std::string> failure_;
+};
+
+}  // namespace Orvane::Engine

@@ -1,0 +1,48 @@
+#!/usr/bin/env bash
+# Debug console scripts against the real game: a script that passes exits 0; a bad line stops the run
+# with exit 3, names the line and its number, and the game still saves whole on its way out. The same
+# lines read from standard input with --console.
+set -uo pipefail
+orvane="$1"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+failures=0
+
+fail() {
+    echo "FAIL: $1"
+    cat "$dir/out"
+    failures=$((failures + 1))
+}
+
+play() {  # name, exit code, text the output must hold, then the options
+    local name="$1" code="$2" text="$3"
+    shift 3
+    timeout 60 "$orvane" --headless --fast --data-dir "$dir/data" "$@" >"$dir/out" 2>&1 </dev/null
+    local rc=$?
+    [ "$rc" -eq "$code" ] || fail "$name: exit $rc, not $code"
+    grep -qF -- "$text" "$dir/out" || fail "$name: no \"$text\" in the output"
+}
+
+printf '# the game runs, saves and checks what it said\nframes 10\n\nwait 0.5\nsave\nexpect saved\nquit\nfly\n' >"$dir/pass.txt"
+play "passing script" 0 "orvane: saved to" --script "$dir/pass.txt"
+
+printf 'frames 2\nsave\nfly away\nquit\n' >"$dir/bad.txt"
+play "unknown command" 3 "$dir/bad.txt:3: unknown command 'fly'" --script "$dir/bad.txt"
+grep -qF "orvane: saved to" "$dir/out" || fail "unknown command: the game did not save on its way out"
+
+printf 'save\nexpect nothing like this\n' >"$dir/expect.txt"
+play "failed expect" 3 "$dir/expect.txt:2: expected 'nothing like this'" --script "$dir/expect.txt"
+
+# The save left by the failed runs is whole: the next run loads it.
+printf 'frames 1\n' >"$dir/one.txt"
+play "after a failed run" 0 "the save was loaded" --script "$dir/one.txt"
+
+play "missing script" 2 "cannot start" --script "$dir/none.txt"
+
+timeout 60 "$orvane" --headless --fast --data-dir "$dir/data" --console >"$dir/out" 2>&1 <<<$'frames 3\nwait 2x\n'
+rc=$?
+[ "$rc" -eq 3 ] || fail "console: exit $rc, not 3"
+grep -qF "stdin:2: wait takes a number of seconds of 0 or more, not '2x'" "$dir/out" || fail "console: no line named"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "all script cases passed"
