@@ -4,6 +4,7 @@
 
 #include "Features/AB/ABRepository.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
+#include "Features/Settings/SettingsModel.h"
 #include "Features/StatsigAB/StatSigAbRepository.h"
 
 namespace Orvane::Features::Initializing {
@@ -46,7 +47,7 @@ constexpr RepositoryPlace Order[] = {
     {27, "MountRepository"},
     {28, "BigGoalRepository"},
     {29, "RateUsRepository"},
-    {30, "SettingsRepository"},
+    {30, "SettingsRepository", Settings::SettingsDataKey, &Create<Settings::SettingsRepository>},
     {31, "MailBoxRepository"},
     {32, "CrimeGoalsRepository"},
     {33, "HeistRepository"},
