@@ -1,6 +1,7 @@
 #include "Features/Camera/CameraSubsystems.h"
 
 #include "Core/Context/GameContext.h"
+#include "Core/Utils/StringHash.h"
 
 namespace Orvane::Camera {
 
@@ -46,6 +47,12 @@ void CameraShakeSubsystem::Dispose() {
         Core::Dispose(*active_);
         Core::Dispose(*states_);
     }
+}
+
+void CameraShakeCommandRunner::Run(CameraShakeCommand command, Core::GameContext& context) {
+    BaseCameraShake* shake = nullptr;
+    if (TryGet(context.GetKeyBin<BaseCameraShake*>(), Core::StringHash(command.shake), shake))
+        Add(context.GetBin<BaseCameraShake*>(), shake);
 }
 
 }  // namespace Orvane::Camera

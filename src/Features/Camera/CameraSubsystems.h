@@ -1,5 +1,9 @@
 #pragma once
 
+#include <string>
+
+#include "Core/Commands/Command.h"
+#include "Core/Commands/CommandRunnerSubsystem.h"
 #include "Core/Commands/Lifecycle.h"
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/IDisposable.h"
@@ -42,6 +46,17 @@ private:
     Core::Bin<BaseCameraShake*>* active_ = nullptr;
     Core::Bin<CameraShakeData>* states_ = nullptr;
     Core::Bin<CameraCore*>* cameras_ = nullptr;
+};
+
+// Starts the shake asset published under `shake`.
+struct CameraShakeCommand : Core::ICommand {
+    std::string shake;
+};
+
+// An unknown key starts nothing.
+class CameraShakeCommandRunner final : public Core::CommandRunnerSubsystem<CameraShakeCommand> {
+public:
+    void Run(CameraShakeCommand command, Core::GameContext& context) override;
 };
 
 }  // namespace Orvane::Camera

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Context/GameContext.h"
+#include "Core/Utils/StringHash.h"
 #include "Engine/Random.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
@@ -206,6 +207,21 @@ TEST_F(CameraFollowTest, SubsystemsFollowThenShakeEachStartedShakeWithItsOwnStat
     EXPECT_EQ(0, context.GetBin<BaseCameraShake*>().onAdd.length);
     EXPECT_EQ(0, context.GetBin<CameraShakeData>().elems.length);
     EXPECT_EQ(0, context.GetBin<CameraCore*>().elems.length);
+}
+
+TEST(CameraShakeTest, CommandStartsTheShakeUnderItsKeyAndIgnoresUnknownKeys) {
+    Core::GameContext context;
+    SimpleShake shake;
+    shake.name = "Hit";
+    Add(context.GetKeyBin<BaseCameraShake*>(), Core::StringHash("Hit"), &shake);
+    CameraShakeCommandRunner runner;
+    runner.OnAwake(context);
+    Core::Execute(context, CameraShakeCommand{.shake = "Missing"});
+    Core::Execute(context, CameraShakeCommand{.shake = "Hit"});
+    runner.OnUpdate({});
+    ASSERT_EQ(1, context.GetBin<BaseCameraShake*>().elems.length);
+    EXPECT_EQ(&shake, context.GetBin<BaseCameraShake*>().elems.data[0]);
+    runner.Dispose();
 }
 
 TEST(CameraShakeTest, PerlinShakeIsTheSameUnderTheSameSeed) {
