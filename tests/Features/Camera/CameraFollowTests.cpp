@@ -6,6 +6,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/Camera/CameraCore.h"
+#include "Features/Camera/CameraProviders.h"
 #include "Features/Camera/CameraShakes.h"
 #include "Features/Camera/CameraSubsystems.h"
 #include "Support/SceneFixture.h"
@@ -222,6 +223,32 @@ TEST(CameraShakeTest, CommandStartsTheShakeUnderItsKeyAndIgnoresUnknownKeys) {
     ASSERT_EQ(1, context.GetBin<BaseCameraShake*>().elems.length);
     EXPECT_EQ(&shake, context.GetBin<BaseCameraShake*>().elems.data[0]);
     runner.Dispose();
+}
+
+TEST(CameraShakeTest, ProvidersPublishRecordsByModeAndInitialisedShakesByKey) {
+    Core::GameContext context;
+    CameraTargetDataProvider targets;
+    targets.data.resize(2);
+    targets.data[1].farDistance = 3.0f;
+    Engine::Forget(targets.Provide(context));
+    EXPECT_EQ(
+        3.0f,
+        Get(context.GetKeyBin<CameraTargetData>(), static_cast<int32_t>(CameraTargetMode::Car)).farDistance);
+
+    CameraShakeProvider shakes;
+    auto perlin = std::make_unique<PerlinShake>();
+    perlin->name = "Boom";
+    perlin->frequencies = {1.0f};
+    perlin->amplitudes = {2.0f};
+    PerlinShake* published = perlin.get();
+    shakes.data.push_back(std::move(perlin));
+    Engine::Forget(shakes.Provide(context));
+    EXPECT_EQ(published, Get(context.GetKeyBin<BaseCameraShake*>(), Core::StringHash("Boom")));
+    EXPECT_EQ(1u, published->seeds.size());
+    EXPECT_EQ(2.0f, published->norm);
+
+    targets.Dispose(context);
+    EXPECT_FALSE(Has(context.GetKeyBin<CameraTargetData>(), 0));
 }
 
 TEST(CameraShakeTest, PerlinShakeIsTheSameUnderTheSameSeed) {
