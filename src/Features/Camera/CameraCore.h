@@ -1,0 +1,72 @@
+#pragma once
+
+#include <cstdint>
+
+#include "Core/Context/Bin.h"
+#include "Core/Context/KeyBin.h"
+#include "Engine/Math/Vector.h"
+#include "Engine/Scene/Component.h"
+
+namespace Orvane::Engine {
+class Camera;
+class Transform;
+}  // namespace Orvane::Engine
+
+namespace Orvane::Camera {
+
+enum class CameraTargetMode : int32_t { Player = 0, Car = 1, Gym = 2, Battle = 3, Mansion = 4 };
+
+// Whatever the rig follows: the character, a vehicle, a building or a level.
+class ICameraTarget {
+public:
+    virtual ~ICameraTarget() = default;
+    virtual Engine::Vector3 Position() const = 0;
+    virtual CameraTargetMode Mode() const = 0;
+    virtual Engine::Vector3 CameraDynamicOffset() const = 0;
+    // Euler angles in degrees.
+    virtual Engine::Vector3 CameraDynamicRotate() const = 0;
+};
+
+// The camera rig. While `focus` is set another feature drives it and the follow leaves it alone.
+class CameraCore final : public Engine::Component {
+public:
+    Engine::Camera* cam = nullptr;
+    Engine::Transform* tr = nullptr;
+    Engine::Vector3 position{0.0f};
+    bool focus = false;
+    Engine::Vector3 boundsMin{0.0f};
+    Engine::Vector3 boundsMax{0.0f};
+};
+
+// One designer record per target mode; the fields after `offset` (but `quaternion`) are easing state.
+struct CameraTargetData {
+    CameraTargetMode mode = CameraTargetMode::Player;
+    float acceleration = 0.0f;
+    float deceleration = 0.0f;
+    float farDistance = 0.0f;
+    Engine::Vector3 offset{0.0f};
+    Engine::Vector3 currentShiftDir{0.0f};
+    Engine::Vector3 dynamicOffset{0.0f};
+    Engine::Vector3 lastDynamicOffset{0.0f};
+    float delayToChangeOffset = 0.0f;
+    Engine::Quaternion dynamicRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Engine::Quaternion quaternion{1.0f, 0.0f, 0.0f, 0.0f};
+    bool initialSynced = false;
+};
+
+// The sticks as the follow reads them, both as (x, 0, y).
+struct CameraFollowInput {
+    Engine::Vector3 aimDirection{0.0f};
+    Engine::Vector3 velocity{0.0f};
+};
+
+// How long the wanted dynamic offset must hold still before the rig eases toward it.
+inline constexpr float kDynamicOffsetDelay = 1.5f;
+
+// One frame of the follow: camera i follows target i with input record i, tuned by the record under
+// the target's mode. A focused camera only refreshes its cached position and stops the pass.
+void FollowTargets(Core::Bin<CameraCore*>& cameras, const Core::Bin<ICameraTarget*>& targets,
+                   const Core::Bin<CameraFollowInput>& input, Core::KeyBin<CameraTargetData>& targetData,
+                   float dt);
+
+}  // namespace Orvane::Camera
