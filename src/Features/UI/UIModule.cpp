@@ -80,10 +80,20 @@ void BasePresenter::Open(Core::GameContext&) {
 
 void BasePresenter::Close(Core::GameContext&) {
     Opened = false;
+    DisposeSubscriptions();
+}
+
+void BasePresenter::DisposeSubscriptions() {
+    // Taken first, so that a handler run by a disposal cannot change the list being walked.
+    std::vector<std::function<void()>> kept = std::move(subscriptions);
+    subscriptions.clear();
+    for (auto& dispose : kept)
+        dispose();
 }
 
 void BasePresenter::Dispose() {
     cts.Cancel();
+    DisposeSubscriptions();
     if (localization_ != nullptr)
         localization_->RemoveLocaleChanged(localeHandler_);
     localization_ = nullptr;

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <set>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Core/Boot/ScriptableModule.h"
 #include "Core/Commands/Command.h"
@@ -11,6 +13,7 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/Context/Publications.h"
+#include "Core/Context/Subscription.h"
 #include "Core/Pools/BaseView.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Tasks/Cancellation.h"
@@ -67,6 +70,17 @@ public:
     virtual void Dispose();
 
     void OnLocaleChanged(const Engine::LocaleInfo& locale);
+
+    // Subscribes the handler for this opening: Close unsubscribes it.
+    template <class T>
+    Core::Subscription<T> Subscribe(Core::ISubscribable<T>& subscribable, Core::SubscriberOf<T> handler) {
+        Core::Subscription<T> subscription = subscribable.Subscribe(std::move(handler));
+        subscriptions.emplace_back([subscription] { subscription.Dispose(); });
+        return subscription;
+    }
+    void DisposeSubscriptions();
+
+    std::vector<std::function<void()>> subscriptions;
 
 private:
     Engine::ILocalization* localization_ = nullptr;

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Core/Context/GameContext.h"
+#include "Core/Context/Var.h"
 #include "Core/Pools/ComponentReference.h"
 #include "Core/Pools/CompositePool.h"
 #include "Engine/FrameDriver.h"
@@ -186,6 +187,18 @@ TEST_F(UIModuleTest, AMessageWhileOneIsShowingIsDroppedAndThePopUpStaysOutOfTheS
     EXPECT_FALSE(popUp.Opened);
     module.OpenPopUp("SECOND");
     EXPECT_EQ(popUp.text, "SECOND");
+}
+
+TEST_F(UIModuleTest, SubscriptionsLiveForOneOpening) {
+    Core::Var<int> amount;
+    std::vector<int> seen;
+    module.Open("A");
+    windows["A"]->Subscribe<int>(amount, [&seen](const int&, const int& now) { seen.push_back(now); });
+    amount.Value(5);
+    module.Close("A", ctx);
+    amount.Value(6);
+    EXPECT_EQ(seen, (std::vector<int>{0, 5}));
+    EXPECT_TRUE(windows["A"]->subscriptions.empty());
 }
 
 TEST_F(UIModuleTest, AnUnknownKeyIsReportedAndOpensNothing) {
