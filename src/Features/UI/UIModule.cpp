@@ -9,6 +9,7 @@
 #include "Engine/Tasks/Awaiters.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
 #include "StatefulUI/StatefulComponent.h"
 
 namespace Orvane::Features::UI {
@@ -47,6 +48,11 @@ Engine::Task<void> UIView::FadeLoop(float seconds, bool show, Engine::Cancellati
 }
 
 void UIView::OnGet(Core::GameContext&) {
+    if (root != nullptr) {
+        root->SetAnchorMin({0.0f, 0.0f});
+        root->SetAnchorMax({1.0f, 1.0f});
+    }
+    transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     cts.Cancel();
     cts = Engine::CancellationTokenSource();
 }

@@ -20,6 +20,7 @@
 #include "Engine/Tasks/Task.h"
 
 namespace Orvane::Engine {
+class RectTransform;
 class Canvas;
 class CanvasGroup;
 }  // namespace Orvane::Engine
@@ -37,6 +38,7 @@ public:
     Engine::GameObject* go = nullptr;
     Engine::Canvas* canvas = nullptr;
     Engine::CanvasGroup* fadeGroup = nullptr;
+    Engine::RectTransform* root = nullptr;
     StatefulUI::StatefulComponent* view = nullptr;
     Engine::CancellationTokenSource cts;
 

@@ -19,6 +19,7 @@
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Templates.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
 #include "Features/UI/UIModule.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulComponent.h"
@@ -50,6 +51,7 @@ void WindowTemplate(GameObject& root) {
     window->canvas = root.AddComponent<Engine::Canvas>();
     window->canvas->overrideSorting = true;
     window->fadeGroup = root.AddComponent<Engine::CanvasGroup>();
+    window->root = root.AddComponent<Engine::RectTransform>();
     StatefulUI::ViewBuilder build(root);
     build.Text(StatefulUI::TextRole::Title, "Title", "TITLE");
     window->view = &build.view();
@@ -113,6 +115,8 @@ TEST_F(UIModuleTest, WindowsOpenByKeyAboveOneAnotherAndOpeningTwiceDoesNothing) 
     EXPECT_TRUE(windows["A"]->view->gameObject().activeSelf());
     EXPECT_EQ(module.Get<CountingPresenter>("A"), windows["A"].get());
     EXPECT_EQ(module.Get("nothing"), nullptr);
+    EXPECT_EQ(windows["A"]->view->root->anchorMax(), Engine::Vector2(1.0f, 1.0f))
+        << "stretched over its parent";
 
     UIView* root = windows["A"]->view;
     module.Open("A");
