@@ -19,50 +19,15 @@
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"
 #include "Support/SceneFixture.h"
+#include "Support/TwoLanguages.h"
 
 namespace Orvane::StatefulUI {
 namespace {
 
 using Engine::GameObject;
 
-// Two languages whose phrases are the key with the language's code in front.
-class TwoLanguages final : public Engine::ILocalization {
-public:
-    const std::vector<Engine::LocaleInfo>& Locales() override { return locales_; }
-    const Engine::LocaleInfo& SelectedLocale() override { return locales_[selected_]; }
-    bool SelectLocale(std::string_view code) override {
-        for (std::size_t i = 0; i < locales_.size(); ++i)
-            if (locales_[i].code == code && i != selected_) {
-                selected_ = i;
-                for (auto& [id, handler] : handlers_)
-                    handler(locales_[i]);
-                return true;
-            }
-        return false;
-    }
-    std::optional<std::string_view> FindString(std::string_view, std::string_view) override { return {}; }
-    Engine::LocaleChangedHandlerId AddLocaleChanged(
-        std::function<void(const Engine::LocaleInfo&)> handler) override {
-        handlers_.emplace(++lastId_, std::move(handler));
-        return lastId_;
-    }
-    void RemoveLocaleChanged(Engine::LocaleChangedHandlerId id) override { handlers_.erase(id); }
-
-    std::size_t subscribers() const { return handlers_.size(); }
-
-private:
-    std::vector<Engine::LocaleInfo> locales_{{"en", "English"}, {"de", "Deutsch"}};
-    std::size_t selected_ = 0;
-    std::map<Engine::LocaleChangedHandlerId, std::function<void(const Engine::LocaleInfo&)>> handlers_;
-    Engine::LocaleChangedHandlerId lastId_ = 0;
-};
-
-class ServicePhrases final : public ILocalizationProvider {
-public:
-    std::string GetPhrase(std::string_view key, std::string_view) override {
-        return Engine::Services::Localization().SelectedLocale().code + ":" + std::string(key);
-    }
-};
+using Tests::ServicePhrases;
+using Tests::TwoLanguages;
 
 // A window (a keyed title, a keyed text code writes, a nested panel with a list) whose list holds rows,
 // each row a list of cells, each cell a list of leaves; every view has a keyed title.

@@ -1,0 +1,224 @@
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "Core/Context/GameContext.h"
+#include "Core/Context/Var.h"
+#include "Core/Pools/ComponentReference.h"
+#include "Core/Pools/CompositePool.h"
+#include "Engine/FrameDriver.h"
+#include "Engine/Localization/Localization.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneLoop.h"
+#include "Engine/Scene/SceneManager.h"
+#include "Engine/Scene/Templates.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/RectTransform.h"
+#include "Features/UI/UIModule.h"
+#include "StatefulUI/LocalizationUtils.h"
+#include "StatefulUI/StatefulComponent.h"
+#include "StatefulUI/ViewBuilder.h"
+#include "Support/SceneFixture.h"
+#include "Support/TwoLanguages.h"
+
+namespace Orvane::Features::UI {
+namespace {
+
+using Engine::GameObject;
+
+using Tests::ServicePhrases;
+using Tests::TwoLanguages;
+
+class CountingPresenter final : public BasePresenter {
+public:
+    int binds = 0;
+    void Bind(Core::GameContext& context, UIView& root) override {
+        BasePresenter::Bind(context, root);
+        ++binds;
+    }
+};
+
+// A window root as designers make one: canvas, fade group and a stateful view with a keyed title.
+void WindowTemplate(GameObject& root) {
+    auto* window = root.AddComponent<UIView>();
+    window->go = &root;
+    window->canvas = root.AddComponent<Engine::Canvas>();
+    window->canvas->overrideSorting = true;
+    window->fadeGroup = root.AddComponent<Engine::CanvasGroup>();
+    window->root = root.AddComponent<Engine::RectTransform>();
+    StatefulUI::ViewBuilder build(root);
+    build.Text(StatefulUI::TextRole::Title, "Title", "TITLE");
+    window->view = &build.view();
+}
+
+class UIModuleTest : public Tests::SceneTest {
+protected:
+    static constexpr const char* Keys[] = {"HUD", "A", "B", "C", "PopUp"};
+
+    void SetUp() override {
+        Engine::SceneLoop::Attach(driver);
+        driver.SetFrameStep(0.1f);
+        previous = Engine::Services::SetLocalization(&languages);
+        StatefulUI::LocalizationUtils::UseProvider(std::make_unique<ServicePhrases>());
+        Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("UI"));
+        ctx.Set<Core::CompositePool<UIView>>(&pools);
+        module.Init(ctx);
+        for (const char* key : Keys) {
+            Engine::Templates::Register(key, WindowTemplate);
+            pools.RegisterPool(ctx, key, Core::ComponentReference<UIView>(key), false, 0).GetResult();
+            BasePresenter& presenter = key == std::string("PopUp")
+                                           ? static_cast<BasePresenter&>(popUp)
+                                           : *(windows[key] = std::make_unique<CountingPresenter>());
+            presenter.key = key;
+            RegisterPresenter(ctx, presenter);
+        }
+    }
+    void TearDown() override {
+        module.Dispose(ctx);
+        pools.Dispose();
+        ctx.Unset<Core::CompositePool<UIView>>(&pools);
+        Engine::Services::SetLocalization(previous);
+        SceneTest::TearDown();
+    }
+
+    int32_t Order(const char* key) { return windows[key]->view->canvas->sortingOrder; }
+    std::string Title(const char* key) {
+        return std::string(windows[key]->view->view->GetText(StatefulUI::TextRole::Title)->Value());
+    }
+    void Frames(int n) { driver.RunFrames(n); }
+
+    Engine::FrameDriver driver;
+    TwoLanguages languages;
+    Engine::ILocalization* previous = nullptr;
+    Core::GameContext ctx;
+    Core::CompositePool<UIView> pools;
+    UIModule module;
+    std::map<std::string, std::unique_ptr<CountingPresenter>> windows;
+    MessagePopUpPresenter popUp;
+};
+
+TEST_F(UIModuleTest, WindowsOpenByKeyAboveOneAnotherAndOpeningTwiceDoesNothing) {
+    EXPECT_EQ(ctx.Get<UIModule>(), &module);
+    for (const char* key : {"HUD", "A", "B"})
+        module.Open(key);
+    EXPECT_EQ(Order("HUD"), 1);
+    EXPECT_EQ(Order("A"), 2);
+    EXPECT_EQ(Order("B"), 3);
+    EXPECT_EQ(module.OpenedWindows(), 2);
+    EXPECT_TRUE(windows["A"]->Opened);
+    EXPECT_TRUE(windows["A"]->view->gameObject().activeSelf());
+    EXPECT_EQ(module.Get<CountingPresenter>("A"), windows["A"].get());
+    EXPECT_EQ(module.Get("nothing"), nullptr);
+    EXPECT_EQ(windows["A"]->view->root->anchorMax(), Engine::Vector2(1.0f, 1.0f))
+        << "stretched over its parent";
+
+    UIView* root = windows["A"]->view;
+    module.Open("A");
+    EXPECT_EQ(windows["A"]->binds, 1);
+    EXPECT_EQ(windows["A"]->view, root);
+    EXPECT_EQ(module.OpenedWindows(), 2);
+    module.Open("C");
+    EXPECT_EQ(Order("C"), 4) << "opening an open window left the stack as it was";
+}
+
+TEST_F(UIModuleTest, ClosingALowerWindowKeepsTheStackRight) {
+    for (const char* key : {"HUD", "A", "B"})
+        module.Open(key);
+    module.Close("A", ctx);
+    EXPECT_FALSE(windows["A"]->Opened);
+    EXPECT_EQ(module.OpenedWindows(), 1) << "B is still open above the heads-up display";
+    module.Open("C");
+    EXPECT_EQ(Order("C"), 4) << "the next window opens above B, not under it";
+    module.Close("C", ctx);
+    module.Close("B", ctx);
+    EXPECT_EQ(module.OpenedWindows(), 0);
+    module.Close("B", ctx);
+    EXPECT_EQ(pools.GetPool("B").cachedObjects.length, 1) << "closing a closed window hands nothing back";
+    module.Open("A");
+    EXPECT_EQ(Order("A"), 2);
+}
+
+TEST_F(UIModuleTest, WindowsFadeInAndOutAndReopeningDuringTheFadeOutReusesTheRoot) {
+    module.Open("A");
+    UIView* root = windows["A"]->view;
+    EXPECT_LT(root->fadeGroup->alpha, 0.1f);
+    Frames(6);
+    EXPECT_EQ(root->fadeGroup->alpha, 1.0f);
+    EXPECT_TRUE(root->fadeGroup->interactable);
+
+    module.Close("A", ctx);
+    EXPECT_FALSE(root->fadeGroup->interactable);
+    Frames(1);
+    EXPECT_GT(root->fadeGroup->alpha, 0.2f);
+    EXPECT_LT(root->fadeGroup->alpha, 1.0f);
+    module.Open("A");
+    EXPECT_EQ(windows["A"]->view, root) << "the root still fading out is taken again";
+    EXPECT_LT(root->fadeGroup->alpha, 0.1f) << "and fades in from nothing";
+    Frames(6);
+    EXPECT_TRUE(root->gameObject().activeSelf()) << "the cancelled fade-out does not hide it";
+    EXPECT_EQ(root->fadeGroup->alpha, 1.0f);
+
+    module.Close("A", ctx);
+    Frames(6);
+    EXPECT_FALSE(root->gameObject().activeSelf()) << "a finished fade-out hides the root";
+}
+
+TEST_F(UIModuleTest, ALocaleChangeRelocalisesOpenWindowsOnly) {
+    module.Open("A");
+    module.Open("B");
+    module.Close("B", ctx);
+    ASSERT_EQ(Title("A"), "en:TITLE");
+    ASSERT_TRUE(languages.SelectLocale("de"));
+    EXPECT_EQ(Title("A"), "de:TITLE");
+    EXPECT_EQ(Title("B"), "en:TITLE");
+}
+
+TEST_F(UIModuleTest, AMessageWhileOneIsShowingIsDroppedAndThePopUpStaysOutOfTheStack) {
+    module.Open("HUD");
+    module.OpenPopUp("FIRST");
+    module.OpenPopUp("SECOND");
+    EXPECT_TRUE(popUp.Opened);
+    EXPECT_EQ(popUp.text, "FIRST");
+    EXPECT_FALSE(popUp.view->canvas->overrideSorting);
+    EXPECT_EQ(module.OpenedWindows(), 0);
+    module.ClosePopUp(popUp, ctx);
+    EXPECT_FALSE(popUp.Opened);
+    module.OpenPopUp("SECOND");
+    EXPECT_EQ(popUp.text, "SECOND");
+}
+
+TEST_F(UIModuleTest, SubscriptionsLiveForOneOpening) {
+    Core::Var<int> amount;
+    std::vector<int> seen;
+    module.Open("A");
+    windows["A"]->Subscribe<int>(amount, [&seen](const int&, const int& now) { seen.push_back(now); });
+    amount.Value(5);
+    module.Close("A", ctx);
+    amount.Value(6);
+    EXPECT_EQ(seen, (std::vector<int>{0, 5}));
+    EXPECT_TRUE(windows["A"]->subscriptions.empty());
+}
+
+TEST_F(UIModuleTest, AnUnknownKeyIsReportedAndOpensNothing) {
+    module.Open("Nowhere");
+    module.Open("HUD");
+    EXPECT_EQ(Order("HUD"), 1);
+}
+
+TEST_F(UIModuleTest, AQueuedOpenCommandOpensItsWindow) {
+    OpenWindowSubsystem runner;
+    runner.OnAwake(ctx);
+    Core::Execute(ctx, OpenWindowCommand{{}, "A"});
+    runner.OnUpdate({});
+    EXPECT_TRUE(windows["A"]->Opened);
+    runner.Dispose();
+}
+
+}  // namespace
+}  // namespace Orvane::Features::UI
