@@ -97,8 +97,4 @@ void DebugTimer::Stop() {
     s.stopwatch.Stop();
 }
 
-void DebugTimer::ResetForTests() {
-    S() = State{};
-}
-
 }  // namespace Orvane::Core

@@ -39,9 +39,6 @@ public:
     static void Flush();
     // Removes the step handler (ending the ticks too) and stops the stopwatch.
     static void Stop();
-
-    // Back to the state of a fresh process.
-    static void ResetForTests();
 };
 
 }  // namespace Orvane::Core

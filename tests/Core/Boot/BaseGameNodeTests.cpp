@@ -6,12 +6,12 @@
 
 #include "Core/Boot/BaseGameNode.h"
 #include "Core/Boot/CoreTypes.h"
-#include "Core/FrameLoop/DebugTimer.h"
-#include "Core/Context/GameContext.h"
 #include "Core/Boot/GameInitializer.h"
 #include "Core/Boot/InitializerFakes.h"
 #include "Core/Boot/NodeRegistry.h"
 #include "Core/Boot/SubGameNode.h"
+#include "Core/Context/GameContext.h"
+#include "Core/FrameLoop/DebugTimer.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Scene.h"
@@ -58,7 +58,6 @@ protected:
         Core::RegisterCoreTypes();
         RegisterFakeTypes();
         Journal().clear();
-        Core::DebugTimer::ResetForTests();
         Core::DebugTimer::SetupHandler(
             [this](Core::GameContext*, const Core::DebugTimer::DebugBootStep& step) {
                 steps.push_back(step.title);
@@ -72,10 +71,7 @@ protected:
                    R"({"type": "GameInitializer", "dataProviders": ["Providers/Arena"]})");
         assets.Open();
     }
-    void TearDown() override {
-        Engine::SceneLoop::Shutdown();
-        Core::DebugTimer::ResetForTests();
-    }
+    void TearDown() override { Engine::SceneLoop::Shutdown(); }
 
     static Core::GameInitializer* InitializerIn(const std::string& scene) {
         Engine::Scene* found = Engine::SceneManager::GetSceneByName(scene);

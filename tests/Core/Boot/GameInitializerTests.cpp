@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/FrameLoop/DebugTimer.h"
-#include "Core/Context/GameContext.h"
 #include "Core/Boot/GameInitializer.h"
 #include "Core/Boot/InitializerFakes.h"
+#include "Core/Context/GameContext.h"
+#include "Core/FrameLoop/DebugTimer.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneLoop.h"
@@ -27,7 +27,6 @@ protected:
     void SetUp() override {
         RegisterFakeTypes();
         Journal().clear();
-        Core::DebugTimer::ResetForTests();
         Core::DebugTimer::Initialize(nullptr);
         Core::DebugTimer::SetupHandler(
             [this](Core::GameContext*, const Core::DebugTimer::DebugBootStep& step) {
@@ -79,10 +78,7 @@ protected:
                 ]})");
         assets.Open();
     }
-    void TearDown() override {
-        Engine::SceneLoop::Shutdown();
-        Core::DebugTimer::ResetForTests();
-    }
+    void TearDown() override { Engine::SceneLoop::Shutdown(); }
 
     Core::GameInitializer& Make(const std::string& key) {
         auto* initializer = Engine::GameObject::Create("Initializer")->AddComponent<Core::GameInitializer>();

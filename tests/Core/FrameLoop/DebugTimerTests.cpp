@@ -19,14 +19,10 @@ namespace {
 class DebugTimerTest : public ::testing::Test {
 protected:
     DebugTimerTest() {
-        DebugTimer::ResetForTests();
         Clock::SetMonotonic(&clock);
         DebugTimer::Initialize(context());
     }
-    ~DebugTimerTest() override {
-        DebugTimer::ResetForTests();
-        Clock::SetMonotonic(nullptr);
-    }
+    ~DebugTimerTest() override { Clock::SetMonotonic(nullptr); }
     static GameContext* context() { return reinterpret_cast<GameContext*>(0x1000); }
 
     std::vector<DebugTimer::DebugBootStep> delivered;

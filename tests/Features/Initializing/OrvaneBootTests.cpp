@@ -4,10 +4,10 @@
 #include <string>
 #include <vector>
 
-#include "Core/Context/Bin.h"
 #include "Core/Commands/Command.h"
-#include "Core/FrameLoop/DebugTimer.h"
+#include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
+#include "Core/FrameLoop/DebugTimer.h"
 #include "Engine/Preferences.h"
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/Initializing/OrvaneBoot.h"
@@ -36,7 +36,6 @@ int32_t BootSeconds(const GameHarness& game) {
 }
 
 TEST(OrvaneBootTest, TheBootDebuggerDeliversTheEarlierStepsAtOnceAndEveryWholeSecond) {
-    Core::DebugTimer::ResetForTests();
     Engine::ManualMonotonicClock clock;
     const Engine::IMonotonicClock* previous = Engine::Clock::SetMonotonic(&clock);
     Core::GameContext ctx;
@@ -61,7 +60,6 @@ TEST(OrvaneBootTest, TheBootDebuggerDeliversTheEarlierStepsAtOnceAndEveryWholeSe
                 ElementsAre(R"(BOOT_TIME_SECONDS {"1":""})", R"(BOOT_TIME_SECONDS {"2":""})"));
 
     Remove(ctx.GetBin<Core::ICommandRunner<AnalyticsCommand>*>(), &recorder);
-    Core::DebugTimer::ResetForTests();
     Engine::Clock::SetMonotonic(previous);
 }
 

@@ -6,10 +6,8 @@
 #include <vector>
 
 #include "Core/Context/GameContext.h"
-#include "Core/SaveTree/GameData.h"
-#include "Core/SaveTree/SaveTree.h"
-#include "Engine/MessagePack/Writer.h"
 #include "Engine/QualitySettings.h"
+#include "Support/MainSaveTree.h"
 
 namespace {
 
@@ -17,7 +15,6 @@ using namespace Orvane::Core;
 using namespace Orvane::Features::Settings;
 using Orvane::Engine::ShadowQuality;
 using Orvane::Engine::ShadowResolution;
-using Orvane::Engine::MessagePack::Writer;
 
 // The settings under "main" of a save tree; Restart() saves and starts again from the saved bytes.
 class SettingsModelTest : public ::testing::Test {
@@ -28,25 +25,16 @@ protected:
         if (repository)
             repository->Dispose(ctx);
         repository = std::make_unique<SettingsRepository>();
-        root = std::make_unique<GameData>();
-        DataModel* main = nullptr;
-        root->Create(main, "main");
-        repository->Setup(*main);
-        if (!saved.empty())
-            ReadSaveTree(*root, saved);
+        tree.Build(*repository, saved);
         repository->Init(ctx);
     }
 
-    std::vector<uint8_t> Save() const {
-        Writer writer;
-        root->Serialize(writer);
-        return {writer.Bytes().begin(), writer.Bytes().end()};
-    }
+    std::vector<uint8_t> Save() const { return tree.Save(); }
 
     SettingsData& Data() { return *repository->data; }
 
     GameContext ctx;
-    std::unique_ptr<GameData> root;
+    Orvane::Tests::MainSaveTree tree;
     std::unique_ptr<SettingsRepository> repository;
 };
 
