@@ -9,6 +9,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libfmt-dev libcli11-dev nlohmann-json3-dev libabsl-dev libmsgpack-cxx-dev libglm-dev
     libstb-dev fonts-dejavu-core
+    libsdl2-dev xvfb xauth
 )
 
 missing=()
