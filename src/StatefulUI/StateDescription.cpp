@@ -111,8 +111,8 @@ std::string ImageText(const StateDescription& d) {
             return FormatText("{0} set material float {1} to {2}", n, d.ImageSetMaterialFloatParam,
                               d.ImageSetMaterialFloatValue);
         case ImageImpactType::SetMaterialColorValue:
-            return FormatText("{0} set material color {1} to {2}", n, d.ImageSetMaterialFloatParam,
-                              "#" + Hex(d.ImageSetColor));
+            return FormatText("{0} set material color {1} to #{2}", n, d.ImageSetMaterialFloatParam,
+                              Hex(d.ImageSetColor));
     }
     return "undefined";
 }

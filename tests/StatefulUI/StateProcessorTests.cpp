@@ -740,6 +740,11 @@ TEST_F(StateEffectsTest, ReadableFormsNameTheTargetAndTheValues) {
              d.ImageSetColor = {1, 0.5f, 0, 1};
          },
          "Image set color #FF8000FF"},
+        {[](auto& t, auto& d) {
+             d.Type = Kind::Image, d.Image = t.image, d.ImageImpact = ImageImpactType::SetMaterialColorValue;
+             d.ImageSetMaterialFloatParam = "_Tint", d.ImageSetColor = {0, 0, 1, 1};
+         },
+         "Image set material color _Tint to #0000FFFF"},
         {[](auto& t, auto& d) { d.Type = Kind::Button, d.Button = t.button, d.ButtonInteractable = true; },
          "Button set intaractible True"},
         {[](auto& t, auto& d) {
