@@ -1,0 +1,144 @@
+#include "Engine/Audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Engine/Audio/AudioClip.h"
+#include "Engine/Audio/AudioMixer.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Time.h"
+
+namespace Orvane::Engine {
+
+namespace {
+struct AudioState {
+    std::vector<AudioSource*> enabled;
+    std::deque<AudioEvent> journal;
+};
+
+AudioState& Shared() {
+    return Runtime::Slot<AudioState>();
+}
+
+void Note(const AudioSource& source, AudioEvent::Kind kind) {
+    auto& journal = Shared().journal;
+    if (journal.size() >= Audio::JournalCapacity)
+        journal.pop_front();
+    journal.push_back({kind, source.clip() != nullptr ? source.clip()->key() : std::string(),
+                       source.GetInstanceID(), Time::frameCount(), source.volume(), source.pitch(),
+                       source.loop});
+}
+
+float Clamped(float value, float low, float high, float otherwise) {
+    return std::isfinite(value) ? std::clamp(value, low, high) : otherwise;
+}
+}  // namespace
+
+void AudioSource::SetClip(const AudioClip* clip) {
+    if (clip == clip_)
+        return;
+    Stop();
+    clip_ = clip;
+}
+
+void AudioSource::SetVolume(float volume) {
+    volume_ = Clamped(volume, 0.0f, 1.0f, volume_);
+}
+
+void AudioSource::SetPitch(float pitch) {
+    pitch_ = Clamped(pitch, -3.0f, 3.0f, pitch_);
+}
+
+void AudioSource::Play() {
+    if (clip_ == nullptr || !isActiveAndEnabled())
+        return;
+    if (state_ == State::Paused) {
+        UnPause();
+        return;
+    }
+    if (state_ == State::Playing)
+        time_ = 0.0f;
+    state_ = State::Playing;
+    startFrame_ = Time::frameCount();
+    ++playSerial_;
+    Note(*this, AudioEvent::Kind::Play);
+}
+
+void AudioSource::Pause() {
+    if (state_ != State::Playing)
+        return;
+    state_ = State::Paused;
+    Note(*this, AudioEvent::Kind::Pause);
+}
+
+void AudioSource::UnPause() {
+    if (state_ != State::Paused)
+        return;
+    state_ = State::Playing;
+    startFrame_ = Time::frameCount();
+    Note(*this, AudioEvent::Kind::Resume);
+}
+
+void AudioSource::Stop() {
+    time_ = 0.0f;
+    if (state_ == State::Stopped)
+        return;
+    state_ = State::Stopped;
+    Note(*this, AudioEvent::Kind::Stop);
+}
+
+void AudioSource::End() {
+    time_ = 0.0f;
+    state_ = State::Stopped;
+    Note(*this, AudioEvent::Kind::End);
+}
+
+void AudioSource::SetTime(float seconds) {
+    const float length = clip_ != nullptr ? clip_->length() : 0.0f;
+    time_ = Clamped(seconds, 0.0f, length, 0.0f);
+    ++playSerial_;
+}
+
+float AudioSource::EffectiveVolume() const {
+    return outputAudioMixerGroup != nullptr ? volume_ * outputAudioMixerGroup->Gain() : volume_;
+}
+
+void AudioSource::Update() {
+    // A start in this frame plays from the next one, whatever the order of the frame's updates.
+    if (state_ != State::Playing || startFrame_ >= Time::frameCount() || clip_ == nullptr)
+        return;
+    const float length = clip_->length();
+    time_ += Time::unscaledDeltaTime() * std::fabs(pitch_);
+    if (time_ < length)
+        return;
+    if (!loop) {
+        End();
+        return;
+    }
+    time_ = length > 0.0f ? std::fmod(time_, length) : 0.0f;
+}
+
+void AudioSource::OnEnable() {
+    Shared().enabled.push_back(this);
+}
+
+void AudioSource::OnDisable() {
+    Stop();
+    auto& enabled = Shared().enabled;
+    enabled.erase(std::remove(enabled.begin(), enabled.end(), this), enabled.end());
+}
+
+const std::deque<AudioEvent>& Audio::Journal() {
+    return Shared().journal;
+}
+
+void Audio::ClearJournal() {
+    Shared().journal.clear();
+}
+
+std::span<AudioSource* const> Audio::EnabledSources() {
+    return Shared().enabled;
+}
+
+}  // namespace Orvane::Engine
