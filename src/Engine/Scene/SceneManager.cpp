@@ -52,6 +52,15 @@ Scene* GetSceneByName(std::string_view name) {
     return nullptr;
 }
 
+void GetLoadedScenes(std::vector<Scene*>& out) {
+    out.clear();
+    for (const auto& scene : Lifecycle::Scenes())
+        if (!Lifecycle::IsUnloading(scene.get()))
+            out.push_back(scene.get());
+    if (Scene* kept = Lifecycle::KeptScene())
+        out.push_back(kept);
+}
+
 bool UnloadScene(Scene* scene, const std::function<void()>& onUnloaded) {
     if (scene == nullptr) {
         Log::Error("UnloadScene was given no scene");

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Tasks/Task.h"
 
@@ -18,6 +19,9 @@ Scene& CreateScene(std::string_view name);
 void SetActiveScene(Scene& scene);
 Scene* GetActiveScene();
 Scene* GetSceneByName(std::string_view name);
+// Clears `out`, then adds every loaded scene in creation order and last the scene of the objects kept
+// across loads, when there is one: all that is in the world, for whoever draws it or points into it.
+void GetLoadedScenes(std::vector<Scene*>& out);
 // Destroys the scene's objects (objects kept across loads live in their own scene and stay) and forgets the
 // scene. Synchronous: `onUnloaded` runs before this returns, after the last object is gone. Unloading the
 // active scene makes the most recently created remaining scene active. Returns false, logging an error, for

@@ -1,9 +1,11 @@
 #include "Features/UI/UIModule.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "Core/Pools/CompositePool.h"
 #include "Core/Utils/StringHash.h"
+#include "Engine/Input/BackRequest.h"
 #include "Engine/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Tasks/Awaiters.h"
@@ -124,6 +126,12 @@ void UIModule::Init(Core::GameContext& ctx) {
     gameContext = &ctx;
     presenters = &ctx.GetKeyBin<BasePresenter*>();
     open_.clear();
+    Engine::Input::RemoveBackRequested(backHandler_);
+    // Going back closes the top window; the heads-up display at the bottom of the stack stays.
+    backHandler_ = Engine::Input::AddBackRequested([this] {
+        if (open_.size() > 1)
+            Close(*open_.rbegin()->second, *gameContext);
+    });
 }
 
 BasePresenter* UIModule::Get(std::string_view key) const {
@@ -208,6 +216,7 @@ void CloseWindowSubsystem::Run(CloseWindowCommand command, Core::GameContext& ct
 
 void UIModule::Dispose(Core::GameContext&) {
     publications_.Withdraw();
+    Engine::Input::RemoveBackRequested(std::exchange(backHandler_, 0));
     if (presenters == nullptr)
         return;
     for (int32_t i = 0; i < presenters->iteration.length; ++i)

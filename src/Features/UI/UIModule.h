@@ -124,6 +124,7 @@ private:
     Core::Publications publications_;
     // Open presenters by sorting order, so that closing one below others keeps the stack right.
     std::set<std::pair<int32_t, BasePresenter*>> open_;
+    uint64_t backHandler_ = 0;
 };
 
 // The message pop-up's presenter: its text is the phrase key of the message.

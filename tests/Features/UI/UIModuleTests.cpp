@@ -13,7 +13,9 @@
 #include "Core/Pools/ComponentReference.h"
 #include "Core/Pools/CompositePool.h"
 #include "Engine/FrameDriver.h"
+#include "Engine/Input/BackRequest.h"
 #include "Engine/Localization/Localization.h"
+#include "Engine/Presentation/InputMapping.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneLoop.h"
 #include "Engine/Scene/SceneManager.h"
@@ -142,6 +144,34 @@ TEST_F(UIModuleTest, ClosingALowerWindowKeepsTheStackRight) {
     EXPECT_EQ(pools.GetPool("B").cachedObjects.length, 1) << "closing a closed window hands nothing back";
     module.Open("A");
     EXPECT_EQ(Order("A"), 2);
+}
+
+TEST_F(UIModuleTest, EscapeClosesTheTopWindowAndLeavesTheHeadsUpDisplay) {
+    Engine::Presentation::InputMapping keyboard;
+    const auto escape = [&] {
+        keyboard.KeyDown(Engine::Presentation::Key::Escape);
+        keyboard.KeyUp(Engine::Presentation::Key::Escape);
+        keyboard.BeginFrame();
+    };
+    for (const char* key : {"HUD", "A", "B"})
+        module.Open(key);
+    module.Close("B", ctx);
+    module.Open("C");
+    module.Open("B");
+    escape();
+    EXPECT_FALSE(windows["B"]->Opened);
+    EXPECT_TRUE(windows["C"]->Opened);
+    escape();
+    escape();
+    EXPECT_FALSE(windows["A"]->Opened);
+    escape();
+    EXPECT_TRUE(windows["HUD"]->Opened) << "nothing to close above the display";
+
+    module.Open("A");
+    module.Dispose(ctx);
+    Engine::Input::RequestBack();
+    EXPECT_TRUE(windows["A"]->Opened) << "a disposed module no longer listens";
+    module.Init(ctx);
 }
 
 TEST_F(UIModuleTest, WindowsFadeInAndOutAndReopeningDuringTheFadeOutReusesTheRoot) {

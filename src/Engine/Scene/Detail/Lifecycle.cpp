@@ -511,6 +511,10 @@ Scene*& Lifecycle::ActiveScene() {
     return Impl::TheWorld().active;
 }
 
+Scene* Lifecycle::KeptScene() {
+    return Impl::TheWorld().kept.get();
+}
+
 bool Lifecycle::IsUnloading(const Scene* scene) {
     return scene->unloading_;
 }

@@ -47,6 +47,7 @@ public:
     static Scene* NewScene(std::string name);
     static std::vector<std::unique_ptr<Scene>>& Scenes();  // loaded scenes in creation order
     static Scene*& ActiveScene();
+    static Scene* KeptScene();  // nullptr until an object is kept across loads
     static bool IsUnloading(const Scene* scene);
     static void UnloadNow(Scene* scene);
     // True inside hooks of an activation, enabling or destruction walk, and during the end-of-frame flush.
