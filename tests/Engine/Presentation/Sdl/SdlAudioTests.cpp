@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <thread>
@@ -44,7 +49,8 @@ private:
     std::optional<std::string> old_;
 };
 
-// A square tone: 16-bit mono samples at 22050 Hz, so that loading converts rate and layout.
+// A 110 Hz sine reaching 8000 of 32768: 16-bit mono samples at 22050 Hz, so that loading converts
+// the rate and the layout.
 void WriteTone(const std::filesystem::path& file, uint32_t frames) {
     std::vector<uint8_t> out;
     auto put = [&](uint32_t v, int bytes) {
@@ -64,7 +70,9 @@ void WriteTone(const std::filesystem::path& file, uint32_t frames) {
     out.insert(out.end(), {'d', 'a', 't', 'a'});
     put(frames * 2, 4);
     for (uint32_t i = 0; i < frames; ++i)
-        put(static_cast<uint16_t>((i % 50) < 25 ? 8000 : -8000), 2);
+        put(static_cast<uint16_t>(static_cast<int16_t>(
+                std::lround(8000.0 * std::sin(i * 2.0 * 3.14159265358979 * 110.0 / 22050.0)))),
+            2);
     std::ofstream(file, std::ios::binary)
         .write(reinterpret_cast<const char*>(out.data()), static_cast<std::streamsize>(out.size()));
 }
@@ -126,6 +134,58 @@ TEST_F(SdlAudioTest, OnTheSilentDriverSourcesPlayPauseLoopAndStopWithoutHarm) {
     audio.Close();
     audio.Close();
     audio.Update();
+}
+
+// The largest sample the device was given while `play` ran, read back from the disk driver's file.
+float LoudestOutput(const std::filesystem::path& file, const std::function<void()>& play) {
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk");
+    ScopedEnv output("SDL_DISKAUDIOFILE", file.c_str());
+    {
+        SdlAudio audio;
+        if (!audio.Open())
+            return -1.0f;
+        play();
+        audio.Update();
+        std::this_thread::sleep_for(std::chrono::milliseconds(150));
+    }
+    std::ifstream in(file, std::ios::binary);
+    std::vector<char> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (bytes.size() < sizeof(float))
+        return -2.0f;
+    float loudest = 0.0f;
+    for (std::size_t at = 0; at + sizeof(float) <= bytes.size(); at += sizeof(float)) {
+        float sample = 0.0f;
+        std::memcpy(&sample, bytes.data() + at, sizeof(float));
+        loudest = std::max(loudest, std::fabs(sample));
+    }
+    return loudest;
+}
+
+TEST_F(SdlAudioTest, AClipWithAFileIsHeardAtItsVolumeAndOneWithoutIsSilent) {
+    Tests::TempDirectory assets;
+    std::filesystem::create_directories(assets.Path() / "Sounds");
+    WriteTone(assets.Path() / "Sounds" / "Tone.wav", 22050);
+    AssetDatabase::SetDirectoryOverride(assets.Path().string());
+    auto* source = GameObject::Create("Speaker")->AddComponent<AudioSource>();
+
+    const float heard = LoudestOutput(assets.Path() / "heard.raw", [&] {
+        source->SetClip(&AudioClips::Get("Tone"));
+        source->SetVolume(0.5f);
+        source->Play();
+    });
+    if (heard == -1.0f)
+        GTEST_SKIP() << "this build of the sound library cannot write its output to a file";
+    EXPECT_NEAR(heard, 0.5f * 8000.0f / 32768.0f, 0.02f);
+
+    EXPECT_EQ(LoudestOutput(assets.Path() / "muted.raw",
+                            [&] {
+                                source->SetVolume(0.0f);
+                                source->Play();
+                                auto* other = GameObject::Create("Other")->AddComponent<AudioSource>();
+                                other->SetClip(&AudioClips::Get("NoFile"));
+                                other->Play();
+                            }),
+              0.0f);
 }
 
 }  // namespace
