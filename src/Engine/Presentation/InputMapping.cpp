@@ -252,6 +252,8 @@ void InputMapping::BeginFrame() {
         } catch (const std::exception& e) {
             console.Print(e.what());
         }
+        // Waiting and quitting are for scripts; a typed line must not hand them to a script running too.
+        console.TakeRequest();
     }
 }
 

@@ -248,6 +248,11 @@ TEST_F(InputMappingTest, TheConsoleLineEditsTextAndRunsItInTheGamesConsole) {
     input.BeginFrame();
     ASSERT_EQ(printed.size(), 2u);
     EXPECT_EQ(printed[1], "unknown command 'nonsense'") << "a bad line is reported and the game goes on";
+    input.KeyUp(Key::Return);
+    input.TextInput("wait 5");
+    input.KeyDown(Key::Return);
+    input.BeginFrame();
+    EXPECT_EQ(console.TakeRequest().seconds, 0.0) << "a typed line does not make a script wait";
 
     int backs = 0;
     const auto id = Input::AddBackRequested([&] { ++backs; });
