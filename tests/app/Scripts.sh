@@ -33,6 +33,26 @@ grep -qF "orvane: saved to" "$dir/out" || fail "unknown command: the game did no
 printf 'save\nexpect nothing like this\n' >"$dir/expect.txt"
 play "failed expect" 3 "$dir/expect.txt:2: expected 'nothing like this'" --script "$dir/expect.txt"
 
+# Two windows over one another: the stack top first, a tap on the top one's close button, the stack again.
+cat >"$dir/windows.txt" <<'EOF2'
+open PopUp
+open ABView
+print windows
+expect windows (top first): ABView 2, PopUp 1
+print view ABView
+expect button Close = interactable
+tap Close
+print windows
+expect windows (top first): PopUp 1
+close PopUp
+print windows
+expect windows (top first): none
+EOF2
+play "windows" 0 "tapped Close of ABView" --script "$dir/windows.txt"
+
+printf 'open PopUp\ntap Close\n' >"$dir/notap.txt"
+play "no such button" 3 "$dir/notap.txt:2: the top window PopUp has no button Close" --script "$dir/notap.txt"
+
 # The save left by the failed runs is whole: the next run loads it.
 printf 'frames 1\n' >"$dir/one.txt"
 play "after a failed run" 0 "the save was loaded" --script "$dir/one.txt"

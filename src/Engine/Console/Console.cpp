@@ -99,6 +99,11 @@ void Console::AddCommand(std::string name, std::size_t minWords, std::size_t max
     commands_.insert_or_assign(std::move(name), Command{minWords, maxWords, std::move(handler)});
 }
 
+void Console::RemoveCommand(std::string_view name) {
+    if (const auto found = commands_.find(name); found != commands_.end())
+        commands_.erase(found);
+}
+
 void Console::AddVariable(std::string name, Variable variable) {
     variables_.insert_or_assign(std::move(name), std::move(variable));
 }

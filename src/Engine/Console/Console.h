@@ -45,6 +45,8 @@ public:
 
     // `minWords`/`maxWords` bound the arguments; a line outside them is refused before the handler.
     void AddCommand(std::string name, std::size_t minWords, std::size_t maxWords, Handler handler);
+    // For whoever added a command and goes before the console does; a running command finishes.
+    void RemoveCommand(std::string_view name);
     void AddVariable(std::string name, Variable variable);
     bool HasCommand(std::string_view name) const;
 

@@ -22,15 +22,25 @@ std::map<std::string, TemplateFactory, std::less<>>& Registry() {
     return Runtime::Slot<Registry_>().byKey;
 }
 
+// Code, not state: the same for every game of the program. Filled at start-up on the main thread.
+std::map<std::string, BuiltInFactory, std::less<>>& BuiltIns() {
+    static std::map<std::string, BuiltInFactory, std::less<>> byKey;
+    return byKey;
+}
+
 // The fresh tree, inactive in the staging area; the caller places it, then its hooks run.
 GameObject* Build(std::string_view key) {
     const auto& registry = Registry();
     const auto found = registry.find(key);
-    if (found == registry.end())
+    const auto builtIn = found == registry.end() ? BuiltIns().find(key) : BuiltIns().end();
+    if (found == registry.end() && builtIn == BuiltIns().end())
         throw std::out_of_range("No template is registered under the key \"" + std::string(key) + "\"");
     GameObject* root = Lifecycle::CreateStaged(std::string(key));
     try {
-        found->second(*root);
+        if (found != registry.end())
+            found->second(*root);
+        else
+            builtIn->second(*root);
     } catch (...) {
         Lifecycle::DiscardStaged(root);
         throw;
@@ -62,8 +72,18 @@ void Register(std::string key, TemplateFactory factory) {
     registry.emplace(std::move(key), std::move(factory));
 }
 
+void RegisterBuiltIn(std::string key, BuiltInFactory factory) {
+    if (key.empty())
+        throw std::invalid_argument("A template needs a key");
+    if (factory == nullptr)
+        throw std::invalid_argument("Template \"" + key + "\" has no factory");
+    const auto [it, added] = BuiltIns().try_emplace(key, factory);
+    if (!added && it->second != factory)
+        throw std::invalid_argument("Template \"" + key + "\" is already built in with another factory");
+}
+
 bool Contains(std::string_view key) {
-    return Registry().find(key) != Registry().end();
+    return Registry().find(key) != Registry().end() || BuiltIns().find(key) != BuiltIns().end();
 }
 
 bool Unregister(std::string_view key) {

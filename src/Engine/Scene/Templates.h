@@ -21,7 +21,14 @@ using TemplateFactory = std::function<void(GameObject& root)>;
 namespace Templates {
 // Throws std::invalid_argument for an empty key, an empty factory or a key already registered.
 void Register(std::string key, TemplateFactory factory);
+// A template every game has, registered once for the program by the code that builds it (a feature's
+// registration). A game's own template of the same key stands in for it in that game. The same key with
+// the same factory again does nothing; another factory under a key taken throws std::invalid_argument.
+using BuiltInFactory = void (*)(GameObject& root);
+void RegisterBuiltIn(std::string key, BuiltInFactory factory);
+// The game's own templates or the built-in ones.
 bool Contains(std::string_view key);
+// The game's own templates only.
 bool Unregister(std::string_view key);
 void Clear();
 

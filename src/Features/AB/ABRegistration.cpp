@@ -1,14 +1,19 @@
 #include "Core/Boot/ScriptableModule.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
+#include "Engine/Scene/Templates.h"
 #include "Features/AB/ABConfig.h"
 #include "Features/AB/ABModule.h"
+#include "Features/AB/ABPresenter.h"
 
 namespace Orvane::Features::AB {
 
 void RegisterAB() {
     Core::TypeRegistry<Core::ScriptableModule>::Register<ABModule>("ABModule");
     Core::TypeRegistry<Core::DataProvider>::Register<ABConfigProvider>("ABConfigProvider");
+    Core::TypeRegistry<UI::BasePresenter>::RegisterWithData<ABPresenter>("ABPresenter");
+    Engine::Templates::RegisterBuiltIn("AB/ABView", &BuildABWindow);
+    Engine::Templates::RegisterBuiltIn(ABPresenter::ItemKey, &BuildABItem);
 }
 
 }  // namespace Orvane::Features::AB

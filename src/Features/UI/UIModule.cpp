@@ -1,10 +1,14 @@
 #include "Features/UI/UIModule.h"
 
+#include <cxxabi.h>
 #include <algorithm>
+#include <memory>
+#include <typeinfo>
 #include <utility>
 
 #include "Core/Pools/CompositePool.h"
 #include "Core/Utils/StringHash.h"
+#include "Engine/Assets/AssetJson.h"
 #include "Engine/Input/BackRequest.h"
 #include "Engine/Log.h"
 #include "Engine/Scene/GameObject.h"
@@ -12,6 +16,8 @@
 #include "Engine/Time.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Features/UI/WindowConsoleCommands.h"
+#include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulComponent.h"
 
 namespace Orvane::Features::UI {
@@ -23,6 +29,17 @@ float InOutCubic(float x) {
 }
 float OutCubic(float x) {
     return (x - 1.0f) * (x - 1.0f) * (x - 1.0f) + 1.0f;
+}
+
+// The presenter's class name without its namespaces.
+std::string TypeNameOf(const BasePresenter& presenter) {
+    const char* mangled = typeid(presenter).name();
+    int status = 0;
+    std::unique_ptr<char, void (*)(void*)> demangled(abi::__cxa_demangle(mangled, nullptr, nullptr, &status),
+                                                     std::free);
+    std::string name = status == 0 && demangled ? demangled.get() : mangled;
+    const std::size_t colon = name.rfind("::");
+    return colon == std::string::npos ? name : name.substr(colon + 2);
 }
 }  // namespace
 
@@ -67,6 +84,10 @@ void UIView::OnReclaim(Core::GameContext&) {
 BasePresenter::~BasePresenter() {
     if (localization_ != nullptr)
         localization_->RemoveLocaleChanged(localeHandler_);
+}
+
+void BasePresenter::ReadData(const Engine::AssetNode& asset) {
+    key = asset.String("key");
 }
 
 void BasePresenter::Init() {
@@ -118,7 +139,11 @@ void RegisterPresenter(Core::GameContext& ctx, BasePresenter& presenter) {
     int32_t hash = Core::StringHash(presenter.key);
     if (!Core::Has(bin, hash))
         Core::Add(bin, hash, &presenter);
-    Engine::Log::Info("Provided presenter with key: " + presenter.key);
+    Engine::Log::Info("Provided presenter: " + TypeNameOf(presenter) + " with key: " + presenter.key);
+}
+
+UIModule::~UIModule() {
+    WindowConsoleCommands::Remove(*this);
 }
 
 void UIModule::Init(Core::GameContext& ctx) {
@@ -129,9 +154,10 @@ void UIModule::Init(Core::GameContext& ctx) {
     Engine::Input::RemoveBackRequested(backHandler_);
     // Going back closes the top window; the heads-up display at the bottom of the stack stays.
     backHandler_ = Engine::Input::AddBackRequested([this] {
-        if (open_.size() > 1)
+        if (!open_.empty() && open_.rbegin()->second->key != "HUD")
             Close(*open_.rbegin()->second, *gameContext);
     });
+    WindowConsoleCommands::Add(*this);
 }
 
 BasePresenter* UIModule::Get(std::string_view key) const {
@@ -206,6 +232,25 @@ void UIModule::ClosePopUp(BasePresenter& presenter, Core::GameContext& ctx) {
     presenter.Close(ctx);
 }
 
+MessagePopUpPresenter& MessagePopUpPresenter::SetData(std::string message) {
+    text = std::move(message);
+    return *this;
+}
+
+void MessagePopUpPresenter::Bind(Core::GameContext& context, UIView& root) {
+    BasePresenter::Bind(context, root);
+    if (root.view != nullptr)
+        root.view->SetText(StatefulUI::TextRole::Description,
+                           StatefulUI::LocalizationUtils::GetPhrase(text, "---"));
+}
+
+void MessagePopUpPresenter::Open(Core::GameContext& context) {
+    BasePresenter::Open(context);
+    if (view != nullptr && view->view != nullptr &&
+        view->view->HasSequencer(StatefulUI::SequenceRole::PopUpOpen))
+        view->view->GetSequencer(StatefulUI::SequenceRole::PopUpOpen)->Play();
+}
+
 void OpenWindowSubsystem::Run(OpenWindowCommand command, Core::GameContext& ctx) {
     ctx.Get<UIModule>()->Open(command.key, ctx);
 }
@@ -217,6 +262,7 @@ void CloseWindowSubsystem::Run(CloseWindowCommand command, Core::GameContext& ct
 void UIModule::Dispose(Core::GameContext&) {
     publications_.Withdraw();
     Engine::Input::RemoveBackRequested(std::exchange(backHandler_, 0));
+    WindowConsoleCommands::Remove(*this);
     if (presenters == nullptr)
         return;
     for (int32_t i = 0; i < presenters->iteration.length; ++i)

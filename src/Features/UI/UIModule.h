@@ -20,6 +20,7 @@
 #include "Engine/Tasks/Task.h"
 
 namespace Orvane::Engine {
+class AssetNode;
 class RectTransform;
 class Canvas;
 class CanvasGroup;
@@ -65,6 +66,8 @@ public:
     Core::GameContext* ctx = nullptr;
     Engine::CancellationTokenSource cts;
 
+    // Designer data: {"type": presenter class, "key": window key}.
+    virtual void ReadData(const Engine::AssetNode& asset);
     virtual void Init();
     virtual void Bind(Core::GameContext& context, UIView& root);
     virtual void Open(Core::GameContext& context);
@@ -101,6 +104,7 @@ public:
     Engine::Transform* windowRoot = nullptr;
     Engine::Transform* popUpRoot = nullptr;
 
+    ~UIModule() override;
     void Init(Core::GameContext& ctx) override;
     void Dispose(Core::GameContext& ctx) override;
 
@@ -119,6 +123,8 @@ public:
     // root it is parented under and does not join the window stack.
     void OpenPopUp(std::string_view message);
     void ClosePopUp(BasePresenter& presenter, Core::GameContext& ctx);
+    // The open windows by sorting order, the top one last.
+    const std::set<std::pair<int32_t, BasePresenter*>>& OpenWindows() const { return open_; }
 
 private:
     Core::Publications publications_;
@@ -131,6 +137,12 @@ private:
 class MessagePopUpPresenter : public BasePresenter {
 public:
     std::string text;
+
+    MessagePopUpPresenter& SetData(std::string message);
+    // Shows the message's phrase ("---" for a key without one).
+    void Bind(Core::GameContext& context, UIView& root) override;
+    // Plays the window's opening sequence.
+    void Open(Core::GameContext& context) override;
 };
 
 struct OpenWindowCommand : Core::ICommand {

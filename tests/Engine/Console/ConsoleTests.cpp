@@ -109,6 +109,12 @@ TEST(Console, FeaturesAddCommandsThatTakeTheRestOfTheLine) {
     EXPECT_EQ(f.printed, (std::vector<std::string>{"things: a   b", "all"}));
     EXPECT_THROW(f.console.Execute("print things a b c"), Orvane::Engine::ConsoleError);
     EXPECT_EQ(f.console.LastPrinted(), "all");
+
+    f.console.RemoveCommand("print things");
+    f.console.RemoveCommand("print things");  // gone already
+    EXPECT_FALSE(f.console.HasCommand("print things"));
+    EXPECT_THROW(f.console.Execute("print things"), Orvane::Engine::ConsoleError)
+        << "now 'print' with one word";
 }
 
 // Script files are outside input: only a regular file of limited size is read.

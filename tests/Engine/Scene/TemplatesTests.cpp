@@ -148,4 +148,30 @@ TEST_F(TemplatesTest, ErrorsForUnknownKeysDuplicatesAndFailingFactories) {
     EXPECT_FALSE(Templates::Contains("Broken"));
 }
 
+void BuiltInSign(GameObject& root) {
+    GameObject::Create("Arrow", &root.transform());
+}
+void OtherSign(GameObject&) {}
+
+// Built-in templates belong to the program, so this one stays registered for every later test.
+TEST_F(TemplatesTest, BuiltInTemplatesServeEveryGameUnlessTheGameHasItsOwn) {
+    Templates::RegisterBuiltIn("Tests/BuiltInSign", &BuiltInSign);
+    Templates::RegisterBuiltIn("Tests/BuiltInSign", &BuiltInSign);  // a registration run again
+    EXPECT_THROW(Templates::RegisterBuiltIn("Tests/BuiltInSign", &OtherSign), std::invalid_argument);
+    EXPECT_THROW(Templates::RegisterBuiltIn("", &BuiltInSign), std::invalid_argument);
+    EXPECT_THROW(Templates::RegisterBuiltIn("Tests/NoFactory", nullptr), std::invalid_argument);
+
+    EXPECT_TRUE(Templates::Contains("Tests/BuiltInSign"));
+    EXPECT_EQ(Templates::Instantiate("Tests/BuiltInSign")->transform().childCount(), 1);
+
+    Templates::Register("Tests/BuiltInSign", [](GameObject&) {});
+    EXPECT_EQ(Templates::Instantiate("Tests/BuiltInSign")->transform().childCount(), 0)
+        << "the game's own template stands in for the built-in one";
+    EXPECT_TRUE(Templates::Unregister("Tests/BuiltInSign"));
+    EXPECT_FALSE(Templates::Unregister("Tests/BuiltInSign"))
+        << "a built-in template is not the game's to drop";
+    Templates::Clear();
+    EXPECT_EQ(Templates::Instantiate("Tests/BuiltInSign")->transform().childCount(), 1);
+}
+
 }  // namespace

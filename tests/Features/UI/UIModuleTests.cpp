@@ -23,6 +23,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Features/UI/UIModule.h"
+#include "Features/UI/WindowTemplates.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"
@@ -48,15 +49,7 @@ public:
 
 // A window root as designers make one: canvas, fade group and a stateful view with a keyed title.
 void WindowTemplate(GameObject& root) {
-    auto* window = root.AddComponent<UIView>();
-    window->go = &root;
-    window->canvas = root.AddComponent<Engine::Canvas>();
-    window->canvas->overrideSorting = true;
-    window->fadeGroup = root.AddComponent<Engine::CanvasGroup>();
-    window->root = root.AddComponent<Engine::RectTransform>();
-    StatefulUI::ViewBuilder build(root);
-    build.Text(StatefulUI::TextRole::Title, "Title", "TITLE");
-    window->view = &build.view();
+    BuildWindowRoot(root).Text(StatefulUI::TextRole::Title, "Title", "TITLE");
 }
 
 class UIModuleTest : public Tests::SceneTest {
@@ -172,6 +165,15 @@ TEST_F(UIModuleTest, EscapeClosesTheTopWindowAndLeavesTheHeadsUpDisplay) {
     Engine::Input::RequestBack();
     EXPECT_TRUE(windows["A"]->Opened) << "a disposed module no longer listens";
     module.Init(ctx);
+}
+
+TEST_F(UIModuleTest, EscapeClosesALoneWindowWhenNoHeadsUpDisplayIsOpen) {
+    Engine::Presentation::InputMapping keyboard;
+    module.Open("A");
+    keyboard.KeyDown(Engine::Presentation::Key::Escape);
+    keyboard.KeyUp(Engine::Presentation::Key::Escape);
+    keyboard.BeginFrame();
+    EXPECT_FALSE(windows["A"]->Opened);
 }
 
 TEST_F(UIModuleTest, WindowsFadeInAndOutAndReopeningDuringTheFadeOutReusesTheRoot) {

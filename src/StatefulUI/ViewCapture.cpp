@@ -1,20 +1,19 @@
-#include "Support/ViewCapture.h"
+#include "StatefulUI/ViewCapture.h"
 
+#include <ostream>
 #include <string_view>
 
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
+#include "StatefulUI/ContainerView.h"
 #include "StatefulUI/RoleUtils.h"
 #include "StatefulUI/StatefulComponent.h"
 
-namespace Orvane::Tests {
+namespace Orvane::StatefulUI {
 
 namespace {
-
-using StatefulUI::RoleKind;
-using StatefulUI::RoleUtils;
 
 // The role's name, numbered from the second entry of a role on.
 template <class Map>
@@ -32,9 +31,35 @@ void NoteHidden(ViewCapture& capture, const Engine::Component* control, std::str
         capture.hidden.insert(std::string(kind) + " " + key);
 }
 
+void AppendLines(std::string& out, const ViewCapture& capture, const std::string& prefix) {
+    const auto line = [&](std::string_view text) {
+        out += prefix;
+        out += text;
+        out += '\n';
+    };
+    for (const auto& [role, text] : capture.texts)
+        line("text " + role + " = \"" + text + "\"");
+    for (const auto& [role, sprite] : capture.images)
+        line("image " + role + " = \"" + sprite + "\"");
+    for (const auto& [role, interactable] : capture.buttons)
+        line("button " + role + " = " + (interactable ? "interactable" : "locked"));
+    for (const auto& [role, active] : capture.objects)
+        line("object " + role + " = " + (active ? "active" : "inactive"));
+    for (const auto& hidden : capture.hidden)
+        line("hidden " + hidden);
+    for (const auto& state : capture.states)
+        line("state " + state);
+    for (const auto& [role, items] : capture.containers) {
+        if (items.empty())
+            line("container " + role + " = empty");
+        for (std::size_t i = 0; i < items.size(); ++i)
+            AppendLines(out, items[i], prefix + role + "[" + std::to_string(i) + "]: ");
+    }
+}
+
 }  // namespace
 
-ViewCapture CaptureView(const StatefulUI::StatefulComponent& view) {
+ViewCapture CaptureView(const StatefulComponent& view) {
     ViewCapture capture;
     for (const auto& text : view.Texts) {
         const std::string key = KeyFor(capture.texts, RoleUtils::TextRoleType(), text.Role);
@@ -63,24 +88,29 @@ ViewCapture CaptureView(const StatefulUI::StatefulComponent& view) {
     }
     for (const int32_t role : view.StateHistory)
         capture.states.emplace_back(RoleUtils::GetName(RoleUtils::StateRoleType(), role));
+    for (const auto& reference : view.Containers) {
+        if (reference.container == nullptr)
+            continue;
+        std::vector<ViewCapture>& items =
+            capture.containers[KeyFor(capture.containers, RoleUtils::ContainerRoleType(), reference.role)];
+        const auto& instances = reference.container->instances;
+        for (int32_t i = 0; i < instances.length; ++i)
+            if (const StatefulComponent* item = instances.data[i].Get())
+                items.push_back(CaptureView(*item));
+    }
     return capture;
 }
 
-void PrintTo(const ViewCapture& capture, std::ostream* out) {
-    *out << "{";
-    for (const auto& [role, text] : capture.texts)
-        *out << " text " << role << "=\"" << text << "\"";
-    for (const auto& [role, sprite] : capture.images)
-        *out << " image " << role << "=\"" << sprite << "\"";
-    for (const auto& [role, interactable] : capture.buttons)
-        *out << " button " << role << "=" << (interactable ? "interactable" : "locked");
-    for (const auto& [role, active] : capture.objects)
-        *out << " object " << role << "=" << (active ? "active" : "inactive");
-    for (const auto& hidden : capture.hidden)
-        *out << " hidden(" << hidden << ")";
-    for (const auto& state : capture.states)
-        *out << " state " << state;
-    *out << " }";
+std::string ToText(const ViewCapture& capture) {
+    std::string out;
+    AppendLines(out, capture, "");
+    if (!out.empty())
+        out.pop_back();
+    return out;
 }
 
-}  // namespace Orvane::Tests
+void PrintTo(const ViewCapture& capture, std::ostream* out) {
+    *out << "{\n" << ToText(capture) << "\n}";
+}
+
+}  // namespace Orvane::StatefulUI

@@ -1,0 +1,64 @@
+#include "Features/UI/WindowTemplates.h"
+
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/TextLabel.h"
+#include "Features/UI/UIModule.h"
+
+namespace Orvane::Features::UI {
+
+StatefulUI::ViewBuilder BuildWindowRoot(Engine::GameObject& root) {
+    auto* window = root.AddComponent<UIView>();
+    window->go = &root;
+    window->canvas = root.AddComponent<Engine::Canvas>();
+    // Each window sorts on its own; the pop-up turns this off to take its parent's order.
+    window->canvas->overrideSorting = true;
+    window->fadeGroup = root.AddComponent<Engine::CanvasGroup>();
+    window->root = root.AddComponent<Engine::RectTransform>();
+    StatefulUI::ViewBuilder view(root);
+    window->view = &view.view();
+    // Opened by the window manager; until then the root waits in its pool.
+    root.SetActive(false);
+    return view;
+}
+
+void Place(Engine::GameObject& object, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
+           Engine::Vector2 size, Engine::Vector2 position) {
+    Engine::RectTransform* rect = Engine::RectTransform::Of(object);
+    if (rect == nullptr)
+        rect = object.AddComponent<Engine::RectTransform>();
+    rect->SetAnchorMin(anchorMin);
+    rect->SetAnchorMax(anchorMax);
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(position);
+}
+
+Engine::Image& Fill(Engine::GameObject& object, const Engine::Color& color) {
+    auto* image = object.AddComponent<Engine::Image>();
+    image->color = color;
+    return *image;
+}
+
+void Style(Engine::TextLabel& label, float fontSize, const Engine::Color& color, bool centred) {
+    label.SetFontSize(fontSize);
+    label.color = color;
+    label.horizontalAlignment =
+        centred ? Engine::HorizontalAlignment::Center : Engine::HorizontalAlignment::Left;
+    label.verticalAlignment = Engine::VerticalAlignment::Middle;
+}
+
+void BuildPopUpWindow(Engine::GameObject& root) {
+    StatefulUI::ViewBuilder view = BuildWindowRoot(root);
+    Engine::GameObject& band = view.Panel("Band");
+    Place(band, {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 220.0f});
+    Fill(band, WindowLooks::Panel);
+    Engine::RichText& message =
+        view.Text(StatefulUI::TextRole::Description, "Message", {}, &band.transform());
+    Place(message.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-96.0f, -40.0f});
+    Style(message, 44.0f, WindowLooks::Text, true);
+    view.Sequence(StatefulUI::SequenceRole::PopUpOpen, "Open");
+}
+
+}  // namespace Orvane::Features::UI
