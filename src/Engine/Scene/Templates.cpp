@@ -3,6 +3,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "Engine/Scene/Detail/Lifecycle.h"
 #include "Engine/Scene/GameObject.h"
@@ -60,6 +61,13 @@ void Register(std::string key, TemplateFactory factory) {
     if (registry.contains(key))
         throw std::invalid_argument("Template \"" + key + "\" is already registered");
     registry.emplace(std::move(key), std::move(factory));
+}
+
+bool TryRegister(std::string key, TemplateFactory factory) {
+    if (Contains(key))
+        return false;
+    Register(std::move(key), std::move(factory));
+    return true;
 }
 
 bool Contains(std::string_view key) {

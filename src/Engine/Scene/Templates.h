@@ -21,6 +21,9 @@ using TemplateFactory = std::function<void(GameObject& root)>;
 namespace Templates {
 // Throws std::invalid_argument for an empty key, an empty factory or a key already registered.
 void Register(std::string key, TemplateFactory factory);
+// For the game's own templates, registered at each start: does nothing and returns false when the key is
+// taken, by an earlier start in the same game or by a template a test put in its place.
+bool TryRegister(std::string key, TemplateFactory factory);
 bool Contains(std::string_view key);
 bool Unregister(std::string_view key);
 void Clear();
