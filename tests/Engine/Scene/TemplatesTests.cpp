@@ -148,4 +148,13 @@ TEST_F(TemplatesTest, ErrorsForUnknownKeysDuplicatesAndFailingFactories) {
     EXPECT_FALSE(Templates::Contains("Broken"));
 }
 
+// The game registers its own templates at every start; a test's stand-in under the same key stays.
+TEST_F(TemplatesTest, TryRegisterLeavesATakenKeyAsItIs) {
+    EXPECT_FALSE(Templates::TryRegister("HpBar", [](GameObject& root) { root.SetName("Other"); }));
+    EXPECT_EQ(Templates::Instantiate("HpBar")->name(), "HpBar");
+    EXPECT_TRUE(Templates::TryRegister("Fresh", [](GameObject& root) { root.SetName("Made"); }));
+    EXPECT_EQ(Templates::Instantiate("Fresh")->name(), "Made");
+    EXPECT_THROW(Templates::TryRegister("Empty", nullptr), std::invalid_argument);
+}
+
 }  // namespace

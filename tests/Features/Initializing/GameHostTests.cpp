@@ -294,6 +294,16 @@ TEST(GameHostTest, TheBootedSceneHasTheCameraRigAndTheTouchControlsWithTheirSyst
     game.AdvanceSeconds(2.0);
     EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
 
+    // The debug time control runs in the scene: S speeds time up, D puts it back.
+    Engine::Input::SetKey(Engine::KeyCode::S, true);
+    game.RunFrames(1);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.01f);
+    Engine::Input::SetKey(Engine::KeyCode::S, false);
+    Engine::Input::SetKey(Engine::KeyCode::D, true);
+    game.RunFrames(1);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    Engine::ResetInput();
+
     // A first run has vibration on.
     Core::Execute(ctx, Features::Haptics::HapticsCommand{});
     game.RunFrames(1);
