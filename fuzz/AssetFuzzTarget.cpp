@@ -28,6 +28,7 @@
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Features/AB/ABConfig.h"
+#include "Features/Camera/CameraProviders.h"
 
 namespace Orvane::Fuzz {
 
@@ -139,7 +140,7 @@ private:
 
 // The input as an asset of the database, read by the game's own readers: the boot's global
 // initializer, a feature, an initializer's sockets and module names, the A/B config, the locale list,
-// a phrase table, a sprite and a sprite atlas. Entries name
+// a phrase table, a sprite and a sprite atlas, the camera tuning and the camera shakes. Entries name
 // other assets by key (missing, outside the folder, this one) or are written inline.
 void ReadAsTheGameDoes(const uint8_t* data, size_t size) {
     static const bool registered = (RegisterFuzzTypes(), true);
@@ -166,6 +167,8 @@ void ReadAsTheGameDoes(const uint8_t* data, size_t size) {
     Try([&] { (void)Engine::LocalLocalization::ReadTable(root); }, file);
     Try([&] { (void)Engine::Sprite::Read(root, "UI/Fuzz", "Fuzz.png"); }, file);
     Try([&] { (void)Engine::SpriteAtlas::Read(root, "UI/Fuzz"); }, file);
+    Try([&] { Orvane::Camera::CameraTargetDataProvider().ReadData(root); }, file);
+    Try([&] { Orvane::Camera::CameraShakeProvider().ReadData(root); }, file);
 }
 
 }  // namespace

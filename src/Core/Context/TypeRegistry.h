@@ -69,12 +69,19 @@ class TypeRegistry
     : public Detail::FactoryTable<Base,
                                   std::function<std::unique_ptr<Base>(const Engine::AssetNode& asset)>> {
 public:
-    // A type made with its parameterless constructor; its asset's other fields are not read. Registering
-    // the same type under the same name again does nothing.
+    // A type made with its parameterless constructor; a type with `void ReadData(const AssetNode&)` then
+    // reads its own fields from the asset, any other type ignores them. Registering the same type under
+    // the same name again does nothing.
     template <class T>
     static void Register(std::string name) {
         TypeRegistry::Add(
-            std::move(name), [](const Engine::AssetNode&) { return std::unique_ptr<Base>(new T()); },
+            std::move(name),
+            [](const Engine::AssetNode& asset) {
+                std::unique_ptr<T> made(new T());
+                if constexpr (requires { made->ReadData(asset); })
+                    made->ReadData(asset);
+                return std::unique_ptr<Base>(std::move(made));
+            },
             &typeid(T));
     }
     // The same, after which the object reads its own fields: `void ReadData(const Engine::AssetNode&)`.

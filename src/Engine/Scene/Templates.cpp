@@ -3,6 +3,7 @@
 
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 #include "Engine/Scene/Detail/Lifecycle.h"
 #include "Engine/Scene/GameObject.h"

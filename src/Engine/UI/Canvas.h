@@ -6,6 +6,7 @@
 
 namespace Orvane::Engine {
 
+class Camera;
 class GameObject;
 
 // The root of an interface tree that is drawn together. A nested canvas with overrideSorting draws in
@@ -14,6 +15,8 @@ class Canvas final : public Component {
 public:
     int32_t sortingOrder = 0;
     bool overrideSorting = false;
+    // The camera that places and hit-tests the canvas's elements; null for a canvas drawn over the screen.
+    Camera* worldCamera = nullptr;
 
     // The nearest enabled canvas on the object or above it, or nullptr.
     static Canvas* Enclosing(const GameObject& object);

@@ -18,7 +18,7 @@ Engine::Vector3 NormalizedOrZero(const Engine::Vector3& v) {
     return length > 1e-5f ? v / length : Engine::Vector3{0.0f};
 }
 
-void Follow(CameraCore& camera, const ICameraTarget& target, const CameraFollowInput& input,
+void Follow(CameraCore& camera, const ICameraTarget& target, const Features::Input::InputData& input,
             CameraTargetData& data, float dt) {
     const float rate =
         glm::dot(input.velocity, input.velocity) > 0.0f ? data.acceleration : data.deceleration;
@@ -52,8 +52,8 @@ void Follow(CameraCore& camera, const ICameraTarget& target, const CameraFollowI
 }  // namespace
 
 void FollowTargets(Core::Bin<CameraCore*>& cameras, const Core::Bin<ICameraTarget*>& targets,
-                   const Core::Bin<CameraFollowInput>& input, Core::KeyBin<CameraTargetData>& targetData,
-                   float dt) {
+                   const Core::Bin<Features::Input::InputData>& input,
+                   Core::KeyBin<CameraTargetData>& targetData, float dt) {
     for (int32_t i = 0; i < cameras.elems.length && i < targets.elems.length; ++i) {
         CameraCore& camera = *cameras.elems.data[i];
         ICameraTarget& target = *targets.elems.data[i];

@@ -6,6 +6,7 @@
 #include "Core/Context/KeyBin.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Scene/Component.h"
+#include "Features/Input/InputData.h"
 
 namespace Orvane::Engine {
 class Camera;
@@ -54,19 +55,13 @@ struct CameraTargetData {
     bool initialSynced = false;
 };
 
-// The sticks as the follow reads them, both as (x, 0, y).
-struct CameraFollowInput {
-    Engine::Vector3 aimDirection{0.0f};
-    Engine::Vector3 velocity{0.0f};
-};
-
 // How long the wanted dynamic offset must hold still before the rig eases toward it.
 inline constexpr float kDynamicOffsetDelay = 1.5f;
 
 // One frame of the follow: camera i follows target i with input record i, tuned by the record under
 // the target's mode. A focused camera only refreshes its cached position and stops the pass.
 void FollowTargets(Core::Bin<CameraCore*>& cameras, const Core::Bin<ICameraTarget*>& targets,
-                   const Core::Bin<CameraFollowInput>& input, Core::KeyBin<CameraTargetData>& targetData,
-                   float dt);
+                   const Core::Bin<Features::Input::InputData>& input,
+                   Core::KeyBin<CameraTargetData>& targetData, float dt);
 
 }  // namespace Orvane::Camera

@@ -7,7 +7,7 @@ namespace Orvane::Camera {
 
 void CameraSubsystem::OnStart(Core::GameContext& context) {
     gameContext = &context;
-    input_ = &context.GetBin<CameraFollowInput>();
+    input_ = &context.GetBin<Features::Input::InputData>();
     cameras_ = &context.GetBin<CameraCore*>();
     targets_ = &context.GetBin<ICameraTarget*>();
     targetData_ = &context.GetKeyBin<CameraTargetData>();

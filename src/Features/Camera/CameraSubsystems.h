@@ -24,7 +24,7 @@ public:
     void Dispose() override;
 
 private:
-    Core::Bin<CameraFollowInput>* input_ = nullptr;
+    Core::Bin<Features::Input::InputData>* input_ = nullptr;
     Core::Bin<CameraCore*>* cameras_ = nullptr;
     Core::Bin<ICameraTarget*>* targets_ = nullptr;
     Core::KeyBin<CameraTargetData>* targetData_ = nullptr;

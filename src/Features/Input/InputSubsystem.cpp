@@ -5,6 +5,8 @@
 #include "Engine/Camera/Camera.h"
 #include "Engine/Input/Joystick.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/Canvas.h"
 
 namespace Orvane::Features::Input {
 
@@ -34,6 +36,20 @@ void InputDataProvider::Dispose(Core::GameContext& ctx) {
     Core::Dispose(ctx.GetBin<InputData>());
 }
 
+void BuildTouchControls(Engine::GameObject& root) {
+    auto* canvas = root.AddComponent<Engine::Canvas>();
+    canvas->SetEnabled(false);
+    auto* provider = root.AddComponent<InputProvider>();
+    provider->canvas = canvas;
+    provider->fadeGroup = root.AddComponent<Engine::CanvasGroup>();
+    auto stick = [&root](const char* name) {
+        return Engine::GameObject::Create(name, &root.transform())->AddComponent<Engine::Joystick>();
+    };
+    provider->movementJoystick = stick(MovementJoystickName);
+    provider->aimJoystick = stick(AimJoystickName);
+    provider->grenade = stick(GrenadeJoystickName);
+}
+
 bool& InputSubsystem::Blocked() {
     return Engine::Runtime::Slot<InputBlock>().blocked;
 }
@@ -48,6 +64,10 @@ void InputSubsystem::OnStart(Core::GameContext& ctx) {
     Engine::Camera* camera = cameras.elems.data[0];
     for (int32_t i = 0; i < providers->elems.length; ++i) {
         InputProvider* provider = providers->elems.data[i];
+        if (provider->canvas != nullptr) {
+            provider->canvas->worldCamera = camera;
+            provider->canvas->SetEnabled(true);
+        }
         for (Engine::Joystick* stick : {provider->aimJoystick, provider->movementJoystick})
             if (stick != nullptr)
                 stick->SetCamera(camera);

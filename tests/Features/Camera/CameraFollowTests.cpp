@@ -39,7 +39,7 @@ protected:
         rig->tr = &rig->transform();
         Add(cameras, rig);
         Add(targets, &target);
-        Add(input, CameraFollowInput{});
+        Add(input, Features::Input::InputData{});
         CameraTargetData record;
         record.offset = {0.0f, 10.0f, -5.0f};
         record.farDistance = 2.0f;
@@ -54,7 +54,7 @@ protected:
     FakeTarget target;
     Core::Bin<CameraCore*> cameras;
     Core::Bin<ICameraTarget*> targets;
-    Core::Bin<CameraFollowInput> input;
+    Core::Bin<Features::Input::InputData> input;
     Core::KeyBin<CameraTargetData> targetData;
 };
 
@@ -180,7 +180,7 @@ TEST_F(CameraFollowTest, SubsystemsFollowThenShakeEachStartedShakeWithItsOwnStat
     Core::GameContext context;
     Add(context.GetBin<CameraCore*>(), rig);
     Add(context.GetBin<ICameraTarget*>(), &target);
-    Add(context.GetBin<CameraFollowInput>(), CameraFollowInput{});
+    Add(context.GetBin<Features::Input::InputData>(), Features::Input::InputData{});
     Add(context.GetKeyBin<CameraTargetData>(), static_cast<int32_t>(CameraTargetMode::Car),
         Get(targetData, static_cast<int32_t>(CameraTargetMode::Car)));
     CameraSubsystem follow;

@@ -13,17 +13,30 @@
 #include "Core/Boot/GameInitializer.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/SaveTree/DataModel.h"
+#include "Core/Utils/ShortTypeName.h"
 #include "Core/Utils/StringHash.h"
+#include "Engine/Camera/Camera.h"
+#include "Engine/Input/Input.h"
+#include "Engine/Input/Joystick.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Time.h"
+#include "Engine/UI/Canvas.h"
+#include "Features/Camera/CameraCore.h"
+#include "Features/Camera/CameraShakes.h"
+#include "Features/Camera/CameraSubsystems.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
 #include "Features/GameProperties/GamePropertyModel.h"
-#include "Core/Utils/ShortTypeName.h"
+#include "Features/Haptics/HapticsCommand.h"
 #include "Features/Initializing/MainNode.h"
 #include "Features/Initializing/OrvaneBoot.h"
+#include "Features/Input/InputSubsystem.h"
+#include "Features/SlowMotion/SlowMotionSubsystem.h"
 #include "Features/UI/LoadingPresenter.h"
 #include "Support/ChildProcess.h"
 #include "Support/GameHarness.h"
 #include "Support/MsgPack.h"
 #include "Support/TempDirectory.h"
+#include "Support/VectorNear.h"
 
 using namespace Orvane;
 using namespace Orvane::Tests;
@@ -82,13 +95,14 @@ TEST(GameHostTest, ANewGameBootsThroughEveryStepAndSavesMainWithTheRepositoriesI
         ElementsAre("Startup", "Modules initialization started", "Modules initialization finished",
                     "Game node register repositories", "Load game data started", "Load game data finished",
                     "InitAB", "Nodes launch", "Scene setup", "GameInitializer", "GameInit Start",
-                    "Start Initializing DataProviders", "Global Providers Initialized", "Subsystems OnAwake",
+                    "Start Initializing DataProviders", "Global Providers Initialized",
+                    "Feature Group 0 Start", "Feature Group 0 Initialized", "Subsystems OnAwake",
                     "Subsystems OnStart", "InitializeRepositories", "Executing Commands",
                     "Complete Initialization Process"));
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
     ASSERT_NE(game.Host().Initializer(), nullptr);
     EXPECT_TRUE(game.Host().Initializer()->initialized);
-    EXPECT_EQ(game.Host().Loading()->tasks, 1);
+    EXPECT_EQ(game.Host().Loading()->tasks, game.Host().Initializer()->TasksAmount());
 
     ASSERT_TRUE(game.SaveAndWait());
     const std::vector<char> bytes = ReadBytes(game.DataFile("data"));
@@ -215,6 +229,88 @@ TEST(GameHostTest, ASecondGameInTheSameProcessHoldsNothingOfTheFirst) {
     EXPECT_EQ(std::search(secondSave.begin(), secondSave.end(), marker.begin(), marker.end()),
               secondSave.end());
     EXPECT_EQ(ReadBytes((firstData.Path() / "data").string()), firstSave);
+}
+
+// What the next steps draw through and steer by is in the booted scene and runs every frame: the rig
+// (whose lens is the main camera) follows a published target with this frame's sticks, shakes after the
+// follow, and the touch controls see through the interface camera; vibration and slow motion answer.
+TEST(GameHostTest, TheBootedSceneHasTheCameraRigAndTheTouchControlsWithTheirSystemsRunning) {
+    struct StillTarget final : Orvane::Camera::ICameraTarget {
+        Engine::Vector3 Position() const override { return {5.0f, 0.0f, 5.0f}; }
+        Orvane::Camera::CameraTargetMode Mode() const override {
+            return Orvane::Camera::CameraTargetMode::Player;
+        }
+        Engine::Vector3 CameraDynamicOffset() const override { return Engine::Vector3{0.0f}; }
+        Engine::Vector3 CameraDynamicRotate() const override { return Engine::Vector3{0.0f}; }
+    } target;
+    GameHarness game;
+    game.Boot();
+    game.RunFrames(10);
+    ASSERT_TRUE(game.Host().Initializer()->initialized);
+    Core::GameContext& ctx = *game.Host().Boot()->gameContext;
+
+    ASSERT_EQ(ctx.GetBin<Orvane::Camera::CameraCore*>().elems.length, 1);
+    Orvane::Camera::CameraCore& rig = *ctx.GetBin<Orvane::Camera::CameraCore*>().elems.data[0];
+    ASSERT_NE(rig.cam, nullptr);
+    EXPECT_EQ(Engine::Camera::main(), rig.cam);
+    ASSERT_EQ(ctx.GetBin<Engine::Camera*>().elems.length, 1);
+    Engine::Camera* uiCamera = ctx.GetBin<Engine::Camera*>().elems.data[0];
+    ASSERT_EQ(ctx.GetBin<Features::Input::InputProvider*>().elems.length, 1);
+    const Features::Input::InputProvider& touch =
+        *ctx.GetBin<Features::Input::InputProvider*>().elems.data[0];
+    EXPECT_EQ(touch.canvas->worldCamera, uiCamera);
+    EXPECT_TRUE(touch.canvas->enabled());
+    ASSERT_EQ(ctx.GetBin<Features::Input::InputData>().elems.length, 1);
+
+    const Core::KeyBin<Orvane::Camera::CameraTargetData>& records =
+        ctx.GetKeyBin<Orvane::Camera::CameraTargetData>();
+    const Engine::Vector3 offset =
+        Get(records, static_cast<int32_t>(Orvane::Camera::CameraTargetMode::Player)).offset;
+    Add(ctx.GetBin<Orvane::Camera::ICameraTarget*>(), &target);
+    game.RunFrames(1);
+    Tests::ExpectNear(rig.tr->position(), target.Position() + offset);
+
+    // The aim stick, read this frame, leads the rig toward where the player aims.
+    Engine::Input::FindJoystick(Features::Input::AimJoystickName)->SetInput({1.0f, 0.0f});
+    game.RunFrames(1);
+    EXPECT_TRUE(ctx.GetBin<Features::Input::InputData>().elems.data[0].isAiming);
+    EXPECT_GT(rig.tr->position().x, target.Position().x + offset.x);
+    Engine::ResetInput();
+
+    Core::Execute(ctx, Orvane::Camera::CameraShakeCommand{.shake = "Hit"});
+    game.RunFrames(1);
+    EXPECT_EQ(ctx.GetBin<Orvane::Camera::BaseCameraShake*>().elems.length, 1);
+    game.AdvanceSeconds(2.0);
+    EXPECT_EQ(ctx.GetBin<Orvane::Camera::BaseCameraShake*>().elems.length, 0);
+    // Done shaking, the rig is where the follow puts it (the look-ahead still easing back).
+    const Orvane::Camera::CameraTargetData player =
+        Get(records, static_cast<int32_t>(Orvane::Camera::CameraTargetMode::Player));
+    Tests::ExpectNear(rig.tr->position(),
+                      target.Position() + offset + player.currentShiftDir * player.farDistance);
+
+    Core::Execute(ctx, Features::SlowMotion::HeadshotSlowMotion(4.0f));
+    game.RunFrames(4);
+    EXPECT_LT(Engine::Time::timeScale(), 0.5f);
+    game.AdvanceSeconds(2.0);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+
+    // The debug time control runs in the scene: S speeds time up, D puts it back.
+    Engine::Input::SetKey(Engine::KeyCode::S, true);
+    game.RunFrames(1);
+    EXPECT_FLOAT_EQ(Engine::Time::timeScale(), 1.01f);
+    Engine::Input::SetKey(Engine::KeyCode::S, false);
+    Engine::Input::SetKey(Engine::KeyCode::D, true);
+    game.RunFrames(1);
+    EXPECT_EQ(Engine::Time::timeScale(), 1.0f);
+    Engine::ResetInput();
+
+    // A first run has vibration on.
+    Core::Execute(ctx, Features::Haptics::HapticsCommand{});
+    game.RunFrames(1);
+    EXPECT_THAT(game.Log().Texts(Engine::LogLevel::Info),
+                testing::Contains("Haptics: emphasis, amplitude 0.1, frequency 0.1 (local)"));
+    EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
+    Remove(ctx.GetBin<Orvane::Camera::ICameraTarget*>(), &target);
 }
 
 }  // namespace

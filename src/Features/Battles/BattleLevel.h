@@ -1,0 +1,21 @@
+#pragma once
+
+#include "Engine/Math/Vector.h"
+#include "Engine/Scene/Component.h"
+#include "Engine/Scene/Transform.h"
+#include "Features/Camera/CameraCore.h"
+
+namespace Orvane::Features::Battles {
+
+// A battle level of the battles prototype, as the camera follows it: its own place, no extra offset.
+class BattleLevel final : public Engine::Component, public ::Orvane::Camera::ICameraTarget {
+public:
+    Engine::Vector3 Position() const override { return transform().position(); }
+    ::Orvane::Camera::CameraTargetMode Mode() const override {
+        return ::Orvane::Camera::CameraTargetMode::Battle;
+    }
+    Engine::Vector3 CameraDynamicOffset() const override { return Engine::Vector3{0.0f}; }
+    Engine::Vector3 CameraDynamicRotate() const override { return Engine::Vector3{0.0f}; }
+};
+
+}  // namespace Orvane::Features::Battles

@@ -1,0 +1,26 @@
+#include "Core/Commands/Subsystem.h"
+#include "Core/Context/TypeRegistry.h"
+#include "Core/Providers/DataProvider.h"
+#include "Engine/Scene/Templates.h"
+#include "Features/Camera/CameraProviders.h"
+#include "Features/Camera/CameraSubsystems.h"
+
+// The camera's code lives in Orvane::Camera; the build calls each feature's registration by its folder.
+namespace Orvane::Features::Camera {
+
+void RegisterCamera() {
+    namespace Cam = ::Orvane::Camera;
+    Core::TypeRegistry<Core::DataProvider>::Register<Cam::CameraTargetDataProvider>(
+        "CameraTargetDataProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<Cam::CameraShakeProvider>("CameraShakeProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<Cam::MainCameraProvider>("MainCameraProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<Cam::UiCameraProvider>("UiCameraProvider");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<Cam::CameraSubsystem>("CameraSubsystem");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<Cam::CameraShakeSubsystem>("CameraShakeSubsystem");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<Cam::CameraShakeCommandRunner>(
+        "CameraShakeCommandRunner");
+    Engine::Templates::RegisterBuiltIn(Cam::MainCameraTemplate, &Cam::BuildMainCamera);
+    Engine::Templates::RegisterBuiltIn(Cam::UiCameraTemplate, &Cam::BuildUiCamera);
+}
+
+}  // namespace Orvane::Features::Camera

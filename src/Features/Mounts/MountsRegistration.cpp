@@ -1,0 +1,18 @@
+#include "Core/Context/TypeRegistry.h"
+#include "Core/Providers/DataProvider.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Templates.h"
+#include "Features/Mounts/MountCore.h"
+
+namespace Orvane::Features::Mounts {
+
+void RegisterMounts() {
+    Core::TypeRegistry<Core::DataProvider>::Register<MountCoreProvider>("MountCoreProvider");
+    // The bike's look and ride parts join its template with the bike's own features.
+    Engine::Templates::RegisterBuiltIn("Bike", [](Engine::GameObject& root) {
+        auto* bike = root.AddComponent<MountCore>();
+        bike->tr = &root.transform();
+    });
+}
+
+}  // namespace Orvane::Features::Mounts
