@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "AppOptions.h"
+#include "Core/Boot/GameInitializer.h"
 #include "Core/Saving/GameDataProvider.h"
 #include "DataFolderLock.h"
 #include "Engine/Assets/AssetDatabase.h"
@@ -94,8 +95,12 @@ int main(int argc, char** argv) {
     }
     Engine::Console& console = Engine::Console::Current();
     console.AddCommand("save", 0, 0, [&game](Engine::Console& c, const Engine::Console::Arguments&) {
+        const Core::GameDataProvider* save = game.SaveData();
+        const int32_t written = save != nullptr ? save->WrittenSaves() : 0;
         if (!game.SaveAndWait())
             throw Engine::ConsoleError("the game could not be saved (see the log)");
+        if (save == nullptr || save->WrittenSaves() == written)
+            throw Engine::ConsoleError("nothing was saved: the game has not started yet");
         c.Print("saved");
     });
     bool announced = false;
@@ -116,8 +121,10 @@ int main(int argc, char** argv) {
         }
         if (g_stopRequested)
             return false;
-        // The lines run once the game is there to drive: its save loaded or a new game begun.
-        if (script && announced)
+        // The lines run once the game is there to drive: its save loaded or a new game begun, and its
+        // start-up over, so that a save or a window asked for by a line is the real game's.
+        const Core::GameInitializer* initializer = game.Initializer();
+        if (script && announced && initializer != nullptr && initializer->initialized)
             return script->Update(console, Engine::Time::frameCount(), Engine::Time::time());
         if (script)
             return true;
@@ -133,13 +140,17 @@ int main(int argc, char** argv) {
         return 2;
     }
     // Leaving is pausing for good: the game saves and the program waits until the file is written.
-    const bool launched = game.Initializer() != nullptr;
+    const Core::GameDataProvider* save = game.SaveData();
+    const int32_t written = save != nullptr ? save->WrittenSaves() : 0;
     if (!game.SaveAndWait()) {
         std::fputs("orvane: the game could not be saved (see the log)\n", stderr);
         return 1;
     }
-    if (launched)
-        std::printf("orvane: saved to %s\n", game.SaveData()->path.c_str());
+    // Before the game has started there is nothing of the player's to write; saying "saved" would lie.
+    if (save != nullptr && save->WrittenSaves() > written)
+        std::printf("orvane: saved to %s\n", save->path.c_str());
+    else
+        std::puts("orvane: the game quit before it had started; nothing was saved");
     if (script && script->Failure()) {
         std::fprintf(stderr, "%s\n", script->Failure()->c_str());
         return 3;

@@ -29,6 +29,11 @@ expect() {  # name, exit code, text the output must hold
 # Enough frames for the whole boot, so that the quit writes the save.
 short=(--headless --fast --frames 10)
 
+# A quit before the boot is over writes nothing of the player's, and says so instead of "saved".
+play "$orvane" --headless --fast --frames 1 --data-dir "$dir/early"
+expect "quit during the boot" 0 "orvane: the game quit before it had started; nothing was saved"
+grep -qF "saved to" "$dir/out" && fail "quit during the boot: it claims a save"
+
 # First start, then a start that finds the save; each says where the save lives.
 play "$orvane" "${short[@]}" --data-dir "$dir/game"
 expect "first start" 0 "orvane: data folder $dir/game: a new game started"

@@ -250,6 +250,7 @@ Engine::Task<void> GameDataProvider::SaveAsync() {
     if (disposed_)
         saveLock.reset();
     if (saved) {
+        ++writtenSaves_;
         Engine::Log::Info("Data saved");
     } else {
         hasPendingSave = true;
@@ -303,6 +304,7 @@ void GameDataProvider::SaveImmediate() {
     }
     isSaving = false;
     if (saved) {
+        ++writtenSaves_;
         Engine::Log::Info("Data saved immediately");
     } else {
         hasPendingSave = true;

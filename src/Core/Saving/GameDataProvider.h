@@ -79,6 +79,8 @@ public:
     // reading it: for a program that must know before it writes anything.
     static void CheckSaveFile(const Engine::Files& files);
     LoadResult LastLoad() const { return loadResult_; }
+    // How many saves reached the file in this run: a quit before the game has started writes none.
+    int32_t WrittenSaves() const { return writtenSaves_; }
     // Why the last load failed; empty unless LastLoad() is Failed.
     const std::string& LoadError() const { return loadError_; }
 
@@ -126,6 +128,7 @@ private:
     Engine::MessagePack::Writer writer_;
     bool disposed_ = false;
     LoadResult loadResult_ = LoadResult::NotLoaded;
+    int32_t writtenSaves_ = 0;
     std::string loadError_;
 };
 
