@@ -20,14 +20,6 @@ namespace {
 // A drag this share of the window's shorter side away from where it started pushes the stick fully.
 constexpr float StickReach = 0.12f;
 
-// The letters the keyboard hands on to the game's key state.
-constexpr std::array<std::pair<Key, KeyCode>, 4> Letters{{
-    {Key::W, KeyCode::W},
-    {Key::A, KeyCode::A},
-    {Key::S, KeyCode::S},
-    {Key::D, KeyCode::D},
-}};
-
 // The button a press on `object` operates: the nearest enabled one on it or above it.
 Button* ButtonAt(GameObject* object) {
     for (Transform* at = object != nullptr ? &object->transform() : nullptr; at != nullptr; at = at->parent())
@@ -206,17 +198,6 @@ Vector2 InputMapping::DragDirection() const {
     return Vector2(dragAt_.x - dragStart_.x, dragStart_.y - dragAt_.y) / reach;
 }
 
-void InputMapping::ApplyKeys() {
-    for (std::size_t i = 0; i < Letters.size(); ++i) {
-        const auto index = static_cast<std::size_t>(Letters[i].first);
-        const bool held = !consoleOpen_ && (held_[index] || tapped_[index]);
-        if (held != appliedLetters_[i]) {
-            Input::SetKey(Letters[i].second, held);
-            appliedLetters_[i] = held;
-        }
-    }
-}
-
 void InputMapping::ApplyStick() {
     const Vector2 keys = KeyDirection();
     const Vector2 wanted = keys != Vector2(0.0f) ? keys : DragDirection();
@@ -234,7 +215,6 @@ void InputMapping::BeginFrame() {
         Input::SetPrimaryTouchPressed(touch);
         touchApplied_ = touch;
     }
-    ApplyKeys();
     ApplyStick();
     touchTapped_ = false;
     tapped_.fill(false);

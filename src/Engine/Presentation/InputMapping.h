@@ -42,7 +42,6 @@ private:
     bool Held(Key key) const { return held_[static_cast<std::size_t>(key)]; }
     Vector2 KeyDirection() const;
     Vector2 DragDirection() const;
-    void ApplyKeys();
     void ApplyStick();
     void ToggleConsole();
 
@@ -50,7 +49,6 @@ private:
     std::array<bool, KeyCount> held_{};
     // Keys pressed since the last frame, so that a tap shorter than a frame still reaches the game.
     std::array<bool, KeyCount> tapped_{};
-    std::array<bool, 4> appliedLetters_{};
 
     bool pointerDown_ = false;
     bool touchTapped_ = false;

@@ -169,27 +169,26 @@ TEST_F(InputMappingTest, ADragFromTheLowerLeftMovesTheStickAndKeysWinWhileHeld) 
     EXPECT_EQ(stick->input(), Vector2(0.0f, -1.0f)) << "left alone while the mouse and keys are idle";
 }
 
-TEST_F(InputMappingTest, LettersReachTheGamesKeysAndOpposedKeysCancel) {
+// The walking keys move the stick only: handed on as letters they would also work the debug time control.
+TEST_F(InputMappingTest, WalkingKeysMoveTheStickOnlyAndOpposedKeysCancel) {
     input.KeyDown(Key::D);
     input.KeyDown(Key::Left);
     input.BeginFrame();
-    EXPECT_TRUE(Input::GetKey(KeyCode::D));
-    EXPECT_FALSE(Input::GetKey(KeyCode::A)) << "an arrow is no letter";
     EXPECT_EQ(stick->input(), Vector2(0.0f));
     input.KeyUp(Key::Left);
     input.BeginFrame();
     EXPECT_EQ(stick->input(), Vector2(1.0f, 0.0f));
+    EXPECT_FALSE(Input::GetKey(KeyCode::D)) << "no letter reaches the game's keys";
     input.KeyUp(Key::D);
     input.BeginFrame();
-    EXPECT_FALSE(Input::GetKey(KeyCode::D));
     EXPECT_EQ(stick->input(), Vector2(0.0f));
 
     input.KeyDown(Key::W);
     input.KeyUp(Key::W);
     input.BeginFrame();
-    EXPECT_TRUE(Input::GetKey(KeyCode::W)) << "a tap shorter than a frame";
+    EXPECT_EQ(stick->input(), Vector2(0.0f, 1.0f)) << "a tap shorter than a frame";
     input.BeginFrame();
-    EXPECT_FALSE(Input::GetKey(KeyCode::W));
+    EXPECT_EQ(stick->input(), Vector2(0.0f));
 }
 
 TEST_F(InputMappingTest, EscapeAsksToGoBackOncePerPress) {
@@ -234,7 +233,6 @@ TEST_F(InputMappingTest, TheConsoleLineEditsTextAndRunsItInTheGamesConsole) {
     input.KeyDown(Key::A);
     input.BeginFrame();
     EXPECT_EQ(stick->input(), Vector2(0.0f)) << "typing moves nothing";
-    EXPECT_FALSE(Input::GetKey(KeyCode::A));
 
     input.KeyDown(Key::Return);
     EXPECT_EQ(input.ConsoleLine(), "");
@@ -260,7 +258,7 @@ TEST_F(InputMappingTest, TheConsoleLineEditsTextAndRunsItInTheGamesConsole) {
     input.BeginFrame();
     EXPECT_FALSE(input.ConsoleOpen()) << "Escape closes the line first";
     EXPECT_EQ(backs, 0);
-    EXPECT_TRUE(Input::GetKey(KeyCode::A)) << "the keys still held count again";
+    EXPECT_NE(stick->input(), Vector2(0.0f)) << "the keys still held count again";
     Input::RemoveBackRequested(id);
 }
 
