@@ -16,7 +16,7 @@ enum class Key { Other, W, A, S, D, Up, Down, Left, Right, Escape, Backquote, Re
 
 // Turns a desktop's mouse and keyboard into what the game reads from a phone: the primary touch, taps on
 // interface buttons, the movement stick (a drag from the lower-left quarter of the window, or WASD and
-// the arrow keys, which win while held), held keys, the back request (Escape), and the debug console's
+// the arrow keys, which win while held), the back request (Escape), and the debug console's
 // text line (the backquote key). Events arrive in any number between frames; BeginFrame hands the game
 // what they add up to, once a frame, before the game's update. Pointer coordinates are window pixels
 // from the top left.
