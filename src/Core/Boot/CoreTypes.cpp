@@ -4,6 +4,7 @@
 #include "Core/Boot/SceneDataModule.h"
 #include "Core/Commands/ProcessesSubsystem.h"
 #include "Core/Context/TypeRegistry.h"
+#include "Core/Providers/GoDataProvider.h"
 #include "Core/Repositories/InitializeRepositoriesCommand.h"
 #include "Core/Saving/DeferredSaveModule.h"
 #include "Core/Saving/GameDataProvider.h"
@@ -21,6 +22,7 @@ void RegisterCoreTypes() {
     TypeRegistry<ScriptableModule>::Register<DeferredSaveModule>("DeferredSaveModule");
 
     TypeRegistry<DataProvider>::Register<GameDataProvider>("GameDataProvider");
+    TypeRegistry<DataProvider>::Register<GoDataProvider>("GoDataProvider");
 
     TypeRegistry<Subsystem<>>::Register<ProcessesSubsystem>("ProcessesSubsystem");
     TypeRegistry<Subsystem<>>::Register<InitializeRepositoryCommandRunner>(

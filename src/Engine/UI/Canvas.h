@@ -2,7 +2,9 @@
 
 #include <cstdint>
 
+#include "Engine/Camera/Camera.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/Handle.h"
 
 namespace Orvane::Engine {
 
@@ -15,8 +17,15 @@ public:
     int32_t sortingOrder = 0;
     bool overrideSorting = false;
 
+    // The camera the canvas is drawn in front of; nullptr for none, also once that camera is gone.
+    Camera* worldCamera() const { return worldCamera_.Get(); }
+    void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+
     // The nearest enabled canvas on the object or above it, or nullptr.
     static Canvas* Enclosing(const GameObject& object);
+
+private:
+    Handle<Camera> worldCamera_;
 };
 
 // Fades and locks a whole subtree: the alphas of the enabled groups on an object and above it multiply,

@@ -10,6 +10,7 @@
 #include "Engine/Time.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Features/UI/WorldCanvas.h"
 #include "StatefulUI/StatefulComponent.h"
 
 namespace Orvane::Features::UI {
@@ -142,8 +143,7 @@ void UIModule::Open(std::string_view key, Core::GameContext& ctx) {
     if (presenter->Opened)
         return;
     int32_t order = open_.empty() ? 1 : open_.rbegin()->first + 1;
-    auto& pools = *ctx.Get<Core::CompositePool<UIView>>();
-    UIView* root = Core::Get(pools, key, windowRoot, ctx);
+    UIView* root = WorldCanvas::Create<UIView>(ctx, key);
     if (root->canvas != nullptr)
         root->canvas->sortingOrder = order;
     open_.emplace(order, presenter);
@@ -183,7 +183,7 @@ void UIModule::OpenPopUp(std::string_view message) {
         return;
     presenter->text.assign(message);
     Core::GameContext& ctx = *gameContext;
-    UIView* root = Core::Get(*ctx.Get<Core::CompositePool<UIView>>(), "PopUp", popUpRoot, ctx);
+    UIView* root = WorldCanvas::CreatePopUp<UIView>(ctx, "PopUp");
     presenter->Bind(ctx, *root);
     root->gameObject().SetActive(true);
     presenter->Open(ctx);

@@ -13,10 +13,10 @@
 #include "Core/Boot/GameInitializer.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/SaveTree/DataModel.h"
+#include "Core/Utils/ShortTypeName.h"
 #include "Core/Utils/StringHash.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
 #include "Features/GameProperties/GamePropertyModel.h"
-#include "Core/Utils/ShortTypeName.h"
 #include "Features/Initializing/MainNode.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/UI/LoadingPresenter.h"
@@ -88,7 +88,9 @@ TEST(GameHostTest, ANewGameBootsThroughEveryStepAndSavesMainWithTheRepositoriesI
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
     ASSERT_NE(game.Host().Initializer(), nullptr);
     EXPECT_TRUE(game.Host().Initializer()->initialized);
-    EXPECT_EQ(game.Host().Loading()->tasks, 1);
+    // The initializer's providers and the one task the game completes itself.
+    EXPECT_EQ(game.Host().Loading()->tasks,
+              static_cast<int32_t>(game.Host().Initializer()->dataProviders.size()) + 1);
 
     ASSERT_TRUE(game.SaveAndWait());
     const std::vector<char> bytes = ReadBytes(game.DataFile("data"));
