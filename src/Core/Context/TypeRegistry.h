@@ -69,15 +69,15 @@ class TypeRegistry
     : public Detail::FactoryTable<Base,
                                   std::function<std::unique_ptr<Base>(const Engine::AssetNode& asset)>> {
 public:
-    // A type made with its parameterless constructor, then given its asset's other fields through its
-    // `ReadData(const AssetNode&)` when it has one (a provider's designer data). Registering the same type
-    // under the same name again does nothing.
+    // A type made with its parameterless constructor; a type with `void ReadData(const AssetNode&)` then
+    // reads its own fields from the asset, any other type ignores them. Registering the same type under
+    // the same name again does nothing.
     template <class T>
     static void Register(std::string name) {
         TypeRegistry::Add(
             std::move(name),
             [](const Engine::AssetNode& asset) {
-                auto made = std::make_unique<T>();
+                std::unique_ptr<T> made(new T());
                 if constexpr (requires { made->ReadData(asset); })
                     made->ReadData(asset);
                 return std::unique_ptr<Base>(std::move(made));

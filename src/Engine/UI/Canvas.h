@@ -2,12 +2,11 @@
 
 #include <cstdint>
 
-#include "Engine/Camera/Camera.h"
 #include "Engine/Scene/Component.h"
-#include "Engine/Scene/Handle.h"
 
 namespace Orvane::Engine {
 
+class Camera;
 class GameObject;
 
 // The root of an interface tree that is drawn together. A nested canvas with overrideSorting draws in
@@ -16,16 +15,11 @@ class Canvas final : public Component {
 public:
     int32_t sortingOrder = 0;
     bool overrideSorting = false;
-
-    // The camera the canvas is drawn in front of; nullptr for none, also once that camera is gone.
-    Camera* worldCamera() const { return worldCamera_.Get(); }
-    void SetWorldCamera(Camera* camera) { worldCamera_ = camera; }
+    // The camera that places and hit-tests the canvas's elements; null for a canvas drawn over the screen.
+    Camera* worldCamera = nullptr;
 
     // The nearest enabled canvas on the object or above it, or nullptr.
     static Canvas* Enclosing(const GameObject& object);
-
-private:
-    Handle<Camera> worldCamera_;
 };
 
 // Fades and locks a whole subtree: the alphas of the enabled groups on an object and above it multiply,

@@ -20,7 +20,7 @@ void WorldCanvasSubsystem::OnAwake(Core::GameContext& context) {
     if (first == nullptr || first->canvas == nullptr)
         return;
     Engine::Camera* uiCamera = Core::Instance(*uiCameraBin);
-    first->canvas->SetWorldCamera(uiCamera != nullptr ? uiCamera : Engine::Camera::main());
+    first->canvas->worldCamera = uiCamera != nullptr ? uiCamera : Engine::Camera::main();
 }
 
 bool WorldCanvasSubsystem::Projection(Engine::Vector2& canvasSize, const Engine::Camera*& camera) const {

@@ -13,10 +13,10 @@
 #include "Core/Boot/GameInitializer.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/SaveTree/DataModel.h"
-#include "Core/Utils/ShortTypeName.h"
 #include "Core/Utils/StringHash.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
 #include "Features/GameProperties/GamePropertyModel.h"
+#include "Core/Utils/ShortTypeName.h"
 #include "Features/Initializing/MainNode.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/UI/LoadingPresenter.h"
@@ -82,15 +82,14 @@ TEST(GameHostTest, ANewGameBootsThroughEveryStepAndSavesMainWithTheRepositoriesI
         ElementsAre("Startup", "Modules initialization started", "Modules initialization finished",
                     "Game node register repositories", "Load game data started", "Load game data finished",
                     "InitAB", "Nodes launch", "Scene setup", "GameInitializer", "GameInit Start",
-                    "Start Initializing DataProviders", "Global Providers Initialized", "Subsystems OnAwake",
+                    "Start Initializing DataProviders", "Global Providers Initialized",
+                    "Feature Group 0 Start", "Feature Group 0 Initialized", "Subsystems OnAwake",
                     "Subsystems OnStart", "InitializeRepositories", "Executing Commands",
                     "Complete Initialization Process"));
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
     ASSERT_NE(game.Host().Initializer(), nullptr);
     EXPECT_TRUE(game.Host().Initializer()->initialized);
-    // The initializer's providers and the one task the game completes itself.
-    EXPECT_EQ(game.Host().Loading()->tasks,
-              static_cast<int32_t>(game.Host().Initializer()->dataProviders.size()) + 1);
+    EXPECT_EQ(game.Host().Loading()->tasks, game.Host().Initializer()->TasksAmount());
 
     ASSERT_TRUE(game.SaveAndWait());
     const std::vector<char> bytes = ReadBytes(game.DataFile("data"));

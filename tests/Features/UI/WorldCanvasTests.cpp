@@ -172,14 +172,14 @@ TEST_F(WorldCanvasTest, WakingGivesTheCanvasTheInterfaceCameraOrElseTheMainCamer
     mainObject->SetTag("MainCamera");
     Engine::Camera* main = mainObject->AddComponent<Engine::Camera>();
     canvasSubsystem.OnAwake(ctx);
-    EXPECT_EQ(canvas->canvas->worldCamera(), main);
+    EXPECT_EQ(canvas->canvas->worldCamera, main);
     canvasSubsystem.Dispose();
 
     Engine::Camera* ui = GameObject::Create("UICamera")->AddComponent<Engine::Camera>();
     Core::Add(ctx.GetBin<Engine::Camera*>(), ui);
     WorldCanvasSubsystem second;
     second.OnAwake(ctx);
-    EXPECT_EQ(canvas->canvas->worldCamera(), ui);
+    EXPECT_EQ(canvas->canvas->worldCamera, ui);
     second.Dispose();
     EXPECT_EQ(Elements().onAdd.length, 0) << "disposing leaves no listener behind";
 }
@@ -198,7 +198,7 @@ TEST(WorldCanvasInTheGame, TheBootedGamePublishesOneWorldCanvas) {
     Core::GameContext& ctx = *game.Host().Boot()->gameContext;
     ASSERT_EQ(ctx.GetBin<WorldCanvas*>().elems.length, 1);
     WorldCanvas* canvas = WorldCanvas::First(ctx);
-    EXPECT_EQ(canvas->canvas->worldCamera(), main);
+    EXPECT_EQ(canvas->canvas->worldCamera, main);
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
 }
 
