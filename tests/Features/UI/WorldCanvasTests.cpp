@@ -184,7 +184,7 @@ TEST_F(WorldCanvasTest, WakingGivesTheCanvasTheInterfaceCameraOrElseTheMainCamer
     EXPECT_EQ(Elements().onAdd.length, 0) << "disposing leaves no listener behind";
 }
 
-// The booted game publishes one canvas, drawn with the main camera there is one.
+// The booted game publishes one canvas, drawn with the interface camera, or else the main camera.
 TEST(WorldCanvasInTheGame, TheBootedGamePublishesOneWorldCanvas) {
     Tests::GameHarness game;
     game.Boot();
@@ -198,7 +198,8 @@ TEST(WorldCanvasInTheGame, TheBootedGamePublishesOneWorldCanvas) {
     Core::GameContext& ctx = *game.Host().Boot()->gameContext;
     ASSERT_EQ(ctx.GetBin<WorldCanvas*>().elems.length, 1);
     WorldCanvas* canvas = WorldCanvas::First(ctx);
-    EXPECT_EQ(canvas->canvas->worldCamera, main);
+    Engine::Camera* ui = Core::Instance(ctx.GetBin<Engine::Camera*>());
+    EXPECT_EQ(canvas->canvas->worldCamera, ui != nullptr ? ui : main);
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
 }
 
