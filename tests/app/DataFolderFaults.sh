@@ -26,7 +26,8 @@ expect() {  # name, exit code, text the output must hold
     grep -qF -- "$3" "$dir/out" || fail "$1: no \"$3\" in the output"
 }
 
-short=(--headless --fast --frames 5)
+# Enough frames for the whole boot, so that the quit writes the save.
+short=(--headless --fast --frames 10)
 
 # First start, then a start that finds the save; each says where the save lives.
 play "$orvane" "${short[@]}" --data-dir "$dir/game"

@@ -25,7 +25,8 @@ for ((i = 1; i <= rounds; i++)); do
         exit 1
     fi
 
-    if ! "$orvane" --headless --fast --frames 3 --data-dir "$dir" >"$dir/check.log" 2>&1; then
+    # Enough frames for the whole boot, so that the quit writes the save.
+    if ! "$orvane" --headless --fast --frames 10 --data-dir "$dir" >"$dir/check.log" 2>&1; then
         echo "round $i: the game did not start after the kill"
         cat "$dir/check.log"
         exit 1
