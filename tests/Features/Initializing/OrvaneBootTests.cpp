@@ -67,11 +67,14 @@ TEST(OrvaneBootTest, AFirstLaunchSendsBootSecondsUntilTheTimerStops) {
     GameHarness game;
     game.Boot();
     game.RunFrames(1);
-    game.AdvanceClocks(10.5);  // a long frame while the node launches
+    game.AdvanceClocks(3.5);  // a long frame while the node launches
+    game.RunFrames(20);
+    // One second per frame from the long frame on, until the timer stops.
+    const int sent = BootSeconds(game);
+    EXPECT_GE(sent, 1);
+    game.AdvanceClocks(3.5);
     game.RunFrames(10);
-    // One second per frame from the long frame on, until the timer stops: ten had passed.
-    EXPECT_GE(BootSeconds(game), 1);
-    EXPECT_LT(BootSeconds(game), 10);
+    EXPECT_EQ(BootSeconds(game), sent);
     const std::vector<std::string> lines = game.AnalyticsLines();
     ASSERT_FALSE(lines.empty());
     EXPECT_NE(lines.back().find("SystemInitializing"), std::string::npos);
