@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <vector>
+
 #include "Core/Boot/GameInitializer.h"
 #include "Core/Pools/ComponentPool.h"
 #include "Core/Pools/ComponentReference.h"
@@ -15,6 +18,7 @@
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/UI/WorldCanvasSubsystem.h"
 #include "Features/WorldPopUps/WorldPopUp.h"
+#include "Support/AllocationCounter.h"
 #include "Support/GameHarness.h"
 #include "Support/WorldCanvasScene.h"
 
@@ -165,6 +169,24 @@ TEST_F(WorldCanvasTest, TheFactoryFormsParentUnderTheWorldRootAndFollowTheirTarg
     WorldPopUpApi::Remove(ctx, gone);
     EXPECT_EQ(gone, before) << "a destroyed pop-up's handle is left as it was";
     EXPECT_EQ(Elements().elems.length, 1);
+}
+
+TEST_F(WorldCanvasTest, AFrameStepPlacesEveryElementWithoutAllocating) {
+    PublishCamera();
+    canvasSubsystem.OnAwake(ctx);
+    std::vector<WorldPopUp*> elements;
+    for (int i = 0; i < 32; ++i)
+        elements.push_back(WorldCanvas::Create<WorldPopUp>(ctx, AtViewport(0.5f, 0.5f), Vector3(0.0f)));
+    for (std::size_t i = 0; i < elements.size(); ++i)
+        elements[i]->SetTargetPosition(AtViewport(0.03f * static_cast<float>(i), 0.25f));
+    int64_t allocations = 0;
+    {
+        Tests::AllocationScope scope;
+        canvasSubsystem.OnUpdate({});
+        allocations = scope.Count();
+    }
+    EXPECT_EQ(allocations, 0);
+    EXPECT_NEAR(Placed(*elements[10]).x, OnCanvas(0.3f, 0.25f).x, 1e-3f);
 }
 
 TEST_F(WorldCanvasTest, WakingGivesTheCanvasTheInterfaceCameraOrElseTheMainCamera) {
