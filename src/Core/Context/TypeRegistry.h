@@ -84,18 +84,6 @@ public:
             },
             &typeid(T));
     }
-    // The same, after which the object reads its own fields: `void ReadData(const Engine::AssetNode&)`.
-    template <class T>
-    static void RegisterWithData(std::string name) {
-        TypeRegistry::Add(
-            std::move(name),
-            [](const Engine::AssetNode& asset) {
-                std::unique_ptr<T> made(new T());
-                made->ReadData(asset);
-                return std::unique_ptr<Base>(std::move(made));
-            },
-            &typeid(T));
-    }
     using Detail::FactoryTable<
         Base, std::function<std::unique_ptr<Base>(const Engine::AssetNode& asset)>>::Register;
 };

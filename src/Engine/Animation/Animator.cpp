@@ -64,6 +64,8 @@ Animator::Parameter* Animator::Writable(int32_t id, AnimatorParameterType type, 
     auto* parameter = const_cast<Parameter*>(Find(id));
     if (parameter != nullptr && parameter->type == type)
         return parameter;
+    if (!logWarnings_)
+        return nullptr;
     const std::string owner = Printable(gameObject().name());
     if (parameter == nullptr && !name.empty())
         Log::Warning(

@@ -44,6 +44,13 @@ public:
     // What a transition that fires on the trigger does: true when it was set, and it is reset.
     bool ConsumeTrigger(int32_t id);
 
+    // Whether the animation events of its clips reach the receivers on its object.
+    bool fireEvents() const { return fireEvents_; }
+    void SetFireEvents(bool on) { fireEvents_ = on; }
+    // Whether a parameter that is not declared (or has another type) is reported in the log.
+    bool logWarnings() const { return logWarnings_; }
+    void SetLogWarnings(bool on) { logWarnings_ = on; }
+
 private:
     struct Parameter {
         int32_t id;
@@ -60,6 +67,8 @@ private:
     const Parameter* Readable(int32_t id, AnimatorParameterType type) const;
 
     std::vector<Parameter> parameters_;
+    bool fireEvents_ = true;
+    bool logWarnings_ = true;
 };
 
 }  // namespace Orvane::Engine

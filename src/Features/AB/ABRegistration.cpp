@@ -11,7 +11,7 @@ namespace Orvane::Features::AB {
 void RegisterAB() {
     Core::TypeRegistry<Core::ScriptableModule>::Register<ABModule>("ABModule");
     Core::TypeRegistry<Core::DataProvider>::Register<ABConfigProvider>("ABConfigProvider");
-    Core::TypeRegistry<UI::BasePresenter>::RegisterWithData<ABPresenter>("ABPresenter");
+    Core::TypeRegistry<UI::BasePresenter>::Register<ABPresenter>("ABPresenter");
     Engine::Templates::RegisterBuiltIn("AB/ABView", &BuildABWindow);
     Engine::Templates::RegisterBuiltIn(ABPresenter::ItemKey, &BuildABItem);
 }

@@ -18,6 +18,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Features/UI/WindowConsoleCommands.h"
 #include "StatefulUI/LocalizationUtils.h"
+#include "Features/UI/WorldCanvas.h"
 #include "StatefulUI/StatefulComponent.h"
 
 namespace Orvane::Features::UI {
@@ -176,8 +177,7 @@ void UIModule::Open(std::string_view key, Core::GameContext& ctx) {
     if (presenter->Opened)
         return;
     int32_t order = open_.empty() ? 1 : open_.rbegin()->first + 1;
-    auto& pools = *ctx.Get<Core::CompositePool<UIView>>();
-    UIView* root = Core::Get(pools, key, windowRoot, ctx);
+    UIView* root = WorldCanvas::Create<UIView>(ctx, key);
     if (root->canvas != nullptr)
         root->canvas->sortingOrder = order;
     open_.emplace(order, presenter);
@@ -217,7 +217,7 @@ void UIModule::OpenPopUp(std::string_view message) {
         return;
     presenter->text.assign(message);
     Core::GameContext& ctx = *gameContext;
-    UIView* root = Core::Get(*ctx.Get<Core::CompositePool<UIView>>(), "PopUp", popUpRoot, ctx);
+    UIView* root = WorldCanvas::CreatePopUp<UIView>(ctx, "PopUp");
     presenter->Bind(ctx, *root);
     root->gameObject().SetActive(true);
     presenter->Open(ctx);

@@ -92,7 +92,8 @@ private:
     Engine::LocaleChangedHandlerId localeHandler_ = 0;
 };
 
-// Opens windows by key above one another, fades them and closes them.
+// Opens windows by key above one another, fades them and closes them. Window roots go under the world
+// canvas's window root, the message pop-up's under its pop-up root.
 class UIModule final : public Core::ScriptableModule {
 public:
     static constexpr float FadeInSeconds = 0.35f;
@@ -100,9 +101,6 @@ public:
 
     Core::GameContext* gameContext = nullptr;
     Core::KeyBin<BasePresenter*>* presenters = nullptr;
-    // Where window roots and the pop-up's root are parented; none leaves them at the scene's top.
-    Engine::Transform* windowRoot = nullptr;
-    Engine::Transform* popUpRoot = nullptr;
 
     ~UIModule() override;
     void Init(Core::GameContext& ctx) override;

@@ -7,6 +7,7 @@
 #include "Features/UI/UIModule.h"
 #include "Features/UI/WindowStaticDataProvider.h"
 #include "Features/UI/WindowTemplates.h"
+#include "Features/UI/WorldCanvasSubsystem.h"
 
 namespace Orvane::Features::UI {
 
@@ -14,13 +15,14 @@ void RegisterUI() {
     Core::TypeRegistry<Core::ScriptableModule>::Register<UIModule>("UIModule");
     Core::TypeRegistry<Core::Subsystem<>>::Register<OpenWindowSubsystem>("OpenWindowSubsystem");
     Core::TypeRegistry<Core::Subsystem<>>::Register<CloseWindowSubsystem>("CloseWindowSubsystem");
-    Core::TypeRegistry<Core::DataProvider>::RegisterWithData<PresenterStaticDataProvider>(
+    Core::TypeRegistry<Core::DataProvider>::Register<PresenterStaticDataProvider>(
         "PresenterStaticDataProvider");
-    Core::TypeRegistry<Core::DataProvider>::RegisterWithData<WindowStaticDataProvider>(
-        "WindowStaticDataProvider");
-    Core::TypeRegistry<Core::DataProvider>::RegisterWithData<WidgetProvider>("WidgetProvider");
-    Core::TypeRegistry<BasePresenter>::RegisterWithData<MessagePopUpPresenter>("MessagePopUpPresenter");
+    Core::TypeRegistry<Core::DataProvider>::Register<WindowStaticDataProvider>("WindowStaticDataProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<WidgetProvider>("WidgetProvider");
+    Core::TypeRegistry<BasePresenter>::Register<MessagePopUpPresenter>("MessagePopUpPresenter");
     Engine::Templates::RegisterBuiltIn("UI/PopUp", &BuildPopUpWindow);
+    Core::TypeRegistry<Core::Subsystem<>>::Register<WorldCanvasSubsystem>("WorldCanvasSubsystem");
+    RegisterWorldCanvasTemplate();
 }
 
 }  // namespace Orvane::Features::UI

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/Boot/SceneDataModule.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Context/Var.h"
 #include "Core/Pools/ComponentReference.h"
@@ -24,6 +25,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Features/UI/UIModule.h"
 #include "Features/UI/WindowTemplates.h"
+#include "Features/UI/WorldCanvas.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"
@@ -223,6 +225,21 @@ TEST_F(UIModuleTest, AMessageWhileOneIsShowingIsDroppedAndThePopUpStaysOutOfTheS
     EXPECT_FALSE(popUp.Opened);
     module.OpenPopUp("SECOND");
     EXPECT_EQ(popUp.text, "SECOND");
+}
+
+TEST_F(UIModuleTest, WindowsOpenUnderTheWorldCanvasWindowRootAndThePopUpUnderItsPopUpRoot) {
+    Core::SceneDataModule sceneData;
+    sceneData.Init(ctx);
+    RegisterWorldCanvasTemplate();
+    Engine::Templates::Instantiate(WorldCanvasTemplate);
+    Engine::SceneLoop::RunPendingStarts();
+    WorldCanvas* canvas = WorldCanvas::First(ctx);
+    ASSERT_NE(canvas, nullptr);
+    module.Open("A");
+    module.OpenPopUp("FIRST");
+    EXPECT_EQ(windows["A"]->view->transform().parent(), &canvas->uiRoot->transform());
+    EXPECT_EQ(popUp.view->transform().parent(), &canvas->popUpRoot->transform());
+    sceneData.Dispose(ctx);
 }
 
 TEST_F(UIModuleTest, SubscriptionsLiveForOneOpening) {
