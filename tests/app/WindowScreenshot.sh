@@ -43,7 +43,10 @@ if [ -z "$display" ]; then
 fi
 
 printf '# the loading window, a few frames in\nframes 3\n' >"$dir/look.txt"
-DISPLAY="$display" timeout 60 "$orvane" --fast --data-dir "$dir/data" --script "$dir/look.txt" \
+# Under the address sanitizer the leak check is off for this one run: the desktop bus and the X
+# libraries that SDL loads (and unloads at exit) keep a few hundred bytes for good, beyond our reach.
+# The same program's own allocations are checked by every headless test.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY="$display" timeout 60 "$orvane" --fast --data-dir "$dir/data" --script "$dir/look.txt" \
     --screenshot "$dir/shot.png" >"$dir/out" 2>&1 </dev/null
 rc=$?
 failures=0

@@ -107,11 +107,15 @@ SdlBackend::~SdlBackend() {
         SDL_DestroyRenderer(renderer_);
     if (window_ != nullptr)
         SDL_DestroyWindow(window_);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    // All of SDL, not only its video: that also closes what it opened on the way (the desktop bus).
+    SDL_Quit();
 }
 
 void SdlBackend::Resized() {
     SDL_GetRendererOutputSize(renderer_, &width_, &height_);
+    SDL_RendererInfo info;
+    if (SDL_GetRendererInfo(renderer_, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0)
+        drawer_->SetSoftwareTarget(SDL_GetWindowSurface(window_));
     Screen::SetSize(width_, height_);
     input_.SetWindowSize(width_, height_);
 }
@@ -146,10 +150,13 @@ bool SdlBackend::HandleEvents() {
                 if (event.button.button == SDL_BUTTON_LEFT)
                     input_.PointerUp(static_cast<float>(event.button.x), static_cast<float>(event.button.y));
                 break;
-            case SDL_KEYDOWN:
-                if (event.key.repeat == 0)
-                    input_.KeyDown(ToKey(event.key.keysym.sym));
+            case SDL_KEYDOWN: {
+                // Held keys repeat only where typing wants it: rubbing out the console's line.
+                const Key key = ToKey(event.key.keysym.sym);
+                if (event.key.repeat == 0 || key == Key::Backspace)
+                    input_.KeyDown(key);
                 break;
+            }
             case SDL_KEYUP:
                 input_.KeyUp(ToKey(event.key.keysym.sym));
                 break;

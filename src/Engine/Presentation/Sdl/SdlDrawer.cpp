@@ -145,14 +145,17 @@ void SdlDrawer::FillTriangles(const DrawList& list, const DrawItem& item) {
         if (!(span > 0.0f))
             continue;
         const uint32_t color = SDL_MapRGB(target_->format, v[0]->r, v[0]->g, v[0]->b);
+        // Slopes once a triangle, so that a row costs a multiply per edge.
+        const float longSlope = (v[2]->x - v[0]->x) / span;
+        const float upperSlope = v[1]->y > v[0]->y ? (v[1]->x - v[0]->x) / (v[1]->y - v[0]->y) : 0.0f;
+        const float lowerSlope = v[2]->y > v[1]->y ? (v[2]->x - v[1]->x) / (v[2]->y - v[1]->y) : 0.0f;
         const int last = rowOf(v[2]->y);
         for (int row = rowOf(v[0]->y); row < last; ++row) {
             // Pixel centres: a row is filled where its centre line crosses the triangle.
             const float y = static_cast<float>(row) + 0.5f;
-            const float xLong = v[0]->x + (v[2]->x - v[0]->x) * ((y - v[0]->y) / span);
-            const DrawVertex* a = y < v[1]->y ? v[0] : v[1];
-            const DrawVertex* b = y < v[1]->y ? v[1] : v[2];
-            const float xShort = b->y > a->y ? a->x + (b->x - a->x) * ((y - a->y) / (b->y - a->y)) : b->x;
+            const float xLong = v[0]->x + (y - v[0]->y) * longSlope;
+            const float xShort =
+                y < v[1]->y ? v[0]->x + (y - v[0]->y) * upperSlope : v[1]->x + (y - v[1]->y) * lowerSlope;
             const int from = columnOf(std::min(xLong, xShort));
             const int to = columnOf(std::max(xLong, xShort));
             if (to > from)
@@ -361,7 +364,7 @@ const SdlDrawer::GlyphTexture* SdlDrawer::Glyph(const Font& font, uint32_t codep
 }
 
 const SdlDrawer::SpriteTexture& SdlDrawer::Sprite(std::string_view key) {
-    if (const auto found = sprites_.find(std::string(key)); found != sprites_.end())
+    if (const auto found = sprites_.find(key); found != sprites_.end())
         return found->second;
     SpriteTexture& entry = sprites_[std::string(key)];
     // Quietly: a key without a sprite asset yet is what the placeholder is for.

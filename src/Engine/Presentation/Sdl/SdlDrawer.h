@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -70,10 +71,16 @@ private:
     const SpriteTexture& Sprite(std::string_view key);
     SDL_Texture* Picture(const std::string& file, int& width, int& height);
 
+    // Found by a key's view, so that a frame's look-ups make no strings.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
     std::unordered_map<uint64_t, GlyphTexture> glyphs_;
-    std::unordered_map<std::string, SpriteTexture> sprites_;
+    std::unordered_map<std::string, SpriteTexture, KeyHash, std::equal_to<>> sprites_;
     struct PictureFile {
         SDL_Texture* texture = nullptr;
         int width = 0;
