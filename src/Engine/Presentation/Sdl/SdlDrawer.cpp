@@ -126,15 +126,22 @@ void SdlDrawer::DrawTriangles(const DrawList& list, const DrawItem& item) {
 }
 
 void SdlDrawer::FillTriangles(const DrawList& list, const DrawItem& item) {
-    const int width = target_->w;
-    const int height = target_->h;
-    const auto rowOf = [&](float y) {
-        return static_cast<int>(std::ceil(std::clamp(y, 0.0f, static_cast<float>(height)) - 0.5f));
-    };
-    const auto columnOf = [&](float x) {
-        return static_cast<int>(std::ceil(std::clamp(x, 0.0f, static_cast<float>(width)) - 0.5f));
+    const float width = static_cast<float>(target_->w);
+    const float height = static_cast<float>(target_->h);
+    // The first pixel whose centre lies at or past `at`, on the picture (a + 0.5 floored: all values
+    // are clamped to be positive first, so truncation floors).
+    const auto first = [](float at, float extent) {
+        return static_cast<int>(std::clamp(at, 0.0f, extent) + 0.5f);
     };
     auto* pixels = static_cast<uint8_t*>(target_->pixels);
+    const int pitch = target_->pitch;
+    const auto fillRow = [&](int row, float a, float b, uint32_t color) {
+        const int from = first(std::min(a, b), width);
+        const int to = first(std::max(a, b), width);
+        if (to > from)
+            std::fill_n(reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(row) * pitch) + from,
+                        to - from, color);
+    };
     for (uint32_t i = item.first; i + 2 < item.first + item.count + 0u; i += 3) {
         const DrawVertex* v[3] = {&list.vertices[list.indices[i]], &list.vertices[list.indices[i + 1]],
                                   &list.vertices[list.indices[i + 2]]};
@@ -145,23 +152,24 @@ void SdlDrawer::FillTriangles(const DrawList& list, const DrawItem& item) {
         if (!(span > 0.0f))
             continue;
         const uint32_t color = SDL_MapRGB(target_->format, v[0]->r, v[0]->g, v[0]->b);
-        // Slopes once a triangle, so that a row costs a multiply per edge.
+        // Rows are filled where their centre line crosses the triangle, stepping each edge's x by its
+        // slope from row to row.
+        const int top = first(v[0]->y, height);
+        const int middle = first(v[1]->y, height);
+        const int bottom = first(v[2]->y, height);
         const float longSlope = (v[2]->x - v[0]->x) / span;
-        const float upperSlope = v[1]->y > v[0]->y ? (v[1]->x - v[0]->x) / (v[1]->y - v[0]->y) : 0.0f;
-        const float lowerSlope = v[2]->y > v[1]->y ? (v[2]->x - v[1]->x) / (v[2]->y - v[1]->y) : 0.0f;
-        const int last = rowOf(v[2]->y);
-        for (int row = rowOf(v[0]->y); row < last; ++row) {
-            // Pixel centres: a row is filled where its centre line crosses the triangle.
-            const float y = static_cast<float>(row) + 0.5f;
-            const float xLong = v[0]->x + (y - v[0]->y) * longSlope;
-            const float xShort =
-                y < v[1]->y ? v[0]->x + (y - v[0]->y) * upperSlope : v[1]->x + (y - v[1]->y) * lowerSlope;
-            const int from = columnOf(std::min(xLong, xShort));
-            const int to = columnOf(std::max(xLong, xShort));
-            if (to > from)
-                std::fill_n(
-                    reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(row) * target_->pitch) + from,
-                    to - from, color);
+        float longX = v[0]->x + (static_cast<float>(top) + 0.5f - v[0]->y) * longSlope;
+        if (middle > top) {
+            const float slope = (v[1]->x - v[0]->x) / (v[1]->y - v[0]->y);
+            float x = v[0]->x + (static_cast<float>(top) + 0.5f - v[0]->y) * slope;
+            for (int row = top; row < middle; ++row, x += slope, longX += longSlope)
+                fillRow(row, longX, x, color);
+        }
+        if (bottom > middle) {
+            const float slope = (v[2]->x - v[1]->x) / (v[2]->y - v[1]->y);
+            float x = v[1]->x + (static_cast<float>(middle) + 0.5f - v[1]->y) * slope;
+            for (int row = middle; row < bottom; ++row, x += slope, longX += longSlope)
+                fillRow(row, longX, x, color);
         }
     }
 }
@@ -289,15 +297,16 @@ void SdlDrawer::DrawText(const DrawItem& item, TextLayout& layout) {
             const float shown = size / GlyphSize(size);  // the cached size is close, not always equal
             const Color color =
                 glyph.colored ? glyph.color * Color(1.0f, 1.0f, 1.0f, item.color.a) : item.color;
-            Modulate(texture->texture, color);
             if (shown == 1.0f) {
                 // Whole pixels at the glyph's own size: the renderer copies it unscaled.
                 const SDL_Rect target{static_cast<int>(std::lround(x)) + texture->left,
                                       static_cast<int>(std::lround(baseline)) + texture->top, texture->width,
                                       texture->height};
+                Modulate(texture->texture, color);
                 SDL_RenderCopy(renderer_, texture->texture, nullptr, &target);
                 continue;
             }
+            Modulate(texture->texture, color);
             const SDL_FRect target{x + static_cast<float>(texture->left) * shown,
                                    baseline + static_cast<float>(texture->top) * shown,
                                    static_cast<float>(texture->width) * shown,
