@@ -92,6 +92,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             ->type_name("FILE");
     auto* consoleOpt =
         app.add_flag("--console", options.console, "Read debug console lines from standard input");
+    auto* screenshotOpt =
+        app.add_option("--screenshot", options.screenshot,
+                       "When the run ends (after --frames N, say), write the window's picture to FILE as PNG")
+            ->type_name("FILE");
 
     // CLI11 wants the arguments in reverse order when given as a vector.
     std::vector<std::string> reversed(args.rbegin(), args.rend());
@@ -116,6 +120,10 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
             throw BadValue{"--script and --console exclude each other: give one of them"};
         if (scriptOpt->count() > 0 && options.script.empty())
             throw BadValue{"--script must name a file, not be empty"};
+        if (screenshotOpt->count() > 0 && options.screenshot.empty())
+            throw BadValue{"--screenshot must name a file, not be empty"};
+        if (screenshotOpt->count() > 0 && options.headless)
+            throw BadValue{"--screenshot and --headless exclude each other: a picture needs the window"};
         if (dataDirOpt->count() > 0 && options.dataDir.empty())
             throw BadValue{"--data-dir must name a folder, not be empty"};
         if (framesOpt->count() > 0)

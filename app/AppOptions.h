@@ -15,8 +15,9 @@ struct AppOptions {
     bool fast = false;  // fixed step, no waiting for real time
     uint32_t seed = 0;
     bool seedGiven = false;
-    std::string script;    // debug console lines to run, one a line; empty for none
-    bool console = false;  // the same lines read from standard input
+    std::string script;      // debug console lines to run, one a line; empty for none
+    bool console = false;    // the same lines read from standard input
+    std::string screenshot;  // a PNG of the window's last frame, written when the run ends; empty for none
 };
 
 struct ParseResult {

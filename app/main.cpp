@@ -2,6 +2,7 @@
 #include <cstdio>
 #include <exception>
 #include <iostream>
+#include <memory>
 #include <optional>
 #include <random>
 #include <string>
@@ -16,6 +17,8 @@
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
+#include "Engine/Presentation/Backend.h"
+#include "Engine/Presentation/Sdl/SdlBackend.h"
 #include "Engine/Random.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/SceneLoop.h"
@@ -81,6 +84,24 @@ int main(int argc, char** argv) {
     std::signal(SIGTERM, RequestStop);
     std::signal(SIGHUP, RequestStop);
 
+    // The window when there is a display and it is wanted, else nothing shown; chosen before the game
+    // starts so that its interface is laid out for the screen it is shown on.
+    std::unique_ptr<Engine::Presentation::Backend> presentation;
+    if (!options.headless) {
+        std::string why;
+        presentation = Engine::Presentation::SdlBackend::Open("Orvane", 1280, 720, why);
+        if (!presentation && !options.screenshot.empty()) {
+            std::fprintf(stderr,
+                         "orvane: cannot start: --screenshot needs the window, which cannot open: %s\n",
+                         why.c_str());
+            return 2;
+        }
+        if (!presentation)
+            std::fprintf(stderr, "orvane: no window (%s): running headless\n", why.c_str());
+    }
+    if (!presentation)
+        presentation = std::make_unique<Engine::Presentation::HeadlessBackend>();
+
     Engine::FrameDriver driver;
     driver.SetTargetFrameRate(60);
     driver.SetFrameStep(1.0f / 60.0f);
@@ -106,6 +127,11 @@ int main(int argc, char** argv) {
     bool announced = false;
     std::optional<std::string> loadFailure;
     driver.RunWhile([&] {
+        // The window shows what the last frame left and takes the input for the next one; closing it is
+        // the phone's pause, which ends the run as below.
+        presentation->Present();
+        if (!presentation->HandleEvents())
+            return false;
         if (const Core::GameDataProvider* save = game.SaveData(); !announced && save != nullptr) {
             if (save->LastLoad() == LoadResult::Failed) {
                 loadFailure = save->LoadError();
@@ -139,6 +165,16 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "orvane: cannot start: %s\n", loadFailure->c_str());
         return 2;
     }
+    bool shotFailed = false;
+    if (!options.screenshot.empty()) {
+        try {
+            presentation->SaveScreenshot(options.screenshot);
+            std::printf("orvane: screenshot written to %s\n", options.screenshot.c_str());
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "orvane: %s\n", e.what());
+            shotFailed = true;
+        }
+    }
     // Leaving is pausing for good: the game saves and the program waits until the file is written.
     const Core::GameDataProvider* save = game.SaveData();
     const int32_t written = save != nullptr ? save->WrittenSaves() : 0;
@@ -155,5 +191,5 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", script->Failure()->c_str());
         return 3;
     }
-    return 0;
+    return shotFailed ? 1 : 0;
 }

@@ -26,6 +26,9 @@ TEST(AppOptions, ReadsTheConsoleOptions) {
     const auto console = ParseAppOptions({"--console"});
     ASSERT_TRUE(console.options);
     EXPECT_TRUE(console.options->console);
+    const auto picture = ParseAppOptions({"--screenshot", "shot.png", "--frames", "5"});
+    ASSERT_TRUE(picture.options);
+    EXPECT_EQ(picture.options->screenshot, "shot.png");
 }
 
 TEST(AppOptions, DefaultsToThePerUserDataFolder) {
@@ -45,6 +48,9 @@ TEST(AppOptions, BadCommandLinesExitWithTwoAndAPlainMessage) {
         {{"--frames", "-1"}, "--frames must be a whole number of 0 or more"},
         {{"--script", "a", "--console"}, "--script and --console exclude each other: give one of them"},
         {{"--script", ""}, "--script must name a file, not be empty"},
+        {{"--screenshot", ""}, "--screenshot must name a file, not be empty"},
+        {{"--screenshot", "a.png", "--headless"},
+         "--screenshot and --headless exclude each other: a picture needs the window"},
         {{"--frames=-1"}, "--frames must be a whole number of 0 or more"},
         {{"--frames", "1.5"}, "--frames must be a whole number of 0 or more"},
         {{"--frames", "99999999999999999999"}, "--frames must be a whole number of 0 or more"},

@@ -1,11 +1,9 @@
 #include "Engine/Camera/Camera.h"
 
-#include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "Engine/Camera/Screen.h"
-#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scene/EnabledComponents.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 
@@ -20,27 +18,21 @@ Vector2 HalfExtents(const Camera& camera) {
                                  : std::tan(camera.fieldOfView() * 0.5f * kDegreesToRadians);
     return {halfHeight * camera.aspect(), halfHeight};
 }
-
-// The game's enabled cameras, in the order they were enabled.
-struct EnabledCameras {
-    std::vector<Camera*> cameras;
-};
 }  // namespace
 
 Camera* Camera::main() {
-    for (Camera* camera : Runtime::Slot<EnabledCameras>().cameras)
+    for (Camera* camera : EnabledComponents<Camera>::Current())
         if (camera->gameObject().CompareTag("MainCamera"))
             return camera;
     return nullptr;
 }
 
 void Camera::OnEnable() {
-    Runtime::Slot<EnabledCameras>().cameras.push_back(this);
+    EnabledComponents<Camera>::Add(this);
 }
 
 void Camera::OnDisable() {
-    auto& cameras = Runtime::Slot<EnabledCameras>().cameras;
-    cameras.erase(std::remove(cameras.begin(), cameras.end(), this), cameras.end());
+    EnabledComponents<Camera>::Remove(this);
 }
 
 int32_t Camera::pixelWidth() const {

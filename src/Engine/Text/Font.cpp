@@ -100,6 +100,26 @@ bool Font::HasGlyph(uint32_t codepoint) const {
     return stbtt_FindGlyphIndex(&face_->info, static_cast<int>(codepoint)) != 0;
 }
 
+GlyphBitmap Font::Rasterize(uint32_t codepoint, float size) const {
+    GlyphBitmap bitmap;
+    const float scale = Scale(size);
+    int x0 = 0;
+    int y0 = 0;
+    int x1 = 0;
+    int y1 = 0;
+    stbtt_GetCodepointBitmapBox(&face_->info, static_cast<int>(codepoint), scale, scale, &x0, &y0, &x1, &y1);
+    if (x1 <= x0 || y1 <= y0)
+        return bitmap;
+    bitmap.width = x1 - x0;
+    bitmap.height = y1 - y0;
+    bitmap.left = x0;
+    bitmap.top = y0;
+    bitmap.coverage.resize(static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height));
+    stbtt_MakeCodepointBitmap(&face_->info, bitmap.coverage.data(), bitmap.width, bitmap.height, bitmap.width,
+                              scale, scale, static_cast<int>(codepoint));
+    return bitmap;
+}
+
 FontSettings::FontSettings() = default;
 FontSettings::~FontSettings() = default;
 

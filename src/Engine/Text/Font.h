@@ -15,6 +15,16 @@ public:
     using std::runtime_error::runtime_error;
 };
 
+// A glyph's coverage, one byte a pixel, rows from the top. `left` and `top` place its top-left corner
+// relative to the pen on the baseline (top is negative above the baseline, as screen rows go down).
+struct GlyphBitmap {
+    int32_t width = 0;
+    int32_t height = 0;
+    int32_t left = 0;
+    int32_t top = 0;
+    std::vector<unsigned char> coverage;
+};
+
 // A TrueType face that text is measured with: the headless model and the window measure the same glyphs,
 // so auto-sizing and layout come out the same in tests and on screen. Sizes are em sizes in canvas units.
 class Font {
@@ -38,6 +48,8 @@ public:
     float Ascent(float size) const;
     float Descent(float size) const;  // negative: below the baseline
     bool HasGlyph(uint32_t codepoint) const;
+    // The glyph as the window draws it, rasterised by the same face the text is measured with.
+    GlyphBitmap Rasterize(uint32_t codepoint, float size) const;
 
     // The face itself, for a renderer that rasterises glyphs.
     const std::vector<unsigned char>& bytes() const { return bytes_; }

@@ -1,5 +1,6 @@
 #include "Engine/UI/Canvas.h"
 
+#include "Engine/Scene/EnabledComponents.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 
@@ -24,6 +25,18 @@ Canvas* Canvas::Enclosing(const GameObject& object) {
         return false;
     });
     return canvas;
+}
+
+const std::vector<Canvas*>& Canvas::Enabled() {
+    return EnabledComponents<Canvas>::Current();
+}
+
+void Canvas::OnEnable() {
+    EnabledComponents<Canvas>::Add(this);
+}
+
+void Canvas::OnDisable() {
+    EnabledComponents<Canvas>::Remove(this);
 }
 
 float CanvasGroup::EffectiveAlpha(const GameObject& object) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 #include "Engine/Scene/Component.h"
 
@@ -10,16 +11,27 @@ class Camera;
 class GameObject;
 
 // The root of an interface tree that is drawn together. A nested canvas with overrideSorting draws in
-// its own place of the stack; among canvases the higher sorting order is drawn on top.
+// its own place of the stack; among canvases the higher sorting order is drawn on top. A root canvas in
+// screen space covers the screen, one unit a pixel; one in world space is placed by its transform and
+// seen through the main camera.
 class Canvas final : public Component {
 public:
+    enum class RenderMode { ScreenSpace, WorldSpace };
+
     int32_t sortingOrder = 0;
     bool overrideSorting = false;
     // The camera that places and hit-tests the canvas's elements; null for a canvas drawn over the screen.
     Camera* worldCamera = nullptr;
+    RenderMode renderMode = RenderMode::ScreenSpace;
 
     // The nearest enabled canvas on the object or above it, or nullptr.
     static Canvas* Enclosing(const GameObject& object);
+    // The current game's enabled canvases, in the order they were enabled.
+    static const std::vector<Canvas*>& Enabled();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 // Fades and locks a whole subtree: the alphas of the enabled groups on an object and above it multiply,

@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "Engine/Math/Vector.h"
+#include "Engine/Text/TextLayout.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/LayoutElement.h"
 
@@ -28,13 +29,6 @@ enum class VerticalAlignment : int32_t {
     Baseline = 0x800,
     Geometry = 0x1000,
     Capline = 0x2000,
-};
-
-// The extent of a laid-out text block.
-struct TextMetrics {
-    float width = 0.0f;   // of the widest line
-    float height = 0.0f;  // of all lines
-    int32_t lines = 0;
 };
 
 // A text label. With richText on, the markup the game writes stays in the text as written and is read

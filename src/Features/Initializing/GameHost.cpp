@@ -37,7 +37,7 @@ void GameHost::Start() {
     preferences_ = std::make_unique<Engine::Preferences>(Engine::Files::Persistent());
 
     Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Boot"));
-    loading_ = Engine::GameObject::Create("LoadingScreen")->AddComponent<UI::LoadingPresenter>();
+    loading_ = UI::LoadingPresenter::CreateWindow();
     // Configured while inactive, so that the boot wakes (and starts) with its fields set, as in a scene.
     Engine::GameObject* object = Engine::GameObject::Create("Boot");
     object->SetActive(false);

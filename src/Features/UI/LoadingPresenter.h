@@ -8,6 +8,11 @@
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
 
+namespace Orvane::Engine {
+class Slider;
+class TextLabel;
+}  // namespace Orvane::Engine
+
 namespace Orvane::Features::UI {
 
 // The loading window: a bar and a percentage that move smoothly towards the share of completed tasks,
@@ -25,6 +30,14 @@ public:
     float currentValue = 0.0f;
     bool complete = false;
 
+    // Shown with these when set: the bar's slider follows `slider`, the label shows `tmp`.
+    Engine::Slider* bar = nullptr;
+    Engine::TextLabel* percentage = nullptr;
+
+    // The loading window as the game shows it: a canvas over everything with a dim backdrop, the
+    // game's title, the bar and the percentage.
+    static LoadingPresenter* CreateWindow();
+
     bool Completed() const override { return completed_; }
     // Starts a loading and its progress loop. A loading still running is ended first, so that only
     // one loop moves the bar.
@@ -39,6 +52,7 @@ private:
     Engine::Task<void> ProgressLoop(Engine::CancellationToken token);
     // The share of completed tasks as a float division would give it: not a number for 0 of 0.
     float Share() const;
+    void Show();
 
     Engine::CancellationTokenSource cts;
     bool completed_ = false;

@@ -1,0 +1,200 @@
+// A frame as the window draws it, into an offscreen picture with SDL's software renderer: 2,000 world
+// shapes seen through the main camera and 200 interface elements. The budget is 16.7 ms a frame; the
+// goal is under 2 ms.
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+
+#include <string>
+
+#include "Engine/Camera/Camera.h"
+#include "Engine/Camera/Screen.h"
+#include "Engine/Presentation/Backend.h"
+#include "Engine/Presentation/DrawList.h"
+#include "Engine/Presentation/Sdl/SdlDrawer.h"
+#include "Engine/Rendering/ShapeRenderer.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneLoop.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/TextLabel.h"
+
+using namespace Orvane::Engine;
+
+namespace {
+
+constexpr int kWidth = 1280;
+constexpr int kHeight = 720;
+
+// A city block: a ground plane, a grid of buildings with people and lamps between them.
+void BuildWorld() {
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetPosition({0.0f, 38.0f, -70.0f});
+    cameraObject->transform().SetEulerAngles({28.0f, 0.0f, 0.0f});
+    cameraObject->AddComponent<Camera>();
+
+    auto* ground = GameObject::Create("Ground")->AddComponent<ShapeRenderer>();
+    ground->shape = ShapeRenderer::Shape::Plane;
+    ground->size = {200.0f, 1.0f, 200.0f};
+    ground->color = {0.35f, 0.42f, 0.33f, 1.0f};
+    for (int i = 1; i < 2000; ++i) {
+        auto* shape = GameObject::Create("Shape")->AddComponent<ShapeRenderer>();
+        const float x = static_cast<float>(i % 50 - 25) * 3.0f;
+        const float z = static_cast<float>(i / 50 - 10) * 3.0f;
+        if (i % 7 == 0) {
+            shape->shape = ShapeRenderer::Shape::Sphere;
+            shape->size = {1.2f, 1.2f, 1.2f};
+            shape->color = {0.9f, 0.8f, 0.3f, 1.0f};
+            shape->transform().SetPosition({x, 0.6f, z});
+        } else if (i % 5 == 0) {
+            shape->shape = ShapeRenderer::Shape::Capsule;
+            shape->size = {0.6f, 1.8f, 0.6f};
+            shape->color = {0.8f, 0.3f, 0.3f, 1.0f};
+            shape->transform().SetPosition({x, 0.9f, z});
+        } else {
+            const float height = 1.0f + static_cast<float>(i * 37 % 11);
+            shape->size = {2.2f, height, 2.2f};
+            shape->color = {0.55f + 0.04f * static_cast<float>(i % 5), 0.55f, 0.6f, 1.0f};
+            shape->transform().SetPosition({x, height * 0.5f, z});
+            shape->transform().SetEulerAngles({0.0f, static_cast<float>(i % 4) * 10.0f, 0.0f});
+        }
+    }
+}
+
+RectTransform* Element(const char* name, Transform& parent, Vector2 at, Vector2 size) {
+    GameObject* object = GameObject::Create(name, &parent);
+    auto* rect = object->AddComponent<RectTransform>();
+    rect->SetAnchorMin({0.0f, 0.0f});
+    rect->SetAnchorMax({0.0f, 0.0f});
+    rect->SetSizeDelta(size);
+    rect->SetAnchoredPosition(at);
+    return rect;
+}
+
+// A heads-up display: 100 pictures (a third of them placeholders for sprites without a picture) and
+// 100 labels, plain and with the game's markup.
+void BuildInterface() {
+    GameObject* root = GameObject::Create("Canvas");
+    root->AddComponent<RectTransform>();
+    root->AddComponent<Canvas>()->sortingOrder = 1;
+    for (int i = 0; i < 100; ++i) {
+        const Vector2 at{40.0f + static_cast<float>(i % 20) * 60.0f,
+                         40.0f + static_cast<float>(i / 20) * 60.0f};
+        auto* image =
+            Element("Icon", root->transform(), at, {52.0f, 52.0f})->gameObject().AddComponent<Image>();
+        if (i % 3 == 0)
+            image->sprite = "UI/Icons/Item" + std::to_string(i);
+        image->color = {0.2f, 0.25f, 0.3f, 0.8f};
+        if (i % 4 == 0) {
+            image->type = Image::Type::Filled;
+            image->SetFillAmount(0.6f);
+        }
+    }
+    for (int i = 0; i < 100; ++i) {
+        const Vector2 at{90.0f + static_cast<float>(i % 5) * 240.0f,
+                         420.0f + static_cast<float>(i / 5) * 14.0f};
+        auto* label =
+            Element("Label", root->transform(), at, {230.0f, 30.0f})->gameObject().AddComponent<Text>();
+        label->SetFontSize(16.0f);
+        label->SetText(i % 2 == 0
+                           ? "<color=#FFD54A>1,250</color> <sprite=\"Cash\" index=0> <size=120%>Gold</size>"
+                           : "Level " + std::to_string(i) + " Street");
+    }
+}
+
+void DrawFrame(benchmark::State& state) {
+    Screen::SetSize(kWidth, kHeight);
+    BuildWorld();
+    BuildInterface();
+    SceneLoop::RunPendingStarts();
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    {
+        Presentation::SdlDrawer drawer(renderer);
+        drawer.SetSoftwareTarget(surface);
+        Presentation::DrawList list;
+        for (auto _ : state) {
+            Presentation::BuildDrawList(list);
+            drawer.Draw(list, kWidth, kHeight);
+            SDL_RenderPresent(renderer);
+        }
+        state.counters["triangles"] = static_cast<double>(list.indices.size() / 3);
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    SceneLoop::Shutdown();
+}
+BENCHMARK(DrawFrame)->Unit(benchmark::kMillisecond);
+
+// The same frame as the window draws it with its accelerated renderer, into a target texture of a hidden
+// window; skipped without a display.
+void DrawFrameAccelerated(benchmark::State& state) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, SDL_WINDOW_HIDDEN);
+    SDL_Renderer* renderer =
+        window != nullptr
+            ? SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_TARGETTEXTURE)
+            : nullptr;
+    SDL_Texture* target = renderer != nullptr ? SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                                                  SDL_TEXTUREACCESS_TARGET, kWidth, kHeight)
+                                              : nullptr;
+    if (target == nullptr) {
+        state.SkipWithError(SDL_GetError());
+    } else {
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(renderer, &info);
+        state.SetLabel(info.name);
+        Screen::SetSize(kWidth, kHeight);
+        BuildWorld();
+        BuildInterface();
+        SceneLoop::RunPendingStarts();
+        SDL_SetRenderTarget(renderer, target);
+        {
+            Presentation::SdlDrawer drawer(renderer);
+            Presentation::DrawList list;
+            uint32_t pixel = 0;
+            const SDL_Rect one{0, 0, 1, 1};
+            for (auto _ : state) {
+                Presentation::BuildDrawList(list);
+                drawer.Draw(list, kWidth, kHeight);
+                // Reading a pixel back waits until the frame is really drawn.
+                SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
+            }
+        }
+        SceneLoop::Shutdown();
+    }
+    if (renderer != nullptr)
+        SDL_DestroyRenderer(renderer);
+    if (window != nullptr)
+        SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+BENCHMARK(DrawFrameAccelerated)->Unit(benchmark::kMillisecond);
+
+// The drawing backend's share apart: projecting, sorting and listing the same frame without filling
+// a pixel.
+void BuildFrameList(benchmark::State& state) {
+    Screen::SetSize(kWidth, kHeight);
+    BuildWorld();
+    BuildInterface();
+    SceneLoop::RunPendingStarts();
+    Presentation::DrawList list;
+    for (auto _ : state) {
+        Presentation::BuildDrawList(list);
+        benchmark::DoNotOptimize(list.items.data());
+    }
+    SceneLoop::Shutdown();
+}
+BENCHMARK(BuildFrameList)->Unit(benchmark::kMillisecond);
+
+}  // namespace

@@ -1,0 +1,210 @@
+#include "Engine/Presentation/InterfaceDrawing.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
+#include "Engine/Camera/Camera.h"
+#include "Engine/Camera/Screen.h"
+#include "Engine/Presentation/DrawList.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Text/Font.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/TextLabel.h"
+
+namespace Orvane::Engine::Presentation {
+
+namespace {
+
+Canvas* CanvasAbove(const GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    return parent != nullptr ? Canvas::Enclosing(parent->gameObject()) : nullptr;
+}
+
+// A canvas drawn in a pass of its own.
+struct Pass {
+    const Canvas* canvas;
+    int32_t order;
+    int32_t depth;  // canvases above it
+    size_t enabledIndex;
+    bool world;
+    float alpha;  // of the groups above it
+};
+
+struct InterfaceScratch {
+    std::vector<Pass> passes;
+};
+
+bool OwnPass(const Canvas& canvas) {
+    return canvas.overrideSorting || CanvasAbove(canvas.gameObject()) == nullptr;
+}
+
+class Walker {
+public:
+    Walker(const Pass& pass, DrawList& out)
+        : pass_(pass), out_(out), height_(static_cast<float>(Screen::height())) {
+        camera_ = pass.world ? Camera::main() : nullptr;
+    }
+
+    void Walk(const GameObject& object, float alpha) {
+        if (!object.activeInHierarchy())
+            return;
+        if (&object != &pass_.canvas->gameObject()) {
+            const Canvas* canvas = object.GetComponent<Canvas>();
+            if (canvas != nullptr && canvas->enabled() && canvas->overrideSorting)
+                return;  // drawn in its own pass
+        }
+        if (const CanvasGroup* group = object.GetComponent<CanvasGroup>();
+            group != nullptr && group->enabled())
+            alpha *= group->alpha;
+        if (alpha <= 0.0f)
+            return;
+        if (const RectTransform* rect = RectTransform::Of(object))
+            Draw(object, *rect, alpha);
+        const Transform& tr = object.transform();
+        for (int32_t i = 0; i < tr.childCount(); ++i)
+            Walk(tr.GetChild(i)->gameObject(), alpha);
+    }
+
+private:
+    bool ToScreen(const Vector3& world, Vector2& pixel) const {
+        if (!pass_.world) {
+            pixel = {world.x, height_ - world.y};
+            return true;
+        }
+        if (camera_ == nullptr)
+            return false;
+        const Vector3 p = camera_->WorldToScreenPoint(world);
+        if (!(p.z >= camera_->nearClipPlane()))
+            return false;
+        pixel = {p.x, height_ - p.y};
+        return true;
+    }
+
+    // The rectangle's box on the screen and the pixels per canvas unit.
+    bool Place(const RectTransform& rect, DrawItem& item, float& scale) const {
+        const Rect r = rect.rect();
+        const Transform& tr = rect.transform();
+        const Vector3 position = tr.position();
+        const Quaternion rotation = tr.rotation();
+        const Vector3 lossy = tr.lossyScale();
+        Vector2 lo(1e30f);
+        Vector2 hi(-1e30f);
+        for (const Vector2 corner :
+             {r.min(), r.max(), Vector2(r.x, r.y + r.height), Vector2(r.x + r.width, r.y)}) {
+            Vector2 pixel;
+            if (!ToScreen(position + rotation * (lossy * Vector3(corner, 0.0f)), pixel))
+                return false;
+            lo = glm::min(lo, pixel);
+            hi = glm::max(hi, pixel);
+        }
+        item.x = lo.x;
+        item.y = lo.y;
+        item.width = hi.x - lo.x;
+        item.height = hi.y - lo.y;
+        scale = r.height > 0.0f ? item.height / r.height : (r.width > 0.0f ? item.width / r.width : lossy.y);
+        return true;
+    }
+
+    void Draw(const GameObject& object, const RectTransform& rect, float alpha) {
+        const Image* image = object.GetComponent<Image>();
+        const TextLabel* label = object.GetComponent<TextLabel>();
+        const bool showImage = image != nullptr && image->enabled() && image->color.a > 0.0f;
+        const bool showLabel =
+            label != nullptr && label->enabled() && label->color.a > 0.0f && !label->text().empty();
+        if (!showImage && !showLabel)
+            return;
+        DrawItem item;
+        float scale = 1.0f;
+        if (!Place(rect, item, scale))
+            return;
+        if (showImage) {
+            DrawItem picture = item;
+            picture.kind = image->sprite.empty() ? DrawKind::Rect : DrawKind::Image;
+            picture.color = image->color * Color(1.0f, 1.0f, 1.0f, alpha);
+            picture.sprite = image->sprite;
+            picture.fill = image->type == Image::Type::Filled ? image->fillAmount() : 1.0f;
+            out_.items.push_back(picture);
+        }
+        if (showLabel) {
+            try {
+                item.font = &label->resolvedFont();
+            } catch (const FontError&) {
+                return;  // no font to draw with: the text stays unseen, as headless
+            }
+            item.kind = DrawKind::Text;
+            item.color = label->color * Color(1.0f, 1.0f, 1.0f, alpha);
+            item.text = label->text();
+            item.fontSize = label->resolvedFontSize() * scale;
+            item.rich = label->richText();
+            item.wrap = label->wordWrapping();
+            item.horizontal = label->horizontalAlignment;
+            item.vertical = label->verticalAlignment;
+            out_.items.push_back(item);
+        }
+    }
+
+    const Pass& pass_;
+    DrawList& out_;
+    float height_;
+    const Camera* camera_ = nullptr;
+};
+
+}  // namespace
+
+void FitScreenCanvases() {
+    const Vector2 screen(static_cast<float>(Screen::width()), static_cast<float>(Screen::height()));
+    for (const Canvas* canvas : Canvas::Enabled()) {
+        if (canvas->renderMode != Canvas::RenderMode::ScreenSpace || canvas->transform().parent() != nullptr)
+            continue;
+        RectTransform* rect = RectTransform::Of(canvas->gameObject());
+        if (rect == nullptr)
+            continue;
+        if (rect->sizeDelta() != screen)
+            rect->SetSizeDelta(screen);
+        // Without a parent the anchors refer to an empty rectangle at the origin: the size is the size
+        // delta and the position is the pivot's.
+        const Vector2 pivot = rect->pivot() * screen;
+        Transform& tr = rect->transform();
+        const Vector3 local = tr.localPosition();
+        if (local.x != pivot.x || local.y != pivot.y)
+            tr.SetLocalPosition({pivot.x, pivot.y, local.z});
+    }
+}
+
+void DrawInterface(DrawList& out) {
+    std::vector<Pass>& passes = Runtime::Slot<InterfaceScratch>().passes;
+    passes.clear();
+    const std::vector<Canvas*>& canvases = Canvas::Enabled();
+    for (size_t i = 0; i < canvases.size(); ++i) {
+        const Canvas& canvas = *canvases[i];
+        if (!canvas.gameObject().activeInHierarchy() || !OwnPass(canvas))
+            continue;
+        int32_t depth = 0;
+        const Canvas* outermost = &canvas;
+        for (const Canvas* above = CanvasAbove(canvas.gameObject()); above != nullptr;
+             above = CanvasAbove(above->gameObject())) {
+            outermost = above;
+            ++depth;
+        }
+        const Transform* parent = canvas.transform().parent();
+        passes.push_back({&canvas, canvas.sortingOrder, depth, i,
+                          outermost->renderMode == Canvas::RenderMode::WorldSpace,
+                          parent != nullptr ? CanvasGroup::EffectiveAlpha(parent->gameObject()) : 1.0f});
+    }
+    std::sort(passes.begin(), passes.end(), [](const Pass& a, const Pass& b) {
+        if (a.order != b.order)
+            return a.order < b.order;
+        if (a.depth != b.depth)
+            return a.depth < b.depth;
+        return a.enabledIndex < b.enabledIndex;
+    });
+    for (const Pass& pass : passes)
+        Walker(pass, out).Walk(pass.canvas->gameObject(), pass.alpha);
+}
+
+}  // namespace Orvane::Engine::Presentation

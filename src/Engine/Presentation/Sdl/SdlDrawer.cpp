@@ -1,0 +1,432 @@
+#include "Engine/Presentation/Sdl/SdlDrawer.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Presentation/DrawList.h"
+#include "Engine/Presentation/SpriteLook.h"
+#include "Engine/Rendering/SpriteResources.h"
+#include "Engine/Text/Font.h"
+
+#define STB_IMAGE_STATIC
+#define STB_IMAGE_IMPLEMENTATION
+#define STBI_ONLY_PNG
+#define STBI_ONLY_JPEG
+#if defined(__GNUC__)
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wunused-function"
+#pragma GCC diagnostic ignored "-Wsign-compare"
+#pragma GCC diagnostic ignored "-Wmissing-field-initializers"
+#pragma GCC diagnostic ignored "-Wimplicit-fallthrough"
+#endif
+#include <stb/stb_image.h>
+#if defined(__GNUC__)
+#pragma GCC diagnostic pop
+#endif
+
+namespace Orvane::Engine::Presentation {
+
+namespace {
+static_assert(sizeof(SDL_Color) == 4, "a draw vertex's colour is read as an SDL colour");
+
+// Sizes whose glyphs are cached: whole pixels, and beyond that coarser steps, so that a text zooming
+// with the camera does not make a texture a frame.
+constexpr float kMaxGlyphSize = 480.0f;
+constexpr size_t kMaxCachedGlyphs = 4096;
+constexpr Color kSkyTop{0.33f, 0.52f, 0.78f, 1.0f};
+constexpr Color kSkyBottom{0.80f, 0.86f, 0.92f, 1.0f};
+
+float GlyphSize(float size) {
+    size = std::clamp(size, 1.0f, kMaxGlyphSize);
+    return size <= 48.0f ? std::round(size) : std::round(size / 4.0f) * 4.0f;
+}
+
+SDL_Color ToSdl(const Color& color) {
+    const DrawVertex v = MakeVertex(0.0f, 0.0f, color);
+    return {v.r, v.g, v.b, v.a};
+}
+
+void Modulate(SDL_Texture* texture, const Color& color) {
+    const SDL_Color c = ToSdl(color);
+    SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(texture, c.a);
+}
+}  // namespace
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+
+SdlDrawer::~SdlDrawer() {
+    for (auto& [key, glyph] : glyphs_)
+        SDL_DestroyTexture(glyph.texture);
+    for (auto& [file, picture] : pictures_)
+        SDL_DestroyTexture(picture.texture);
+}
+
+void SdlDrawer::Draw(const DrawList& list, int width, int height) {
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    DrawSky(width, height);
+    for (const DrawItem& item : list.items) {
+        switch (item.kind) {
+            case DrawKind::Triangles:
+                DrawTriangles(list, item);
+                break;
+            case DrawKind::Rect:
+                DrawRect(item.x, item.y, item.width * item.fill, item.height, item.color);
+                break;
+            case DrawKind::Image:
+                DrawImage(item);
+                break;
+            case DrawKind::Text:
+                DrawText(item, layout_);
+                break;
+        }
+    }
+}
+
+void SdlDrawer::DrawSky(int width, int height) {
+    // Bands of plain colour: a filled rectangle costs a fraction of an interpolated triangle.
+    constexpr int kBands = 48;
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    for (int band = 0; band < kBands; ++band) {
+        const int top = height * band / kBands;
+        const int bottom = height * (band + 1) / kBands;
+        const float t = (static_cast<float>(band) + 0.5f) / kBands;
+        const SDL_Color c = ToSdl(kSkyTop + (kSkyBottom - kSkyTop) * t);
+        SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
+        const SDL_Rect rect{0, top, width, bottom - top};
+        SDL_RenderFillRect(renderer_, &rect);
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlDrawer::DrawTriangles(const DrawList& list, const DrawItem& item) {
+    if (item.count == 0 || list.vertices.empty())
+        return;
+    if (target_ != nullptr && item.color.a >= 1.0f && target_->format->BytesPerPixel == 4) {
+        SDL_RenderFlush(renderer_);  // what was queued before lies below these triangles
+        if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0)
+            return;
+        FillTriangles(list, item);
+        if (SDL_MUSTLOCK(target_))
+            SDL_UnlockSurface(target_);
+        return;
+    }
+    const DrawVertex* vertices = list.vertices.data();
+    // A run of opaque shapes (its alpha says so) needs no blending.
+    if (item.color.a >= 1.0f)
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderGeometryRaw(renderer_, nullptr, &vertices->x, sizeof(DrawVertex),
+                          reinterpret_cast<const SDL_Color*>(&vertices->r), sizeof(DrawVertex), nullptr, 0,
+                          static_cast<int>(list.vertices.size()), list.indices.data() + item.first,
+                          static_cast<int>(item.count), sizeof(uint32_t));
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+}
+
+void SdlDrawer::FillTriangles(const DrawList& list, const DrawItem& item) {
+    const float width = static_cast<float>(target_->w);
+    const float height = static_cast<float>(target_->h);
+    // The first pixel whose centre lies at or past `at`, on the picture (a + 0.5 floored: all values
+    // are clamped to be positive first, so truncation floors).
+    const auto first = [](float at, float extent) {
+        return static_cast<int>(std::clamp(at, 0.0f, extent) + 0.5f);
+    };
+    auto* pixels = static_cast<uint8_t*>(target_->pixels);
+    const int pitch = target_->pitch;
+    const auto fillRow = [&](int row, float a, float b, uint32_t color) {
+        const int from = first(std::min(a, b), width);
+        const int to = first(std::max(a, b), width);
+        if (to > from)
+            std::fill_n(reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(row) * pitch) + from,
+                        to - from, color);
+    };
+    for (uint32_t i = item.first; i + 2 < item.first + item.count + 0u; i += 3) {
+        const DrawVertex* v[3] = {&list.vertices[list.indices[i]], &list.vertices[list.indices[i + 1]],
+                                  &list.vertices[list.indices[i + 2]]};
+        if (!std::isfinite(v[0]->x + v[0]->y + v[1]->x + v[1]->y + v[2]->x + v[2]->y))
+            continue;
+        std::sort(v, v + 3, [](const DrawVertex* a, const DrawVertex* b) { return a->y < b->y; });
+        const float span = v[2]->y - v[0]->y;
+        if (!(span > 0.0f))
+            continue;
+        const uint32_t color = SDL_MapRGB(target_->format, v[0]->r, v[0]->g, v[0]->b);
+        // Rows are filled where their centre line crosses the triangle, stepping each edge's x by its
+        // slope from row to row.
+        const int top = first(v[0]->y, height);
+        const int middle = first(v[1]->y, height);
+        const int bottom = first(v[2]->y, height);
+        const float longSlope = (v[2]->x - v[0]->x) / span;
+        float longX = v[0]->x + (static_cast<float>(top) + 0.5f - v[0]->y) * longSlope;
+        if (middle > top) {
+            const float slope = (v[1]->x - v[0]->x) / (v[1]->y - v[0]->y);
+            float x = v[0]->x + (static_cast<float>(top) + 0.5f - v[0]->y) * slope;
+            for (int row = top; row < middle; ++row, x += slope, longX += longSlope)
+                fillRow(row, longX, x, color);
+        }
+        if (bottom > middle) {
+            const float slope = (v[2]->x - v[1]->x) / (v[2]->y - v[1]->y);
+            float x = v[1]->x + (static_cast<float>(middle) + 0.5f - v[1]->y) * slope;
+            for (int row = middle; row < bottom; ++row, x += slope, longX += longSlope)
+                fillRow(row, longX, x, color);
+        }
+    }
+}
+
+void SdlDrawer::DrawRect(float x, float y, float width, float height, const Color& color) {
+    if (width <= 0.0f || height <= 0.0f)
+        return;
+    const SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FRect rect{x, y, width, height};
+    SDL_RenderFillRectF(renderer_, &rect);
+}
+
+void SdlDrawer::DrawRoundedRect(float x, float y, float width, float height, float radius,
+                                const Color& color) {
+    constexpr int kCornerSteps = 5;
+    constexpr float kHalfPi = 1.5707963f;
+    radius = std::min({radius, width * 0.5f, height * 0.5f});
+    // Three rectangles that do not overlap (so a translucent colour stays even) and four quarter discs.
+    DrawRect(x + radius, y, width - 2.0f * radius, height, color);
+    DrawRect(x, y + radius, radius, height - 2.0f * radius, color);
+    DrawRect(x + width - radius, y + radius, radius, height - 2.0f * radius, color);
+    xy_.clear();
+    std::vector<int>& indices = fan_;
+    indices.clear();
+    const float cx[4] = {x + width - radius, x + width - radius, x + radius, x + radius};
+    const float cy[4] = {y + radius, y + height - radius, y + height - radius, y + radius};
+    for (int corner = 0; corner < 4; ++corner) {
+        const int centre = static_cast<int>(xy_.size() / 2);
+        xy_.push_back(cx[corner]);
+        xy_.push_back(cy[corner]);
+        for (int step = 0; step <= kCornerSteps; ++step) {
+            const float angle = kHalfPi * (static_cast<float>(corner) - 1.0f +
+                                           static_cast<float>(step) / static_cast<float>(kCornerSteps));
+            xy_.push_back(cx[corner] + radius * std::cos(angle));
+            xy_.push_back(cy[corner] + radius * std::sin(angle));
+            if (step > 0) {
+                indices.push_back(centre);
+                indices.push_back(centre + step);
+                indices.push_back(centre + step + 1);
+            }
+        }
+    }
+    const SDL_Color c = ToSdl(color);
+    SDL_RenderGeometryRaw(renderer_, nullptr, xy_.data(), 2 * sizeof(float), &c, 0, nullptr, 0,
+                          static_cast<int>(xy_.size() / 2), indices.data(), static_cast<int>(indices.size()),
+                          sizeof(int));
+}
+
+void SdlDrawer::DrawImage(const DrawItem& item) {
+    DrawSprite(item.sprite, item.x, item.y, item.width, item.height, item.fill, item.color);
+}
+
+void SdlDrawer::DrawSprite(std::string_view key, float x, float y, float width, float height, float fill,
+                           const Color& color) {
+    if (width <= 0.0f || height <= 0.0f || fill <= 0.0f)
+        return;
+    const SpriteTexture& sprite = Sprite(key);
+    if (sprite.texture != nullptr) {
+        Modulate(sprite.texture, color);
+        const SDL_FRect source{sprite.x, sprite.y, sprite.width * fill, sprite.height};
+        const SDL_FRect target{x, y, width * fill, height};
+        const SDL_Rect sourceRect{static_cast<int>(source.x), static_cast<int>(source.y),
+                                  static_cast<int>(source.w), static_cast<int>(source.h)};
+        SDL_RenderCopyF(renderer_, sprite.texture, &sourceRect, &target);
+        return;
+    }
+    const Color tinted = PlaceholderColor(key) * color;
+    DrawRoundedRect(x, y, width * fill, height, std::min(width, height) * 0.2f, tinted);
+    const std::string initials = SpriteInitials(key);
+    if (initials.empty() || fill < 1.0f)
+        return;
+    DrawItem label;
+    label.kind = DrawKind::Text;
+    label.x = x;
+    label.y = y;
+    label.width = width;
+    label.height = height;
+    label.text = initials;
+    label.fontSize = std::min(width, height) * 0.45f;
+    label.color = {1.0f, 1.0f, 1.0f, color.a};
+    label.horizontal = HorizontalAlignment::Center;
+    label.vertical = VerticalAlignment::Middle;
+    try {
+        label.font = &FontSettings::Current().DefaultFont();
+    } catch (const FontError&) {
+        return;
+    }
+    // Its own layout: this may be an icon inside a text whose layout is being drawn.
+    DrawText(label, initialsLayout_);
+}
+
+void SdlDrawer::DrawText(const DrawItem& item, TextLayout& layout) {
+    if (item.font == nullptr || !(item.fontSize > 0.5f))
+        return;
+    const Font& font = *item.font;
+    LayOutText(item.text, item.rich, font, item.fontSize, item.wrap ? item.width : 0.0f, layout);
+    float top = item.y;
+    if (item.vertical == VerticalAlignment::Middle)
+        top += (item.height - layout.metrics.height) * 0.5f;
+    else if (item.vertical == VerticalAlignment::Bottom)
+        top += item.height - layout.metrics.height;
+    for (const TextLine& line : layout.lines) {
+        float left = item.x;
+        if (item.horizontal == HorizontalAlignment::Center)
+            left += (item.width - line.width) * 0.5f;
+        else if (item.horizontal == HorizontalAlignment::Right)
+            left += item.width - line.width;
+        const float baseline = top + line.ascent;
+        for (size_t k = line.begin; k < line.end; ++k) {
+            const TextGlyph& glyph = layout.glyphs[k];
+            const float size = item.fontSize * glyph.scale;
+            const float x = left + glyph.x;
+            if (glyph.sprite) {
+                // An inline icon sits on the baseline, one em square.
+                DrawSprite(glyph.spriteKey, x, baseline - size * 0.8f, size, size, 1.0f,
+                           {1.0f, 1.0f, 1.0f, item.color.a});
+                continue;
+            }
+            if (glyph.codepoint == ' ' || glyph.codepoint == '\t')
+                continue;
+            const GlyphTexture* texture = Glyph(font, glyph.codepoint, size);
+            if (texture == nullptr)
+                continue;
+            const float shown = size / GlyphSize(size);  // the cached size is close, not always equal
+            const Color color =
+                glyph.colored ? glyph.color * Color(1.0f, 1.0f, 1.0f, item.color.a) : item.color;
+            if (shown == 1.0f) {
+                // Whole pixels at the glyph's own size: the renderer copies it unscaled.
+                const SDL_Rect target{static_cast<int>(std::lround(x)) + texture->left,
+                                      static_cast<int>(std::lround(baseline)) + texture->top, texture->width,
+                                      texture->height};
+                Modulate(texture->texture, color);
+                SDL_RenderCopy(renderer_, texture->texture, nullptr, &target);
+                continue;
+            }
+            Modulate(texture->texture, color);
+            const SDL_FRect target{x + static_cast<float>(texture->left) * shown,
+                                   baseline + static_cast<float>(texture->top) * shown,
+                                   static_cast<float>(texture->width) * shown,
+                                   static_cast<float>(texture->height) * shown};
+            SDL_RenderCopyF(renderer_, texture->texture, nullptr, &target);
+        }
+        top += line.height;
+    }
+}
+
+void SdlDrawer::DrawConsoleLine(std::string_view line, int width) {
+    constexpr float kBarHeight = 34.0f;
+    DrawRect(0.0f, 0.0f, static_cast<float>(width), kBarHeight, {0.05f, 0.06f, 0.08f, 0.85f});
+    const std::string shown = "> " + std::string(line) + "_";
+    DrawItem text;
+    text.kind = DrawKind::Text;
+    text.x = 10.0f;
+    text.y = 0.0f;
+    text.width = static_cast<float>(width) - 20.0f;
+    text.height = kBarHeight;
+    text.text = shown;
+    text.fontSize = 20.0f;
+    text.color = {0.92f, 0.95f, 1.0f, 1.0f};
+    text.vertical = VerticalAlignment::Middle;
+    try {
+        text.font = &FontSettings::Current().DefaultFont();
+    } catch (const FontError&) {
+        return;
+    }
+    DrawText(text, layout_);
+}
+
+const SdlDrawer::GlyphTexture* SdlDrawer::Glyph(const Font& font, uint32_t codepoint, float size) {
+    auto fontIndex = static_cast<uint64_t>(std::find(fonts_.begin(), fonts_.end(), &font) - fonts_.begin());
+    if (fontIndex == fonts_.size())
+        fonts_.push_back(&font);
+    const float pixels = GlyphSize(size);
+    const uint64_t key = (fontIndex << 48) | (static_cast<uint64_t>(pixels) << 32) | codepoint;
+    if (const auto found = glyphs_.find(key); found != glyphs_.end())
+        return found->second.texture != nullptr ? &found->second : nullptr;
+    if (glyphs_.size() >= kMaxCachedGlyphs) {
+        for (auto& [old, glyph] : glyphs_)
+            SDL_DestroyTexture(glyph.texture);
+        glyphs_.clear();
+    }
+    const GlyphBitmap bitmap = font.Rasterize(codepoint, pixels);
+    GlyphTexture& glyph = glyphs_[key];
+    if (bitmap.width <= 0 || bitmap.height <= 0)
+        return nullptr;
+    std::vector<uint32_t> pixelsArgb(bitmap.coverage.size());
+    for (size_t i = 0; i < bitmap.coverage.size(); ++i)
+        pixelsArgb[i] = (static_cast<uint32_t>(bitmap.coverage[i]) << 24) | 0x00FFFFFFu;
+    glyph.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
+                                      bitmap.width, bitmap.height);
+    if (glyph.texture == nullptr)
+        return nullptr;
+    SDL_UpdateTexture(glyph.texture, nullptr, pixelsArgb.data(), bitmap.width * 4);
+    SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
+    glyph.width = bitmap.width;
+    glyph.height = bitmap.height;
+    glyph.left = bitmap.left;
+    glyph.top = bitmap.top;
+    return &glyph;
+}
+
+const SdlDrawer::SpriteTexture& SdlDrawer::Sprite(std::string_view key) {
+    if (const auto found = sprites_.find(key); found != sprites_.end())
+        return found->second;
+    SpriteTexture& entry = sprites_[std::string(key)];
+    // Quietly: a key without a sprite asset yet is what the placeholder is for.
+    const Engine::Sprite* sprite = nullptr;
+    try {
+        sprite = SpriteResources::LoadSprite(key, true);
+        if (sprite == nullptr) {
+            if (const size_t slash = key.find_last_of('/'); slash != std::string_view::npos)
+                if (const SpriteAtlas* atlas = SpriteResources::LoadAtlas(key.substr(0, slash), true))
+                    sprite = atlas->GetSprite(key.substr(slash + 1));
+        }
+    } catch (const std::exception&) {
+        sprite = nullptr;  // no asset database: placeholders only
+    }
+    if (sprite == nullptr || sprite->texture.empty())
+        return entry;
+    int width = 0;
+    int height = 0;
+    SDL_Texture* texture = Picture(sprite->texture, width, height);
+    if (texture == nullptr)
+        return entry;
+    entry.texture = texture;
+    entry.x = sprite->rect.x;
+    entry.width = sprite->rect.width;
+    entry.height = sprite->rect.height;
+    entry.y = static_cast<float>(height) - sprite->rect.y - sprite->rect.height;
+    return entry;
+}
+
+SDL_Texture* SdlDrawer::Picture(const std::string& file, int& width, int& height) {
+    auto [found, added] = pictures_.try_emplace(file);
+    PictureFile& picture = found->second;
+    if (added) {
+        std::string path = file;
+        try {
+            path = AssetDatabase::Main().Directory() + "/" + file;
+        } catch (const std::logic_error&) {
+        }
+        int channels = 0;
+        unsigned char* pixels = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
+        if (pixels != nullptr) {
+            picture.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
+                                                picture.width, picture.height);
+            if (picture.texture != nullptr) {
+                SDL_UpdateTexture(picture.texture, nullptr, pixels, picture.width * 4);
+                SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+            }
+            stbi_image_free(pixels);
+        }
+    }
+    width = picture.width;
+    height = picture.height;
+    return picture.texture;
+}
+
+}  // namespace Orvane::Engine::Presentation

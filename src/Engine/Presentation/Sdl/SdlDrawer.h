@@ -1,0 +1,97 @@
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "Engine/Text/TextLayout.h"
+#include "Engine/UI/Color.h"
+
+struct SDL_Renderer;
+struct SDL_Surface;
+struct SDL_Texture;
+
+namespace Orvane::Engine {
+class Font;
+}
+
+namespace Orvane::Engine::Presentation {
+
+struct DrawList;
+struct DrawItem;
+
+// Draws a frame's draw list with an SDL renderer, a window's or an offscreen surface's: the sky, the
+// world's triangles in one batch per run, pictures, placeholders and text. Glyphs come from the font the
+// text was measured with and stay cached as textures, as do the sprites' pictures.
+class SdlDrawer {
+public:
+    explicit SdlDrawer(SDL_Renderer* renderer);
+    // The picture a software renderer draws into (its surface or the window's), or nullptr. With one, the
+    // world's opaque triangles are filled row by row straight into it: SDL's own software fill tests every
+    // pixel of a triangle's bounding box, which costs several times as much for the thin faces of a city.
+    void SetSoftwareTarget(SDL_Surface* surface) { target_ = surface; }
+    ~SdlDrawer();
+    SdlDrawer(const SdlDrawer&) = delete;
+    SdlDrawer& operator=(const SdlDrawer&) = delete;
+
+    void Draw(const DrawList& list, int width, int height);
+    // The debug console's line along the top of the window, over the game.
+    void DrawConsoleLine(std::string_view line, int width);
+
+private:
+    struct GlyphTexture {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+        int left = 0;
+        int top = 0;
+    };
+    struct SpriteTexture {
+        SDL_Texture* texture = nullptr;  // nullptr: no picture, the placeholder is drawn
+        float x = 0.0f;                  // the sprite's rectangle in the texture, rows from the top
+        float y = 0.0f;
+        float width = 0.0f;
+        float height = 0.0f;
+    };
+
+    void DrawSky(int width, int height);
+    void DrawTriangles(const DrawList& list, const DrawItem& item);
+    void FillTriangles(const DrawList& list, const DrawItem& item);
+    void DrawRect(float x, float y, float width, float height, const Color& color);
+    void DrawRoundedRect(float x, float y, float width, float height, float radius, const Color& color);
+    void DrawImage(const DrawItem& item);
+    void DrawSprite(std::string_view key, float x, float y, float width, float height, float fill,
+                    const Color& color);
+    void DrawText(const DrawItem& item, TextLayout& layout);
+    const GlyphTexture* Glyph(const Font& font, uint32_t codepoint, float size);
+    const SpriteTexture& Sprite(std::string_view key);
+    SDL_Texture* Picture(const std::string& file, int& width, int& height);
+
+    // Found by a key's view, so that a frame's look-ups make no strings.
+    struct KeyHash {
+        using is_transparent = void;
+        size_t operator()(std::string_view key) const noexcept { return std::hash<std::string_view>{}(key); }
+    };
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* target_ = nullptr;
+    std::unordered_map<uint64_t, GlyphTexture> glyphs_;
+    std::unordered_map<std::string, SpriteTexture, KeyHash, std::equal_to<>> sprites_;
+    struct PictureFile {
+        SDL_Texture* texture = nullptr;
+        int width = 0;
+        int height = 0;
+    };
+    std::unordered_map<std::string, PictureFile> pictures_;
+    std::vector<const Font*> fonts_;  // a glyph's key holds its font's index here
+    TextLayout layout_;
+    TextLayout initialsLayout_;
+    std::vector<float> xy_;
+    std::vector<int> fan_;
+};
+
+}  // namespace Orvane::Engine::Presentation

@@ -1,0 +1,364 @@
+#include "Engine/Presentation/WorldDrawing.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <vector>
+
+#include "Engine/Camera/Camera.h"
+#include "Engine/Camera/Screen.h"
+#include "Engine/Presentation/DrawList.h"
+#include "Engine/Rendering/ShapeRenderer.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Text/Font.h"
+
+namespace Orvane::Engine::Presentation {
+
+namespace {
+constexpr float kPi = 3.14159265f;
+constexpr int kMaxPolygon = 8;
+// Shapes smaller than this on the screen (radius in pixels) are not drawn at all.
+constexpr float kSmallestPixels = 0.35f;
+const Vector3 kUnitAxes[3] = {{1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {0.0f, 0.0f, 1.0f}};
+
+// The camera as the drawing needs it, worked out once a frame; the same projection as
+// Camera::WorldToScreenPoint, with rows counted from the top.
+struct View {
+    Vector3 position;
+    Quaternion toView;
+    Vector3 forward;
+    Vector3 right;
+    Vector3 up;
+    Vector2 half;
+    bool orthographic;
+    float nearPlane;
+    float farPlane;
+    float width;
+    float height;
+
+    explicit View(const Camera& camera) {
+        const Transform& tr = camera.transform();
+        const Quaternion rotation = tr.rotation();
+        position = tr.position();
+        toView = glm::inverse(rotation);
+        forward = rotation * Vector3(0.0f, 0.0f, 1.0f);
+        right = rotation * Vector3(1.0f, 0.0f, 0.0f);
+        up = rotation * Vector3(0.0f, 1.0f, 0.0f);
+        orthographic = camera.orthographic();
+        const float halfHeight =
+            orthographic ? camera.orthographicSize() : std::tan(camera.fieldOfView() * 0.5f * kPi / 180.0f);
+        half = {halfHeight * camera.aspect(), halfHeight};
+        nearPlane = camera.nearClipPlane();
+        farPlane = camera.farClipPlane();
+        width = static_cast<float>(Screen::width());
+        height = static_cast<float>(Screen::height());
+    }
+
+    Vector3 ToView(const Vector3& world) const { return toView * (world - position); }
+    Vector2 ToScreen(const Vector3& v) const {
+        const float w = orthographic ? 1.0f : v.z;
+        return {width * (0.5f + 0.5f * v.x / (w * half.x)), height * (0.5f - 0.5f * v.y / (w * half.y))};
+    }
+    // Pixels per world unit at view depth z.
+    float PixelsPerUnit(float z) const { return height / (2.0f * half.y * (orthographic ? 1.0f : z)); }
+
+    // Whether a sphere around view point c may show.
+    bool MayShow(const Vector3& c, float radius) const {
+        if (c.z + radius < nearPlane || c.z - radius > farPlane)
+            return false;
+        if (orthographic)
+            return std::abs(c.x) - radius <= half.x && std::abs(c.y) - radius <= half.y;
+        const float depth = std::max(c.z, 0.0f);
+        return std::abs(c.x) <= depth * half.x + radius * (1.0f + half.x) &&
+               std::abs(c.y) <= depth * half.y + radius * (1.0f + half.y);
+    }
+};
+
+// Directions on the unit sphere: rows from the top pole down, segments + 1 columns (the seam repeats).
+// Rounder for shapes that cover more of the screen.
+struct SphereTable {
+    int rings;  // even: a capsule splits at the equator
+    int segments;
+    std::vector<Vector3> points;  // (rings + 1) x (segments + 1)
+
+    SphereTable(int ringCount, int segmentCount) : rings(ringCount), segments(segmentCount) {
+        for (int i = 0; i <= rings; ++i) {
+            const float theta = kPi * static_cast<float>(i) / static_cast<float>(rings);
+            for (int j = 0; j <= segments; ++j) {
+                const float phi = 2.0f * kPi * static_cast<float>(j) / static_cast<float>(segments);
+                points.push_back(
+                    {std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)});
+            }
+        }
+    }
+    const Vector3& At(int ring, int segment) const { return points[ring * (segments + 1) + segment]; }
+};
+
+const SphereTable& UnitSphere(float radiusInPixels) {
+    static const SphereTable fine(8, 16);
+    static const SphereTable medium(6, 10);
+    static const SphereTable coarse(4, 6);
+    return radiusInPixels > 40.0f ? fine : (radiusInPixels > 10.0f ? medium : coarse);
+}
+
+struct Entry {
+    float depth;
+    float radius;  // in pixels on the screen
+    const ShapeRenderer* renderer;
+};
+
+struct WorldScratch {
+    std::vector<Entry> entries;
+    std::vector<Vector3> points;
+};
+
+// Emits shapes as triangles, working in the camera's space: one rotation a corner, shared by the faces.
+class Emitter {
+public:
+    Emitter(const View& view, DrawList& out, std::vector<Vector3>& points)
+        : view_(view), out_(out), points_(points), light_(view.toView * glm::normalize(kLightDirection)) {}
+
+    // A convex polygon of view-space points, wound either way; `normal` (view space) points out of it.
+    void Polygon(const Vector3* points, int count, Vector3 normal, const Color& color, bool twoSided) {
+        const bool front = view_.orthographic ? normal.z < 0.0f : glm::dot(normal, points[0]) < 0.0f;
+        if (!front) {
+            if (!twoSided)
+                return;
+            normal = -normal;
+        }
+        const float light = kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, light_));
+        const DrawVertex shade =
+            MakeVertex(0.0f, 0.0f, {color.r * light, color.g * light, color.b * light, color.a});
+
+        const Vector3* kept = points;
+        int keptCount = count;
+        std::array<Vector3, kMaxPolygon> clipped;
+        const float nearPlane = view_.nearPlane;
+        bool cut = false;
+        for (int i = 0; i < count; ++i)
+            cut = cut || points[i].z < nearPlane;
+        if (cut) {
+            // Cut at the near plane, keeping what lies beyond it.
+            keptCount = 0;
+            for (int i = 0; i < count; ++i) {
+                const Vector3& a = points[i];
+                const Vector3& b = points[(i + 1) % count];
+                const bool aIn = a.z >= nearPlane;
+                const bool bIn = b.z >= nearPlane;
+                if (aIn)
+                    clipped[keptCount++] = a;
+                if (aIn != bIn && keptCount < kMaxPolygon)
+                    clipped[keptCount++] = a + (b - a) * ((nearPlane - a.z) / (b.z - a.z));
+            }
+            kept = clipped.data();
+        }
+        if (keptCount < 3)
+            return;
+        const auto base = static_cast<uint32_t>(out_.vertices.size());
+        for (int i = 0; i < keptCount; ++i) {
+            const Vector2 p = view_.ToScreen(kept[i]);
+            DrawVertex vertex = shade;
+            vertex.x = p.x;
+            vertex.y = p.y;
+            out_.vertices.push_back(vertex);
+        }
+        DrawItem& item = Triangles(color.a < 1.0f);
+        for (int i = 1; i + 1 < keptCount; ++i) {
+            out_.indices.push_back(base);
+            out_.indices.push_back(base + static_cast<uint32_t>(i));
+            out_.indices.push_back(base + static_cast<uint32_t>(i + 1));
+        }
+        item.count = static_cast<uint32_t>(out_.indices.size()) - item.first;
+    }
+
+    void Box(const Vector3& position, const Quaternion& rotation, const Vector3& extents,
+             const Color& color) {
+        const Quaternion toView = view_.toView * rotation;
+        const Vector3 centre = view_.ToView(position);
+        const Vector3 axes[3] = {toView * Vector3(extents.x * 0.5f, 0.0f, 0.0f),
+                                 toView * Vector3(0.0f, extents.y * 0.5f, 0.0f),
+                                 toView * Vector3(0.0f, 0.0f, extents.z * 0.5f)};
+        for (int axis = 0; axis < 3; ++axis) {
+            const Vector3& n = axes[axis];
+            const Vector3& u = axes[(axis + 1) % 3];
+            const Vector3& v = axes[(axis + 2) % 3];
+            const Vector3 normal = toView * kUnitAxes[axis];
+            for (const float side : {1.0f, -1.0f}) {
+                const Vector3 c = centre + n * side;
+                const Vector3 quad[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
+                Polygon(quad, 4, normal * side, color, false);
+            }
+        }
+    }
+
+    void Plane(const Vector3& position, const Quaternion& rotation, const Vector3& extents,
+               const Color& color) {
+        const Quaternion toView = view_.toView * rotation;
+        const Vector3 c = view_.ToView(position);
+        const Vector3 u = toView * Vector3(extents.x * 0.5f, 0.0f, 0.0f);
+        const Vector3 v = toView * Vector3(0.0f, 0.0f, extents.z * 0.5f);
+        const Vector3 quad[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
+        Polygon(quad, 4, toView * kUnitAxes[1], color, true);
+    }
+
+    // A sphere of `radius` (per axis) whose halves are pulled apart by `halfLength` along up: a capsule,
+    // or a sphere when it is 0.
+    void Round(const Vector3& position, const Quaternion& rotation, const Vector3& radius, float halfLength,
+               const Color& color, const SphereTable& sphere) {
+        const Quaternion toView = view_.toView * rotation;
+        const Vector3 centre = view_.ToView(position);
+        const int columns = sphere.segments + 1;
+        // Rows: the upper half's rings, then the lower half's, the equator in both.
+        const int half = sphere.rings / 2;
+        const int rows = sphere.rings + 2;
+        const auto ringOf = [half](int row) { return row <= half ? row : row - 1; };
+        points_.resize(static_cast<size_t>(rows * columns));
+        for (int row = 0; row < rows; ++row) {
+            const Vector3 offset(0.0f, row <= half ? halfLength : -halfLength, 0.0f);
+            for (int s = 0; s < columns; ++s)
+                points_[row * columns + s] = centre + toView * (sphere.At(ringOf(row), s) * radius + offset);
+        }
+        for (int row = 0; row + 1 < rows; ++row) {
+            const int ringA = ringOf(row);
+            const int ringB = ringOf(row + 1);
+            if (ringA == ringB && halfLength <= 0.0f)
+                continue;  // a sphere has no side between its halves
+            for (int s = 0; s < sphere.segments; ++s) {
+                Vector3 quad[4];
+                int n = 0;
+                quad[n++] = points_[row * columns + s];
+                if (ringA != 0)
+                    quad[n++] = points_[row * columns + s + 1];
+                quad[n++] = points_[(row + 1) * columns + s + 1];
+                if (ringB != sphere.rings)
+                    quad[n++] = points_[(row + 1) * columns + s];
+                const Vector3 direction = sphere.At(ringA, s) + sphere.At(ringA, s + 1) +
+                                          sphere.At(ringB, s) + sphere.At(ringB, s + 1);
+                Polygon(quad, n, glm::normalize(toView * (direction / radius)), color, false);
+            }
+        }
+    }
+
+    void Billboard(const ShapeRenderer& renderer, const Vector3& position, const Vector3& scale) {
+        const Vector3 c = view_.ToView(position);
+        if (c.z < view_.nearPlane)
+            return;
+        const Vector2 centre = view_.ToScreen(c);
+        const float pixels = view_.PixelsPerUnit(c.z);
+        DrawItem item;
+        item.color = renderer.color;
+        if (renderer.shape == ShapeRenderer::Shape::Sprite) {
+            item.kind = DrawKind::Image;
+            item.width = std::abs(renderer.size.x * scale.x) * pixels;
+            item.height = std::abs(renderer.size.y * scale.y) * pixels;
+            item.sprite = renderer.sprite;
+        } else {
+            try {
+                item.font = &FontSettings::Current().DefaultFont();
+            } catch (const FontError&) {
+                return;  // no font to draw with: the text stays unseen, as headless
+            }
+            item.kind = DrawKind::Text;
+            item.text = renderer.text;
+            item.rich = true;
+            item.fontSize = std::abs(renderer.size.y * scale.y) * pixels;
+            item.horizontal = HorizontalAlignment::Center;
+            item.vertical = VerticalAlignment::Middle;
+        }
+        item.x = centre.x - item.width * 0.5f;
+        item.y = centre.y - item.height * 0.5f;
+        out_.items.push_back(item);
+    }
+
+private:
+    // The open run of triangles, or a new one: opaque and translucent runs apart, so that the opaque
+    // ones are drawn without blending.
+    DrawItem& Triangles(bool translucent) {
+        const float alpha = translucent ? 0.0f : 1.0f;
+        if (out_.items.empty() || out_.items.back().kind != DrawKind::Triangles ||
+            out_.items.back().color.a != alpha) {
+            DrawItem item;
+            item.kind = DrawKind::Triangles;
+            item.color = {1.0f, 1.0f, 1.0f, alpha};
+            item.first = static_cast<uint32_t>(out_.indices.size());
+            out_.items.push_back(item);
+        }
+        return out_.items.back();
+    }
+
+    const View& view_;
+    DrawList& out_;
+    std::vector<Vector3>& points_;
+    Vector3 light_;
+};
+
+Vector3 Abs(const Vector3& v) {
+    return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
+}
+}  // namespace
+
+DrawVertex MakeVertex(float x, float y, const Color& color) {
+    const auto byte = [](float c) { return static_cast<uint8_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
+    return {x, y, byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
+
+void DrawWorld(const Camera& camera, DrawList& out) {
+    const View view(camera);
+    WorldScratch& scratch = Runtime::Slot<WorldScratch>();
+    std::vector<Entry>& entries = scratch.entries;
+    entries.clear();
+    for (const ShapeRenderer* renderer : ShapeRenderer::Enabled()) {
+        if (!renderer->gameObject().activeInHierarchy() || renderer->color.a <= 0.0f)
+            continue;
+        const Transform& tr = renderer->transform();
+        const Vector3 extents = Abs(renderer->size * tr.lossyScale());
+        const float radius = renderer->shape == ShapeRenderer::Shape::Text
+                                 ? extents.y * static_cast<float>(renderer->text.size())
+                                 : 0.5f * glm::length(extents);
+        const Vector3 centre = view.ToView(tr.position());
+        if (!view.MayShow(centre, radius))
+            continue;
+        const float pixels = radius * view.PixelsPerUnit(std::max(centre.z, view.nearPlane));
+        if (pixels >= kSmallestPixels)
+            entries.push_back({centre.z, pixels, renderer});
+    }
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+
+    Emitter emit(view, out, scratch.points);
+    for (const Entry& entry : entries) {
+        const ShapeRenderer& renderer = *entry.renderer;
+        const Transform& tr = renderer.transform();
+        const Vector3 position = tr.position();
+        const Quaternion rotation = tr.rotation();
+        const Vector3 scale = Abs(tr.lossyScale());
+        const Vector3 extents = Abs(renderer.size) * scale;
+        switch (renderer.shape) {
+            case ShapeRenderer::Shape::Box:
+                emit.Box(position, rotation, extents, renderer.color);
+                break;
+            case ShapeRenderer::Shape::Plane:
+                emit.Plane(position, rotation, extents, renderer.color);
+                break;
+            case ShapeRenderer::Shape::Sphere:
+                emit.Round(position, rotation, scale * (std::abs(renderer.size.x) * 0.5f), 0.0f,
+                           renderer.color, UnitSphere(entry.radius));
+                break;
+            case ShapeRenderer::Shape::Capsule: {
+                const float radius = std::abs(renderer.size.x) * 0.5f;
+                const float halfLength = std::max(std::abs(renderer.size.y) * 0.5f - radius, 0.0f);
+                emit.Round(position, rotation, scale * radius, halfLength * scale.y, renderer.color,
+                           UnitSphere(entry.radius));
+                break;
+            }
+            case ShapeRenderer::Shape::Sprite:
+            case ShapeRenderer::Shape::Text:
+                emit.Billboard(renderer, position, scale);
+                break;
+        }
+    }
+}
+
+}  // namespace Orvane::Engine::Presentation

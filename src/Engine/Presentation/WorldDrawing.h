@@ -1,0 +1,25 @@
+#pragma once
+
+#include "Engine/Math/Vector.h"
+
+namespace Orvane::Engine {
+class Camera;
+}
+
+namespace Orvane::Engine::Presentation {
+
+struct DrawList;
+
+// The direction the one light of the world shines from (towards the light), and how much of an object's
+// colour its unlit side keeps.
+inline const Vector3 kLightDirection{0.36f, 0.85f, -0.38f};
+inline constexpr float kAmbient = 0.38f;
+
+// Appends the camera's view of every enabled shape renderer at the screen's size: boxes, spheres,
+// capsules and planes as flat-shaded triangles, sprites and texts as billboards. Shapes are convex, so
+// drawing each one's front faces only and the shapes from the farthest to the nearest (by their centres)
+// puts them in depth order. Faces that cross the camera's near plane are cut at it; shapes wholly outside
+// the view are left out.
+void DrawWorld(const Camera& camera, DrawList& out);
+
+}  // namespace Orvane::Engine::Presentation

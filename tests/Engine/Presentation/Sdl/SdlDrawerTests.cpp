@@ -1,0 +1,134 @@
+#include "Engine/Presentation/Sdl/SdlDrawer.h"
+
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+
+#include <array>
+#include <cmath>
+#include <cstdint>
+#include <initializer_list>
+
+#include "Engine/Presentation/DrawList.h"
+#include "Engine/Text/Font.h"
+
+using namespace Orvane::Engine;
+using namespace Orvane::Engine::Presentation;
+
+namespace {
+
+// An offscreen picture drawn by the software renderer, as the benchmark draws.
+class SdlDrawerTest : public ::testing::Test {
+protected:
+    static constexpr int kWidth = 64;
+    static constexpr int kHeight = 48;
+
+    void SetUp() override {
+        surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+        ASSERT_NE(surface, nullptr) << SDL_GetError();
+        renderer = SDL_CreateSoftwareRenderer(surface);
+        ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    }
+    void TearDown() override {
+        SDL_DestroyRenderer(renderer);
+        SDL_FreeSurface(surface);
+    }
+
+    void Draw(const DrawList& list, bool rowFill) {
+        SdlDrawer drawer(renderer);
+        if (rowFill)
+            drawer.SetSoftwareTarget(surface);
+        drawer.Draw(list, kWidth, kHeight);
+        SDL_RenderPresent(renderer);
+    }
+    uint32_t Pixel(int x, int y) const {
+        return static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x] & 0xFFFFFFu;
+    }
+    int Count(uint32_t rgb) const {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                n += Pixel(x, y) == rgb ? 1 : 0;
+        return n;
+    }
+
+    // A run of opaque triangles: each entry three corners.
+    static DrawList Triangles(std::initializer_list<std::array<float, 6>> triangles) {
+        DrawList list;
+        DrawItem item;
+        item.kind = DrawKind::Triangles;
+        for (const auto& t : triangles) {
+            for (int k = 0; k < 3; ++k) {
+                list.indices.push_back(static_cast<uint32_t>(list.vertices.size()));
+                list.vertices.push_back(MakeVertex(t[2 * k], t[2 * k + 1], {1.0f, 0.0f, 0.0f, 1.0f}));
+            }
+        }
+        item.count = static_cast<uint32_t>(list.indices.size());
+        list.items.push_back(item);
+        return list;
+    }
+
+    SDL_Surface* surface = nullptr;
+    SDL_Renderer* renderer = nullptr;
+};
+
+constexpr uint32_t kRed = 0xFF0000u;
+
+TEST_F(SdlDrawerTest, RowFillCoversAQuadsPixelsExactlyAndAgreesWithTheRenderer) {
+    // Two triangles sharing a diagonal: the square [10, 30) x [20, 40), nothing else, no seam.
+    const DrawList quad = Triangles({{10, 20, 30, 20, 30, 40}, {10, 20, 30, 40, 10, 40}});
+    Draw(quad, true);
+    EXPECT_EQ(Count(kRed), 400);
+    EXPECT_EQ(Pixel(10, 20), kRed);
+    EXPECT_EQ(Pixel(29, 39), kRed);
+    EXPECT_NE(Pixel(30, 39), kRed);
+    EXPECT_NE(Pixel(9, 20), kRed);
+    EXPECT_NE(Pixel(10, 19), kRed);
+
+    // A slanted triangle: within a pixel of SDL's own fill along its edges.
+    const DrawList slanted = Triangles({{3.3f, 2.7f, 60.1f, 17.2f, 21.6f, 45.9f}});
+    Draw(slanted, true);
+    const int rows = Count(kRed);
+    Draw(slanted, false);
+    const int sdl = Count(kRed);
+    EXPECT_NEAR(rows, sdl, 0.05 * sdl);
+    EXPECT_NEAR(rows, 0.5 * std::abs((60.1 - 3.3) * (45.9 - 2.7) - (21.6 - 3.3) * (17.2 - 2.7)), 40.0);
+}
+
+TEST_F(SdlDrawerTest, TrianglesFarOffThePictureAreClippedNotWrittenOutside) {
+    const DrawList huge = Triangles({{-1e30f, -1e30f, 1e30f, -1e30f, 0.0f, 1e30f},
+                                     {-500.0f, 10.0f, -400.0f, 10.0f, -450.0f, 30.0f},
+                                     {5.0f, 5.0f, 5.0f, 5.0f, 5.0f, 5.0f}});
+    Draw(huge, true);  // an address sanitizer run fails here on any write outside the surface
+    EXPECT_GT(Count(kRed), 0);
+}
+
+TEST_F(SdlDrawerTest, TextIsDrawnInsideItsRectangleInItsColour) {
+    DrawList list;
+    DrawItem text;
+    text.kind = DrawKind::Text;
+    text.x = 4;
+    text.y = 8;
+    text.width = 56;
+    text.height = 24;
+    text.text = "<color=#00FF00>Hi</color>";
+    text.rich = true;
+    text.fontSize = 20;
+    text.font = &FontSettings::Current().DefaultFont();
+    list.items.push_back(text);
+    Draw(list, true);
+    int green = 0;
+    for (int y = 0; y < kHeight; ++y) {
+        for (int x = 0; x < kWidth; ++x) {
+            const uint32_t p = Pixel(x, y);
+            const bool ink = ((p >> 8) & 0xFF) > ((p >> 16) & 0xFF) + 60;
+            if (!ink)
+                continue;
+            ++green;
+            EXPECT_TRUE(x >= 4 && x < 60 && y >= 8 && y < 32) << x << "," << y;
+        }
+    }
+    EXPECT_GT(green, 30) << "the glyphs are there, in the markup's colour";
+}
+
+}  // namespace

@@ -1,0 +1,184 @@
+#include "Engine/Presentation/WorldDrawing.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <string>
+
+#include "Engine/Camera/Camera.h"
+#include "Engine/Camera/Screen.h"
+#include "Engine/Presentation/DrawList.h"
+#include "Engine/Rendering/ShapeRenderer.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Support/SceneFixture.h"
+
+using namespace Orvane::Engine;
+using namespace Orvane::Engine::Presentation;
+
+namespace {
+
+struct Box2 {
+    float minX = 1e30f, minY = 1e30f, maxX = -1e30f, maxY = -1e30f;
+    float width() const { return maxX - minX; }
+    float height() const { return maxY - minY; }
+};
+
+class WorldDrawingTest : public Orvane::Tests::SceneTest {
+protected:
+    // A 90° camera at the origin looking along +Z on a 200 x 100 screen.
+    void SetUp() override {
+        Screen::SetSize(200, 100);
+        GameObject* object = GameObject::Create("Camera");
+        object->SetTag("MainCamera");
+        camera = object->AddComponent<Camera>();
+        camera->SetFieldOfView(90.0f);
+    }
+
+    static ShapeRenderer* Shape(ShapeRenderer::Shape shape, Vector3 at, Vector3 size,
+                                Color color = Color(1.0f)) {
+        auto* renderer = GameObject::Create("Shape")->AddComponent<ShapeRenderer>();
+        renderer->shape = shape;
+        renderer->size = size;
+        renderer->color = color;
+        renderer->transform().SetPosition(at);
+        return renderer;
+    }
+
+    DrawList Draw() {
+        DrawList list;
+        DrawWorld(*camera, list);
+        return list;
+    }
+
+    // The screen box of the triangles [first, first + count) of the list's indices.
+    static Box2 Bounds(const DrawList& list, uint32_t first, uint32_t count) {
+        Box2 box;
+        for (uint32_t i = first; i < first + count; ++i) {
+            const DrawVertex& v = list.vertices[list.indices[i]];
+            box.minX = std::min(box.minX, v.x);
+            box.maxX = std::max(box.maxX, v.x);
+            box.minY = std::min(box.minY, v.y);
+            box.maxY = std::max(box.maxY, v.y);
+        }
+        return box;
+    }
+
+    Camera* camera = nullptr;
+};
+
+TEST_F(WorldDrawingTest, ABoxFacingTheCameraShowsOneFaceWhereTheCameraProjectsItsCorners) {
+    Shape(ShapeRenderer::Shape::Box, {0, 0, 10}, {2, 2, 2});
+    const DrawList list = Draw();
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_EQ(list.items[0].kind, DrawKind::Triangles);
+    EXPECT_EQ(list.items[0].count, 6u)
+        << "only the near face: the sides are seen edge on, the rest faces away";
+    for (const Vector3 corner : {Vector3(-1, -1, 9), Vector3(1, 1, 9)}) {
+        const Vector3 expected = camera->WorldToScreenPoint(corner);
+        const bool found = std::any_of(list.vertices.begin(), list.vertices.end(), [&](const DrawVertex& v) {
+            return std::abs(v.x - expected.x) < 1e-3f && std::abs(v.y - (100.0f - expected.y)) < 1e-3f;
+        });
+        EXPECT_TRUE(found) << "rows count from the top, as the camera's from the bottom";
+    }
+}
+
+TEST_F(WorldDrawingTest, FartherShapesComeFirstWhateverOrderTheyWereMadeIn) {
+    Shape(ShapeRenderer::Shape::Box, {0, 0, 10}, {2, 2, 2}, {1, 0, 0, 1});
+    Shape(ShapeRenderer::Shape::Box, {0.5f, 0, 30}, {2, 2, 2}, {0, 1, 0, 1});
+    Shape(ShapeRenderer::Shape::Sphere, {-0.5f, 0, 20}, {2, 2, 2}, {0, 0, 1, 1});
+    const DrawList list = Draw();
+    ASSERT_EQ(list.items.size(), 1u) << "opaque triangles go in one run";
+    // The colour of each triangle in drawing order, one entry per shape.
+    std::string order;
+    for (uint32_t i = 0; i < list.items[0].count; i += 3) {
+        const DrawVertex& v = list.vertices[list.indices[i]];
+        const char shape = v.r > 0 ? 'R' : (v.g > 0 ? 'G' : 'B');
+        if (order.empty() || order.back() != shape)
+            order += shape;
+    }
+    EXPECT_EQ(order, "GBR");
+}
+
+TEST_F(WorldDrawingTest, ShapesBehindOrBesideTheViewOrTooSmallAreLeftOut) {
+    Shape(ShapeRenderer::Shape::Box, {0, 0, -10}, {2, 2, 2});
+    Shape(ShapeRenderer::Shape::Sphere, {100, 0, 10}, {2, 2, 2});
+    Shape(ShapeRenderer::Shape::Box, {0, 0, 2000}, {2, 2, 2});                // beyond the far plane
+    Shape(ShapeRenderer::Shape::Box, {0, 0, 10}, {2, 2, 2}, {1, 1, 1, 0});    // transparent
+    Shape(ShapeRenderer::Shape::Box, {0, 0, 500}, {0.001f, 0.001f, 0.001f});  // under a pixel
+    Shape(ShapeRenderer::Shape::Box, {0, 0, 10}, {2, 2, 2})->gameObject().SetActive(false);
+    EXPECT_TRUE(Draw().items.empty());
+}
+
+TEST_F(WorldDrawingTest, GroundReachingBehindTheCameraIsCutAtTheNearPlane) {
+    Shape(ShapeRenderer::Shape::Plane, {0, -1, 0}, {100, 1, 100});
+    const DrawList list = Draw();
+    ASSERT_EQ(list.items.size(), 1u);
+    EXPECT_GE(list.items[0].count, 3u);
+    for (const DrawVertex& v : list.vertices) {
+        EXPECT_TRUE(std::isfinite(v.x) && std::isfinite(v.y));
+        EXPECT_GE(v.y, 50.0f - 1e-3f) << "the ground lies below the horizon";
+    }
+    // Seen from below the plane shows its other side: planes have two.
+    camera->transform().SetPosition({0, -5, 0});
+    EXPECT_EQ(Draw().items.size(), 1u);
+}
+
+TEST_F(WorldDrawingTest, FacesTurnedToTheLightAreBrighter) {
+    camera->transform().SetPosition({0, 6, -6});
+    camera->transform().SetEulerAngles({45, 0, 0});
+    Shape(ShapeRenderer::Shape::Box, {0, 0, 0}, {2, 2, 2}, {0.8f, 0.8f, 0.8f, 1});
+    const DrawList list = Draw();
+    ASSERT_EQ(list.items.size(), 1u);
+    ASSERT_EQ(list.items[0].count, 12u) << "top and front";
+    const Box2 first = Bounds(list, 0, 6);
+    const Box2 second = Bounds(list, 6, 6);
+    const DrawVertex& a = list.vertices[list.indices[0]];
+    const DrawVertex& b = list.vertices[list.indices[6]];
+    const DrawVertex& top = first.minY < second.minY ? a : b;
+    const DrawVertex& front = first.minY < second.minY ? b : a;
+    EXPECT_GT(top.r, front.r);
+    EXPECT_GE(front.r, static_cast<uint8_t>(0.8f * kAmbient * 255.0f));
+}
+
+TEST_F(WorldDrawingTest, RoundShapesKeepTheirProportionsAndGetRounderUpClose) {
+    Shape(ShapeRenderer::Shape::Capsule, {0, 0, 20}, {1, 3, 1});
+    DrawList list = Draw();
+    ASSERT_EQ(list.items.size(), 1u);
+    const Box2 capsule = Bounds(list, 0, list.items[0].count);
+    EXPECT_NEAR(capsule.height() / capsule.width(), 3.0f, 0.3f);
+    SceneTest::TearDown();
+    SetUp();
+
+    ShapeRenderer* sphere = Shape(ShapeRenderer::Shape::Sphere, {0, 0, 100}, {2, 2, 2});
+    const uint32_t far = Draw().items.at(0).count;
+    sphere->transform().SetPosition({0, 0, 5});
+    list = Draw();
+    EXPECT_GT(list.items.at(0).count, far);
+    const Box2 near = Bounds(list, 0, list.items[0].count);
+    EXPECT_NEAR(near.width(), near.height(), 1.0f) << "a round screen shape on a square-pixel screen";
+}
+
+TEST_F(WorldDrawingTest, SpritesAndTextsFaceTheCameraAndShrinkWithDistance) {
+    ShapeRenderer* sprite = Shape(ShapeRenderer::Shape::Sprite, {0, 0, 10}, {2, 1, 1});
+    sprite->sprite = "UI/Icons/Lock";
+    ShapeRenderer* text = Shape(ShapeRenderer::Shape::Text, {0, 0, 20}, {1, 1, 1});
+    text->text = "Boss";
+    const DrawList list = Draw();
+    ASSERT_EQ(list.items.size(), 2u);
+    const DrawItem& label = list.items[0];  // the farther
+    const DrawItem& picture = list.items[1];
+    EXPECT_EQ(label.kind, DrawKind::Text);
+    EXPECT_EQ(label.text, "Boss");
+    EXPECT_EQ(picture.kind, DrawKind::Image);
+    EXPECT_EQ(picture.sprite, "UI/Icons/Lock");
+    // At depth 10 one unit spans 100 / (2 * 10) = 5 pixels.
+    EXPECT_NEAR(picture.width, 10.0f, 1e-3f);
+    EXPECT_NEAR(picture.height, 5.0f, 1e-3f);
+    EXPECT_NEAR(picture.x + picture.width / 2, 100.0f, 1e-3f);
+    EXPECT_NEAR(picture.y + picture.height / 2, 50.0f, 1e-3f);
+    EXPECT_NEAR(label.fontSize, 2.5f, 1e-3f);
+}
+
+}  // namespace

@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The game in its window on a virtual display: a scripted run writes a screenshot, and its regions are
+# looked at, never its exact pixels: the loading window's title is drawn (many colours, the warm ones of
+# its letters), the background is not one colour, and the program still saves and exits 0.
+set -uo pipefail
+orvane="$1"
+regions="$2"
+if ! command -v Xvfb >/dev/null 2>&1; then
+    echo "SKIPPED: Xvfb is not installed (scripts/deps.sh installs it)"
+    exit 77
+fi
+dir="$(mktemp -d)"
+xvfb=""
+cleanup() {
+    [ -n "$xvfb" ] && kill "$xvfb" 2>/dev/null && wait "$xvfb" 2>/dev/null
+    rm -rf "$dir"
+}
+trap cleanup EXIT
+
+# A display number nobody holds; another server may take it between the look and the start, so a
+# server that dies at once makes the next number be tried.
+display=""
+for n in $(seq 90 140); do
+    [ -e "/tmp/.X$n-lock" ] || [ -e "/tmp/.X11-unix/X$n" ] && continue
+    Xvfb ":$n" -screen 0 1280x800x24 -nolisten tcp >"$dir/xvfb.log" 2>&1 &
+    xvfb=$!
+    for _ in $(seq 50); do
+        [ -e "/tmp/.X11-unix/X$n" ] && break
+        kill -0 "$xvfb" 2>/dev/null || break
+        sleep 0.1
+    done
+    if kill -0 "$xvfb" 2>/dev/null && [ -e "/tmp/.X11-unix/X$n" ]; then
+        display=":$n"
+        break
+    fi
+    wait "$xvfb" 2>/dev/null
+    xvfb=""
+done
+if [ -z "$display" ]; then
+    echo "FAIL: no virtual display could be started"
+    cat "$dir/xvfb.log"
+    exit 1
+fi
+
+printf '# the loading window, a few frames in\nframes 3\n' >"$dir/look.txt"
+# Under the address sanitizer the leak check is off for this one run: the desktop bus and the X
+# libraries that SDL loads (and unloads at exit) keep a few hundred bytes for good, beyond our reach.
+# The same program's own allocations are checked by every headless test.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY="$display" timeout 60 "$orvane" --fast --data-dir "$dir/data" --script "$dir/look.txt" \
+    --screenshot "$dir/shot.png" >"$dir/out" 2>&1 </dev/null
+rc=$?
+failures=0
+fail() {
+    echo "FAIL: $1"
+    failures=$((failures + 1))
+}
+[ "$rc" -eq 0 ] || fail "exit $rc, not 0"
+grep -qF "orvane: screenshot written to $dir/shot.png" "$dir/out" || fail "no screenshot written"
+grep -qF "orvane: saved to" "$dir/out" || fail "the game did not save on its way out"
+if grep -qF "running headless" "$dir/out"; then fail "the window did not open"; fi
+[ "$failures" -eq 0 ] || { cat "$dir/out"; exit 1; }
+
+# Title band, top strip, bottom strip, and the whole picture.
+"$regions" "$dir/shot.png" 0.3 0.28 0.7 0.45 0 0 1 0.08 0 0.92 1 1 0 0 1 1 >"$dir/regions" || fail "unreadable picture"
+cat "$dir/regions"
+read -r _ width height < <(grep '^size' "$dir/regions")
+[ "$width" -ge 640 ] && [ "$height" -ge 360 ] || fail "a picture of $width x $height"
+field() {  # region number (1-based), field name
+    grep '^region' "$dir/regions" | sed -n "${1}p" | awk -v name="$2" '{ for (i = 1; i < NF; i++) if ($i == name) print $(i + 1) }'
+}
+[ "$(field 1 colours)" -ge 12 ] || fail "the title band holds $(field 1 colours) colours: no text drawn"
+[ "$(field 1 warm)" -ge 500 ] || fail "the title band holds $(field 1 warm) warm pixels: the title's letters are missing"
+top="$(grep '^region' "$dir/regions" | sed -n 2p | awk '{print $11 + $12 + $13}')"
+bottom="$(grep '^region' "$dir/regions" | sed -n 3p | awk '{print $11 + $12 + $13}')"
+[ $((bottom - top)) -ge 12 ] || [ $((top - bottom)) -ge 12 ] || fail "top ($top) and bottom ($bottom) look alike: a uniform background"
+[ "$(field 4 colours)" -ge 30 ] || fail "the whole picture holds $(field 4 colours) colours"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "the window's screenshot shows the loading window"
