@@ -219,6 +219,18 @@ TEST_F(SoundsTest, TrackVolumesAreDecibelsOfTheNormalisedVolume) {
     EXPECT_NEAR(Parameter("SfxVolume"), -6.0206f, 1e-3f);
     EXPECT_NEAR(settings.sfxVolume, 0.5f, 1e-4f);
     EXPECT_TRUE(settings.sfxOn);
+
+    // Applying the fields: the volumes in decibels, a track switched off at -80 dB.
+    settings.uiVolume = 0.5f;
+    settings.musicOn = false;
+    settings.ApplyTrackVolumes();
+    EXPECT_NEAR(Parameter("UIVolume"), -6.0206f, 1e-3f);
+    EXPECT_FLOAT_EQ(Parameter("MusicVolume"), -80.0f);
+    EXPECT_NEAR(Parameter("SfxVolume"), -6.0206f, 1e-3f);
+    settings.overrideMixerSettings = false;
+    settings.musicOn = true;
+    settings.ApplyTrackVolumes();
+    EXPECT_FLOAT_EQ(Parameter("MusicVolume"), -80.0f) << "the mixer keeps its own values";
 }
 
 TEST_F(SoundsTest, TheMusicFadesOutOnDeathAndBackOnRevivalAndAStoppedFadeLeavesLaterFadesWhole) {
