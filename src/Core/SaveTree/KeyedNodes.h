@@ -173,13 +173,10 @@ private:
         std::memcpy(to, &head, sizeof(Word));
         std::memcpy(to + n - sizeof(Word), &tail, sizeof(Word));
     }
-    // Room for one more entry. The first array is made inline, as every record's constructor needs one.
-    void Reserve() {
-        if (capacity_ == 0) {
-            entries_ = arena_.Get().NewArray<Entry>(FirstCapacity);
-            capacity_ = FirstCapacity;
-        } else if (count_ == capacity_) {
-            Grow(capacity_ * 2);
+    // Room for one more entry: inline a check only, as every child a record's constructor makes asks.
+    [[gnu::always_inline]] void Reserve() {
+        if (count_ == capacity_) {
+            Grow(capacity_ == 0 ? FirstCapacity : capacity_ * 2);
         }
     }
     void Grow(int32_t capacity);
