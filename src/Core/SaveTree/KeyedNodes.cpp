@@ -20,8 +20,19 @@ size_t HashOf(std::string_view key) {
         std::memcpy(&word, p, 8);
         hash = (hash ^ word) * 0xff51afd7ed558ccdu;
     }
+    // The rest, under 8 bytes, as loads that may overlap (the length is in the hash already): a copy
+    // of n bytes into a word would be read back before its byte stores reach it, which stalls.
     uint64_t tail = 0;
-    std::memcpy(&tail, p, n);
+    if (n >= 4) {
+        uint32_t head = 0;
+        uint32_t last = 0;
+        std::memcpy(&head, p, 4);
+        std::memcpy(&last, p + n - 4, 4);
+        tail = (uint64_t{head} << 32) | last;
+    } else if (n > 0) {
+        tail = (uint64_t{static_cast<unsigned char>(p[0])} << 16) |
+               (uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) | static_cast<unsigned char>(p[n - 1]);
+    }
     hash = (hash ^ tail) * 0xc4ceb9fe1a85ec53u;
     hash = (hash ^ (hash >> 29)) * 0xff51afd7ed558ccdu;
     return static_cast<size_t>(hash ^ (hash >> 32));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <cstring>
 #include <string_view>
@@ -12,9 +13,9 @@ namespace Orvane::Core {
 
 // String keys to owned nodes, in insertion order, as a keyed node and a dictionary node keep them.
 // Small sets are searched in order; larger ones get an open-addressing index of entry positions, so
-// lookups of read keys and of feature keys allocate nothing. Nodes, keys and the entry array live in the
-// tree's arena; a node lives until the set is destroyed, also one displaced by a later one under its
-// key: whoever still points at it keeps a live object, merely one outside the tree.
+// lookups of read keys and of feature keys allocate nothing. Nodes, keys and entry arrays past the first
+// few entries live in the tree's arena; a node lives until the set is destroyed, also one displaced by a
+// later one under its key: whoever still points at it keeps a live object, merely one outside the tree.
 class KeyedNodes {
 public:
     struct Entry {
@@ -77,8 +78,8 @@ public:
 
 private:
     static constexpr int32_t LinearLimit = 16;
-    // Most records have a handful of children. A grown array leaves the smaller one unused in the
-    // arena, which costs less than room that every small record would carry.
+    // Most records have a handful of children, kept in the set itself. A larger set moves them to
+    // the arena.
     static constexpr int32_t FirstCapacity = 4;
     // What Expect reserves at most: a hostile count costs no more than this.
     static constexpr uint32_t MostExpected = 4096;
@@ -173,12 +174,9 @@ private:
         std::memcpy(to, &head, sizeof(Word));
         std::memcpy(to + n - sizeof(Word), &tail, sizeof(Word));
     }
-    // Room for one more entry. The first array is made inline, as every record's constructor needs one.
-    void Reserve() {
-        if (capacity_ == 0) {
-            entries_ = arena_.Get().NewArray<Entry>(FirstCapacity);
-            capacity_ = FirstCapacity;
-        } else if (count_ == capacity_) {
+    // Room for one more entry: inline a check only, as every child a record's constructor makes asks.
+    [[gnu::always_inline]] void Reserve() {
+        if (count_ == capacity_) {
             Grow(capacity_ * 2);
         }
     }
@@ -188,15 +186,19 @@ private:
     void Displace(BaseDataModel* node);
 
     NodeArenaRef arena_;
-    // In the arena; a full array is copied into one twice its size, the old one left unused.
-    Entry* entries_ = nullptr;
+    // The first entries are in firstEntries_; past them the array is in the arena, a full one copied
+    // into one twice its size and the old one left unused.
+    Entry* entries_ = reinterpret_cast<Entry*>(firstEntries_);
     int32_t count_ = 0;
-    int32_t capacity_ = 0;
+    int32_t capacity_ = FirstCapacity;
     uint64_t keyBits_ = 0;
     // Entry positions + 1 (0 is an empty slot); a power of two in size, at most half full. Empty while
     // the set is small enough to search in order.
     std::vector<int32_t> slots_;
     Displaced* displaced_ = nullptr;
+    // Right after the record's own fields, so that building and reading a record stays on its few
+    // cache lines instead of reaching for an array elsewhere. Not constructed: entries are stored.
+    alignas(Entry) std::byte firstEntries_[FirstCapacity * sizeof(Entry)];
 };
 
 }  // namespace Orvane::Core

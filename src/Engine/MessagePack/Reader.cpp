@@ -482,10 +482,9 @@ void Reader::ExpectEnd() const {
         throw ReadError("end of input", fmt::format("{} trailing bytes", Remaining()), position_);
     }
     if (depth_ > 0) {
-        throw ReadError(
-            "end of input",
-            fmt::format("a map or array still open with {} elements to come", levels_[depth_ - 1]),
-            position_);
+        throw ReadError("end of input",
+                        fmt::format("a map or array still open with {} elements to come", remaining_),
+                        position_);
     }
 }
 

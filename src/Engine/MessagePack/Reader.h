@@ -187,11 +187,10 @@ private:
     void OpenContainer(uint64_t count, bool map, size_t start);
     // The header of a container of `elements` elements (checked already) has been consumed.
     void OpenLevel(uint64_t elements) {
-        if (depth_ > 0) {
-            --levels_[depth_ - 1];
-        }
+        --remaining_;
         if (elements > 0) {
-            levels_[depth_++] = elements;
+            levels_[depth_++] = remaining_;
+            remaining_ = elements;
         } else {
             CloseFinishedLevels();
         }
@@ -205,21 +204,24 @@ private:
     // One whole value has been consumed at the current level; closes the levels it completes.
     void CountValue() {
         // A level can only be finished by its own last element, so the walk outwards starts at zero.
-        if (depth_ > 0 && --levels_[depth_ - 1] == 0) {
+        if (--remaining_ == 0) {
             CloseFinishedLevels();
         }
     }
     void CloseFinishedLevels() {
-        while (depth_ > 0 && levels_[depth_ - 1] == 0) {
-            --depth_;
+        while (depth_ > 0 && remaining_ == 0) {
+            remaining_ = levels_[--depth_];
         }
     }
 
     std::span<const uint8_t> bytes_;
     size_t position_ = 0;
+    // Elements still to come at the innermost open level: one counter that every value's read counts
+    // down. Outside any level it starts too high to reach zero, as no input holds that many values.
+    uint64_t remaining_ = ~uint64_t{0};
     int depth_ = 0;
     bool narrowedFloat_ = false;
-    // Elements still to come at each open level.
+    // What remaining_ was at each enclosing level when the next one opened.
     std::array<uint64_t, MaxDepth> levels_{};
 };
 
