@@ -12,7 +12,7 @@ namespace Orvane::Features::GameResources {
 namespace {
 
 ResourcesRepository& Resources(Core::GameContext& ctx) {
-    return *ctx.Get<ResourcesRepository>();
+    return ResourcesRepository::Of(ctx);
 }
 
 void AppendSprite(Engine::TextBuilder& text, const ResourceData& entry) {

@@ -7,16 +7,16 @@
 namespace Orvane::Features::GameResources {
 
 void ResourceData::Construct(Core::GameContext& ctx) {
-    const ResourceModel* model = ctx.Get<ResourcesRepository>()->Get(key);
+    const ResourceModel* model = ResourcesRepository::Of(ctx).Get(key);
     icon = model->staticData != nullptr ? model->staticData->icon : std::string();
 }
 
 void ResourceData::Apply(Core::GameContext& ctx) {
-    Add(*ctx.Get<ResourcesRepository>(), *this);
+    Add(ResourcesRepository::Of(ctx), *this);
 }
 
 void ResourceData::ApplySilent(Core::GameContext& ctx) {
-    ctx.Get<ResourcesRepository>()->AddWithoutNotify(*this);
+    ResourcesRepository::Of(ctx).AddWithoutNotify(*this);
 }
 
 }  // namespace Orvane::Features::GameResources

@@ -83,7 +83,7 @@ void BuildWalletWindow(Engine::GameObject& root) {
     Fill(dim, Looks::Dim);
 
     Engine::GameObject& panel = view.Panel("Panel");
-    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {900.0f, 1300.0f});
+    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {900.0f, 640.0f});
     Fill(panel, Looks::Panel);
     Engine::GameObject* header = Engine::GameObject::Create("Header", &panel.transform());
     auto* caption = header->AddComponent<Engine::RichText>();

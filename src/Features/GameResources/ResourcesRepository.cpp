@@ -54,6 +54,13 @@ void ResourcesRepository::Init(Core::GameContext& ctx) {
     ResourceConsoleCommands::Add(*this, ctx);
 }
 
+ResourcesRepository& ResourcesRepository::Of(Core::GameContext& ctx) {
+    ResourcesRepository* repository = ctx.Find<ResourcesRepository>();
+    if (repository == nullptr)
+        throw std::logic_error("The game has no resources repository");
+    return *repository;
+}
+
 ResourceModel& ResourcesRepository::ModelOf(std::string_view key) const {
     ResourceModel* model = nullptr;
     if (models == nullptr || !Core::TryGet(*models, Core::StringHash(key), model) || model == nullptr)

@@ -38,6 +38,9 @@ public:
     ResourcesRepository(const ResourcesRepository&) = delete;
     ResourcesRepository& operator=(const ResourcesRepository&) = delete;
 
+    // The game's repository; throws std::logic_error when the context has none.
+    static ResourcesRepository& Of(Core::GameContext& ctx);
+
     // Publishes itself, then gives every configured resource its model, in designer order.
     void Init(Core::GameContext& ctx) override;
 

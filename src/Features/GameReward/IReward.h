@@ -5,6 +5,7 @@
 #include <string>
 #include <utility>
 
+#include "Core/Utils/List.h"
 #include "Features/Inventory/Rarity.h"
 
 namespace Orvane::Core {
@@ -83,5 +84,8 @@ public:
 private:
     std::unique_ptr<IReward> reward_;
 };
+
+// Rewards to apply or show together; as a rule rented from Core::ListPool<Reward>.
+using RewardList = Core::List<Reward>;
 
 }  // namespace Orvane::Features::GameReward

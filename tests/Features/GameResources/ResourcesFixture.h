@@ -12,15 +12,15 @@
 
 namespace Orvane::Tests {
 
-// The resources repository over its own save node with three resources: "Money" and "Hard" sold in the
-// store, "Wood" not.
+// The resources repository over its own save node with four resources: "Money" and "Hard" sold in the
+// store, "Wood" and the companion currency "Companion1" not.
 class ResourcesFixture {
 public:
     class Root final : public Core::DataModel {};
 
     ResourcesFixture() {
         provider.data = {Resource("Money", "Bucks_icon", true), Resource("Hard", "Gem_icon", true),
-                         Resource("Wood", "Wood", false)};
+                         Resource("Wood", "Wood", false), Resource("Companion1", "Corvin_1", false)};
         provider.Provide(ctx).GetResult();
         repository.Setup(root);
         repository.Init(ctx);

@@ -16,7 +16,7 @@ class ResourcesRepositoryTest : public ::testing::Test, public Tests::ResourcesF
 
 TEST_F(ResourcesRepositoryTest, EveryConfiguredResourceHasAModelAndASaveEntryInDesignerOrder) {
     EXPECT_EQ(ctx.Find<ResourcesRepository>(), &repository);
-    ASSERT_EQ(repository.models->iteration.length, 3);
+    ASSERT_EQ(repository.models->iteration.length, 4);
     EXPECT_EQ(Core::GetByIndex(*repository.models, 1)->staticData->key, "Hard");
     ASSERT_NE(repository.data, nullptr);
     EXPECT_TRUE(repository.data->ContainsKey("Wood"));
