@@ -67,9 +67,10 @@ TEST_F(CostExtensionsTest, BuyingPaysOnlyACoveredPrice) {
     EXPECT_DOUBLE_EQ(Amount("Wood"), 6.0);
 
     // The releasing forms give the list back to the pool.
+    auto last = Cost({{"Wood", 6.0}});
     const int32_t idle = Core::ListPool<ResourceData>::pool().cachedObjects.length;
-    EXPECT_TRUE(TryBuy(Cost({{"Wood", 6.0}}), ctx, false));
-    EXPECT_EQ(Core::ListPool<ResourceData>::pool().cachedObjects.length, idle);
+    EXPECT_TRUE(TryBuy(std::move(last), ctx, false));
+    EXPECT_EQ(Core::ListPool<ResourceData>::pool().cachedObjects.length, idle + 1);
     EXPECT_DOUBLE_EQ(Amount("Wood"), 0.0);
 }
 
