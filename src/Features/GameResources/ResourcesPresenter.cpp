@@ -15,6 +15,7 @@
 #include "Features/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
+#include "StatefulUI/StatefulUiUtils.h"
 
 namespace Orvane::Features::GameResources {
 
@@ -74,6 +75,16 @@ void ResourcesPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
         },
         true);
     Core::ListPool<ResourceModel*>::Release(std::move(discovered));
+}
+
+void ResourcesPresenter::Open(Core::GameContext& context) {
+    BasePresenter::Open(context);
+    // The container's grid places only active rows and lays out only when asked: now that the window
+    // is shown.
+    if (view != nullptr && view->view != nullptr)
+        if (StatefulUI::ContainerReference* items = view->view->GetContainer(ContainerRole::Items))
+            if (items->container != nullptr)
+                StatefulUI::StatefulUiUtils::ForceRebuildLayout(items->container->gameObject());
 }
 
 void BuildWalletWindow(Engine::GameObject& root) {

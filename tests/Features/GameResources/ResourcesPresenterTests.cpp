@@ -11,12 +11,14 @@
 #include "Core/Pools/CompositePool.h"
 #include "Core/Pools/ListPool.h"
 #include "Engine/Log.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
 #include "Features/GameResources/CostExtensions.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Keys/CurrencyKeys.h"
+#include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewCapture.h"
 #include "Support/GameHarness.h"
@@ -87,6 +89,15 @@ TEST_F(BootedResourcesTest, EveryCurrencyKeyIsConfiguredAndTheWalletListsTheDisc
         EXPECT_EQ(rows[i].images.at("Icon"), expected[i].first) << i;
         EXPECT_EQ(rows[i].texts.at("Value"), expected[i].second) << i;
     }
+
+    // The rows stand side by side in the window, not on top of one another.
+    const StatefulUI::BaseContainerView& container =
+        *wallet->view->view->GetContainer(StatefulUI::ContainerRole::Items)->container;
+    const Engine::Vector2 first =
+        Engine::RectTransform::Of(container.instances.data[0]->gameObject())->anchoredPosition();
+    const Engine::Vector2 second =
+        Engine::RectTransform::Of(container.instances.data[1]->gameObject())->anchoredPosition();
+    EXPECT_NE(first, second);
 
     ASSERT_TRUE(wallet->view->view->GetButton(StatefulUI::ButtonRole::Close)->Button->Press());
     EXPECT_FALSE(wallet->Opened);
