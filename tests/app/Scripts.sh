@@ -53,6 +53,31 @@ play "windows" 0 "tapped Close of ABView" --script "$dir/windows.txt"
 printf 'open PopUp\ntap Close\n' >"$dir/notap.txt"
 play "no such button" 3 "$dir/notap.txt:2: the top window PopUp has no button Close" --script "$dir/notap.txt"
 
+# Resources earned and paid from the console, kept by the save, and listed in the wallet window.
+cat >"$dir/give.txt" <<'EOF2'
+print resources
+expect resources: none
+give Money 150
+expect gave 150 Money (now 150)
+give Wood 2.5
+pay Money 40
+expect paid 40 Money (now 110)
+pay Wood 3
+expect not paid: 3 Wood needed, 2.5 held
+print resources
+expect resources: Money 110, Wood 2.5
+open WalletView
+print view WalletView
+expect Items[1]: text Value = "2.5"
+EOF2
+play "resources" 0 "opened WalletView" --script "$dir/give.txt"
+printf 'print resources\nexpect resources: Money 110, Wood 2.5\n' >"$dir/kept.txt"
+play "resources kept" 0 "resources: Money 110, Wood 2.5" --script "$dir/kept.txt"
+printf 'give Gold 1\n' >"$dir/nogold.txt"
+play "unknown resource" 3 "$dir/nogold.txt:1: 'Gold' is no resource" --script "$dir/nogold.txt"
+printf 'give Money -5\n' >"$dir/negative.txt"
+play "negative amount" 3 "$dir/negative.txt:1: '-5' is no positive amount" --script "$dir/negative.txt"
+
 # The save left by the failed runs is whole: the next run loads it.
 printf 'frames 1\n' >"$dir/one.txt"
 play "after a failed run" 0 "the save was loaded" --script "$dir/one.txt"

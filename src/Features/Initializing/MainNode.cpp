@@ -4,6 +4,7 @@
 
 #include "Features/AB/ABRepository.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
+#include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Settings/SettingsModel.h"
 #include "Features/StatsigAB/StatSigAbRepository.h"
 
@@ -33,7 +34,7 @@ constexpr RepositoryPlace Order[] = {
     {13, "ExpensiveTrainingRepository"},
     {14, "ItemDropRepository"},
     {15, "InventoryRepository"},
-    {16, "ResourcesRepository"},
+    {16, "ResourcesRepository", "ResourceDataModel", &Create<GameResources::ResourcesRepository>},
     {17, "LocationRepository"},
     {18, "QuestRepository"},
     {19, "TemporaryLocationRepository"},

@@ -1,0 +1,20 @@
+#include "Core/Context/TypeRegistry.h"
+#include "Core/Providers/DataProvider.h"
+#include "Engine/Scene/Templates.h"
+#include "Features/GameResources/ResourceStaticData.h"
+#include "Features/GameResources/ResourcesPresenter.h"
+#include "Features/GameResources/ResourcesRepository.h"
+
+namespace Orvane::Features::GameResources {
+
+void RegisterGameResources() {
+    Core::TypeRegistry<Core::DataProvider>::Register<ResourceStaticDataProvider>(
+        "ResourceStaticDataProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<ResourceRepositoryProvider>(
+        "ResourceRepositoryProvider");
+    Core::TypeRegistry<UI::BasePresenter>::Register<ResourcesPresenter>("ResourcesPresenter");
+    Engine::Templates::RegisterBuiltIn(ResourcesPresenter::WindowTemplate, &BuildWalletWindow);
+    Engine::Templates::RegisterBuiltIn(ResourcesPresenter::ItemKey, &BuildWalletItem);
+}
+
+}  // namespace Orvane::Features::GameResources

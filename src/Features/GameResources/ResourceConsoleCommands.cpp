@@ -1,0 +1,135 @@
+#include "Features/GameResources/ResourceConsoleCommands.h"
+
+#include <charconv>
+#include <cmath>
+#include <exception>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "Core/Pools/ListPool.h"
+#include "Core/Utils/StringHash.h"
+#include "Engine/Console/Console.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Text/Printable.h"
+#include "Features/GameResources/CostExtensions.h"
+#include "Features/GameResources/ResourceRepositoryExtension.h"
+#include "Features/GameResources/ResourcesRepository.h"
+
+namespace Orvane::Features::GameResources {
+
+namespace {
+
+using Engine::Console;
+using Engine::ConsoleError;
+using Engine::Printable;
+
+// Which repository this game's commands drive.
+struct Driven {
+    ResourcesRepository* repository = nullptr;
+    Core::GameContext* ctx = nullptr;
+};
+
+constexpr const char* Commands[] = {"print resources", "give", "pay"};
+
+template <class Body>
+Console::Handler Guarded(Body body) {
+    return [body](Console& console, const Console::Arguments& arguments) {
+        const Driven& driven = Engine::Runtime::Slot<Driven>();
+        if (driven.repository == nullptr)
+            throw ConsoleError("the game has no resources");
+        try {
+            body(console, *driven.repository, *driven.ctx, arguments);
+        } catch (const ConsoleError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ConsoleError(e.what());
+        }
+    };
+}
+
+// Shortest text that reads back as the same number: scripts compare exact amounts.
+std::string Number(double value) {
+    return fmt::format("{}", value);
+}
+
+ResourceModel& Configured(const ResourcesRepository& repository, const std::string& key) {
+    ResourceStaticData* configuration = nullptr;
+    if (!Core::TryGet(*repository.staticData, Core::StringHash(key), configuration) ||
+        configuration->key != key)
+        throw ConsoleError(fmt::format("'{}' is no resource", Printable(key)));
+    return repository.ModelOf(key);
+}
+
+double Amount(const std::string& word) {
+    double value = 0.0;
+    const char* end = word.data() + word.size();
+    const auto [parsed, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc() || parsed != end || !std::isfinite(value) || value <= 0.0)
+        throw ConsoleError(fmt::format("'{}' is no positive amount", Printable(word)));
+    return value;
+}
+
+void PrintResources(Console& console, ResourcesRepository& repository, Core::GameContext&,
+                    const Console::Arguments&) {
+    std::string line = "resources:";
+    bool any = false;
+    for (int32_t i = 0; i < repository.staticData->iteration.length; ++i) {
+        const std::string& key = Core::GetByIndex(*repository.staticData, i)->key;
+        const ResourceModel& model = repository.ModelOf(key);
+        if (!model.data->discovered->Value())
+            continue;
+        line += fmt::format("{} {} {}", any ? "," : "", key, Number(model.Amount()));
+        any = true;
+    }
+    console.Print(any ? line : line + " none");
+}
+
+void Give(Console& console, ResourcesRepository& repository, Core::GameContext&,
+          const Console::Arguments& arguments) {
+    const std::string& key = arguments.words[0];
+    ResourceModel& model = Configured(repository, key);
+    const double amount = Amount(arguments.words[1]);
+    Add(repository, ResourceData(key, amount));
+    console.Print(fmt::format("gave {} {} (now {})", Number(amount), key, Number(model.Amount())));
+}
+
+void Pay(Console& console, ResourcesRepository& repository, Core::GameContext& ctx,
+         const Console::Arguments& arguments) {
+    const std::string& key = arguments.words[0];
+    ResourceModel& model = Configured(repository, key);
+    const double amount = Amount(arguments.words[1]);
+    std::unique_ptr<CostList> price = Core::ListPool<ResourceData>::Rent();
+    Core::Add(*price, ResourceData(key, amount));
+    // No store window from the console: a short amount is simply not paid.
+    if (TryBuy(std::move(price), ctx, false))
+        console.Print(fmt::format("paid {} {} (now {})", Number(amount), key, Number(model.Amount())));
+    else
+        console.Print(
+            fmt::format("not paid: {} {} needed, {} held", Number(amount), key, Number(model.Amount())));
+}
+
+}  // namespace
+
+void ResourceConsoleCommands::Add(ResourcesRepository& repository, Core::GameContext& ctx) {
+    Driven& driven = Engine::Runtime::Slot<Driven>();
+    driven.repository = &repository;
+    driven.ctx = &ctx;
+    Console& console = Console::Current();
+    console.AddCommand("print resources", 0, 0, Guarded(&PrintResources));
+    console.AddCommand("give", 2, 2, Guarded(&Give));
+    console.AddCommand("pay", 2, 2, Guarded(&Pay));
+}
+
+void ResourceConsoleCommands::Remove(const ResourcesRepository& repository) {
+    if (Engine::Runtime::TryCurrent() == nullptr)
+        return;
+    Driven& driven = Engine::Runtime::Slot<Driven>();
+    if (driven.repository != &repository)
+        return;
+    driven = Driven{};
+    for (const char* name : Commands)
+        Console::Current().RemoveCommand(name);
+}
+
+}  // namespace Orvane::Features::GameResources

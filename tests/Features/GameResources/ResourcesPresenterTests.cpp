@@ -1,0 +1,135 @@
+#include "Features/GameResources/ResourcesPresenter.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "Core/Context/GameContext.h"
+#include "Core/Pools/ComponentReference.h"
+#include "Core/Pools/CompositePool.h"
+#include "Core/Pools/ListPool.h"
+#include "Engine/Log.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Selectable.h"
+#include "Features/GameResources/CostExtensions.h"
+#include "Features/GameResources/ResourceRepositoryExtension.h"
+#include "Features/GameResources/ResourcesRepository.h"
+#include "Features/Initializing/OrvaneBoot.h"
+#include "Features/Keys/CurrencyKeys.h"
+#include "StatefulUI/ContainerView.h"
+#include "StatefulUI/StatefulComponent.h"
+#include "StatefulUI/ViewCapture.h"
+#include "Support/GameHarness.h"
+
+namespace Orvane::Features::GameResources {
+namespace {
+
+// The booted game with its own resource data and window manager.
+class BootedResourcesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.Boot();
+        game.AdvanceSeconds(1.0);
+        ctx = game.Host().Boot()->gameContext;
+        ui = ctx->Find<UI::UIModule>();
+        resources = ctx->Find<ResourcesRepository>();
+        ASSERT_NE(ui, nullptr);
+        ASSERT_NE(resources, nullptr);
+    }
+
+    // A store window stand-in under `key`: any presenter on any window root.
+    void RegisterStoreWindow(const char* key) {
+        auto& presenter = storeWindows.emplace_back(std::make_unique<UI::BasePresenter>());
+        presenter->key = key;
+        UI::RegisterPresenter(*ctx, *presenter);
+        ctx->Get<Core::CompositePool<UI::UIView>>()
+            ->RegisterPool(*ctx, key,
+                           Core::ComponentReference<UI::UIView>(ResourcesPresenter::WindowTemplate), false, 0)
+            .GetResult();
+    }
+    std::vector<std::string> OpenWindows() const {
+        std::vector<std::string> keys;
+        for (const auto& [order, presenter] : ui->OpenWindows())
+            keys.push_back(presenter->key);
+        return keys;
+    }
+    std::unique_ptr<CostList> Cost(std::vector<std::pair<std::string, double>> entries) {
+        auto cost = Core::ListPool<ResourceData>::Rent();
+        for (auto& [key, value] : entries)
+            Core::Add(*cost, ResourceData(key, value));
+        return cost;
+    }
+
+    // Outlive the game, whose window manager holds them.
+    std::vector<std::unique_ptr<UI::BasePresenter>> storeWindows;
+    Tests::GameHarness game;
+    Core::GameContext* ctx = nullptr;
+    UI::UIModule* ui = nullptr;
+    ResourcesRepository* resources = nullptr;
+};
+
+TEST_F(BootedResourcesTest, EveryCurrencyKeyIsConfiguredAndTheWalletListsTheDiscoveredOnesInDesignerOrder) {
+    for (const std::string& key : Keys::CurrencyKeys::GetNames())
+        EXPECT_NO_THROW((void)resources->ModelOf(key)) << key;
+    Add(*resources, ResourceData("Wood", 12.0));
+    Add(*resources, ResourceData("Money", 1500.0));
+    resources->AddWithoutNotify(ResourceData("Hard", 3.0));
+
+    ui->Open(ResourcesPresenter::WindowKey);
+    UI::BasePresenter* wallet = ui->Get(ResourcesPresenter::WindowKey);
+    ASSERT_NE(dynamic_cast<ResourcesPresenter*>(wallet), nullptr);
+    const StatefulUI::ViewCapture capture = StatefulUI::CaptureView(*wallet->view->view);
+    const auto& rows = capture.containers.at("Items");
+    ASSERT_EQ(rows.size(), 3u);
+    const std::pair<const char*, const char*> expected[] = {
+        {"Bucks_icon", "1.5K"}, {"Gem_icon", "3"}, {"Wood", "12"}};
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+        EXPECT_EQ(rows[i].images.at("Icon"), expected[i].first) << i;
+        EXPECT_EQ(rows[i].texts.at("Value"), expected[i].second) << i;
+    }
+
+    // The rows stand side by side in the window, not on top of one another.
+    const StatefulUI::BaseContainerView& container =
+        *wallet->view->view->GetContainer(StatefulUI::ContainerRole::Items)->container;
+    const Engine::Vector2 first =
+        Engine::RectTransform::Of(container.instances.data[0]->gameObject())->anchoredPosition();
+    const Engine::Vector2 second =
+        Engine::RectTransform::Of(container.instances.data[1]->gameObject())->anchoredPosition();
+    EXPECT_NE(first, second);
+
+    ASSERT_TRUE(wallet->view->view->GetButton(StatefulUI::ButtonRole::Close)->Button->Press());
+    EXPECT_FALSE(wallet->Opened);
+    game.AdvanceSeconds(0.5);
+    Add(*resources, ResourceData("Pills", 1.0));
+    ui->Open(ResourcesPresenter::WindowKey);
+    EXPECT_EQ(StatefulUI::CaptureView(*wallet->view->view).containers.at("Items").size(), 4u)
+        << "a new opening lists the resource discovered since";
+}
+
+TEST_F(BootedResourcesTest,
+       ABuyAttemptShortInTwoBuyableResourcesOpensTheirStoreWindowsInListOrderAndPaysNothing) {
+    RegisterStoreWindow(BuyWindows::Crystal);
+    RegisterStoreWindow(BuyWindows::Resource);
+    Add(*resources, ResourceData("Wood", 5.0));
+    auto cost = Cost({{"Wood", 5.0}, {"Hard", 10.0}, {"Money", 100.0}});
+
+    EXPECT_TRUE(resources->IsEnough(*cost, *ctx, true, false)) << "the store could sell what is short";
+    EXPECT_TRUE(OpenWindows().empty());
+    EXPECT_FALSE(TryBuy(std::move(cost), *ctx, true));
+    EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"CrystalBuyView", "ResourceBuyView"}));
+    EXPECT_DOUBLE_EQ(resources->ModelOf("Wood").Amount(), 5.0);
+}
+
+TEST_F(BootedResourcesTest, AStoreWindowWithoutPresenterIsLoggedAndTheCheckStillFails) {
+    auto cost = Cost({{"HeistTicket", 1.0}});
+    EXPECT_FALSE(TryBuy(std::move(cost), *ctx, true));
+    const auto errors = game.Log().Texts(Engine::LogLevel::Error);
+    EXPECT_NE(std::find(errors.begin(), errors.end(), "No presenters registered for key TicketBuyView"),
+              errors.end());
+    EXPECT_TRUE(OpenWindows().empty());
+}
+
+}  // namespace
+}  // namespace Orvane::Features::GameResources
