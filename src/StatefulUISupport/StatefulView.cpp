@@ -5,6 +5,8 @@
 namespace Orvane::StatefulUISupport {
 
 StatefulComponent& StatefulView::view() const {
+    if (_statefulComponent.Get() == nullptr)
+        _statefulComponent = gameObject().GetComponent<StatefulComponent>();
     StatefulComponent* component = _statefulComponent.Get();
     if (component == nullptr)
         throw MissingRoleError("The view component carries no stateful view");

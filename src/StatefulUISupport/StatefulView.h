@@ -12,8 +12,9 @@ namespace Orvane::StatefulUISupport {
 // references.
 class StatefulView : public Engine::Component {
 public:
-    // Filled with the stateful view on the same object when the template leaves it empty.
-    Engine::Handle<StatefulComponent> _statefulComponent;
+    // Filled with the stateful view on the same object when the template leaves it empty (at Awake, or
+    // at the first lookup of a view not yet awake).
+    mutable Engine::Handle<StatefulComponent> _statefulComponent;
 
     StatefulComponent& view() const;
 
