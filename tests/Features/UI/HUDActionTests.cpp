@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -209,6 +211,56 @@ TEST(IconsDataProvider, TheShippedRegistryHoldsEveryIconKeyWithASpriteThatLoads)
     EXPECT_EQ(StatefulUISupport::GetIcon(ctx.GetKeyBin<IconData*>(), "Bucks_icon"), nullptr);
     EXPECT_EQ(log.Texts(Engine::LogLevel::Error).back(), "No icon is registered under the key Bucks_icon");
     EXPECT_EQ(ctx.Find<IconsDataProvider>(), nullptr);
+    Core::AssetObjects::Clear();
+}
+
+// Every string under a field whose name speaks of an icon ("icon", "Icon", "bigIcon", "iconKey"), at
+// any depth, with the file that names it.
+void CollectIconKeys(const Engine::AssetNode& node, const std::string& file,
+                     std::vector<std::string>& found) {
+    if (node.IsArray()) {
+        for (const Engine::AssetNode& element : node.Elements())
+            CollectIconKeys(element, file, found);
+        return;
+    }
+    if (!node.IsObject())
+        return;
+    for (const auto& [name, value] : node.Members()) {
+        std::string lower = name;
+        for (char& ch : lower)
+            ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+        if (lower.find("icon") != std::string::npos && value.IsString()) {
+            if (!value.AsString().empty())
+                found.push_back(file + ": " + value.AsString());
+        } else {
+            CollectIconKeys(value, file, found);
+        }
+    }
+}
+
+TEST(IconsDataProvider, EveryIconKeyTheShippedAssetsNameIsRegistered) {
+    const std::filesystem::path folder = Engine::AssetDatabase::DefaultDirectory();
+    Engine::AssetDatabase::InitMain(folder.string());
+    Core::GameContext ctx;
+    IconsDataProvider provider;
+    provider.asset = "UI/IconsData";
+    provider.Provide(ctx).GetResult();
+    std::vector<std::string> named;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+        const std::filesystem::path relative = std::filesystem::relative(entry.path(), folder);
+        if (entry.path().extension() != ".json" || *relative.begin() == "Sprites")
+            continue;
+        std::string key = relative.string();
+        key.resize(key.size() - 5);
+        if (key == "UI/IconsData")
+            continue;
+        CollectIconKeys(Engine::AssetDatabase::Main().Root(key), key, named);
+    }
+    for (const std::string& line : named) {
+        const std::string key = line.substr(line.find(": ") + 2);
+        EXPECT_TRUE(Core::Has(ctx.GetKeyBin<IconData*>(), Core::StringHash(key))) << line;
+    }
+    provider.Dispose(ctx);
     Core::AssetObjects::Clear();
 }
 
