@@ -13,20 +13,20 @@ StatefulUI::StatefulComponent& ViewOf(UIView& root) {
     return *root.view;
 }
 
-Engine::Button& GetButton(UIView& root, Roles::ButtonRole role, bool withClear) {
+Engine::Button& GetButton(UIView& root, StatefulUI::ButtonRole role, bool withClear) {
     Engine::Button& button = GetButton(root, role);
     if (withClear)
         button.onClick.RemoveAllListeners();
     return button;
 }
 
-Engine::Button& SetButton(UIView& root, Roles::ButtonRole role, std::function<void()> action) {
+Engine::Button& SetButton(UIView& root, StatefulUI::ButtonRole role, std::function<void()> action) {
     Engine::Button& button = GetButton(root, role, true);
     button.onClick.AddListener(std::move(action));
     return button;
 }
 
-void SetImage(UIView& root, Roles::ImageRole role, std::string_view iconKey, Core::GameContext& ctx) {
+void SetImage(UIView& root, StatefulUI::ImageRole role, std::string_view iconKey, Core::GameContext& ctx) {
     if (const Engine::Sprite* sprite =
             StatefulUISupport::GetIcon(ctx.GetKeyBin<StatefulUISupport::IconData*>(), iconKey))
         ViewOf(root).SetImageByRawRole(role, sprite);
