@@ -1,6 +1,7 @@
 #include "Engine/Animation/Animator.h"
 
 #include <fmt/format.h>
+#include <algorithm>
 #include <stdexcept>
 
 #include "Engine/Log.h"
@@ -154,6 +155,30 @@ bool Animator::ConsumeTrigger(int32_t id) {
         return false;
     parameter->boolValue = false;
     return true;
+}
+
+void Animator::SetIKPositionWeight(AvatarIKGoal goal, float weight) {
+    goals_[Index(goal)].positionWeight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+void Animator::SetIKRotationWeight(AvatarIKGoal goal, float weight) {
+    goals_[Index(goal)].rotationWeight = std::clamp(weight, 0.0f, 1.0f);
+}
+
+void Animator::SetIKPosition(AvatarIKGoal goal, const Vector3& position) {
+    goals_[Index(goal)].position = position;
+}
+
+void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation) {
+    goals_[Index(goal)].rotation = rotation;
+}
+
+void Animator::RunIKPass(int32_t layerIndex) {
+    gameObject().GetComponents(receivers_);
+    for (Component* component : receivers_)
+        if (auto* receiver = dynamic_cast<IAnimatorIKReceiver*>(component);
+            receiver != nullptr && component->isActiveAndEnabled())
+            receiver->OnAnimatorIK(layerIndex);
 }
 
 }  // namespace Orvane::Engine

@@ -1,15 +1,28 @@
 #pragma once
 
+#include <array>
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "Engine/Math/Vector.h"
 #include "Engine/Scene/Component.h"
 
 namespace Orvane::Engine {
 
 enum class AnimatorParameterType : uint8_t { Float, Int, Bool, Trigger };
+
+// The limbs whose end the inverse-kinematics pass can pull to a goal.
+enum class AvatarIKGoal : uint8_t { LeftFoot, RightFoot, LeftHand, RightHand };
+
+// A component on the animator's object that sets the goals in the inverse-kinematics pass.
+class IAnimatorIKReceiver {
+public:
+    virtual ~IAnimatorIKReceiver() = default;
+    virtual void OnAnimatorIK(int32_t layerIndex) = 0;
+};
 
 // The parameters of a character's or a view's animation controller, by name or by id. The template that
 // builds the object declares them; setting one that is not declared, or with another type, changes
@@ -44,6 +57,19 @@ public:
     // What a transition that fires on the trigger does: true when it was set, and it is reset.
     bool ConsumeTrigger(int32_t id);
 
+    // Inverse-kinematics goals: how strongly (0 to 1, clamped) a limb's end is pulled to a position and
+    // a rotation. They hold what the last pass set.
+    void SetIKPositionWeight(AvatarIKGoal goal, float weight);
+    void SetIKRotationWeight(AvatarIKGoal goal, float weight);
+    void SetIKPosition(AvatarIKGoal goal, const Vector3& position);
+    void SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation);
+    float GetIKPositionWeight(AvatarIKGoal goal) const { return goals_[Index(goal)].positionWeight; }
+    float GetIKRotationWeight(AvatarIKGoal goal) const { return goals_[Index(goal)].rotationWeight; }
+    Vector3 GetIKPosition(AvatarIKGoal goal) const { return goals_[Index(goal)].position; }
+    Quaternion GetIKRotation(AvatarIKGoal goal) const { return goals_[Index(goal)].rotation; }
+    // The pass whoever evaluates the pose runs: every enabled receiver on the object sets its goals.
+    void RunIKPass(int32_t layerIndex = 0);
+
     // Whether the animation events of its clips reach the receivers on its object.
     bool fireEvents() const { return fireEvents_; }
     void SetFireEvents(bool on) { fireEvents_ = on; }
@@ -66,7 +92,17 @@ private:
     Parameter* Writable(int32_t id, AnimatorParameterType type, std::string_view name = {});
     const Parameter* Readable(int32_t id, AnimatorParameterType type) const;
 
+    struct Goal {
+        float positionWeight = 0.0f;
+        float rotationWeight = 0.0f;
+        Vector3 position{0.0f};
+        Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    };
+    static std::size_t Index(AvatarIKGoal goal) { return static_cast<std::size_t>(goal); }
+
     std::vector<Parameter> parameters_;
+    std::array<Goal, 4> goals_{};
+    std::vector<Component*> receivers_;  // kept, so a pass allocates nothing once grown
     bool fireEvents_ = true;
     bool logWarnings_ = true;
 };

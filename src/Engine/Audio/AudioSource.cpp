@@ -100,7 +100,17 @@ void AudioSource::SetTime(float seconds) {
     ++playSerial_;
 }
 
+void AudioSource::SetCustomCurve(AudioSourceCurveType type, AudioCurve curve) {
+    curves_[static_cast<std::size_t>(type)] = std::move(curve);
+}
+
+const AudioCurve& AudioSource::GetCustomCurve(AudioSourceCurveType type) const {
+    return curves_[static_cast<std::size_t>(type)];
+}
+
 float AudioSource::EffectiveVolume() const {
+    if (mute)
+        return 0.0f;
     return outputAudioMixerGroup != nullptr ? volume_ * outputAudioMixerGroup->Gain() : volume_;
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <span>
 #include <string>
 
@@ -11,6 +13,15 @@ namespace Orvane::Engine {
 
 class AudioClip;
 class AudioMixerGroup;
+
+// How a 3D source fades with distance.
+enum class AudioRolloffMode { Logarithmic = 0, Linear = 1, Custom = 2 };
+
+// The settings a source may follow over distance instead of a fixed value.
+enum class AudioSourceCurveType { CustomRolloff = 0, SpatialBlend = 1, ReverbZoneMix = 2, Spread = 3 };
+
+// A curve over distance (normalised to the maximum distance, 0 to 1).
+using AudioCurve = std::function<float(float)>;
 
 // Plays one clip at a time. Playback runs on unscaled time at the pitch's rate (its size: a negative
 // pitch is not played backwards) and ends at the clip's end unless the source loops. A source that is
@@ -26,8 +37,27 @@ public:
     float pitch() const { return pitch_; }
     void SetPitch(float pitch);  // clamped to [-3, 3]
     bool loop = false;
+    // A muted source plays on in silence.
+    bool mute = false;
     // Where the source is mixed; none plays it straight to the output.
     AudioMixerGroup* outputAudioMixerGroup = nullptr;
+
+    // Placement in the sound field. The output mixes flat stereo; these are kept for the game to read.
+    float spatialBlend = 0.0f;  // 0 flat, 1 fully 3D
+    float panStereo = 0.0f;     // -1 left to 1 right
+    bool bypassEffects = false;
+    bool bypassListenerEffects = false;
+    bool bypassReverbZones = false;
+    int32_t priority = 128;  // 0 most important, 256 least
+    float reverbZoneMix = 1.0f;
+    float dopplerLevel = 1.0f;
+    float spread = 0.0f;  // degrees
+    AudioRolloffMode rolloffMode = AudioRolloffMode::Logarithmic;
+    float minDistance = 1.0f;
+    float maxDistance = 500.0f;
+    // An empty curve clears that curve.
+    void SetCustomCurve(AudioSourceCurveType type, AudioCurve curve);
+    const AudioCurve& GetCustomCurve(AudioSourceCurveType type) const;
 
     // From the current time (0 unless set, or after the clip ended); a paused source resumes, a playing
     // one starts over. Nothing happens without a clip or while the source is not active and enabled.
@@ -48,7 +78,7 @@ public:
     // Counts the starts and the jumps of the playback position, so that an output can tell that the
     // source started over or moved, and find its place at time().
     uint64_t playSerial() const { return playSerial_; }
-    // The volume with the gains of the mixer groups it goes through.
+    // The volume with the gains of the mixer groups it goes through; 0 while muted.
     float EffectiveVolume() const;
 
 protected:
@@ -61,6 +91,7 @@ private:
     void End();
 
     const AudioClip* clip_ = nullptr;
+    std::array<AudioCurve, 4> curves_;
     float volume_ = 1.0f;
     float pitch_ = 1.0f;
     State state_ = State::Stopped;

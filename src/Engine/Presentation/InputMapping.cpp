@@ -11,6 +11,7 @@
 #include "Engine/Input/Joystick.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/PointerEvents.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/UIRaycast.h"
 
@@ -81,7 +82,11 @@ void InputMapping::PointerDown(float x, float y) {
     pointerDown_ = true;
     touchTapped_ = true;
     const Vector2 at(x, y);
-    pressedButton_ = ButtonAt(UIRaycast::Raycast(at, window_));
+    GameObject* hit = UIRaycast::Raycast(at, window_);
+    pressedButton_ = ButtonAt(hit);
+    pointerTarget_ = PointerEvents::TargetOf(hit);
+    if (pointerTarget_)
+        pointerEvents_.emplace_back(PointerEvent::Press, pointerTarget_);
     // The stick sits in the lower-left quarter, under whatever the interface shows there.
     dragging_ = !pressedButton_ && x < window_.x * 0.5f && y >= window_.y * 0.5f;
     dragStart_ = dragAt_ = at;
@@ -97,11 +102,18 @@ void InputMapping::PointerUp(float x, float y) {
         return;
     pointerDown_ = false;
     dragging_ = false;
+    GameObject* hit = UIRaycast::Raycast({x, y}, window_);
     // A click is a press and a release on the same button.
     if (Button* pressed = pressedButton_.Get(); pressed != nullptr)
-        if (ButtonAt(UIRaycast::Raycast({x, y}, window_)) == pressed)
+        if (ButtonAt(hit) == pressed)
             clicks_.push_back(pressed);
     pressedButton_.Reset();
+    if (GameObject* target = pointerTarget_.Get()) {
+        pointerEvents_.emplace_back(PointerEvent::Release, pointerTarget_);
+        if (PointerEvents::TargetOf(hit) == target)
+            pointerEvents_.emplace_back(PointerEvent::Click, pointerTarget_);
+    }
+    pointerTarget_.Reset();
 }
 
 void InputMapping::KeyDown(Key key) {
@@ -220,6 +232,15 @@ void InputMapping::BeginFrame() {
     tapped_.fill(false);
 
     // What the events asked for runs now, against the interface as the game has it this frame.
+    for (const auto& [event, object] : std::exchange(pointerEvents_, {}))
+        if (GameObject* target = object.Get()) {
+            if (event == PointerEvent::Press)
+                PointerEvents::RaisePress(*target);
+            else if (event == PointerEvent::Release)
+                PointerEvents::RaiseRelease(*target);
+            else
+                PointerEvents::RaiseClick(*target);
+        }
     for (const Handle<Button>& click : std::exchange(clicks_, {}))
         if (Button* button = click.Get())
             button->Press();

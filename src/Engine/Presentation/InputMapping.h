@@ -4,9 +4,11 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "Engine/Math/Vector.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Handle.h"
 #include "Engine/UI/Selectable.h"
 
@@ -55,6 +57,10 @@ private:
     bool touchApplied_ = false;
     Handle<Button> pressedButton_;
     std::vector<Handle<Button>> clicks_;
+    // The pointer handlers' object under the press, and what they are to hear, in order.
+    enum class PointerEvent { Press, Release, Click };
+    Handle<GameObject> pointerTarget_;
+    std::vector<std::pair<PointerEvent, Handle<GameObject>>> pointerEvents_;
 
     bool dragging_ = false;
     Vector2 dragStart_{0.0f};

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Features/Items/Rarity.h"
+#include "Features/Inventory/Rarity.h"
 
 namespace Orvane::Core {
 class GameContext;
@@ -25,8 +25,8 @@ public:
     virtual std::string Key() const = 0;
     virtual void SetKey(std::string key) = 0;
     virtual std::string VisualName() const = 0;
-    virtual Items::Rarity Rarity() const = 0;
-    virtual void SetRarity(Items::Rarity rarity) = 0;
+    virtual Inventory::Rarity Rarity() const = 0;
+    virtual void SetRarity(Inventory::Rarity rarity) = 0;
     // Fills the display data (icon, rarity) from static data.
     virtual void Construct(Core::GameContext& ctx) = 0;
     virtual void Apply(Core::GameContext& ctx) = 0;

@@ -6,6 +6,7 @@
 #include "Core/Context/AssetObjects.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Saving/GameDataProvider.h"
+#include "Engine/Application.h"
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Preferences.h"
@@ -22,6 +23,10 @@ namespace Orvane::Features::Initializing {
 GameHost::GameHost(Engine::FrameDriver& driver) : driver_(driver) {}
 
 GameHost::~GameHost() {
+    Engine::Application::FocusChanged().Remove(focusHandler_);
+    // A write still running on a worker holds the provider's lock: the provider must outlive it.
+    if (Core::GameDataProvider* save = SaveData())
+        save->WaitForPendingSaves(driver_);
     // The game never disposes the boot's modules and providers; a host that ends takes their runners
     // and bins out of the context while it lives (it goes with the boot's object).
     Core::GlobalInitializer* global = boot_ != nullptr ? boot_->globalInitializer : nullptr;
@@ -46,6 +51,10 @@ void GameHost::Start() {
     boot_->preferences = preferences_.get();
     boot_->Configure(Engine::AssetDatabase::Main().Root(BootAsset));
     object->SetActive(true);
+    focusHandler_ = Engine::Application::FocusChanged().Add([this] {
+        if (Core::GameInitializer* initializer = Initializer())
+            initializer->OnApplicationFocus(Engine::Application::isFocused());
+    });
 }
 
 Core::GameInitializer* GameHost::Initializer() const {

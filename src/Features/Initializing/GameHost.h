@@ -3,8 +3,9 @@
 #include <cstdint>
 #include <memory>
 
+#include "Engine/FrameDriver.h"
+
 namespace Orvane::Engine {
-class FrameDriver;
 class Preferences;
 }  // namespace Orvane::Engine
 
@@ -54,6 +55,8 @@ private:
     std::unique_ptr<Engine::Preferences> preferences_;
     OrvaneBoot* boot_ = nullptr;
     UI::LoadingPresenter* loading_ = nullptr;
+    // The window's focus reaching the initializer: losing it saves, as a phone's game does.
+    Engine::CallbackId focusHandler_ = 0;
 };
 
 }  // namespace Orvane::Features::Initializing

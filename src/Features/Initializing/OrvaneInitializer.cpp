@@ -1,10 +1,14 @@
 #include "Features/Initializing/OrvaneInitializer.h"
 
+#include <string>
+
 #include "Core/Commands/Command.h"
 #include "Core/FrameLoop/DebugTimer.h"
 #include "Engine/Services/AnalyticsService.h"
 #include "Engine/Tasks/Awaiters.h"
 #include "Features/Analytics/AnalyticsCommand.h"
+#include "Features/Keys/SoundKeys.h"
+#include "Features/Sounds/SoundCommands.h"
 
 namespace Orvane::Features::Initializing {
 
@@ -14,6 +18,8 @@ Engine::Task<void> OrvaneInitializer::Initialize(Core::GameContext& context,
     Core::DebugTimer::Step("GameInitializer");
     co_await GameInitializer::Initialize(context, loadingTracker);
     Core::DebugTimer::Step("Executing Commands");
+    Core::Execute(context, Sounds::SoundSettingsInitCommand{});
+    Core::Execute(context, Sounds::PlaySoundCommand{{}, std::string(Keys::SoundKeys::BACKGROUND), 1});
     Core::DebugTimer::Step("Complete Initialization Process");
     Core::DebugTimer::Stop();
     Engine::Services::Analytics().SendEventsBuffer();

@@ -7,8 +7,9 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
-#include "Features/Sounds/PlaySoundCommand.h"
-#include "Features/UI/UiConfigs.h"
+#include "Features/Sounds/SoundCommands.h"
+#include "Features/UI/StyleConfigs.h"
+#include "Features/UI/UiConstants.h"
 #include "Features/UI/WindowTemplates.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"
@@ -98,7 +99,7 @@ void HUDActionSlots::Show(StatefulUI::StatefulComponent& slot, HUDAction& action
             button->onClick.AddListener([&action] { action.Action(); });
         }
     const std::string& iconKey =
-        action.overrideIcon ? action.icon : ctx_->Get<ActionsConfig>()->entries.at(action.actionType).icon;
+        action.overrideIcon ? action.icon : ctx_->Get<ActionsConfig>()->at(action.actionType).icon;
     StatefulUISupport::SetImage(slot, ImageRole::Icon, iconKey, *ctx_);
 }
 

@@ -2,8 +2,11 @@
 
 #include <cstdint>
 
+#include "Engine/Assets/AssetJson.h"
+
 namespace Orvane::Features::UI {
 
+// The kinds of context action the heads-up display offers.
 enum class HUDActionType : int32_t {
     Dialogue = 0,
     Business = 1,
@@ -17,6 +20,15 @@ enum class HUDActionType : int32_t {
     Laboratory = 9,
     Bunker = 10,
     MountGarage = 11,
+};
+
+inline constexpr Engine::EnumName<HUDActionType> HUDActionTypeNames[] = {
+    {"Dialogue", HUDActionType::Dialogue}, {"Business", HUDActionType::Business},
+    {"Training", HUDActionType::Training}, {"Drive", HUDActionType::Drive},
+    {"GunSmith", HUDActionType::GunSmith}, {"House", HUDActionType::House},
+    {"Coffee", HUDActionType::Coffee},     {"Heist", HUDActionType::Heist},
+    {"Workshop", HUDActionType::Workshop}, {"Laboratory", HUDActionType::Laboratory},
+    {"Bunker", HUDActionType::Bunker},     {"MountGarage", HUDActionType::MountGarage},
 };
 
 }  // namespace Orvane::Features::UI

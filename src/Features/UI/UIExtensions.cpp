@@ -9,9 +9,10 @@
 #include "Core/Utils/FloatExtension.h"
 #include "Core/Utils/StringUtils.h"
 #include "Engine/Text/CompositeFormat.h"
-#include "Features/Sounds/PlaySoundCommand.h"
+#include "Features/Sounds/SoundCommands.h"
+#include "Features/UI/StyleConfigs.h"
 #include "Features/UI/UIModule.h"
-#include "Features/UI/UiConfigs.h"
+#include "Features/UI/UiConstants.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"
 
@@ -30,7 +31,7 @@ std::map<std::type_index, RewardViewFill>& RewardViews() {
 }
 
 // The inventory shows no stars for any rarity.
-StateRole StarsStateOf(Items::Rarity) {
+StateRole StarsStateOf(Inventory::Rarity) {
     return StateRole::Inactive;
 }
 
@@ -41,12 +42,12 @@ void SetBackground(StatefulUI::StatefulComponent& c, const Engine::Color& color)
 }
 
 // The colour of the rarity's own entry, when the table has one.
-void SetRarityBackground(Core::GameContext& ctx, StatefulUI::StatefulComponent& c, Items::Rarity rarity) {
+void SetRarityBackground(Core::GameContext& ctx, StatefulUI::StatefulComponent& c, Inventory::Rarity rarity) {
     const RaritiesConfig* rarities = ctx.Find<RaritiesConfig>();
     if (rarities == nullptr)
         return;
-    const auto found = rarities->entries.find(rarity);
-    if (found != rarities->entries.end())
+    const auto found = rarities->find(rarity);
+    if (found != rarities->end())
         SetBackground(c, found->second.color);
 }
 

@@ -6,6 +6,7 @@
 #include "Features/UI/HUDAction.h"
 #include "Features/UI/IconsDataProvider.h"
 #include "Features/UI/PresenterStaticDataProvider.h"
+#include "Features/UI/StyleProvider.h"
 #include "Features/UI/UIModule.h"
 #include "Features/UI/WindowStaticDataProvider.h"
 #include "Features/UI/WindowTemplates.h"
@@ -21,6 +22,7 @@ void RegisterUI() {
         "PresenterStaticDataProvider");
     Core::TypeRegistry<Core::DataProvider>::Register<WindowStaticDataProvider>("WindowStaticDataProvider");
     Core::TypeRegistry<Core::DataProvider>::Register<WidgetProvider>("WidgetProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<StyleProvider>("StyleProvider");
     Core::TypeRegistry<BasePresenter>::Register<MessagePopUpPresenter>("MessagePopUpPresenter");
     Engine::Templates::RegisterBuiltIn("UI/PopUp", &BuildPopUpWindow);
     Core::TypeRegistry<Core::Subsystem<>>::Register<WorldCanvasSubsystem>("WorldCanvasSubsystem");

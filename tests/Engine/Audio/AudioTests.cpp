@@ -291,6 +291,9 @@ TEST_F(AudioMixerTest, ParametersAreNamedFloatsAndGroupsTurnThemIntoGains) {
     source->SetVolume(0.8f);
     source->outputAudioMixerGroup = &music;
     EXPECT_NEAR(source->EffectiveVolume(), 0.4f, 1e-4f);
+    source->mute = true;
+    EXPECT_EQ(source->EffectiveVolume(), 0.0f) << "a muted source is silent at any volume";
+    EXPECT_NEAR(source->volume(), 0.8f, 1e-6f) << "and keeps its volume for the unmute";
 }
 
 }  // namespace

@@ -11,6 +11,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/PointerEvents.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
@@ -260,6 +261,46 @@ TEST_F(InputMappingTest, TheConsoleLineEditsTextAndRunsItInTheGamesConsole) {
     EXPECT_EQ(backs, 0);
     EXPECT_NE(stick->input(), Vector2(0.0f)) << "the keys still held count again";
     Input::RemoveBackRequested(id);
+}
+
+// Notes the pointer events its object hears.
+class PointerRecorder final : public Component,
+                              public IPointerPressHandler,
+                              public IPointerReleaseHandler,
+                              public IPointerClickHandler {
+public:
+    explicit PointerRecorder(std::vector<std::string>& heard) : heard_(heard) {}
+    void OnPointerPress() override { heard_.push_back("press"); }
+    void OnPointerRelease() override { heard_.push_back("release"); }
+    void OnPointerClick() override { heard_.push_back("click"); }
+
+private:
+    std::vector<std::string>& heard_;
+};
+
+TEST_F(InputMappingTest, PointerHandlersHearThePressTheReleaseAndAClickOnTheirObjectInTheFrame) {
+    std::vector<std::string> heard;
+    button->gameObject().AddComponent<PointerRecorder>(heard);
+    button->onClick.AddListener([&heard] { heard.push_back("button"); });
+
+    input.PointerDown(440, 270);
+    EXPECT_TRUE(heard.empty()) << "nothing before the frame";
+    input.BeginFrame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"press"}))
+        << "a press on the label reaches the button's object";
+    input.PointerUp(440, 270);
+    input.BeginFrame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"press", "release", "click", "button"}));
+
+    heard.clear();
+    input.PointerDown(440, 270);
+    input.PointerUp(300, 270);
+    input.BeginFrame();
+    EXPECT_EQ(heard, (std::vector<std::string>{"press", "release"})) << "released elsewhere: no click";
+
+    heard.clear();
+    Click(300, 270);
+    EXPECT_TRUE(heard.empty()) << "a press beside the object";
 }
 
 }  // namespace

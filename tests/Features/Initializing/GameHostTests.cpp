@@ -13,8 +13,10 @@
 #include "Core/Boot/GameInitializer.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/SaveTree/DataModel.h"
+#include "Core/Saving/GameDataProvider.h"
 #include "Core/Utils/ShortTypeName.h"
 #include "Core/Utils/StringHash.h"
+#include "Engine/Application.h"
 #include "Engine/Camera/Camera.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Joystick.h"
@@ -131,6 +133,21 @@ TEST(GameHostTest, ANewGameBootsThroughEveryStepAndSavesMainWithTheRepositoriesI
     ASSERT_GE(saveKeys.size(), 2u);
     EXPECT_EQ(saveKeys[0], "ab_data");
     EXPECT_EQ(saveKeys[1], "stat_sig_ab_items");
+}
+
+TEST(GameHostTest, LosingTheWindowsFocusSavesTheGame) {
+    GameHarness game;
+    game.Boot();
+    game.RunFrames(10);
+    const int32_t written = game.Host().SaveData()->WrittenSaves();
+    Engine::Application::SetFocused(false);
+    ASSERT_TRUE(game.Host().SaveData()->WaitForPendingSaves(game.Driver()));
+    EXPECT_EQ(game.Host().SaveData()->WrittenSaves(), written + 1);
+    Engine::Application::SetFocused(true);
+    game.RunFrames(5);
+    EXPECT_EQ(game.Host().SaveData()->WrittenSaves(), written + 1) << "regaining it writes nothing";
+    // A game that ends while a write runs waits for it instead of pulling the lock from under it.
+    Engine::Application::SetFocused(false);
 }
 
 TEST(GameHostTest, EveryBootStepIsSentToAnalyticsInOrderThenTheSystemsCount) {

@@ -16,10 +16,11 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
 #include "Features/Keys/IconKeys.h"
-#include "Features/Sounds/PlaySoundCommand.h"
+#include "Features/Sounds/SoundCommands.h"
 #include "Features/UI/HUDAction.h"
 #include "Features/UI/IconsDataProvider.h"
-#include "Features/UI/UiConfigs.h"
+#include "Features/UI/StyleConfigs.h"
+#include "Features/UI/UiConstants.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "Support/AssetFolder.h"
 #include "Support/LogCapture.h"
@@ -54,9 +55,9 @@ protected:
         Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
         for (IconData& icon : icons)
             Core::Add(ctx.GetKeyBin<IconData*>(), Core::StringHash(icon.key), &icon);
-        actions.entries[HUDActionType::Business].icon = "Bank_Icon";
-        actions.entries[HUDActionType::Dialogue].icon = "Backpack_icon";
-        actions.entries[HUDActionType::Drive].icon = "Gem_icon";
+        actions[HUDActionType::Business].icon = "Bank_Icon";
+        actions[HUDActionType::Dialogue].icon = "Backpack_icon";
+        actions[HUDActionType::Drive].icon = "Gem_icon";
         ctx.Set<ActionsConfig>(&actions);
         Engine::Templates::Register(HUDActionSlotsTemplate, BuildHUDActionSlots);
         Engine::GameObject* root = Engine::Templates::Instantiate(HUDActionSlotsTemplate);

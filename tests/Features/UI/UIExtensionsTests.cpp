@@ -18,10 +18,11 @@
 #include "Engine/Scene/Templates.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
-#include "Features/Sounds/PlaySoundCommand.h"
+#include "Features/Sounds/SoundCommands.h"
+#include "Features/UI/StyleConfigs.h"
 #include "Features/UI/UIExtensions.h"
 #include "Features/UI/UIModule.h"
-#include "Features/UI/UiConfigs.h"
+#include "Features/UI/UiConstants.h"
 #include "Features/UI/WindowTemplates.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulComponent.h"
@@ -34,7 +35,7 @@ namespace Orvane::Features::UI {
 namespace {
 
 using Engine::GameObject;
-using Items::Rarity;
+using Inventory::Rarity;
 using StatefulUI::ButtonRole;
 using StatefulUI::ImageRole;
 using StatefulUI::StateRole;
@@ -123,7 +124,7 @@ class TestReward : public GameReward::IReward {
 public:
     std::string icon, key;
     double amount = 0.0;
-    Items::Rarity rarity = Items::Rarity::Common;
+    Inventory::Rarity rarity = Inventory::Rarity::Common;
     int32_t constructs = 0;
 
     std::string Icon() const override { return icon; }
@@ -133,8 +134,8 @@ public:
     std::string Key() const override { return key; }
     void SetKey(std::string value) override { key = std::move(value); }
     std::string VisualName() const override { return key; }
-    Items::Rarity Rarity() const override { return rarity; }
-    void SetRarity(Items::Rarity value) override { rarity = value; }
+    Inventory::Rarity Rarity() const override { return rarity; }
+    void SetRarity(Inventory::Rarity value) override { rarity = value; }
     void Construct(Core::GameContext&) override { ++constructs; }
     void Apply(Core::GameContext&) override {}
     void ShowIfUnique(Core::GameContext&) override {}
@@ -187,7 +188,7 @@ protected:
         // Rarities 0 to 14 but 5, whose items keep their background.
         for (int32_t r = 0; r <= 14; ++r)
             if (r != 5)
-                rarities.entries[static_cast<Rarity>(r)].color = Shade(r);
+                rarities[static_cast<Rarity>(r)].color = Shade(r);
         ctx.Set<RaritiesConfig>(&rarities);
         for (StatefulUISupport::IconData& icon : icons)
             Core::Add(ctx.GetKeyBin<StatefulUISupport::IconData*>(), Core::StringHash(icon.key), &icon);

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Engine/Runtime/Runtime.h"
+
+namespace Orvane::Features::Inventory {
+
+// The debug switches of one game.
+struct CheatVariables {
+    // While on, the damage step gives the player's character no damage.
+    bool playerInvul = false;
+
+    static CheatVariables& Current() { return Engine::Runtime::Slot<CheatVariables>(); }
+    static bool PlayerInvul() { return Current().playerInvul; }
+    static void SetPlayerInvul(bool on) { Current().playerInvul = on; }
+};
+
+}  // namespace Orvane::Features::Inventory
