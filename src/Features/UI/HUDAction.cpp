@@ -134,6 +134,8 @@ void BuildSlot(StatefulUI::ViewBuilder& display, InnerComponentRole role, const 
         visibility.SceneObject = &body;
         visibility.SceneObjectIsActive = shown;
     }
+    // Nothing to offer until the first action comes.
+    body.SetActive(false);
 }
 }  // namespace
 

@@ -114,6 +114,7 @@ TEST_F(HUDActionSlotsTest, TheActionSlotShowsTheLongestOfferedActionUntilNoneIsL
     EXPECT_EQ(State(action), "Inactive");
     EXPECT_FALSE(Shown(action));
     EXPECT_EQ(State(drive), "template");
+    EXPECT_FALSE(Shown(drive)) << "the template shows no drive slot before a drive action";
 
     HUDAction business = Make(HUDActionType::Business, "business");
     HUDAction dialogue = Make(HUDActionType::Dialogue, "dialogue");
