@@ -12,6 +12,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/AB/ABModel.h"
 #include "Features/Keys/AbTestsUtility.h"
+#include "Features/UI/UIExtensions.h"
 #include "Features/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
@@ -51,12 +52,7 @@ void ABPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     if (root.view == nullptr)
         return;
     StatefulUI::StatefulComponent& window = *root.view;
-    for (auto& button : window.Buttons)
-        if (button.Role == static_cast<int32_t>(ButtonRole::Close))
-            OnClick(button.Button.Get(), [this] {
-                if (auto* module = ctx->Find<UI::UIModule>())
-                    module->Close(*this, *ctx);
-            });
+    UI::UIExtensions::BindCloseButtons(*this, context);
 
     // Before the model exists (the save not yet loaded) the window lists nothing.
     ABModel* model = context.Find<ABModel>();

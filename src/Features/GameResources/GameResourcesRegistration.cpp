@@ -1,9 +1,11 @@
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Scene/Templates.h"
+#include "Features/GameResources/ResourceData.h"
 #include "Features/GameResources/ResourceStaticData.h"
 #include "Features/GameResources/ResourcesPresenter.h"
 #include "Features/GameResources/ResourcesRepository.h"
+#include "Features/UI/UIExtensions.h"
 
 namespace Orvane::Features::GameResources {
 
@@ -15,6 +17,10 @@ void RegisterGameResources() {
     Core::TypeRegistry<UI::BasePresenter>::Register<ResourcesPresenter>("ResourcesPresenter");
     Engine::Templates::RegisterBuiltIn(ResourcesPresenter::WindowTemplate, &BuildWalletWindow);
     Engine::Templates::RegisterBuiltIn(ResourcesPresenter::ItemKey, &BuildWalletItem);
+    UI::UIExtensions::RegisterRewardView<ResourceData>(
+        [](Core::GameContext& ctx, ResourceData& reward, StatefulUI::StatefulComponent& view) {
+            UI::UIExtensions::SetUpAmountRewardView(ctx, reward, view);
+        });
 }
 
 }  // namespace Orvane::Features::GameResources

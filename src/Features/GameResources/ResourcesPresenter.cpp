@@ -12,6 +12,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/GameResources/ResourcesRepository.h"
+#include "Features/UI/UIExtensions.h"
 #include "Features/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
@@ -45,16 +46,7 @@ void ResourcesPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     if (root.view == nullptr)
         return;
     StatefulUI::StatefulComponent& window = *root.view;
-    for (auto& button : window.Buttons)
-        if (button.Role == static_cast<int32_t>(ButtonRole::Close))
-            if (Engine::Button* control = button.Button.Get()) {
-                // One close per tap, however often the window was opened.
-                control->onClick.RemoveAllListeners();
-                control->onClick.AddListener([this] {
-                    if (auto* module = ctx->Find<UI::UIModule>())
-                        module->Close(*this, *ctx);
-                });
-            }
+    UI::UIExtensions::BindCloseButtons(*this, context);
 
     StatefulUI::ContainerReference* items = nullptr;
     if (!window.TryGetContainer(ContainerRole::Items, items) || items->container == nullptr)

@@ -3,6 +3,8 @@
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Scene/Templates.h"
+#include "Features/UI/HUDAction.h"
+#include "Features/UI/IconsDataProvider.h"
 #include "Features/UI/PresenterStaticDataProvider.h"
 #include "Features/UI/StyleProvider.h"
 #include "Features/UI/UIModule.h"
@@ -25,6 +27,8 @@ void RegisterUI() {
     Engine::Templates::RegisterBuiltIn("UI/PopUp", &BuildPopUpWindow);
     Core::TypeRegistry<Core::Subsystem<>>::Register<WorldCanvasSubsystem>("WorldCanvasSubsystem");
     RegisterWorldCanvasTemplate();
+    Core::TypeRegistry<Core::DataProvider>::Register<IconsDataProvider>("IconsDataProvider");
+    Engine::Templates::RegisterBuiltIn(HUDActionSlotsTemplate, &BuildHUDActionSlots);
 }
 
 }  // namespace Orvane::Features::UI

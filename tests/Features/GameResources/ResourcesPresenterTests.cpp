@@ -10,7 +10,9 @@
 #include "Core/Pools/ComponentReference.h"
 #include "Core/Pools/CompositePool.h"
 #include "Core/Pools/ListPool.h"
+#include "Core/Utils/FloatExtension.h"
 #include "Engine/Log.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
 #include "Features/GameResources/CostExtensions.h"
@@ -18,8 +20,10 @@
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Keys/CurrencyKeys.h"
+#include "Features/UI/UIExtensions.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
+#include "StatefulUI/ViewBuilder.h"
 #include "StatefulUI/ViewCapture.h"
 #include "Support/GameHarness.h"
 
@@ -129,6 +133,23 @@ TEST_F(BootedResourcesTest, AStoreWindowWithoutPresenterIsLoggedAndTheCheckStill
     EXPECT_NE(std::find(errors.begin(), errors.end(), "No presenters registered for key TicketBuyView"),
               errors.end());
     EXPECT_TRUE(OpenWindows().empty());
+}
+
+// The game's own resource reward fills a reward row the way the view helpers give amounts.
+TEST_F(BootedResourcesTest, AResourceRewardFillsItsRowWithItsIconAndAmount) {
+    using StatefulUI::ImageRole, StatefulUI::StateRole, StatefulUI::TextRole;
+    Engine::GameObject* root = Engine::GameObject::Create("RewardItem");
+    StatefulUI::ViewBuilder row(*root);
+    row.Text(TextRole::Title, "Title");
+    row.Text(TextRole::Amount, "Amount");
+    row.Image(ImageRole::Icon, "Icon");
+    row.State(StateRole::Default);
+    ResourceData reward("Money", 1500.0);
+    UI::UIExtensions::SetUpRewardView(*ctx, reward, row.view());
+    EXPECT_EQ(row.view().GetText(TextRole::Title)->Value(), "Money");
+    EXPECT_EQ(row.view().GetText(TextRole::Amount)->Value(), "x" + Core::FloatExtension::Format(1500.0))
+        << "filled as an amount, not left as a kind without a view";
+    EXPECT_FALSE(reward.Icon().empty()) << "its icon comes from the resource's data";
 }
 
 }  // namespace

@@ -1,0 +1,142 @@
+#include "Features/UI/UIExtensions.h"
+
+#include <map>
+#include <string>
+#include <typeinfo>
+
+#include "Core/Commands/Command.h"
+#include "Core/Context/GameContext.h"
+#include "Core/Utils/FloatExtension.h"
+#include "Core/Utils/StringUtils.h"
+#include "Engine/Text/CompositeFormat.h"
+#include "Features/Sounds/SoundCommands.h"
+#include "Features/UI/StyleConfigs.h"
+#include "Features/UI/UIModule.h"
+#include "Features/UI/UiConstants.h"
+#include "StatefulUI/StatefulComponent.h"
+#include "StatefulUISupport/StatefulComponentExtensions.h"
+
+namespace Orvane::Features::UI::UIExtensions {
+
+using StatefulUI::ImageRole;
+using StatefulUI::StateRole;
+using StatefulUI::TextRole;
+
+namespace {
+
+// Reward kinds are registered once for the program, before any game runs.
+std::map<std::type_index, RewardViewFill>& RewardViews() {
+    static std::map<std::type_index, RewardViewFill> views;
+    return views;
+}
+
+// The inventory shows no stars for any rarity.
+StateRole StarsStateOf(Inventory::Rarity) {
+    return StateRole::Inactive;
+}
+
+void SetBackground(StatefulUI::StatefulComponent& c, const Engine::Color& color) {
+    for (StatefulUI::ImageReference* image : StatefulUISupport::GetImages(c, ImageRole::Background))
+        if (Engine::Image* control = image->Image.Get())
+            control->color = color;
+}
+
+// The colour of the rarity's own entry, when the table has one.
+void SetRarityBackground(Core::GameContext& ctx, StatefulUI::StatefulComponent& c, Inventory::Rarity rarity) {
+    const RaritiesConfig* rarities = ctx.Find<RaritiesConfig>();
+    if (rarities == nullptr)
+        return;
+    const auto found = rarities->find(rarity);
+    if (found != rarities->end())
+        SetBackground(c, found->second.color);
+}
+
+std::string TimesAmount(double amount) {
+    return "x" + Core::FloatExtension::Format(amount);
+}
+
+void SetIconAndAmount(Core::GameContext& ctx, GameReward::IReward& reward, StatefulUI::StatefulComponent& c,
+                      std::string_view amount) {
+    c.SetState(StateRole::Default);
+    StatefulUISupport::SetImage(c, ImageRole::Icon, reward.Icon(), ctx);
+    c.SetText(TextRole::Amount, amount);
+}
+
+}  // namespace
+
+void Open(Core::GameContext& ctx, std::string_view key) {
+    if (UIModule* module = ctx.Find<UIModule>())
+        module->Open(key, ctx);
+}
+
+void BindCloseButtons(BasePresenter& presenter, Core::GameContext& ctx) {
+    if (presenter.view == nullptr || presenter.view->view == nullptr)
+        return;
+    for (StatefulUI::ButtonReference& reference : presenter.view->view->Buttons) {
+        if (reference.Role != static_cast<int32_t>(StatefulUI::ButtonRole::Close))
+            continue;
+        Engine::Button* button = reference.Button.Get();
+        if (button == nullptr)
+            continue;
+        button->onClick.RemoveAllListeners();
+        button->onClick.AddListener([&presenter, context = &ctx] {
+            Sounds::PlaySoundCommand sound;
+            sound.key = "UI_Close";
+            Core::Execute(*context, sound);
+            if (UIModule* module = context->Find<UIModule>())
+                module->Close(presenter, *context);
+        });
+    }
+}
+
+void SetUpRewardView(Core::GameContext& ctx, GameReward::IReward& reward,
+                     StatefulUI::StatefulComponent& component) {
+    reward.Construct(ctx);
+    component.SetText(TextRole::Title, reward.Key());
+    const auto found = RewardViews().find(std::type_index(typeid(reward)));
+    if (found != RewardViews().end())
+        found->second(ctx, reward, component);
+}
+
+void RegisterRewardView(std::type_index kind, RewardViewFill fill) {
+    RewardViews()[kind] = std::move(fill);
+}
+
+void SetUpItemRewardView(Core::GameContext& ctx, GameReward::IReward& reward,
+                         StatefulUI::StatefulComponent& c, int32_t district) {
+    c.SetState(StateRole::Item);
+    if (StatefulUI::StatefulComponent* stars = c.GetInnerComponent(StatefulUI::InnerComponentRole::Stars))
+        stars->SetState(StarsStateOf(reward.Rarity()));
+    StatefulUISupport::SetImage(c, ImageRole::SlotIcon, reward.Icon(), ctx);
+    c.SetText(TextRole::Amount, Core::StringUtils::GetRoman(static_cast<int32_t>(reward.Rarity())));
+    RarityConfig style;
+    if (const RaritiesConfig* rarities = ctx.Find<RaritiesConfig>())
+        if (rarities->TryGetRarityStyle(district, style))
+            SetBackground(c, style.color);
+}
+
+void SetUpAmountRewardView(Core::GameContext& ctx, GameReward::IReward& reward,
+                           StatefulUI::StatefulComponent& c) {
+    SetIconAndAmount(ctx, reward, c, TimesAmount(reward.Amount()));
+    SetBackground(c, UiConstants::Colors::ItemBgColor);
+}
+
+void SetUpCompanionRewardView(Core::GameContext& ctx, GameReward::IReward& reward,
+                              StatefulUI::StatefulComponent& c) {
+    SetIconAndAmount(ctx, reward, c, TimesAmount(reward.Amount()));
+    SetRarityBackground(ctx, c, reward.Rarity());
+}
+
+void SetUpWeaponModRewardView(Core::GameContext& ctx, GameReward::IReward& reward,
+                              StatefulUI::StatefulComponent& c) {
+    SetIconAndAmount(ctx, reward, c, "");
+    SetRarityBackground(ctx, c, reward.Rarity());
+}
+
+void SetUpRandomWeaponModRewardView(Core::GameContext& ctx, GameReward::IReward& reward,
+                                    StatefulUI::StatefulComponent& c, int32_t min, int32_t max) {
+    SetIconAndAmount(ctx, reward, c, Engine::FormatText("{0}-{1}", min, max));
+    SetRarityBackground(ctx, c, reward.Rarity());
+}
+
+}  // namespace Orvane::Features::UI::UIExtensions
