@@ -1,6 +1,7 @@
 #include "Engine/Presentation/Sdl/PixelRaster.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <utility>
 
@@ -58,72 +59,164 @@ void PixelRaster::Rows(int top, int bottom, PixelColor color) {
         std::fill_n(Row(row), width_, pixel);
 }
 
-void PixelRaster::Triangles(const DrawList& list, const DrawItem& item) {
+namespace {
+constexpr int kMaxFan = 16;
+
+struct Point {
+    float x;
+    float y;
+};
+
+// One side of a polygon from its top corner down to its bottom one, stepped a row at a time.
+class Side {
+public:
+    Side(const Point* points, int count, int top, int bottom, int step, float height)
+        : points_(points), count_(count), at_(top), bottom_(bottom), step_(step), height_(height) {}
+
+    // Onto the edge that crosses `row`'s centre line; false when the side has none left.
+    bool Enter(int row) {
+        while (at_ != bottom_) {
+            int next = at_ + step_;
+            next = next >= count_ ? next - count_ : (next < 0 ? next + count_ : next);
+            const Point& a = points_[at_];
+            const Point& b = points_[next];
+            end = First(b.y, height_);
+            at_ = next;
+            if (end > row) {
+                slope = (b.x - a.x) / (b.y - a.y);
+                x = a.x + (static_cast<float>(row) + 0.5f - a.y) * slope;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    float x = 0.0f;
+    float slope = 0.0f;
+    int end = 0;  // the first row past this edge
+
+private:
+    const Point* points_;
+    int count_;
+    int at_;
+    int bottom_;
+    int step_;
+    float height_;
+};
+
+// Whether the corners make a convex polygon: they turn one way only, and go down without turning back
+// up on both ways round from the top to the bottom (once round, not a star); `top` and `bottom` are
+// found on the way.
+bool Convex(const Point* points, int count, int& top, int& bottom) {
+    bool left = false;
+    bool right = false;
+    top = 0;
+    bottom = 0;
+    for (int i = 0; i < count; ++i) {
+        const Point& a = points[i];
+        const Point& b = points[i + 1 < count ? i + 1 : i + 1 - count];
+        const Point& c = points[i + 2 < count ? i + 2 : i + 2 - count];
+        const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        left = left || turn > 0.0f;
+        right = right || turn < 0.0f;
+        if (a.y < points[top].y)
+            top = i;
+        if (a.y >= points[bottom].y)
+            bottom = i;
+    }
+    if (left && right)
+        return false;
+    // Down both ways round: from the top forwards, and backwards.
+    for (int i = top; i != bottom; i = i + 1 < count ? i + 1 : 0)
+        if (points[i + 1 < count ? i + 1 : 0].y < points[i].y)
+            return false;
+    for (int i = top; i != bottom; i = i > 0 ? i - 1 : count - 1)
+        if (points[i > 0 ? i - 1 : count - 1].y < points[i].y)
+            return false;
+    return true;
+}
+}  // namespace
+
+template <bool kOpaque>
+void PixelRaster::Polygon(const void* corners, int count, uint32_t pixel, uint32_t weight) {
+    const auto* points = static_cast<const Point*>(corners);
     const auto width = static_cast<float>(width_);
     const auto height = static_cast<float>(height_);
+    int top = 0;
+    int bottom = 0;
+    if (!Convex(points, count, top, bottom)) {
+        // Triangle by triangle, each of which is convex.
+        for (int k = 1; k + 1 < count; ++k) {
+            const Point triangle[3] = {points[0], points[k], points[k + 1]};
+            Polygon<kOpaque>(triangle, 3, pixel, weight);
+        }
+        return;
+    }
+    int row = First(points[top].y, height);
+    const int last = First(points[bottom].y, height);
+    if (last <= row)
+        return;
+    Side a(points, count, top, bottom, 1, height);
+    Side b(points, count, top, bottom, -1, height);
+    if (!a.Enter(row) || !b.Enter(row))
+        return;
+    while (true) {
+        const int stop = std::min({a.end, b.end, last});
+        for (; row < stop; ++row, a.x += a.slope, b.x += b.slope) {
+            const int from = First(std::min(a.x, b.x), width);
+            const int to = First(std::max(a.x, b.x), width);
+            uint32_t* p = Row(row);
+            if constexpr (kOpaque) {
+                for (int x = from; x < to; ++x)
+                    p[x] = pixel;
+            } else {
+                for (int x = from; x < to; ++x)
+                    p[x] = Blend(p[x], pixel, weight);
+            }
+        }
+        if (row >= last)
+            return;
+        if ((a.end <= row && !a.Enter(row)) || (b.end <= row && !b.Enter(row)))
+            return;
+    }
+}
+
+void PixelRaster::Triangles(const DrawList& list, const DrawItem& item) {
     const DrawVertex* vertices = list.vertices.data();
     const uint32_t* indices = list.indices.data();
     const size_t vertexCount = list.vertices.size();
-    // Neighbouring triangles mostly share a colour: it is mapped once for the run.
-    uint32_t lastKey = 0;
-    uint32_t pixel = 0;
-    uint32_t weight = 256;
-    bool mapped = false;
-    const uint32_t end = item.first + item.count;
-    for (uint32_t i = item.first; i + 2 < end + 0u; i += 3) {
-        if (indices[i] >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount)
+    const size_t end = std::min(static_cast<size_t>(item.first) + item.count, list.indices.size());
+    std::array<Point, kMaxFan> corners;
+    size_t i = item.first;
+    while (i + 2 < end) {
+        const uint32_t base = indices[i];
+        if (base >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) {
+            i += 3;
             continue;
-        const DrawVertex* a = &vertices[indices[i]];
-        const DrawVertex* b = &vertices[indices[i + 1]];
-        const DrawVertex* c = &vertices[indices[i + 2]];
-        if (!std::isfinite(a->x + a->y + b->x + b->y + c->x + c->y))
-            continue;
-        if (b->y < a->y)
-            std::swap(a, b);
-        if (c->y < b->y)
-            std::swap(b, c);
-        if (b->y < a->y)
-            std::swap(a, b);
-        const float span = c->y - a->y;
-        if (!(span > 0.0f))
-            continue;
-        const int top = First(a->y, height);
-        const int middle = First(b->y, height);
-        const int bottom = First(c->y, height);
-        if (bottom <= top)
-            continue;
-        const uint32_t key = static_cast<uint32_t>(a->r) | (static_cast<uint32_t>(a->g) << 8) |
-                             (static_cast<uint32_t>(a->b) << 16) | (static_cast<uint32_t>(a->a) << 24);
-        if (!mapped || key != lastKey) {
-            pixel = Map({a->r, a->g, a->b, 255});
-            weight = Weight(a->a);
-            lastKey = key;
-            mapped = true;
         }
-        if (weight == 0)
-            continue;
-        // Rows are filled where their centre line crosses the triangle, stepping each edge's x by its
-        // slope from row to row.
-        const float longSlope = (c->x - a->x) / span;
-        float longX = a->x + (static_cast<float>(top) + 0.5f - a->y) * longSlope;
-        const auto fill = [&](int row, float p, float q) {
-            const int from = First(std::min(p, q), width);
-            const int to = First(std::max(p, q), width);
-            if (to > from)
-                Span(row, from, to, pixel, weight);
-        };
-        if (middle > top) {
-            const float slope = (b->x - a->x) / (b->y - a->y);
-            float x = a->x + (static_cast<float>(top) + 0.5f - a->y) * slope;
-            for (int row = top; row < middle; ++row, x += slope, longX += longSlope)
-                fill(row, longX, x);
+        // A fan of triangles around one corner, each sharing an edge with the one before: a polygon,
+        // filled row by row as a whole, its inner edges never walked.
+        int count = 0;
+        for (int k = 0; k < 3; ++k)
+            corners[count++] = {vertices[indices[i + k]].x, vertices[indices[i + k]].y};
+        size_t next = i + 3;
+        while (next + 2 < end && count < kMaxFan && indices[next] == base &&
+               indices[next + 1] == indices[next - 1] && indices[next + 2] < vertexCount) {
+            corners[count++] = {vertices[indices[next + 2]].x, vertices[indices[next + 2]].y};
+            next += 3;
         }
-        if (bottom > middle) {
-            const float slope = (c->x - b->x) / (c->y - b->y);
-            float x = b->x + (static_cast<float>(middle) + 0.5f - b->y) * slope;
-            for (int row = middle; row < bottom; ++row, x += slope, longX += longSlope)
-                fill(row, longX, x);
+        const DrawVertex& shade = vertices[base];
+        float sum = 0.0f;
+        for (int k = 0; k < count; ++k)
+            sum += corners[k].x + corners[k].y;
+        if (std::isfinite(sum) && shade.a != 0) {
+            const uint32_t pixel = Map({shade.r, shade.g, shade.b, 255});
+            if (shade.a == 255)
+                Polygon<true>(corners.data(), count, pixel, 256);
+            else
+                Polygon<false>(corners.data(), count, pixel, Weight(shade.a));
         }
+        i = next;
     }
 }
 

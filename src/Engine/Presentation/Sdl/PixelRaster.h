@@ -29,7 +29,8 @@ public:
     int height() const { return height_; }
 
     // The list's triangles of `item`, flat-shaded by their first corner's colour, blended when it is
-    // not opaque.
+    // not opaque. Triangles that fan out from one corner, each sharing an edge with the one before, are
+    // filled as the polygon they make up when it is convex.
     void Triangles(const DrawList& list, const DrawItem& item);
     void Rect(float x, float y, float width, float height, PixelColor color);
     void RoundedRect(float x, float y, float width, float height, float radius, PixelColor color);
@@ -50,6 +51,10 @@ private:
         return reinterpret_cast<uint32_t*>(pixels_ + static_cast<intptr_t>(row) * pitch_);
     }
     void Span(int row, int from, int to, uint32_t pixel, uint32_t alpha);
+    // Corners as (x, y) floats, a fan around the first; one that is not convex is filled triangle by
+    // triangle.
+    template <bool kOpaque>
+    void Polygon(const void* corners, int count, uint32_t pixel, uint32_t weight);
 
     uint8_t* pixels_ = nullptr;
     int width_ = 0;

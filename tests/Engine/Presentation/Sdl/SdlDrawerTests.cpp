@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <vector>
 
 #include "Engine/Presentation/DrawList.h"
 #include "Engine/Text/Font.h"
@@ -93,6 +94,44 @@ TEST_F(SdlDrawerTest, RowFillCoversAQuadsPixelsExactlyAndAgreesWithTheRenderer) 
     const int sdl = Count(kRed);
     EXPECT_NEAR(rows, sdl, 0.05 * sdl);
     EXPECT_NEAR(rows, 0.5 * std::abs((60.1 - 3.3) * (45.9 - 2.7) - (21.6 - 3.3) * (17.2 - 2.7)), 40.0);
+}
+
+TEST_F(SdlDrawerTest, FansFillLikeTheirTrianglesDrawnApart) {
+    // Corners of a polygon, fanned out from the first as the world's faces are; the same triangles
+    // with corners of their own cover the same pixels.
+    const auto fan = [](std::initializer_list<std::array<float, 2>> corners, bool shared) {
+        const std::vector<std::array<float, 2>> c(corners);
+        DrawList list;
+        DrawItem item;
+        item.kind = DrawKind::Triangles;
+        for (const auto& p : c)
+            list.vertices.push_back(MakeVertex(p[0], p[1], {1.0f, 0.0f, 0.0f, 1.0f}));
+        for (size_t k = 1; k + 1 < c.size(); ++k) {
+            for (const size_t corner : {size_t{0}, k, k + 1}) {
+                if (!shared) {
+                    list.vertices.push_back(list.vertices[corner]);
+                    list.indices.push_back(static_cast<uint32_t>(list.vertices.size() - 1));
+                } else {
+                    list.indices.push_back(static_cast<uint32_t>(corner));
+                }
+            }
+        }
+        item.count = static_cast<uint32_t>(list.indices.size());
+        list.items.push_back(item);
+        return list;
+    };
+    const std::initializer_list<std::array<float, 2>> shapes[] = {
+        {{32, 2}, {56, 14}, {58, 36}, {30, 46}, {6, 34}, {8, 10}},  // convex, clipped at the bottom
+        {{-10, 10}, {40, 4}, {70, 30}, {20, 60}},                   // reaching past the edges
+        {{10, 10}, {50, 10}, {20, 24}, {50, 40}, {10, 40}},         // concave: fanned from a corner
+    };
+    for (const auto& shape : shapes) {
+        Draw(fan(shape, false), true);
+        const int apart = Count(kRed);
+        Draw(fan(shape, true), true);
+        EXPECT_NEAR(Count(kRed), apart, 3);
+        EXPECT_GT(apart, 300);
+    }
 }
 
 TEST_F(SdlDrawerTest, TrianglesFarOffThePictureAreClippedNotWrittenOutside) {
