@@ -68,7 +68,12 @@ struct DrawList {
     }
 };
 
-// Bytes from a colour in [0, 1].
-DrawVertex MakeVertex(float x, float y, const Color& color);
+// Bytes from a colour in [0, 1] (outside it, and not a number, clamped).
+inline DrawVertex MakeVertex(float x, float y, const Color& color) {
+    const auto byte = [](float c) {
+        return static_cast<uint8_t>((c > 0.0f ? (c < 1.0f ? c : 1.0f) : 0.0f) * 255.0f + 0.5f);
+    };
+    return {x, y, byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
 
 }  // namespace Orvane::Engine::Presentation
