@@ -12,6 +12,7 @@
 
 #include "Engine/Presentation/DrawList.h"
 #include "Engine/Text/Font.h"
+#include "Support/AllocationCounter.h"
 
 using namespace Orvane::Engine;
 using namespace Orvane::Engine::Presentation;
@@ -131,6 +132,39 @@ TEST_F(SdlDrawerTest, FansFillLikeTheirTrianglesDrawnApart) {
         Draw(fan(shape, true), true);
         EXPECT_NEAR(Count(kRed), apart, 3);
         EXPECT_GT(apart, 300);
+    }
+}
+
+TEST_F(SdlDrawerTest, ASteadyFrameAllocatesNothing) {
+    DrawList list = Triangles({{3, 2, 60, 17, 21, 45}});
+    DrawItem item;
+    item.x = 2;
+    item.y = 30;
+    item.width = 40;
+    item.height = 14;
+    item.color = {0.2f, 0.3f, 0.4f, 0.7f};
+    list.items.push_back(item);  // a translucent rectangle
+    item.kind = DrawKind::Image;
+    item.sprite = "UI/Icons/NoSuchPicture";
+    list.items.push_back(item);  // its placeholder, with initials
+    item.kind = DrawKind::Text;
+    item.text = "<color=#00FF00>12</color> <sprite=\"Cash\" index=0> <size=120%>Gold</size>";
+    item.rich = true;
+    item.fontSize = 12;
+    item.font = &FontSettings::Current().DefaultFont();
+    list.items.push_back(item);
+    for (const bool direct : {true, false}) {
+        SdlDrawer drawer(renderer);
+        drawer.SetSoftwareTarget(direct ? surface : nullptr);
+        drawer.Draw(list, kWidth, kHeight);  // glyphs, layouts and sprite look-ups are made once
+        int64_t allocations = 0;
+        {
+            Orvane::Tests::AllocationScope scope;
+            drawer.Draw(list, kWidth, kHeight);
+            allocations = scope.Count();
+        }
+        SDL_RenderPresent(renderer);
+        EXPECT_EQ(allocations, 0) << (direct ? "straight into the picture" : "through the renderer");
     }
 }
 
