@@ -106,7 +106,11 @@ const SphereTable& UnitSphere(float radiusInPixels) {
     static const SphereTable fine(8, 16);
     static const SphereTable medium(6, 10);
     static const SphereTable coarse(4, 6);
-    return radiusInPixels > 40.0f ? fine : (radiusInPixels > 10.0f ? medium : coarse);
+    // A few pixels across, where a diamond and a hexagon look alike.
+    static const SphereTable tiny(2, 4);
+    if (radiusInPixels > 10.0f)
+        return radiusInPixels > 40.0f ? fine : medium;
+    return radiusInPixels > 2.0f ? coarse : tiny;
 }
 
 // What is sorted: small, so that sorting moves little; ties keep the order the shapes were found in.
@@ -119,7 +123,7 @@ struct Shown {
     const ShapeRenderer* renderer;
     Vector3 position;
     Vector3 scale;  // lossy, positive
-    float radius;   // in pixels on the screen
+    float pixels;   // on the screen per world unit at its depth
 };
 
 struct WorldScratch {
@@ -346,8 +350,8 @@ void DrawWorld(const Camera& camera, DrawList& out) {
         const Vector3 centre = view.ToView(position);
         if (!view.MayShow(centre, radius))
             continue;
-        const float pixels = radius * view.PixelsPerUnit(std::max(centre.z, view.nearPlane));
-        if (pixels < kSmallestPixels)
+        const float perUnit = view.PixelsPerUnit(std::max(centre.z, view.nearPlane));
+        if (radius * perUnit < kSmallestPixels)
             continue;
         float depth = centre.z;
         if (renderer->shape == ShapeRenderer::Shape::Plane) {
@@ -359,7 +363,7 @@ void DrawWorld(const Camera& camera, DrawList& out) {
             depth += std::abs(u.z) + std::abs(v.z);
         }
         entries.push_back({depth, static_cast<uint32_t>(shapes.size())});
-        shapes.push_back({renderer, position, scale, pixels});
+        shapes.push_back({renderer, position, scale, perUnit});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.shape < b.shape;
@@ -381,14 +385,15 @@ void DrawWorld(const Camera& camera, DrawList& out) {
                 emit.Plane(position, rotation, extents, renderer.color);
                 break;
             case ShapeRenderer::Shape::Sphere:
-                emit.Round(position, rotation, scale * (std::abs(renderer.size.x) * 0.5f), 0.0f,
-                           renderer.color, UnitSphere(shown.radius));
-                break;
             case ShapeRenderer::Shape::Capsule: {
+                // As round as its widest round part shows: a long thin capsule needs few sides.
                 const float radius = std::abs(renderer.size.x) * 0.5f;
-                const float halfLength = std::max(std::abs(renderer.size.y) * 0.5f - radius, 0.0f);
+                const float halfLength = renderer.shape == ShapeRenderer::Shape::Capsule
+                                             ? std::max(std::abs(renderer.size.y) * 0.5f - radius, 0.0f)
+                                             : 0.0f;
+                const float widest = radius * std::max({scale.x, scale.y, scale.z});
                 emit.Round(position, rotation, scale * radius, halfLength * scale.y, renderer.color,
-                           UnitSphere(shown.radius));
+                           UnitSphere(widest * shown.pixels));
                 break;
             }
             case ShapeRenderer::Shape::Sprite:
