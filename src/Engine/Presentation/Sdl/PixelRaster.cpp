@@ -10,6 +10,9 @@
 namespace Orvane::Engine::Presentation {
 
 namespace {
+// Glyphs placed farther off the picture than this are not looked at (and their arithmetic stays in range).
+constexpr int kFarthest = 1 << 24;
+
 // The first pixel whose centre lies at or past `at` (clamped to be positive first, so truncation floors).
 int First(float at, float extent) {
     return static_cast<int>(std::clamp(at, 0.0f, extent) + 0.5f);
@@ -255,6 +258,8 @@ void PixelRaster::RoundedRect(float x, float y, float w, float h, float radius, 
 
 void PixelRaster::Coverage(const uint8_t* mask, int maskWidth, int maskHeight, int x, int y,
                            PixelColor color) {
+    if (std::abs(x) > kFarthest || std::abs(y) > kFarthest)
+        return;
     const int left = std::max(x, 0);
     const int right = std::min(x + maskWidth, width_);
     const int top = std::max(y, 0);
@@ -274,7 +279,7 @@ void PixelRaster::Coverage(const uint8_t* mask, int maskWidth, int maskHeight, i
 
 void PixelRaster::ScaledCoverage(const uint8_t* mask, int maskWidth, int maskHeight, float x, float y,
                                  float scale, PixelColor color) {
-    if (!(scale > 0.0f) || color.a == 0)
+    if (!(scale > 0.0f) || color.a == 0 || !(std::abs(x) < kFarthest && std::abs(y) < kFarthest))
         return;
     const int left = First(x, static_cast<float>(width_));
     const int right = First(x + static_cast<float>(maskWidth) * scale, static_cast<float>(width_));
@@ -282,15 +287,16 @@ void PixelRaster::ScaledCoverage(const uint8_t* mask, int maskWidth, int maskHei
     const int bottom = First(y + static_cast<float>(maskHeight) * scale, static_cast<float>(height_));
     const uint32_t pixel = Map(color);
     const uint32_t alpha = Weight(color.a);
+    const float step = 1.0f / scale;
     for (int row = top; row < bottom; ++row) {
         const int my =
-            std::min(static_cast<int>((static_cast<float>(row) + 0.5f - y) / scale), maskHeight - 1);
+            std::clamp(static_cast<int>((static_cast<float>(row) + 0.5f - y) * step), 0, maskHeight - 1);
         uint32_t* p = Row(row);
-        const uint8_t* m = mask + static_cast<ptrdiff_t>(std::max(my, 0)) * maskWidth;
-        for (int col = left; col < right; ++col) {
-            const int mx =
-                std::clamp(static_cast<int>((static_cast<float>(col) + 0.5f - x) / scale), 0, maskWidth - 1);
-            if (const uint32_t cover = m[mx]; cover != 0)
+        const uint8_t* m = mask + static_cast<ptrdiff_t>(my) * maskWidth;
+        float mx = (static_cast<float>(left) + 0.5f - x) * step;
+        for (int col = left; col < right; ++col, mx += step) {
+            const int source = std::clamp(static_cast<int>(mx), 0, maskWidth - 1);
+            if (const uint32_t cover = m[source]; cover != 0)
                 p[col] = Blend(p[col], pixel, (Weight(cover) * alpha) >> 8);
         }
     }

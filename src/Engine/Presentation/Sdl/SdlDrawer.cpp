@@ -314,6 +314,8 @@ void SdlDrawer::DrawText(const DrawItem& item) {
             const Color color =
                 glyph.colored ? glyph.color * Color(1.0f, 1.0f, 1.0f, item.color.a) : item.color;
             if (direct_) {
+                if (!(std::abs(x) < 1e6f && std::abs(baseline) < 1e6f))
+                    continue;  // far off the picture
                 const SDL_Color c = ToSdl(color);
                 Sync();
                 if (shown == 1.0f)
