@@ -15,7 +15,9 @@ constexpr int kFarthest = 1 << 24;
 
 // The first pixel whose centre lies at or past `at` (clamped to be positive first, so truncation floors).
 int First(float at, float extent) {
-    return static_cast<int>(std::clamp(at, 0.0f, extent) + 0.5f);
+    // Written so that it compiles to min and max, not branches: it runs for both ends of every row.
+    const float low = at > 0.0f ? at : 0.0f;
+    return static_cast<int>((low < extent ? low : extent) + 0.5f);
 }
 
 // Alpha as a weight out of 256, so that 255 keeps the colour whole.
