@@ -35,16 +35,17 @@ uint32_t Blend(uint32_t dst, uint32_t src, uint32_t weight) {
 }
 }  // namespace
 
-PixelRaster::PixelRaster(void* pixels, int width, int height, int pitch, int redShift, int greenShift,
-                         int blueShift, uint32_t alphaMask)
-    : pixels_(static_cast<uint8_t*>(pixels)),
-      width_(width),
-      height_(height),
-      pitch_(pitch),
-      redShift_(redShift),
-      greenShift_(greenShift),
-      blueShift_(blueShift),
-      alphaMask_(alphaMask) {}
+void PixelRaster::Attach(void* pixels, int width, int height, int pitch, int redShift, int greenShift,
+                         int blueShift, uint32_t alphaMask) {
+    pixels_ = static_cast<uint8_t*>(pixels);
+    width_ = width;
+    height_ = height;
+    pitch_ = pitch;
+    redShift_ = redShift;
+    greenShift_ = greenShift;
+    blueShift_ = blueShift;
+    alphaMask_ = alphaMask;
+}
 
 void PixelRaster::Span(int row, int from, int to, uint32_t pixel, uint32_t weight) {
     uint32_t* p = Row(row);
@@ -140,20 +141,17 @@ bool Convex(const Point* points, int count, int& top, int& bottom) {
             return false;
     return true;
 }
-}  // namespace
 
-template <bool kOpaque>
-void PixelRaster::Polygon(const void* corners, int count, uint32_t pixel, uint32_t weight) {
-    const auto* points = static_cast<const Point*>(corners);
-    const auto width = static_cast<float>(width_);
-    const auto height = static_cast<float>(height_);
+// Calls span(row, from, to) for each row of a convex polygon's pixels, clipped to the picture; a polygon
+// that is not convex is done triangle by triangle (a fan around its first corner), each of which is.
+template <typename Span>
+void Scan(const Point* points, int count, float width, float height, const Span& span) {
     int top = 0;
     int bottom = 0;
     if (!Convex(points, count, top, bottom)) {
-        // Triangle by triangle, each of which is convex.
         for (int k = 1; k + 1 < count; ++k) {
             const Point triangle[3] = {points[0], points[k], points[k + 1]};
-            Polygon<kOpaque>(triangle, 3, pixel, weight);
+            Scan(triangle, 3, width, height, span);
         }
         return;
     }
@@ -170,14 +168,8 @@ void PixelRaster::Polygon(const void* corners, int count, uint32_t pixel, uint32
         for (; row < stop; ++row, a.x += a.slope, b.x += b.slope) {
             const int from = First(std::min(a.x, b.x), width);
             const int to = First(std::max(a.x, b.x), width);
-            uint32_t* p = Row(row);
-            if constexpr (kOpaque) {
-                for (int x = from; x < to; ++x)
-                    p[x] = pixel;
-            } else {
-                for (int x = from; x < to; ++x)
-                    p[x] = Blend(p[x], pixel, weight);
-            }
+            if (to > from)
+                span(row, from, to);
         }
         if (row >= last)
             return;
@@ -186,43 +178,104 @@ void PixelRaster::Polygon(const void* corners, int count, uint32_t pixel, uint32
     }
 }
 
-void PixelRaster::Triangles(const DrawList& list, const DrawItem& item) {
+// The fan of triangles from indices[i] on around one corner, each sharing an edge with the one before:
+// a polygon, filled row by row as a whole, its inner edges never walked. Returns where the next one
+// starts; `count` is 0 for a triangle that names a corner the list lacks or lies at no finite place.
+size_t NextFan(const DrawList& list, size_t i, size_t end, std::array<Point, kMaxFan>& corners, int& count) {
     const DrawVertex* vertices = list.vertices.data();
     const uint32_t* indices = list.indices.data();
     const size_t vertexCount = list.vertices.size();
-    const size_t end = std::min(static_cast<size_t>(item.first) + item.count, list.indices.size());
-    std::array<Point, kMaxFan> corners;
-    size_t i = item.first;
-    while (i + 2 < end) {
-        const uint32_t base = indices[i];
-        if (base >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount) {
-            i += 3;
-            continue;
-        }
-        // A fan of triangles around one corner, each sharing an edge with the one before: a polygon,
-        // filled row by row as a whole, its inner edges never walked.
-        int count = 0;
-        for (int k = 0; k < 3; ++k)
-            corners[count++] = {vertices[indices[i + k]].x, vertices[indices[i + k]].y};
-        size_t next = i + 3;
-        while (next + 2 < end && count < kMaxFan && indices[next] == base &&
-               indices[next + 1] == indices[next - 1] && indices[next + 2] < vertexCount) {
-            corners[count++] = {vertices[indices[next + 2]].x, vertices[indices[next + 2]].y};
-            next += 3;
-        }
-        const DrawVertex& shade = vertices[base];
-        float sum = 0.0f;
-        for (int k = 0; k < count; ++k)
-            sum += corners[k].x + corners[k].y;
-        if (std::isfinite(sum) && shade.a != 0) {
-            const uint32_t pixel = Map({shade.r, shade.g, shade.b, 255});
-            if (shade.a == 255)
-                Polygon<true>(corners.data(), count, pixel, 256);
-            else
-                Polygon<false>(corners.data(), count, pixel, Weight(shade.a));
-        }
-        i = next;
+    count = 0;
+    const uint32_t base = indices[i];
+    if (base >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount)
+        return i + 3;
+    for (int k = 0; k < 3; ++k)
+        corners[count++] = {vertices[indices[i + k]].x, vertices[indices[i + k]].y};
+    size_t next = i + 3;
+    while (next + 2 < end && count < kMaxFan && indices[next] == base &&
+           indices[next + 1] == indices[next - 1] && indices[next + 2] < vertexCount) {
+        corners[count++] = {vertices[indices[next + 2]].x, vertices[indices[next + 2]].y};
+        next += 3;
     }
+    float sum = 0.0f;
+    for (int k = 0; k < count; ++k)
+        sum += corners[k].x + corners[k].y;
+    if (!std::isfinite(sum))
+        count = 0;
+    return next;
+}
+
+size_t End(const DrawList& list, const DrawItem& item) {
+    return std::min(static_cast<size_t>(item.first) + item.count, list.indices.size());
+}
+}  // namespace
+
+void PixelRaster::Triangles(const DrawList& list, const DrawItem& item) {
+    const auto width = static_cast<float>(width_);
+    const auto height = static_cast<float>(height_);
+    const size_t end = End(list, item);
+    std::array<Point, kMaxFan> corners;
+    int count = 0;
+    for (size_t i = item.first; i + 2 < end;) {
+        const DrawVertex& shade = list.vertices[list.indices[i] < list.vertices.size() ? list.indices[i] : 0];
+        i = NextFan(list, i, end, corners, count);
+        if (count == 0 || shade.a == 0)
+            continue;
+        const uint32_t pixel = Map({shade.r, shade.g, shade.b, 255});
+        if (shade.a == 255) {
+            Scan(corners.data(), count, width, height,
+                 [&](int row, int from, int to) { std::fill(Row(row) + from, Row(row) + to, pixel); });
+        } else {
+            const uint32_t weight = Weight(shade.a);
+            Scan(corners.data(), count, width, height, [&](int row, int from, int to) {
+                uint32_t* p = Row(row);
+                for (int x = from; x < to; ++x)
+                    p[x] = Blend(p[x], pixel, weight);
+            });
+        }
+    }
+}
+
+uint32_t PixelRaster::Background(const PixelColor* bands, int bandCount, const DrawList& list,
+                                 const DrawItem& item) {
+    // The run's first polygon (the ground, as the world sorts) when it is opaque and convex: its rows
+    // are written with the sky's, each pixel once.
+    uint32_t taken = 0;
+    uint32_t ground = 0;
+    from_.assign(static_cast<size_t>(height_), 0);
+    to_.assign(static_cast<size_t>(height_), 0);
+    const size_t end = End(list, item);
+    if (item.kind == DrawKind::Triangles && static_cast<size_t>(item.first) + 2 < end) {
+        std::array<Point, kMaxFan> corners;
+        int count = 0;
+        const uint32_t base = list.indices[item.first];
+        const size_t next = NextFan(list, item.first, end, corners, count);
+        int top = 0;
+        int bottom = 0;
+        if (count > 0 && list.vertices[base].a == 255 && Convex(corners.data(), count, top, bottom)) {
+            const DrawVertex& shade = list.vertices[base];
+            ground = Map({shade.r, shade.g, shade.b, 255});
+            Scan(corners.data(), count, static_cast<float>(width_), static_cast<float>(height_),
+                 [&](int row, int from, int to) {
+                     from_[static_cast<size_t>(row)] = from;
+                     to_[static_cast<size_t>(row)] = to;
+                 });
+            taken = static_cast<uint32_t>(next - item.first);
+        }
+    }
+    for (int band = 0; band < bandCount; ++band) {
+        const uint32_t sky = Map(bands[band]);
+        const int bottom = std::min(height_ * (band + 1) / bandCount, height_);
+        for (int row = std::max(height_ * band / bandCount, 0); row < bottom; ++row) {
+            uint32_t* p = Row(row);
+            const int from = from_[static_cast<size_t>(row)];
+            const int to = to_[static_cast<size_t>(row)];
+            std::fill(p, p + from, sky);
+            std::fill(p + from, p + to, ground);
+            std::fill(p + to, p + width_, sky);
+        }
+    }
+    return taken;
 }
 
 void PixelRaster::Rect(float x, float y, float w, float h, PixelColor color) {

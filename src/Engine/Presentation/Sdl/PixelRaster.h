@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <vector>
 
 namespace Orvane::Engine::Presentation {
 
@@ -20,9 +21,9 @@ struct PixelColor {
 // pixel belongs to a shape when its centre lies inside it; everything is clipped to the picture.
 class PixelRaster {
 public:
-    PixelRaster() = default;
-    // `pitch` in bytes; the shifts place red, green and blue, `alphaMask` is set in every pixel written.
-    PixelRaster(void* pixels, int width, int height, int pitch, int redShift, int greenShift, int blueShift,
+    // The picture drawn into from now on (buffers stay for the next): `pitch` in bytes; the shifts place
+    // red, green and blue, `alphaMask` is set in every pixel written.
+    void Attach(void* pixels, int width, int height, int pitch, int redShift, int greenShift, int blueShift,
                 uint32_t alphaMask);
 
     int width() const { return width_; }
@@ -36,6 +37,10 @@ public:
     void RoundedRect(float x, float y, float width, float height, float radius, PixelColor color);
     // Whole rows [top, bottom) in one opaque colour.
     void Rows(int top, int bottom, PixelColor color);
+    // The picture in `bandCount` bands of even height from the top, together with the first polygon of
+    // the triangles of `item` when it is opaque and convex, so that each of those pixels is written once;
+    // returns how many of the item's indices that polygon took (0 when none).
+    uint32_t Background(const PixelColor* bands, int bandCount, const DrawList& list, const DrawItem& item);
     // A coverage mask (one byte a pixel) at whole pixels, or scaled by `scale` (nearest pixel) at
     // (x, y), in `color` with its alpha times the coverage.
     void Coverage(const uint8_t* mask, int maskWidth, int maskHeight, int x, int y, PixelColor color);
@@ -51,10 +56,6 @@ private:
         return reinterpret_cast<uint32_t*>(pixels_ + static_cast<intptr_t>(row) * pitch_);
     }
     void Span(int row, int from, int to, uint32_t pixel, uint32_t alpha);
-    // Corners as (x, y) floats, a fan around the first; one that is not convex is filled triangle by
-    // triangle.
-    template <bool kOpaque>
-    void Polygon(const void* corners, int count, uint32_t pixel, uint32_t weight);
 
     uint8_t* pixels_ = nullptr;
     int width_ = 0;
@@ -64,6 +65,8 @@ private:
     int greenShift_ = 8;
     int blueShift_ = 0;
     uint32_t alphaMask_ = 0;
+    std::vector<int> from_;  // the background's polygon on each row
+    std::vector<int> to_;
 };
 
 }  // namespace Orvane::Engine::Presentation

@@ -3,6 +3,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <bit>
 #include <cmath>
 
@@ -51,6 +52,14 @@ SDL_Color ToSdl(const Color& color) {
     return {v.r, v.g, v.b, v.a};
 }
 
+// Bands of plain colour: a filled rectangle costs a fraction of an interpolated triangle.
+constexpr int kSkyBands = 48;
+
+SDL_Color SkyColor(int band) {
+    const float t = (static_cast<float>(band) + 0.5f) / kSkyBands;
+    return ToSdl(kSkyTop + (kSkyBottom - kSkyTop) * t);
+}
+
 void Modulate(SDL_Texture* texture, const Color& color) {
     const SDL_Color c = ToSdl(color);
     SDL_SetTextureColorMod(texture, c.r, c.g, c.b);
@@ -80,8 +89,8 @@ void SdlDrawer::BeginFrame() {
                        format.Bshift % 8 == 0;
     if (!bytes)
         return;
-    raster_ = PixelRaster(target_->pixels, target_->w, target_->h, target_->pitch, format.Rshift,
-                          format.Gshift, format.Bshift, format.Amask);
+    raster_.Attach(target_->pixels, target_->w, target_->h, target_->pitch, format.Rshift, format.Gshift,
+                   format.Bshift, format.Amask);
     direct_ = true;
 }
 
@@ -94,8 +103,25 @@ void SdlDrawer::Sync() {
 void SdlDrawer::Draw(const DrawList& list, int width, int height) {
     BeginFrame();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    DrawSky(width, height);
-    for (const DrawItem& item : list.items) {
+    // The ground, first of the world, is drawn with the sky: each of those pixels written once.
+    DrawItem opening;
+    const bool opensWithTriangles = !list.items.empty() && list.items[0].kind == DrawKind::Triangles;
+    if (direct_ && opensWithTriangles && list.items[0].color.a >= 1.0f) {
+        Sync();
+        std::array<PixelColor, kSkyBands> bands;
+        for (int band = 0; band < kSkyBands; ++band) {
+            const SDL_Color c = SkyColor(band);
+            bands[static_cast<size_t>(band)] = {c.r, c.g, c.b, 255};
+        }
+        opening = list.items[0];
+        const uint32_t taken = raster_.Background(bands.data(), kSkyBands, list, opening);
+        opening.first += taken;
+        opening.count -= std::min(taken, opening.count);
+    } else {
+        DrawSky(width, height);
+    }
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = i == 0 && opensWithTriangles && direct_ ? opening : list.items[i];
         switch (item.kind) {
             case DrawKind::Triangles:
                 DrawTriangles(list, item);
@@ -114,17 +140,14 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
 }
 
 void SdlDrawer::DrawSky(int width, int height) {
-    // Bands of plain colour: a filled rectangle costs a fraction of an interpolated triangle.
-    constexpr int kBands = 48;
     if (!direct_)
         SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
     else
         Sync();
-    for (int band = 0; band < kBands; ++band) {
-        const int top = height * band / kBands;
-        const int bottom = height * (band + 1) / kBands;
-        const float t = (static_cast<float>(band) + 0.5f) / kBands;
-        const SDL_Color c = ToSdl(kSkyTop + (kSkyBottom - kSkyTop) * t);
+    for (int band = 0; band < kSkyBands; ++band) {
+        const int top = height * band / kSkyBands;
+        const int bottom = height * (band + 1) / kSkyBands;
+        const SDL_Color c = SkyColor(band);
         if (direct_) {
             raster_.Rows(top, bottom, {c.r, c.g, c.b, 255});
             continue;
