@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 #include "Engine/Presentation/DrawList.h"
@@ -23,6 +24,24 @@ int First(float at, float extent) {
 // Alpha as a weight out of 256, so that 255 keeps the colour whole.
 uint32_t Weight(uint32_t alpha) {
     return alpha + (alpha >> 7);
+}
+
+// A row's run of one colour in blocks of eight or four pixels, the last block overlapping the one before: the
+// runs of a city's faces are a few pixels to a few dozen long, and a loop with a tail of its own
+// mispredicts the tail's length.
+void Fill(uint32_t* p, int n, uint32_t pixel) {
+    const uint32_t block[8] = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
+    if (n >= 8) {
+        for (int x = 0; x + 8 <= n; x += 8)
+            std::memcpy(p + x, block, sizeof block);
+        std::memcpy(p + n - 8, block, sizeof block);
+    } else if (n >= 4) {
+        std::memcpy(p, block, 4 * sizeof pixel);
+        std::memcpy(p + n - 4, block, 4 * sizeof pixel);
+    } else {
+        for (int x = 0; x < n; ++x)
+            p[x] = pixel;
+    }
 }
 
 // All four channels at once, two to a word.
@@ -224,7 +243,7 @@ void PixelRaster::Triangles(const DrawList& list, const DrawItem& item) {
         const uint32_t pixel = Map({shade.r, shade.g, shade.b, 255});
         if (shade.a == 255) {
             Scan(corners.data(), count, width, height,
-                 [&](int row, int from, int to) { std::fill(Row(row) + from, Row(row) + to, pixel); });
+                 [&](int row, int from, int to) { Fill(Row(row) + from, to - from, pixel); });
         } else {
             const uint32_t weight = Weight(shade.a);
             Scan(corners.data(), count, width, height, [&](int row, int from, int to) {
