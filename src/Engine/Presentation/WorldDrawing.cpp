@@ -178,38 +178,44 @@ public:
         if (keptCount < 3)
             return;
         const auto base = static_cast<uint32_t>(out_.vertices.size());
-        for (int i = 0; i < keptCount; ++i) {
+        out_.vertices.resize(base + static_cast<size_t>(keptCount));
+        DrawVertex* corner = out_.vertices.data() + base;
+        for (int i = 0; i < keptCount; ++i, ++corner) {
             const Vector2 p = view_.ToScreen(kept[i]);
-            DrawVertex vertex = shade;
-            vertex.x = p.x;
-            vertex.y = p.y;
-            out_.vertices.push_back(vertex);
+            *corner = shade;
+            corner->x = p.x;
+            corner->y = p.y;
         }
         DrawItem& item = Triangles(color.a < 1.0f);
+        const size_t first = out_.indices.size();
+        out_.indices.resize(first + 3 * static_cast<size_t>(keptCount - 2));
+        uint32_t* index = out_.indices.data() + first;
         for (int i = 1; i + 1 < keptCount; ++i) {
-            out_.indices.push_back(base);
-            out_.indices.push_back(base + static_cast<uint32_t>(i));
-            out_.indices.push_back(base + static_cast<uint32_t>(i + 1));
+            *index++ = base;
+            *index++ = base + static_cast<uint32_t>(i);
+            *index++ = base + static_cast<uint32_t>(i + 1);
         }
         item.count = static_cast<uint32_t>(out_.indices.size()) - item.first;
     }
 
     void Box(const Vector3& position, const Quaternion& rotation, const Vector3& extents,
              const Color& color) {
-        const Quaternion toView = view_.toView * rotation;
+        const glm::mat3 turn = glm::mat3_cast(view_.toView * rotation);
         const Vector3 centre = view_.ToView(position);
-        const Vector3 axes[3] = {toView * Vector3(extents.x * 0.5f, 0.0f, 0.0f),
-                                 toView * Vector3(0.0f, extents.y * 0.5f, 0.0f),
-                                 toView * Vector3(0.0f, 0.0f, extents.z * 0.5f)};
+        const Vector3 axes[3] = {turn[0] * (extents.x * 0.5f), turn[1] * (extents.y * 0.5f),
+                                 turn[2] * (extents.z * 0.5f)};
         for (int axis = 0; axis < 3; ++axis) {
             const Vector3& n = axes[axis];
             const Vector3& u = axes[(axis + 1) % 3];
             const Vector3& v = axes[(axis + 2) % 3];
-            const Vector3 normal = toView * kUnitAxes[axis];
             for (const float side : {1.0f, -1.0f}) {
+                const Vector3 normal = turn[axis] * side;
                 const Vector3 c = centre + n * side;
+                // Half the faces look away: passed over before their corners are made.
+                if (view_.orthographic ? normal.z >= 0.0f : glm::dot(normal, c) >= 0.0f)
+                    continue;
                 const Vector3 quad[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
-                Polygon(quad, 4, normal * side, color, false);
+                Polygon(quad, 4, normal, color, false);
             }
         }
     }
