@@ -344,9 +344,9 @@ void PixelRaster::Coverage(const uint8_t* mask, int maskWidth, int maskHeight, i
     const uint32_t alpha = Weight(color.a);
     for (int row = top; row < bottom; ++row) {
         uint32_t* p = Row(row);
-        const uint8_t* m = mask + static_cast<ptrdiff_t>(row - y) * maskWidth - x;
-        for (int col = left; col < right; ++col)
-            if (const uint32_t cover = m[col]; cover != 0)
+        const uint8_t* m = mask + static_cast<ptrdiff_t>(row - y) * maskWidth + (left - x);
+        for (int col = left; col < right; ++col, ++m)
+            if (const uint32_t cover = *m; cover != 0)
                 p[col] = Blend(p[col], pixel, (Weight(cover) * alpha) >> 8);
     }
 }

@@ -105,8 +105,9 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // The ground, first of the world, is drawn with the sky: each of those pixels written once.
     DrawItem opening;
-    const bool opensWithTriangles = !list.items.empty() && list.items[0].kind == DrawKind::Triangles;
-    if (direct_ && opensWithTriangles && list.items[0].color.a >= 1.0f) {
+    const bool withGround = direct_ && !list.items.empty() && list.items[0].kind == DrawKind::Triangles &&
+                            list.items[0].color.a >= 1.0f;
+    if (withGround) {
         Sync();
         std::array<PixelColor, kSkyBands> bands;
         for (int band = 0; band < kSkyBands; ++band) {
@@ -121,7 +122,7 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
         DrawSky(width, height);
     }
     for (size_t i = 0; i < list.items.size(); ++i) {
-        const DrawItem& item = i == 0 && opensWithTriangles && direct_ ? opening : list.items[i];
+        const DrawItem& item = i == 0 && withGround ? opening : list.items[i];
         switch (item.kind) {
             case DrawKind::Triangles:
                 DrawTriangles(list, item);

@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
 #include <vector>
 
 #include "Engine/Presentation/DrawList.h"
@@ -132,6 +133,49 @@ TEST_F(SdlDrawerTest, FansFillLikeTheirTrianglesDrawnApart) {
         Draw(fan(shape, true), true);
         EXPECT_NEAR(Count(kRed), apart, 3);
         EXPECT_GT(apart, 300);
+    }
+}
+
+TEST_F(SdlDrawerTest, DrawingStraightIntoThePictureCoversWhatTheRendererCovers) {
+    Draw(DrawList{}, false);
+    std::vector<uint32_t> sky;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            sky.push_back(Pixel(x, y));
+    const auto drawn = [&] {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                n += Pixel(x, y) != sky[static_cast<size_t>(y * kWidth + x)] ? 1 : 0;
+        return n;
+    };
+    DrawList translucent = Triangles({{3.3f, 2.7f, 60.1f, 17.2f, 21.6f, 45.9f}});
+    for (DrawVertex& v : translucent.vertices)
+        v.a = 128;
+    translucent.items[0].color.a = 0.0f;  // a translucent run, first of the frame
+    DrawList pictures;
+    DrawItem rect;
+    rect.x = 5.5f;
+    rect.y = 4.25f;
+    rect.width = 30.0f;
+    rect.height = 20.5f;
+    rect.color = {0.9f, 0.1f, 0.2f, 0.6f};
+    pictures.items.push_back(rect);
+    DrawItem placeholder = rect;
+    placeholder.kind = DrawKind::Image;
+    placeholder.sprite = "UI/NoSuchPicture";
+    placeholder.x = 30.0f;
+    placeholder.y = 20.0f;
+    placeholder.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    pictures.items.push_back(placeholder);
+    const DrawList opaque = Triangles({{3.3f, 2.7f, 60.1f, 17.2f, 21.6f, 45.9f}, {50, 2, 63, 40, 40, 47}});
+    for (const DrawList* list : {&std::as_const(translucent), &std::as_const(pictures), &opaque}) {
+        Draw(*list, true);
+        const int straight = drawn();
+        Draw(*list, false);
+        const int renderer = drawn();
+        EXPECT_GT(renderer, 300);
+        EXPECT_NEAR(straight, renderer, 0.06 * renderer);
     }
 }
 
