@@ -41,6 +41,9 @@ struct DrawItem {
     Color color{1.0f};  // alpha already multiplied by the canvas groups'
     uint32_t first = 0;
     uint32_t count = 0;
+    // Triangles: each run of them that fans out from one corner makes a convex polygon, as the world's
+    // faces do, so the drawing need not check.
+    bool convex = false;
     // Image: the sprite key (empty for a plain picture) and the share of its width drawn (filled images).
     std::string_view sprite;
     float fill = 1.0f;

@@ -318,6 +318,7 @@ private:
             out_.items.back().color.a != alpha) {
             DrawItem item;
             item.kind = DrawKind::Triangles;
+            item.convex = true;
             item.color = {1.0f, 1.0f, 1.0f, alpha};
             item.first = static_cast<uint32_t>(out_.indices.size());
             out_.items.push_back(item);

@@ -164,10 +164,15 @@ bool Convex(const Point* points, int count, int& top, int& bottom) {
 // Calls span(row, from, to) for each row of a convex polygon's pixels, clipped to the picture; a polygon
 // that is not convex is done triangle by triangle (a fan around its first corner), each of which is.
 template <typename Span>
-void Scan(const Point* points, int count, float width, float height, const Span& span) {
+void Scan(const Point* points, int count, float width, float height, const Span& span, bool convex = false) {
     int top = 0;
     int bottom = 0;
-    if (!Convex(points, count, top, bottom)) {
+    if (convex) {
+        for (int i = 1; i < count; ++i) {
+            top = points[i].y < points[top].y ? i : top;
+            bottom = points[i].y >= points[bottom].y ? i : bottom;
+        }
+    } else if (!Convex(points, count, top, bottom)) {
         for (int k = 1; k + 1 < count; ++k) {
             const Point triangle[3] = {points[0], points[k], points[k + 1]};
             Scan(triangle, 3, width, height, span);
@@ -242,15 +247,19 @@ void PixelRaster::Triangles(const DrawList& list, const DrawItem& item) {
             continue;
         const uint32_t pixel = Map({shade.r, shade.g, shade.b, 255});
         if (shade.a == 255) {
-            Scan(corners.data(), count, width, height,
-                 [&](int row, int from, int to) { Fill(Row(row) + from, to - from, pixel); });
+            Scan(
+                corners.data(), count, width, height,
+                [&](int row, int from, int to) { Fill(Row(row) + from, to - from, pixel); }, item.convex);
         } else {
             const uint32_t weight = Weight(shade.a);
-            Scan(corners.data(), count, width, height, [&](int row, int from, int to) {
-                uint32_t* p = Row(row);
-                for (int x = from; x < to; ++x)
-                    p[x] = Blend(p[x], pixel, weight);
-            });
+            Scan(
+                corners.data(), count, width, height,
+                [&](int row, int from, int to) {
+                    uint32_t* p = Row(row);
+                    for (int x = from; x < to; ++x)
+                        p[x] = Blend(p[x], pixel, weight);
+                },
+                item.convex);
         }
     }
 }
