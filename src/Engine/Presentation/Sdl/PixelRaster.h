@@ -26,12 +26,9 @@ public:
     void Attach(void* pixels, int width, int height, int pitch, int redShift, int greenShift, int blueShift,
                 uint32_t alphaMask);
 
-    int width() const { return width_; }
-    int height() const { return height_; }
-
     // The list's triangles of `item`, flat-shaded by their first corner's colour, blended when it is
     // not opaque. Triangles that fan out from one corner, each sharing an edge with the one before, are
-    // filled as the polygon they make up when it is convex.
+    // filled as the polygon they make up when it is convex (checked unless the item says so).
     void Triangles(const DrawList& list, const DrawItem& item);
     void Rect(float x, float y, float width, float height, PixelColor color);
     void RoundedRect(float x, float y, float width, float height, float radius, PixelColor color);
