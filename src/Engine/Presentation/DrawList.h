@@ -41,6 +41,9 @@ struct DrawItem {
     Color color{1.0f};  // alpha already multiplied by the canvas groups'
     uint32_t first = 0;
     uint32_t count = 0;
+    // Triangles: each run of them that fans out from one corner makes a convex polygon, as the world's
+    // faces do, so the drawing need not check.
+    bool convex = false;
     // Image: the sprite key (empty for a plain picture) and the share of its width drawn (filled images).
     std::string_view sprite;
     float fill = 1.0f;
@@ -68,7 +71,12 @@ struct DrawList {
     }
 };
 
-// Bytes from a colour in [0, 1].
-DrawVertex MakeVertex(float x, float y, const Color& color);
+// Bytes from a colour in [0, 1] (outside it, and not a number, clamped).
+inline DrawVertex MakeVertex(float x, float y, const Color& color) {
+    const auto byte = [](float c) {
+        return static_cast<uint8_t>((c > 0.0f ? (c < 1.0f ? c : 1.0f) : 0.0f) * 255.0f + 0.5f);
+    };
+    return {x, y, byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
+}
 
 }  // namespace Orvane::Engine::Presentation

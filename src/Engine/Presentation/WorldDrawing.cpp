@@ -81,7 +81,8 @@ struct View {
 struct SphereTable {
     int rings;  // even: a capsule splits at the equator
     int segments;
-    std::vector<Vector3> points;  // (rings + 1) x (segments + 1)
+    std::vector<Vector3> points;      // (rings + 1) x (segments + 1)
+    std::vector<Vector3> directions;  // rings x segments: out of each face, not normalised
 
     SphereTable(int ringCount, int segmentCount) : rings(ringCount), segments(segmentCount) {
         for (int i = 0; i <= rings; ++i) {
@@ -92,25 +93,42 @@ struct SphereTable {
                     {std::sin(theta) * std::cos(phi), std::cos(theta), std::sin(theta) * std::sin(phi)});
             }
         }
+        for (int i = 0; i < rings; ++i)
+            for (int j = 0; j < segments; ++j)
+                directions.push_back(At(i, j) + At(i, j + 1) + At(i + 1, j) + At(i + 1, j + 1));
     }
     const Vector3& At(int ring, int segment) const { return points[ring * (segments + 1) + segment]; }
+    // Of the face between ring and ring + 1.
+    const Vector3& Direction(int ring, int segment) const { return directions[ring * segments + segment]; }
 };
 
 const SphereTable& UnitSphere(float radiusInPixels) {
     static const SphereTable fine(8, 16);
     static const SphereTable medium(6, 10);
     static const SphereTable coarse(4, 6);
-    return radiusInPixels > 40.0f ? fine : (radiusInPixels > 10.0f ? medium : coarse);
+    // A few pixels across, where a diamond and a hexagon look alike.
+    static const SphereTable tiny(2, 4);
+    if (radiusInPixels > 10.0f)
+        return radiusInPixels > 40.0f ? fine : medium;
+    return radiusInPixels > 2.0f ? coarse : tiny;
 }
 
+// What is sorted: small, so that sorting moves little; ties keep the order the shapes were found in.
 struct Entry {
     float depth;
-    float radius;  // in pixels on the screen
+    uint32_t shape;  // into the scratch's shapes
+};
+
+struct Shown {
     const ShapeRenderer* renderer;
+    Vector3 position;
+    Vector3 scale;  // lossy, positive
+    float pixels;   // on the screen per world unit at its depth
 };
 
 struct WorldScratch {
     std::vector<Entry> entries;
+    std::vector<Shown> shapes;
     std::vector<Vector3> points;
 };
 
@@ -120,7 +138,8 @@ public:
     Emitter(const View& view, DrawList& out, std::vector<Vector3>& points)
         : view_(view), out_(out), points_(points), light_(view.toView * glm::normalize(kLightDirection)) {}
 
-    // A convex polygon of view-space points, wound either way; `normal` (view space) points out of it.
+    // A convex polygon of view-space points, wound either way; `normal` (view space, of any length)
+    // points out of it.
     void Polygon(const Vector3* points, int count, Vector3 normal, const Color& color, bool twoSided) {
         const bool front = view_.orthographic ? normal.z < 0.0f : glm::dot(normal, points[0]) < 0.0f;
         if (!front) {
@@ -128,7 +147,9 @@ public:
                 return;
             normal = -normal;
         }
-        const float light = kAmbient + (1.0f - kAmbient) * std::max(0.0f, glm::dot(normal, light_));
+        const float facing = glm::dot(normal, light_);
+        const float light =
+            kAmbient + (1.0f - kAmbient) * (facing > 0.0f ? facing / glm::length(normal) : 0.0f);
         const DrawVertex shade =
             MakeVertex(0.0f, 0.0f, {color.r * light, color.g * light, color.b * light, color.a});
 
@@ -157,38 +178,44 @@ public:
         if (keptCount < 3)
             return;
         const auto base = static_cast<uint32_t>(out_.vertices.size());
-        for (int i = 0; i < keptCount; ++i) {
+        out_.vertices.resize(base + static_cast<size_t>(keptCount));
+        DrawVertex* corner = out_.vertices.data() + base;
+        for (int i = 0; i < keptCount; ++i, ++corner) {
             const Vector2 p = view_.ToScreen(kept[i]);
-            DrawVertex vertex = shade;
-            vertex.x = p.x;
-            vertex.y = p.y;
-            out_.vertices.push_back(vertex);
+            *corner = shade;
+            corner->x = p.x;
+            corner->y = p.y;
         }
         DrawItem& item = Triangles(color.a < 1.0f);
+        const size_t first = out_.indices.size();
+        out_.indices.resize(first + 3 * static_cast<size_t>(keptCount - 2));
+        uint32_t* index = out_.indices.data() + first;
         for (int i = 1; i + 1 < keptCount; ++i) {
-            out_.indices.push_back(base);
-            out_.indices.push_back(base + static_cast<uint32_t>(i));
-            out_.indices.push_back(base + static_cast<uint32_t>(i + 1));
+            *index++ = base;
+            *index++ = base + static_cast<uint32_t>(i);
+            *index++ = base + static_cast<uint32_t>(i + 1);
         }
         item.count = static_cast<uint32_t>(out_.indices.size()) - item.first;
     }
 
     void Box(const Vector3& position, const Quaternion& rotation, const Vector3& extents,
              const Color& color) {
-        const Quaternion toView = view_.toView * rotation;
+        const glm::mat3 turn = glm::mat3_cast(view_.toView * rotation);
         const Vector3 centre = view_.ToView(position);
-        const Vector3 axes[3] = {toView * Vector3(extents.x * 0.5f, 0.0f, 0.0f),
-                                 toView * Vector3(0.0f, extents.y * 0.5f, 0.0f),
-                                 toView * Vector3(0.0f, 0.0f, extents.z * 0.5f)};
+        const Vector3 axes[3] = {turn[0] * (extents.x * 0.5f), turn[1] * (extents.y * 0.5f),
+                                 turn[2] * (extents.z * 0.5f)};
         for (int axis = 0; axis < 3; ++axis) {
             const Vector3& n = axes[axis];
             const Vector3& u = axes[(axis + 1) % 3];
             const Vector3& v = axes[(axis + 2) % 3];
-            const Vector3 normal = toView * kUnitAxes[axis];
             for (const float side : {1.0f, -1.0f}) {
+                const Vector3 normal = turn[axis] * side;
                 const Vector3 c = centre + n * side;
+                // Half the faces look away: passed over before their corners are made.
+                if (view_.orthographic ? normal.z >= 0.0f : glm::dot(normal, c) >= 0.0f)
+                    continue;
                 const Vector3 quad[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
-                Polygon(quad, 4, normal * side, color, false);
+                Polygon(quad, 4, normal, color, false);
             }
         }
     }
@@ -207,8 +234,13 @@ public:
     // or a sphere when it is 0.
     void Round(const Vector3& position, const Quaternion& rotation, const Vector3& radius, float halfLength,
                const Color& color, const SphereTable& sphere) {
-        const Quaternion toView = view_.toView * rotation;
+        // The table's unit directions to view space as one matrix for the corners and one for the
+        // faces' directions (which a stretched sphere turns by the inverse stretch).
+        const glm::mat3 turn = glm::mat3_cast(view_.toView * rotation);
+        const glm::mat3 toCorner(turn[0] * radius.x, turn[1] * radius.y, turn[2] * radius.z);
+        const glm::mat3 toNormal(turn[0] / radius.x, turn[1] / radius.y, turn[2] / radius.z);
         const Vector3 centre = view_.ToView(position);
+        const Vector3 lift = turn[1] * halfLength;
         const int columns = sphere.segments + 1;
         // Rows: the upper half's rings, then the lower half's, the equator in both.
         const int half = sphere.rings / 2;
@@ -216,27 +248,32 @@ public:
         const auto ringOf = [half](int row) { return row <= half ? row : row - 1; };
         points_.resize(static_cast<size_t>(rows * columns));
         for (int row = 0; row < rows; ++row) {
-            const Vector3 offset(0.0f, row <= half ? halfLength : -halfLength, 0.0f);
+            const Vector3 middle = row <= half ? centre + lift : centre - lift;
+            const Vector3* unit = &sphere.At(ringOf(row), 0);
+            Vector3* corner = &points_[static_cast<size_t>(row * columns)];
             for (int s = 0; s < columns; ++s)
-                points_[row * columns + s] = centre + toView * (sphere.At(ringOf(row), s) * radius + offset);
+                corner[s] = middle + toCorner * unit[s];
         }
         for (int row = 0; row + 1 < rows; ++row) {
             const int ringA = ringOf(row);
             const int ringB = ringOf(row + 1);
             if (ringA == ringB && halfLength <= 0.0f)
                 continue;  // a sphere has no side between its halves
+            const Vector3* upper = &points_[static_cast<size_t>(row * columns)];
+            const Vector3* lower = upper + columns;
             for (int s = 0; s < sphere.segments; ++s) {
                 Vector3 quad[4];
                 int n = 0;
-                quad[n++] = points_[row * columns + s];
+                quad[n++] = upper[s];
                 if (ringA != 0)
-                    quad[n++] = points_[row * columns + s + 1];
-                quad[n++] = points_[(row + 1) * columns + s + 1];
+                    quad[n++] = upper[s + 1];
+                quad[n++] = lower[s + 1];
                 if (ringB != sphere.rings)
-                    quad[n++] = points_[(row + 1) * columns + s];
-                const Vector3 direction = sphere.At(ringA, s) + sphere.At(ringA, s + 1) +
-                                          sphere.At(ringB, s) + sphere.At(ringB, s + 1);
-                Polygon(quad, n, glm::normalize(toView * (direction / radius)), color, false);
+                    quad[n++] = lower[s];
+                // The band between a capsule's halves faces as its equator does.
+                const Vector3 direction = ringA == ringB ? sphere.At(ringA, s) + sphere.At(ringA, s + 1)
+                                                         : sphere.Direction(ringA, s);
+                Polygon(quad, n, toNormal * direction, color, false);
             }
         }
     }
@@ -281,6 +318,7 @@ private:
             out_.items.back().color.a != alpha) {
             DrawItem item;
             item.kind = DrawKind::Triangles;
+            item.convex = true;
             item.color = {1.0f, 1.0f, 1.0f, alpha};
             item.first = static_cast<uint32_t>(out_.indices.size());
             out_.items.push_back(item);
@@ -299,41 +337,52 @@ Vector3 Abs(const Vector3& v) {
 }
 }  // namespace
 
-DrawVertex MakeVertex(float x, float y, const Color& color) {
-    const auto byte = [](float c) { return static_cast<uint8_t>(std::clamp(c, 0.0f, 1.0f) * 255.0f + 0.5f); };
-    return {x, y, byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
-}
-
 void DrawWorld(const Camera& camera, DrawList& out) {
     const View view(camera);
     WorldScratch& scratch = Runtime::Slot<WorldScratch>();
     std::vector<Entry>& entries = scratch.entries;
+    std::vector<Shown>& shapes = scratch.shapes;
     entries.clear();
+    shapes.clear();
     for (const ShapeRenderer* renderer : ShapeRenderer::Enabled()) {
         if (!renderer->gameObject().activeInHierarchy() || renderer->color.a <= 0.0f)
             continue;
         const Transform& tr = renderer->transform();
-        const Vector3 extents = Abs(renderer->size * tr.lossyScale());
+        const Vector3 scale = Abs(tr.lossyScale());
+        const Vector3 extents = Abs(renderer->size) * scale;
         const float radius = renderer->shape == ShapeRenderer::Shape::Text
                                  ? extents.y * static_cast<float>(renderer->text.size())
                                  : 0.5f * glm::length(extents);
-        const Vector3 centre = view.ToView(tr.position());
+        const Vector3 position = tr.position();
+        const Vector3 centre = view.ToView(position);
         if (!view.MayShow(centre, radius))
             continue;
-        const float pixels = radius * view.PixelsPerUnit(std::max(centre.z, view.nearPlane));
-        if (pixels >= kSmallestPixels)
-            entries.push_back({centre.z, pixels, renderer});
+        const float perUnit = view.PixelsPerUnit(std::max(centre.z, view.nearPlane));
+        if (radius * perUnit < kSmallestPixels)
+            continue;
+        float depth = centre.z;
+        if (renderer->shape == ShapeRenderer::Shape::Plane) {
+            // A plane is mostly ground or floor, and what stands on it is nearer than its centre when
+            // that lies behind: it goes by its farthest corner.
+            const Quaternion toView = view.toView * tr.rotation();
+            const Vector3 u = toView * Vector3(extents.x * 0.5f, 0.0f, 0.0f);
+            const Vector3 v = toView * Vector3(0.0f, 0.0f, extents.z * 0.5f);
+            depth += std::abs(u.z) + std::abs(v.z);
+        }
+        entries.push_back({depth, static_cast<uint32_t>(shapes.size())});
+        shapes.push_back({renderer, position, scale, perUnit});
     }
-    std::stable_sort(entries.begin(), entries.end(),
-                     [](const Entry& a, const Entry& b) { return a.depth > b.depth; });
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
+        return a.depth != b.depth ? a.depth > b.depth : a.shape < b.shape;
+    });
 
     Emitter emit(view, out, scratch.points);
     for (const Entry& entry : entries) {
-        const ShapeRenderer& renderer = *entry.renderer;
-        const Transform& tr = renderer.transform();
-        const Vector3 position = tr.position();
-        const Quaternion rotation = tr.rotation();
-        const Vector3 scale = Abs(tr.lossyScale());
+        const Shown& shown = shapes[entry.shape];
+        const ShapeRenderer& renderer = *shown.renderer;
+        const Vector3& position = shown.position;
+        const Vector3& scale = shown.scale;
+        const Quaternion rotation = renderer.transform().rotation();
         const Vector3 extents = Abs(renderer.size) * scale;
         switch (renderer.shape) {
             case ShapeRenderer::Shape::Box:
@@ -343,14 +392,15 @@ void DrawWorld(const Camera& camera, DrawList& out) {
                 emit.Plane(position, rotation, extents, renderer.color);
                 break;
             case ShapeRenderer::Shape::Sphere:
-                emit.Round(position, rotation, scale * (std::abs(renderer.size.x) * 0.5f), 0.0f,
-                           renderer.color, UnitSphere(entry.radius));
-                break;
             case ShapeRenderer::Shape::Capsule: {
+                // As round as its widest round part shows: a long thin capsule needs few sides.
                 const float radius = std::abs(renderer.size.x) * 0.5f;
-                const float halfLength = std::max(std::abs(renderer.size.y) * 0.5f - radius, 0.0f);
+                const float halfLength = renderer.shape == ShapeRenderer::Shape::Capsule
+                                             ? std::max(std::abs(renderer.size.y) * 0.5f - radius, 0.0f)
+                                             : 0.0f;
+                const float widest = radius * std::max({scale.x, scale.y, scale.z});
                 emit.Round(position, rotation, scale * radius, halfLength * scale.y, renderer.color,
-                           UnitSphere(entry.radius));
+                           UnitSphere(widest * shown.pixels));
                 break;
             }
             case ShapeRenderer::Shape::Sprite:

@@ -88,17 +88,19 @@ TEST_F(WorldDrawingTest, FartherShapesComeFirstWhateverOrderTheyWereMadeIn) {
     Shape(ShapeRenderer::Shape::Box, {0, 0, 10}, {2, 2, 2}, {1, 0, 0, 1});
     Shape(ShapeRenderer::Shape::Box, {0.5f, 0, 30}, {2, 2, 2}, {0, 1, 0, 1});
     Shape(ShapeRenderer::Shape::Sphere, {-0.5f, 0, 20}, {2, 2, 2}, {0, 0, 1, 1});
+    // The ground under them all, its centre nearer than two of them: it still lies below everything.
+    Shape(ShapeRenderer::Shape::Plane, {0, -1, 15}, {40, 1, 40}, {1, 1, 1, 1});
     const DrawList list = Draw();
     ASSERT_EQ(list.items.size(), 1u) << "opaque triangles go in one run";
     // The colour of each triangle in drawing order, one entry per shape.
     std::string order;
     for (uint32_t i = 0; i < list.items[0].count; i += 3) {
         const DrawVertex& v = list.vertices[list.indices[i]];
-        const char shape = v.r > 0 ? 'R' : (v.g > 0 ? 'G' : 'B');
+        const char shape = v.r > 0 && v.g > 0 ? 'W' : (v.r > 0 ? 'R' : (v.g > 0 ? 'G' : 'B'));
         if (order.empty() || order.back() != shape)
             order += shape;
     }
-    EXPECT_EQ(order, "GBR");
+    EXPECT_EQ(order, "WGBR");
 }
 
 TEST_F(WorldDrawingTest, ShapesBehindOrBesideTheViewOrTooSmallAreLeftOut) {

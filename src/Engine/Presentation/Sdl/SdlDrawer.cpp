@@ -3,6 +3,8 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
+#include <bit>
 #include <cmath>
 
 #include "Engine/Assets/AssetDatabase.h"
@@ -36,6 +38,7 @@ static_assert(sizeof(SDL_Color) == 4, "a draw vertex's colour is read as an SDL 
 // with the camera does not make a texture a frame.
 constexpr float kMaxGlyphSize = 480.0f;
 constexpr size_t kMaxCachedGlyphs = 4096;
+constexpr size_t kMaxCachedLayouts = 2048;
 constexpr Color kSkyTop{0.33f, 0.52f, 0.78f, 1.0f};
 constexpr Color kSkyBottom{0.80f, 0.86f, 0.92f, 1.0f};
 
@@ -47,6 +50,14 @@ float GlyphSize(float size) {
 SDL_Color ToSdl(const Color& color) {
     const DrawVertex v = MakeVertex(0.0f, 0.0f, color);
     return {v.r, v.g, v.b, v.a};
+}
+
+// Bands of plain colour: a filled rectangle costs a fraction of an interpolated triangle.
+constexpr int kSkyBands = 48;
+
+SDL_Color SkyColor(int band) {
+    const float t = (static_cast<float>(band) + 0.5f) / kSkyBands;
+    return ToSdl(kSkyTop + (kSkyBottom - kSkyTop) * t);
 }
 
 void Modulate(SDL_Texture* texture, const Color& color) {
@@ -65,10 +76,53 @@ SdlDrawer::~SdlDrawer() {
         SDL_DestroyTexture(picture.texture);
 }
 
+void SdlDrawer::BeginFrame() {
+    direct_ = false;
+    queued_ = true;  // whatever was drawn through the renderer before
+    if (layouts_.size() > kMaxCachedLayouts)
+        layouts_.clear();  // between frames: no layout is being drawn from
+    if (target_ == nullptr || SDL_MUSTLOCK(target_) || target_->pixels == nullptr)
+        return;
+    const SDL_PixelFormat& format = *target_->format;
+    const bool bytes = format.BytesPerPixel == 4 && format.Rloss == 0 && format.Gloss == 0 &&
+                       format.Bloss == 0 && format.Rshift % 8 == 0 && format.Gshift % 8 == 0 &&
+                       format.Bshift % 8 == 0;
+    if (!bytes)
+        return;
+    raster_.Attach(target_->pixels, target_->w, target_->h, target_->pitch, format.Rshift, format.Gshift,
+                   format.Bshift, format.Amask);
+    direct_ = true;
+}
+
+void SdlDrawer::Sync() {
+    if (queued_)
+        SDL_RenderFlush(renderer_);
+    queued_ = false;
+}
+
 void SdlDrawer::Draw(const DrawList& list, int width, int height) {
+    BeginFrame();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    DrawSky(width, height);
-    for (const DrawItem& item : list.items) {
+    // The ground, first of the world, is drawn with the sky: each of those pixels written once.
+    DrawItem opening;
+    const bool withGround = direct_ && !list.items.empty() && list.items[0].kind == DrawKind::Triangles &&
+                            list.items[0].color.a >= 1.0f;
+    if (withGround) {
+        Sync();
+        std::array<PixelColor, kSkyBands> bands;
+        for (int band = 0; band < kSkyBands; ++band) {
+            const SDL_Color c = SkyColor(band);
+            bands[static_cast<size_t>(band)] = {c.r, c.g, c.b, 255};
+        }
+        opening = list.items[0];
+        const uint32_t taken = raster_.Background(bands.data(), kSkyBands, list, opening);
+        opening.first += taken;
+        opening.count -= std::min(taken, opening.count);
+    } else {
+        DrawSky(width, height);
+    }
+    for (size_t i = 0; i < list.items.size(); ++i) {
+        const DrawItem& item = i == 0 && withGround ? opening : list.items[i];
         switch (item.kind) {
             case DrawKind::Triangles:
                 DrawTriangles(list, item);
@@ -80,21 +134,25 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
                 DrawImage(item);
                 break;
             case DrawKind::Text:
-                DrawText(item, layout_);
+                DrawText(item);
                 break;
         }
     }
 }
 
 void SdlDrawer::DrawSky(int width, int height) {
-    // Bands of plain colour: a filled rectangle costs a fraction of an interpolated triangle.
-    constexpr int kBands = 48;
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    for (int band = 0; band < kBands; ++band) {
-        const int top = height * band / kBands;
-        const int bottom = height * (band + 1) / kBands;
-        const float t = (static_cast<float>(band) + 0.5f) / kBands;
-        const SDL_Color c = ToSdl(kSkyTop + (kSkyBottom - kSkyTop) * t);
+    if (!direct_)
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    else
+        Sync();
+    for (int band = 0; band < kSkyBands; ++band) {
+        const int top = height * band / kSkyBands;
+        const int bottom = height * (band + 1) / kSkyBands;
+        const SDL_Color c = SkyColor(band);
+        if (direct_) {
+            raster_.Rows(top, bottom, {c.r, c.g, c.b, 255});
+            continue;
+        }
         SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, 255);
         const SDL_Rect rect{0, top, width, bottom - top};
         SDL_RenderFillRect(renderer_, &rect);
@@ -105,13 +163,9 @@ void SdlDrawer::DrawSky(int width, int height) {
 void SdlDrawer::DrawTriangles(const DrawList& list, const DrawItem& item) {
     if (item.count == 0 || list.vertices.empty())
         return;
-    if (target_ != nullptr && item.color.a >= 1.0f && target_->format->BytesPerPixel == 4) {
-        SDL_RenderFlush(renderer_);  // what was queued before lies below these triangles
-        if (SDL_MUSTLOCK(target_) && SDL_LockSurface(target_) != 0)
-            return;
-        FillTriangles(list, item);
-        if (SDL_MUSTLOCK(target_))
-            SDL_UnlockSurface(target_);
+    if (direct_) {
+        Sync();
+        raster_.Triangles(list, item);
         return;
     }
     const DrawVertex* vertices = list.vertices.data();
@@ -125,59 +179,15 @@ void SdlDrawer::DrawTriangles(const DrawList& list, const DrawItem& item) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
 }
 
-void SdlDrawer::FillTriangles(const DrawList& list, const DrawItem& item) {
-    const float width = static_cast<float>(target_->w);
-    const float height = static_cast<float>(target_->h);
-    // The first pixel whose centre lies at or past `at`, on the picture (a + 0.5 floored: all values
-    // are clamped to be positive first, so truncation floors).
-    const auto first = [](float at, float extent) {
-        return static_cast<int>(std::clamp(at, 0.0f, extent) + 0.5f);
-    };
-    auto* pixels = static_cast<uint8_t*>(target_->pixels);
-    const int pitch = target_->pitch;
-    const auto fillRow = [&](int row, float a, float b, uint32_t color) {
-        const int from = first(std::min(a, b), width);
-        const int to = first(std::max(a, b), width);
-        if (to > from)
-            std::fill_n(reinterpret_cast<uint32_t*>(pixels + static_cast<ptrdiff_t>(row) * pitch) + from,
-                        to - from, color);
-    };
-    for (uint32_t i = item.first; i + 2 < item.first + item.count + 0u; i += 3) {
-        const DrawVertex* v[3] = {&list.vertices[list.indices[i]], &list.vertices[list.indices[i + 1]],
-                                  &list.vertices[list.indices[i + 2]]};
-        if (!std::isfinite(v[0]->x + v[0]->y + v[1]->x + v[1]->y + v[2]->x + v[2]->y))
-            continue;
-        std::sort(v, v + 3, [](const DrawVertex* a, const DrawVertex* b) { return a->y < b->y; });
-        const float span = v[2]->y - v[0]->y;
-        if (!(span > 0.0f))
-            continue;
-        const uint32_t color = SDL_MapRGB(target_->format, v[0]->r, v[0]->g, v[0]->b);
-        // Rows are filled where their centre line crosses the triangle, stepping each edge's x by its
-        // slope from row to row.
-        const int top = first(v[0]->y, height);
-        const int middle = first(v[1]->y, height);
-        const int bottom = first(v[2]->y, height);
-        const float longSlope = (v[2]->x - v[0]->x) / span;
-        float longX = v[0]->x + (static_cast<float>(top) + 0.5f - v[0]->y) * longSlope;
-        if (middle > top) {
-            const float slope = (v[1]->x - v[0]->x) / (v[1]->y - v[0]->y);
-            float x = v[0]->x + (static_cast<float>(top) + 0.5f - v[0]->y) * slope;
-            for (int row = top; row < middle; ++row, x += slope, longX += longSlope)
-                fillRow(row, longX, x, color);
-        }
-        if (bottom > middle) {
-            const float slope = (v[2]->x - v[1]->x) / (v[2]->y - v[1]->y);
-            float x = v[1]->x + (static_cast<float>(middle) + 0.5f - v[1]->y) * slope;
-            for (int row = middle; row < bottom; ++row, x += slope, longX += longSlope)
-                fillRow(row, longX, x, color);
-        }
-    }
-}
-
 void SdlDrawer::DrawRect(float x, float y, float width, float height, const Color& color) {
     if (width <= 0.0f || height <= 0.0f)
         return;
     const SDL_Color c = ToSdl(color);
+    if (direct_) {
+        Sync();
+        raster_.Rect(x, y, width, height, {c.r, c.g, c.b, c.a});
+        return;
+    }
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FRect rect{x, y, width, height};
     SDL_RenderFillRectF(renderer_, &rect);
@@ -188,6 +198,12 @@ void SdlDrawer::DrawRoundedRect(float x, float y, float width, float height, flo
     constexpr int kCornerSteps = 5;
     constexpr float kHalfPi = 1.5707963f;
     radius = std::min({radius, width * 0.5f, height * 0.5f});
+    if (direct_) {
+        const SDL_Color c = ToSdl(color);
+        Sync();
+        raster_.RoundedRect(x, y, width, height, radius, {c.r, c.g, c.b, c.a});
+        return;
+    }
     // Three rectangles that do not overlap (so a translucent colour stays even) and four quarter discs.
     DrawRect(x + radius, y, width - 2.0f * radius, height, color);
     DrawRect(x, y + radius, radius, height - 2.0f * radius, color);
@@ -235,6 +251,7 @@ void SdlDrawer::DrawSprite(std::string_view key, float x, float y, float width, 
         const SDL_Rect sourceRect{static_cast<int>(source.x), static_cast<int>(source.y),
                                   static_cast<int>(source.w), static_cast<int>(source.h)};
         SDL_RenderCopyF(renderer_, sprite.texture, &sourceRect, &target);
+        queued_ = true;
         return;
     }
     const Color tinted = PlaceholderColor(key) * color;
@@ -258,15 +275,38 @@ void SdlDrawer::DrawSprite(std::string_view key, float x, float y, float width, 
     } catch (const FontError&) {
         return;
     }
-    // Its own layout: this may be an icon inside a text whose layout is being drawn.
-    DrawText(label, initialsLayout_);
+    DrawText(label);
 }
 
-void SdlDrawer::DrawText(const DrawItem& item, TextLayout& layout) {
+const TextLayout& SdlDrawer::Layout(const DrawItem& item) {
+    const float wrapWidth = item.wrap ? item.width : 0.0f;
+    uint64_t key = std::hash<std::string_view>{}(item.text);
+    for (const uint64_t part :
+         {static_cast<uint64_t>(reinterpret_cast<uintptr_t>(item.font)),
+          static_cast<uint64_t>(std::bit_cast<uint32_t>(item.fontSize)),
+          static_cast<uint64_t>(std::bit_cast<uint32_t>(wrapWidth)), static_cast<uint64_t>(item.rich)})
+        key = (key ^ part) * 0x100000001B3ull;
+    CachedLayout& entry = layouts_[key];
+    if (entry.font != item.font || entry.size != item.fontSize || entry.wrapWidth != wrapWidth ||
+        entry.rich != item.rich || entry.text != item.text) {
+        // New, or another text under the same key: laid out from the kept copy, which the glyphs'
+        // sprite keys point into.
+        entry.text.assign(item.text);
+        entry.font = item.font;
+        entry.size = item.fontSize;
+        entry.wrapWidth = wrapWidth;
+        entry.rich = item.rich;
+        LayOutText(entry.text, entry.rich, *entry.font, entry.size, entry.wrapWidth, entry.layout);
+    }
+    return entry.layout;
+}
+
+void SdlDrawer::DrawText(const DrawItem& item) {
     if (item.font == nullptr || !(item.fontSize > 0.5f))
         return;
     const Font& font = *item.font;
-    LayOutText(item.text, item.rich, font, item.fontSize, item.wrap ? item.width : 0.0f, layout);
+    // Entries stay where they are while others are added (an icon's initials inside this text).
+    const TextLayout& layout = Layout(item);
     float top = item.y;
     if (item.vertical == VerticalAlignment::Middle)
         top += (item.height - layout.metrics.height) * 0.5f;
@@ -297,6 +337,23 @@ void SdlDrawer::DrawText(const DrawItem& item, TextLayout& layout) {
             const float shown = size / GlyphSize(size);  // the cached size is close, not always equal
             const Color color =
                 glyph.colored ? glyph.color * Color(1.0f, 1.0f, 1.0f, item.color.a) : item.color;
+            if (direct_) {
+                if (!(std::abs(x) < 1e6f && std::abs(baseline) < 1e6f))
+                    continue;  // far off the picture
+                const SDL_Color c = ToSdl(color);
+                Sync();
+                if (shown == 1.0f)
+                    raster_.Coverage(texture->coverage.data(), texture->width, texture->height,
+                                     static_cast<int>(std::lround(x)) + texture->left,
+                                     static_cast<int>(std::lround(baseline)) + texture->top,
+                                     {c.r, c.g, c.b, c.a});
+                else
+                    raster_.ScaledCoverage(texture->coverage.data(), texture->width, texture->height,
+                                           x + static_cast<float>(texture->left) * shown,
+                                           baseline + static_cast<float>(texture->top) * shown, shown,
+                                           {c.r, c.g, c.b, c.a});
+                continue;
+            }
             if (shown == 1.0f) {
                 // Whole pixels at the glyph's own size: the renderer copies it unscaled.
                 const SDL_Rect target{static_cast<int>(std::lround(x)) + texture->left,
@@ -336,7 +393,7 @@ void SdlDrawer::DrawConsoleLine(std::string_view line, int width) {
     } catch (const FontError&) {
         return;
     }
-    DrawText(text, layout_);
+    DrawText(text);
 }
 
 const SdlDrawer::GlyphTexture* SdlDrawer::Glyph(const Font& font, uint32_t codepoint, float size) {
@@ -345,30 +402,40 @@ const SdlDrawer::GlyphTexture* SdlDrawer::Glyph(const Font& font, uint32_t codep
         fonts_.push_back(&font);
     const float pixels = GlyphSize(size);
     const uint64_t key = (fontIndex << 48) | (static_cast<uint64_t>(pixels) << 32) | codepoint;
-    if (const auto found = glyphs_.find(key); found != glyphs_.end())
-        return found->second.texture != nullptr ? &found->second : nullptr;
-    if (glyphs_.size() >= kMaxCachedGlyphs) {
-        for (auto& [old, glyph] : glyphs_)
-            SDL_DestroyTexture(glyph.texture);
-        glyphs_.clear();
+    auto found = glyphs_.find(key);
+    if (found == glyphs_.end()) {
+        if (glyphs_.size() >= kMaxCachedGlyphs) {
+            for (auto& [old, glyph] : glyphs_)
+                SDL_DestroyTexture(glyph.texture);
+            glyphs_.clear();
+        }
+        GlyphBitmap bitmap = font.Rasterize(codepoint, pixels);
+        found = glyphs_.try_emplace(key).first;
+        GlyphTexture& glyph = found->second;
+        if (bitmap.width > 0 && bitmap.height > 0 &&
+            bitmap.coverage.size() ==
+                static_cast<size_t>(bitmap.width) * static_cast<size_t>(bitmap.height)) {
+            glyph.width = bitmap.width;
+            glyph.height = bitmap.height;
+            glyph.left = bitmap.left;
+            glyph.top = bitmap.top;
+            glyph.coverage = std::move(bitmap.coverage);
+        }
     }
-    const GlyphBitmap bitmap = font.Rasterize(codepoint, pixels);
-    GlyphTexture& glyph = glyphs_[key];
-    if (bitmap.width <= 0 || bitmap.height <= 0)
-        return nullptr;
-    std::vector<uint32_t> pixelsArgb(bitmap.coverage.size());
-    for (size_t i = 0; i < bitmap.coverage.size(); ++i)
-        pixelsArgb[i] = (static_cast<uint32_t>(bitmap.coverage[i]) << 24) | 0x00FFFFFFu;
+    GlyphTexture& glyph = found->second;
+    if (glyph.width <= 0)
+        return nullptr;  // nothing to draw: a space, or a code point the face lacks
+    if (direct_ || glyph.texture != nullptr)
+        return &glyph;
+    std::vector<uint32_t> pixelsArgb(glyph.coverage.size());
+    for (size_t i = 0; i < glyph.coverage.size(); ++i)
+        pixelsArgb[i] = (static_cast<uint32_t>(glyph.coverage[i]) << 24) | 0x00FFFFFFu;
     glyph.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC,
-                                      bitmap.width, bitmap.height);
+                                      glyph.width, glyph.height);
     if (glyph.texture == nullptr)
         return nullptr;
-    SDL_UpdateTexture(glyph.texture, nullptr, pixelsArgb.data(), bitmap.width * 4);
+    SDL_UpdateTexture(glyph.texture, nullptr, pixelsArgb.data(), glyph.width * 4);
     SDL_SetTextureBlendMode(glyph.texture, SDL_BLENDMODE_BLEND);
-    glyph.width = bitmap.width;
-    glyph.height = bitmap.height;
-    glyph.left = bitmap.left;
-    glyph.top = bitmap.top;
     return &glyph;
 }
 

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Presentation/Sdl/PixelRaster.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/UI/Color.h"
 
@@ -30,9 +31,10 @@ struct DrawItem;
 class SdlDrawer {
 public:
     explicit SdlDrawer(SDL_Renderer* renderer);
-    // The picture a software renderer draws into (its surface or the window's), or nullptr. With one, the
-    // world's opaque triangles are filled row by row straight into it: SDL's own software fill tests every
-    // pixel of a triangle's bounding box, which costs several times as much for the thin faces of a city.
+    // The picture a software renderer draws into (its surface or the window's), or nullptr. With one,
+    // everything but sprite pictures is drawn straight into it: SDL's own software fill tests every pixel
+    // of a triangle's bounding box, and its queue and blits cost more than the pixels for small shapes
+    // and glyphs.
     void SetSoftwareTarget(SDL_Surface* surface) { target_ = surface; }
     ~SdlDrawer();
     SdlDrawer(const SdlDrawer&) = delete;
@@ -44,7 +46,8 @@ public:
 
 private:
     struct GlyphTexture {
-        SDL_Texture* texture = nullptr;
+        SDL_Texture* texture = nullptr;  // made when first drawn through the renderer
+        std::vector<uint8_t> coverage;   // what is drawn straight into a software target
         int width = 0;
         int height = 0;
         int left = 0;
@@ -58,15 +61,28 @@ private:
         float height = 0.0f;
     };
 
+    // A text laid out once and kept while it shows unchanged at the same size.
+    struct CachedLayout {
+        std::string text;
+        const Font* font = nullptr;
+        float size = 0.0f;
+        float wrapWidth = 0.0f;
+        bool rich = false;
+        TextLayout layout;
+    };
+
+    void BeginFrame();
+    // Before drawing straight into the target: what the renderer holds queued lies below.
+    void Sync();
     void DrawSky(int width, int height);
     void DrawTriangles(const DrawList& list, const DrawItem& item);
-    void FillTriangles(const DrawList& list, const DrawItem& item);
     void DrawRect(float x, float y, float width, float height, const Color& color);
     void DrawRoundedRect(float x, float y, float width, float height, float radius, const Color& color);
     void DrawImage(const DrawItem& item);
     void DrawSprite(std::string_view key, float x, float y, float width, float height, float fill,
                     const Color& color);
-    void DrawText(const DrawItem& item, TextLayout& layout);
+    void DrawText(const DrawItem& item);
+    const TextLayout& Layout(const DrawItem& item);
     const GlyphTexture* Glyph(const Font& font, uint32_t codepoint, float size);
     const SpriteTexture& Sprite(std::string_view key);
     SDL_Texture* Picture(const std::string& file, int& width, int& height);
@@ -79,6 +95,9 @@ private:
 
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
+    PixelRaster raster_;
+    bool direct_ = false;  // drawing straight into target_ this frame
+    bool queued_ = false;  // the renderer may hold commands not yet drawn
     std::unordered_map<uint64_t, GlyphTexture> glyphs_;
     std::unordered_map<std::string, SpriteTexture, KeyHash, std::equal_to<>> sprites_;
     struct PictureFile {
@@ -88,8 +107,7 @@ private:
     };
     std::unordered_map<std::string, PictureFile> pictures_;
     std::vector<const Font*> fonts_;  // a glyph's key holds its font's index here
-    TextLayout layout_;
-    TextLayout initialsLayout_;
+    std::unordered_map<uint64_t, CachedLayout> layouts_;
     std::vector<float> xy_;
     std::vector<int> fan_;
 };

@@ -8,9 +8,12 @@
 #include <cmath>
 #include <cstdint>
 #include <initializer_list>
+#include <utility>
+#include <vector>
 
 #include "Engine/Presentation/DrawList.h"
 #include "Engine/Text/Font.h"
+#include "Support/AllocationCounter.h"
 
 using namespace Orvane::Engine;
 using namespace Orvane::Engine::Presentation;
@@ -93,6 +96,120 @@ TEST_F(SdlDrawerTest, RowFillCoversAQuadsPixelsExactlyAndAgreesWithTheRenderer) 
     const int sdl = Count(kRed);
     EXPECT_NEAR(rows, sdl, 0.05 * sdl);
     EXPECT_NEAR(rows, 0.5 * std::abs((60.1 - 3.3) * (45.9 - 2.7) - (21.6 - 3.3) * (17.2 - 2.7)), 40.0);
+}
+
+TEST_F(SdlDrawerTest, FansFillLikeTheirTrianglesDrawnApart) {
+    // Corners of a polygon, fanned out from the first as the world's faces are; the same triangles
+    // with corners of their own cover the same pixels.
+    const auto fan = [](std::initializer_list<std::array<float, 2>> corners, bool shared) {
+        const std::vector<std::array<float, 2>> c(corners);
+        DrawList list;
+        DrawItem item;
+        item.kind = DrawKind::Triangles;
+        for (const auto& p : c)
+            list.vertices.push_back(MakeVertex(p[0], p[1], {1.0f, 0.0f, 0.0f, 1.0f}));
+        for (size_t k = 1; k + 1 < c.size(); ++k) {
+            for (const size_t corner : {size_t{0}, k, k + 1}) {
+                if (!shared) {
+                    list.vertices.push_back(list.vertices[corner]);
+                    list.indices.push_back(static_cast<uint32_t>(list.vertices.size() - 1));
+                } else {
+                    list.indices.push_back(static_cast<uint32_t>(corner));
+                }
+            }
+        }
+        item.count = static_cast<uint32_t>(list.indices.size());
+        list.items.push_back(item);
+        return list;
+    };
+    const std::initializer_list<std::array<float, 2>> shapes[] = {
+        {{32, 2}, {56, 14}, {58, 36}, {30, 46}, {6, 34}, {8, 10}},  // convex, clipped at the bottom
+        {{-10, 10}, {40, 4}, {70, 30}, {20, 60}},                   // reaching past the edges
+        {{10, 10}, {50, 10}, {20, 24}, {50, 40}, {10, 40}},         // concave: fanned from a corner
+    };
+    for (const auto& shape : shapes) {
+        Draw(fan(shape, false), true);
+        const int apart = Count(kRed);
+        Draw(fan(shape, true), true);
+        EXPECT_NEAR(Count(kRed), apart, 3);
+        EXPECT_GT(apart, 300);
+    }
+}
+
+TEST_F(SdlDrawerTest, DrawingStraightIntoThePictureCoversWhatTheRendererCovers) {
+    Draw(DrawList{}, false);
+    std::vector<uint32_t> sky;
+    for (int y = 0; y < kHeight; ++y)
+        for (int x = 0; x < kWidth; ++x)
+            sky.push_back(Pixel(x, y));
+    const auto drawn = [&] {
+        int n = 0;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                n += Pixel(x, y) != sky[static_cast<size_t>(y * kWidth + x)] ? 1 : 0;
+        return n;
+    };
+    DrawList translucent = Triangles({{3.3f, 2.7f, 60.1f, 17.2f, 21.6f, 45.9f}});
+    for (DrawVertex& v : translucent.vertices)
+        v.a = 128;
+    translucent.items[0].color.a = 0.0f;  // a translucent run, first of the frame
+    DrawList pictures;
+    DrawItem rect;
+    rect.x = 5.5f;
+    rect.y = 4.25f;
+    rect.width = 30.0f;
+    rect.height = 20.5f;
+    rect.color = {0.9f, 0.1f, 0.2f, 0.6f};
+    pictures.items.push_back(rect);
+    DrawItem placeholder = rect;
+    placeholder.kind = DrawKind::Image;
+    placeholder.sprite = "UI/NoSuchPicture";
+    placeholder.x = 30.0f;
+    placeholder.y = 20.0f;
+    placeholder.color = {1.0f, 1.0f, 1.0f, 1.0f};
+    pictures.items.push_back(placeholder);
+    const DrawList opaque = Triangles({{3.3f, 2.7f, 60.1f, 17.2f, 21.6f, 45.9f}, {50, 2, 63, 40, 40, 47}});
+    for (const DrawList* list : {&std::as_const(translucent), &std::as_const(pictures), &opaque}) {
+        Draw(*list, true);
+        const int straight = drawn();
+        Draw(*list, false);
+        const int renderer = drawn();
+        EXPECT_GT(renderer, 300);
+        EXPECT_NEAR(straight, renderer, 0.06 * renderer);
+    }
+}
+
+TEST_F(SdlDrawerTest, ASteadyFrameAllocatesNothing) {
+    DrawList list = Triangles({{3, 2, 60, 17, 21, 45}});
+    DrawItem item;
+    item.x = 2;
+    item.y = 30;
+    item.width = 40;
+    item.height = 14;
+    item.color = {0.2f, 0.3f, 0.4f, 0.7f};
+    list.items.push_back(item);  // a translucent rectangle
+    item.kind = DrawKind::Image;
+    item.sprite = "UI/Icons/NoSuchPicture";
+    list.items.push_back(item);  // its placeholder, with initials
+    item.kind = DrawKind::Text;
+    item.text = "<color=#00FF00>12</color> <sprite=\"Cash\" index=0> <size=120%>Gold</size>";
+    item.rich = true;
+    item.fontSize = 12;
+    item.font = &FontSettings::Current().DefaultFont();
+    list.items.push_back(item);
+    for (const bool direct : {true, false}) {
+        SdlDrawer drawer(renderer);
+        drawer.SetSoftwareTarget(direct ? surface : nullptr);
+        drawer.Draw(list, kWidth, kHeight);  // glyphs, layouts and sprite look-ups are made once
+        int64_t allocations = 0;
+        {
+            Orvane::Tests::AllocationScope scope;
+            drawer.Draw(list, kWidth, kHeight);
+            allocations = scope.Count();
+        }
+        SDL_RenderPresent(renderer);
+        EXPECT_EQ(allocations, 0) << (direct ? "straight into the picture" : "through the renderer");
+    }
 }
 
 TEST_F(SdlDrawerTest, TrianglesFarOffThePictureAreClippedNotWrittenOutside) {

@@ -1,0 +1,388 @@
+#include "Engine/Presentation/Sdl/PixelRaster.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <cstring>
+#include <utility>
+
+#include "Engine/Presentation/DrawList.h"
+
+namespace Orvane::Engine::Presentation {
+
+namespace {
+// Glyphs placed farther off the picture than this are not looked at (and their arithmetic stays in range).
+constexpr int kFarthest = 1 << 24;
+
+// The first pixel whose centre lies at or past `at` (clamped to be positive first, so truncation floors).
+int First(float at, float extent) {
+    // Written so that it compiles to min and max, not branches: it runs for both ends of every row.
+    const float low = at > 0.0f ? at : 0.0f;
+    return static_cast<int>((low < extent ? low : extent) + 0.5f);
+}
+
+// Alpha as a weight out of 256, so that 255 keeps the colour whole.
+uint32_t Weight(uint32_t alpha) {
+    return alpha + (alpha >> 7);
+}
+
+// A row's run of one colour in blocks of eight or four pixels, the last block overlapping the one before: the
+// runs of a city's faces are a few pixels to a few dozen long, and a loop with a tail of its own
+// mispredicts the tail's length.
+void Fill(uint32_t* p, int n, uint32_t pixel) {
+    const uint32_t block[8] = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
+    if (n >= 8) {
+        for (int x = 0; x + 8 <= n; x += 8)
+            std::memcpy(p + x, block, sizeof block);
+        std::memcpy(p + n - 8, block, sizeof block);
+    } else if (n >= 4) {
+        std::memcpy(p, block, 4 * sizeof pixel);
+        std::memcpy(p + n - 4, block, 4 * sizeof pixel);
+    } else {
+        for (int x = 0; x < n; ++x)
+            p[x] = pixel;
+    }
+}
+
+// All four channels at once, two to a word.
+uint32_t Blend(uint32_t dst, uint32_t src, uint32_t weight) {
+    const uint32_t keep = 256 - weight;
+    const uint32_t rb = (((src & 0x00FF00FFu) * weight + (dst & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu;
+    const uint32_t ag =
+        (((src >> 8) & 0x00FF00FFu) * weight + ((dst >> 8) & 0x00FF00FFu) * keep) & 0xFF00FF00u;
+    return rb | ag;
+}
+}  // namespace
+
+void PixelRaster::Attach(void* pixels, int width, int height, int pitch, int redShift, int greenShift,
+                         int blueShift, uint32_t alphaMask) {
+    pixels_ = static_cast<uint8_t*>(pixels);
+    width_ = width;
+    height_ = height;
+    pitch_ = pitch;
+    redShift_ = redShift;
+    greenShift_ = greenShift;
+    blueShift_ = blueShift;
+    alphaMask_ = alphaMask;
+}
+
+void PixelRaster::Span(int row, int from, int to, uint32_t pixel, uint32_t weight) {
+    uint32_t* p = Row(row);
+    if (weight >= 256) {
+        std::fill(p + from, p + to, pixel);
+        return;
+    }
+    for (int x = from; x < to; ++x)
+        p[x] = Blend(p[x], pixel, weight);
+}
+
+void PixelRaster::Rows(int top, int bottom, PixelColor color) {
+    top = std::clamp(top, 0, height_);
+    bottom = std::clamp(bottom, top, height_);
+    const uint32_t pixel = Map(color);
+    for (int row = top; row < bottom; ++row)
+        std::fill_n(Row(row), width_, pixel);
+}
+
+namespace {
+constexpr int kMaxFan = 16;
+
+struct Point {
+    float x;
+    float y;
+};
+
+// One side of a polygon from its top corner down to its bottom one, stepped a row at a time.
+class Side {
+public:
+    Side(const Point* points, int count, int top, int bottom, int step, float height)
+        : points_(points), count_(count), at_(top), bottom_(bottom), step_(step), height_(height) {}
+
+    // Onto the edge that crosses `row`'s centre line; false when the side has none left.
+    bool Enter(int row) {
+        while (at_ != bottom_) {
+            int next = at_ + step_;
+            next = next >= count_ ? next - count_ : (next < 0 ? next + count_ : next);
+            const Point& a = points_[at_];
+            const Point& b = points_[next];
+            end = First(b.y, height_);
+            at_ = next;
+            if (end > row) {
+                slope = (b.x - a.x) / (b.y - a.y);
+                x = a.x + (static_cast<float>(row) + 0.5f - a.y) * slope;
+                return true;
+            }
+        }
+        return false;
+    }
+
+    float x = 0.0f;
+    float slope = 0.0f;
+    int end = 0;  // the first row past this edge
+
+private:
+    const Point* points_;
+    int count_;
+    int at_;
+    int bottom_;
+    int step_;
+    float height_;
+};
+
+// Whether the corners make a convex polygon: they turn one way only, and go down without turning back
+// up on both ways round from the top to the bottom (once round, not a star); `top` and `bottom` are
+// found on the way.
+bool Convex(const Point* points, int count, int& top, int& bottom) {
+    bool left = false;
+    bool right = false;
+    top = 0;
+    bottom = 0;
+    for (int i = 0; i < count; ++i) {
+        const Point& a = points[i];
+        const Point& b = points[i + 1 < count ? i + 1 : i + 1 - count];
+        const Point& c = points[i + 2 < count ? i + 2 : i + 2 - count];
+        const float turn = (b.x - a.x) * (c.y - b.y) - (b.y - a.y) * (c.x - b.x);
+        left = left || turn > 0.0f;
+        right = right || turn < 0.0f;
+        if (a.y < points[top].y)
+            top = i;
+        if (a.y >= points[bottom].y)
+            bottom = i;
+    }
+    if (left && right)
+        return false;
+    // Down both ways round: from the top forwards, and backwards.
+    for (int i = top; i != bottom; i = i + 1 < count ? i + 1 : 0)
+        if (points[i + 1 < count ? i + 1 : 0].y < points[i].y)
+            return false;
+    for (int i = top; i != bottom; i = i > 0 ? i - 1 : count - 1)
+        if (points[i > 0 ? i - 1 : count - 1].y < points[i].y)
+            return false;
+    return true;
+}
+
+// Calls span(row, from, to) for each row of a convex polygon's pixels, clipped to the picture; a polygon
+// that is not convex is done triangle by triangle (a fan around its first corner), each of which is.
+template <typename Span>
+void Scan(const Point* points, int count, float width, float height, const Span& span, bool convex = false) {
+    int top = 0;
+    int bottom = 0;
+    if (convex) {
+        for (int i = 1; i < count; ++i) {
+            top = points[i].y < points[top].y ? i : top;
+            bottom = points[i].y >= points[bottom].y ? i : bottom;
+        }
+    } else if (!Convex(points, count, top, bottom)) {
+        for (int k = 1; k + 1 < count; ++k) {
+            const Point triangle[3] = {points[0], points[k], points[k + 1]};
+            Scan(triangle, 3, width, height, span);
+        }
+        return;
+    }
+    int row = First(points[top].y, height);
+    const int last = First(points[bottom].y, height);
+    if (last <= row)
+        return;
+    Side a(points, count, top, bottom, 1, height);
+    Side b(points, count, top, bottom, -1, height);
+    if (!a.Enter(row) || !b.Enter(row))
+        return;
+    while (true) {
+        const int stop = std::min({a.end, b.end, last});
+        for (; row < stop; ++row, a.x += a.slope, b.x += b.slope) {
+            const int from = First(std::min(a.x, b.x), width);
+            const int to = First(std::max(a.x, b.x), width);
+            if (to > from)
+                span(row, from, to);
+        }
+        if (row >= last)
+            return;
+        if ((a.end <= row && !a.Enter(row)) || (b.end <= row && !b.Enter(row)))
+            return;
+    }
+}
+
+// The fan of triangles from indices[i] on around one corner, each sharing an edge with the one before:
+// a polygon, filled row by row as a whole, its inner edges never walked. Returns where the next one
+// starts; `count` is 0 for a triangle that names a corner the list lacks or lies at no finite place.
+size_t NextFan(const DrawList& list, size_t i, size_t end, std::array<Point, kMaxFan>& corners, int& count) {
+    const DrawVertex* vertices = list.vertices.data();
+    const uint32_t* indices = list.indices.data();
+    const size_t vertexCount = list.vertices.size();
+    count = 0;
+    const uint32_t base = indices[i];
+    if (base >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount)
+        return i + 3;
+    for (int k = 0; k < 3; ++k)
+        corners[count++] = {vertices[indices[i + k]].x, vertices[indices[i + k]].y};
+    size_t next = i + 3;
+    while (next + 2 < end && count < kMaxFan && indices[next] == base &&
+           indices[next + 1] == indices[next - 1] && indices[next + 2] < vertexCount) {
+        corners[count++] = {vertices[indices[next + 2]].x, vertices[indices[next + 2]].y};
+        next += 3;
+    }
+    float sum = 0.0f;
+    for (int k = 0; k < count; ++k)
+        sum += corners[k].x + corners[k].y;
+    if (!std::isfinite(sum))
+        count = 0;
+    return next;
+}
+
+size_t End(const DrawList& list, const DrawItem& item) {
+    return std::min(static_cast<size_t>(item.first) + item.count, list.indices.size());
+}
+}  // namespace
+
+void PixelRaster::Triangles(const DrawList& list, const DrawItem& item) {
+    const auto width = static_cast<float>(width_);
+    const auto height = static_cast<float>(height_);
+    const size_t end = End(list, item);
+    std::array<Point, kMaxFan> corners;
+    int count = 0;
+    for (size_t i = item.first; i + 2 < end;) {
+        const DrawVertex& shade = list.vertices[list.indices[i] < list.vertices.size() ? list.indices[i] : 0];
+        i = NextFan(list, i, end, corners, count);
+        if (count == 0 || shade.a == 0)
+            continue;
+        const uint32_t pixel = Map({shade.r, shade.g, shade.b, 255});
+        if (shade.a == 255) {
+            Scan(
+                corners.data(), count, width, height,
+                [&](int row, int from, int to) { Fill(Row(row) + from, to - from, pixel); }, item.convex);
+        } else {
+            const uint32_t weight = Weight(shade.a);
+            Scan(
+                corners.data(), count, width, height,
+                [&](int row, int from, int to) {
+                    uint32_t* p = Row(row);
+                    for (int x = from; x < to; ++x)
+                        p[x] = Blend(p[x], pixel, weight);
+                },
+                item.convex);
+        }
+    }
+}
+
+uint32_t PixelRaster::Background(const PixelColor* bands, int bandCount, const DrawList& list,
+                                 const DrawItem& item) {
+    // The run's first polygon (the ground, as the world sorts) when it is opaque and convex: its rows
+    // are written with the sky's, each pixel once.
+    uint32_t taken = 0;
+    uint32_t ground = 0;
+    from_.assign(static_cast<size_t>(height_), 0);
+    to_.assign(static_cast<size_t>(height_), 0);
+    const size_t end = End(list, item);
+    if (item.kind == DrawKind::Triangles && static_cast<size_t>(item.first) + 2 < end) {
+        std::array<Point, kMaxFan> corners;
+        int count = 0;
+        const uint32_t base = list.indices[item.first];
+        const size_t next = NextFan(list, item.first, end, corners, count);
+        int top = 0;
+        int bottom = 0;
+        if (count > 0 && list.vertices[base].a == 255 && Convex(corners.data(), count, top, bottom)) {
+            const DrawVertex& shade = list.vertices[base];
+            ground = Map({shade.r, shade.g, shade.b, 255});
+            Scan(corners.data(), count, static_cast<float>(width_), static_cast<float>(height_),
+                 [&](int row, int from, int to) {
+                     from_[static_cast<size_t>(row)] = from;
+                     to_[static_cast<size_t>(row)] = to;
+                 });
+            taken = static_cast<uint32_t>(next - item.first);
+        }
+    }
+    for (int band = 0; band < bandCount; ++band) {
+        const uint32_t sky = Map(bands[band]);
+        const int bottom = std::min(height_ * (band + 1) / bandCount, height_);
+        for (int row = std::max(height_ * band / bandCount, 0); row < bottom; ++row) {
+            uint32_t* p = Row(row);
+            const int from = from_[static_cast<size_t>(row)];
+            const int to = to_[static_cast<size_t>(row)];
+            std::fill(p, p + from, sky);
+            std::fill(p + from, p + to, ground);
+            std::fill(p + to, p + width_, sky);
+        }
+    }
+    return taken;
+}
+
+void PixelRaster::Rect(float x, float y, float w, float h, PixelColor color) {
+    if (!(w > 0.0f && h > 0.0f) || color.a == 0)
+        return;
+    const int left = First(x, static_cast<float>(width_));
+    const int right = First(x + w, static_cast<float>(width_));
+    const int top = First(y, static_cast<float>(height_));
+    const int bottom = First(y + h, static_cast<float>(height_));
+    const uint32_t pixel = Map(color);
+    const uint32_t weight = Weight(color.a);
+    for (int row = top; row < bottom && right > left; ++row)
+        Span(row, left, right, pixel, weight);
+}
+
+void PixelRaster::RoundedRect(float x, float y, float w, float h, float radius, PixelColor color) {
+    if (!(w > 0.0f && h > 0.0f) || color.a == 0)
+        return;
+    radius = std::clamp(radius, 0.0f, std::min(w, h) * 0.5f);
+    const int top = First(y, static_cast<float>(height_));
+    const int bottom = First(y + h, static_cast<float>(height_));
+    const uint32_t pixel = Map(color);
+    const uint32_t weight = Weight(color.a);
+    for (int row = top; row < bottom; ++row) {
+        // How far into a corner's band the row's centre lies, and the inset of the arc there.
+        const float centre = static_cast<float>(row) + 0.5f;
+        const float into = std::max({y + radius - centre, centre - (y + h - radius), 0.0f});
+        const float inset = radius - std::sqrt(std::max(radius * radius - into * into, 0.0f));
+        const int from = First(x + inset, static_cast<float>(width_));
+        const int to = First(x + w - inset, static_cast<float>(width_));
+        if (to > from)
+            Span(row, from, to, pixel, weight);
+    }
+}
+
+void PixelRaster::Coverage(const uint8_t* mask, int maskWidth, int maskHeight, int x, int y,
+                           PixelColor color) {
+    if (std::abs(x) > kFarthest || std::abs(y) > kFarthest)
+        return;
+    const int left = std::max(x, 0);
+    const int right = std::min(x + maskWidth, width_);
+    const int top = std::max(y, 0);
+    const int bottom = std::min(y + maskHeight, height_);
+    if (right <= left || color.a == 0)
+        return;
+    const uint32_t pixel = Map(color);
+    const uint32_t alpha = Weight(color.a);
+    for (int row = top; row < bottom; ++row) {
+        uint32_t* p = Row(row);
+        const uint8_t* m = mask + static_cast<ptrdiff_t>(row - y) * maskWidth + (left - x);
+        for (int col = left; col < right; ++col, ++m)
+            if (const uint32_t cover = *m; cover != 0)
+                p[col] = Blend(p[col], pixel, (Weight(cover) * alpha) >> 8);
+    }
+}
+
+void PixelRaster::ScaledCoverage(const uint8_t* mask, int maskWidth, int maskHeight, float x, float y,
+                                 float scale, PixelColor color) {
+    if (!(scale > 0.0f) || color.a == 0 || !(std::abs(x) < kFarthest && std::abs(y) < kFarthest))
+        return;
+    const int left = First(x, static_cast<float>(width_));
+    const int right = First(x + static_cast<float>(maskWidth) * scale, static_cast<float>(width_));
+    const int top = First(y, static_cast<float>(height_));
+    const int bottom = First(y + static_cast<float>(maskHeight) * scale, static_cast<float>(height_));
+    const uint32_t pixel = Map(color);
+    const uint32_t alpha = Weight(color.a);
+    const float step = 1.0f / scale;
+    for (int row = top; row < bottom; ++row) {
+        const int my =
+            std::clamp(static_cast<int>((static_cast<float>(row) + 0.5f - y) * step), 0, maskHeight - 1);
+        uint32_t* p = Row(row);
+        const uint8_t* m = mask + static_cast<ptrdiff_t>(my) * maskWidth;
+        float mx = (static_cast<float>(left) + 0.5f - x) * step;
+        for (int col = left; col < right; ++col, mx += step) {
+            const int source = std::clamp(static_cast<int>(mx), 0, maskWidth - 1);
+            if (const uint32_t cover = m[source]; cover != 0)
+                p[col] = Blend(p[col], pixel, (Weight(cover) * alpha) >> 8);
+        }
+    }
+}
+
+}  // namespace Orvane::Engine::Presentation
