@@ -14,9 +14,11 @@
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/UI/UIExtensions.h"
 #include "Features/UI/WindowTemplates.h"
+#include "Features/Utils/SecretABMenu.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/StatefulUiUtils.h"
+#include "StatefulUISupport/StatefulComponentExtensions.h"
 
 namespace Orvane::Features::GameResources {
 
@@ -28,18 +30,6 @@ using UI::Fill;
 using UI::Place;
 using UI::Style;
 namespace Looks = UI::WindowLooks;
-
-namespace {
-
-// The picture by its icon key, as the wallet's images are keyed.
-void SetIcon(StatefulUI::StatefulComponent& item, const std::string& icon) {
-    for (StatefulUI::ImageReference& image : item.Images)
-        if (image.Role == static_cast<int32_t>(ImageRole::Icon))
-            if (Engine::Image* control = image.Image.Get())
-                control->sprite = icon;
-}
-
-}  // namespace
 
 void ResourcesPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     BasePresenter::Bind(context, root);
@@ -60,23 +50,17 @@ void ResourcesPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
                 Core::Add(*discovered, model);
     items->container->SetData(
         context, discovered->length,
-        [&discovered](StatefulUI::StatefulComponent& item, int32_t index) {
+        [&discovered, &context](StatefulUI::StatefulComponent& item, int32_t index) {
             const ResourceModel& model = *discovered->data[index];
-            SetIcon(item, model.staticData != nullptr ? model.staticData->icon : std::string());
+            if (model.staticData != nullptr)
+                StatefulUISupport::SetImage(item, ImageRole::Icon, model.staticData->icon, context);
             item.SetText(TextRole::Value, Core::FloatExtension::Format(model.Amount()));
         },
         true);
     Core::ListPool<ResourceModel*>::Release(std::move(discovered));
-}
-
-void ResourcesPresenter::Open(Core::GameContext& context) {
-    BasePresenter::Open(context);
-    // The container's grid places only active rows and lays out only when asked: now that the window
-    // is shown.
-    if (view != nullptr && view->view != nullptr)
-        if (StatefulUI::ContainerReference* items = view->view->GetContainer(ContainerRole::Items))
-            if (items->container != nullptr)
-                StatefulUI::StatefulUiUtils::ForceRebuildLayout(items->container->gameObject());
+    // The hidden A/B debug tap target among the window's children.
+    if (auto* secret = root.gameObject().GetComponentInChildren<Utils::SecretABMenu>(true))
+        secret->Setup(context);
 }
 
 void BuildWalletWindow(Engine::GameObject& root) {
@@ -93,6 +77,8 @@ void BuildWalletWindow(Engine::GameObject& root) {
     caption->SetText("WALLET");
     Place(*header, {0.0f, 1.0f}, {1.0f, 1.0f}, {-200.0f, 110.0f}, {0.0f, -70.0f});
     Style(*caption, 56.0f, Looks::Accent, true);
+    // Ten quick taps on the caption open the A/B test window, for testers.
+    header->AddComponent<Utils::SecretABMenu>();
 
     Engine::Button& close = view.Button(ButtonRole::Close, "Close", &panel.transform());
     Place(close.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {96.0f, 96.0f}, {-64.0f, -64.0f});

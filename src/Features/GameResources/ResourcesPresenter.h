@@ -17,7 +17,6 @@ public:
     static constexpr const char* ItemKey = "GameResources/WalletItem";
 
     void Bind(Core::GameContext& context, UI::UIView& root) override;
-    void Open(Core::GameContext& context) override;
 };
 
 // The window's root template: a Close button and the Items container of wallet rows.

@@ -17,9 +17,10 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Features/UI/WindowConsoleCommands.h"
-#include "StatefulUI/LocalizationUtils.h"
 #include "Features/UI/WorldCanvas.h"
+#include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulComponent.h"
+#include "StatefulUI/StatefulUiUtils.h"
 
 namespace Orvane::Features::UI {
 
@@ -183,6 +184,9 @@ void UIModule::Open(std::string_view key, Core::GameContext& ctx) {
     open_.emplace(order, presenter);
     presenter->Bind(ctx, *root);
     root->gameObject().SetActive(true);
+    // Layout groups place only active children: what Bind filled while the root was hidden is laid
+    // out now that it shows.
+    StatefulUI::StatefulUiUtils::ForceRebuildLayout(root->gameObject());
     root->Fade(FadeInSeconds, true);
     presenter->Open(ctx);
 }

@@ -7,6 +7,7 @@
 
 #include "Core/Context/GameContext.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
 #include "Features/AB/ABConfig.h"
 #include "Features/AB/ABModel.h"
@@ -76,6 +77,11 @@ TEST_F(ABPresenterTest, ListsEveryTestWithItsVariantAndTheAdvertisementMultiplie
         EXPECT_EQ(StatefulUI::CaptureView(*row).state(),
                   test->Key() == "WithMansion" ? "Active" : "Inactive");
     }
+    // Filled while the window was hidden, the rows are laid out once it shows: one under the other.
+    const auto& rows = Window().GetContainer(StatefulUI::ContainerRole::Items)->container->instances;
+    ASSERT_GE(rows.length, 2);
+    EXPECT_NE(Engine::RectTransform::Of(rows.data[0]->gameObject())->anchoredPosition(),
+              Engine::RectTransform::Of(rows.data[1]->gameObject())->anchoredPosition());
 }
 
 TEST_F(ABPresenterTest, SteppingATestTakesItsNextRemoteLetterAndATestWithoutOneStaysAsItIs) {

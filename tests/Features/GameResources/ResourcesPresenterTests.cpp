@@ -21,6 +21,7 @@
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Keys/CurrencyKeys.h"
 #include "Features/UI/UIExtensions.h"
+#include "Features/Utils/SecretABMenu.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"
@@ -87,8 +88,9 @@ TEST_F(BootedResourcesTest, EveryCurrencyKeyIsConfiguredAndTheWalletListsTheDisc
     const StatefulUI::ViewCapture capture = StatefulUI::CaptureView(*wallet->view->view);
     const auto& rows = capture.containers.at("Items");
     ASSERT_EQ(rows.size(), 3u);
+    // Pictures through the icon registry, by each resource's icon key.
     const std::pair<const char*, const char*> expected[] = {
-        {"Bucks_icon", "1.5K"}, {"Gem_icon", "3"}, {"Wood", "12"}};
+        {"UI/Icons/All/Bucks_icon", "1.5K"}, {"UI/Icons/All/Gem_icon", "3"}, {"UI/Icons/All/Wood", "12"}};
     for (std::size_t i = 0; i < rows.size(); ++i) {
         EXPECT_EQ(rows[i].images.at("Icon"), expected[i].first) << i;
         EXPECT_EQ(rows[i].texts.at("Value"), expected[i].second) << i;
@@ -102,6 +104,10 @@ TEST_F(BootedResourcesTest, EveryCurrencyKeyIsConfiguredAndTheWalletListsTheDisc
     const Engine::Vector2 second =
         Engine::RectTransform::Of(container.instances.data[1]->gameObject())->anchoredPosition();
     EXPECT_NE(first, second);
+    // The hidden A/B tap target of the window knows the game.
+    const auto* secret = wallet->view->gameObject().GetComponentInChildren<Utils::SecretABMenu>(true);
+    ASSERT_NE(secret, nullptr);
+    EXPECT_EQ(secret->gameContext, ctx);
 
     ASSERT_TRUE(wallet->view->view->GetButton(StatefulUI::ButtonRole::Close)->Button->Press());
     EXPECT_FALSE(wallet->Opened);
