@@ -52,7 +52,10 @@ void SetRarityBackground(Core::GameContext& ctx, StatefulUI::StatefulComponent& 
 }
 
 std::string TimesAmount(double amount) {
-    return "x" + Core::FloatExtension::Format(amount);
+    // Appended rather than `"x" + text`: GCC 12's -O3 misreads the copy in that form as an overflow.
+    std::string text = "x";
+    text += Core::FloatExtension::Format(amount);
+    return text;
 }
 
 void SetIconAndAmount(Core::GameContext& ctx, GameReward::IReward& reward, StatefulUI::StatefulComponent& c,
