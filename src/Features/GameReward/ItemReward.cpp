@@ -13,6 +13,7 @@
 #include "Features/Inventory/ItemAnalyticsUpdateData.h"
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Items/ItemStaticData.h"
+#include "Features/Notifications/Notifications.h"
 #include "Features/Notifications/UpdateNotificationCommand.h"
 #include "Features/UI/RewardProcesses.h"
 #include "StatefulUI/LocalizationUtils.h"
@@ -20,9 +21,6 @@
 namespace Orvane::Features::GameReward {
 
 namespace {
-
-// The badge of new items.
-constexpr int32_t NewItemNotification = 2;
 
 const Items::ItemStaticData& StaticDataOf(Core::GameContext& ctx, std::string_view itemKey) {
     Items::ItemStaticData* data = nullptr;
@@ -73,7 +71,7 @@ void ItemReward::Apply(Core::GameContext& ctx) {
         ShowIfUnique(ctx);
     Players(ctx).CreateItem(itemKey, rarity, level, district, true);
     Notifications::UpdateNotificationCommand badge;
-    badge.key = NewItemNotification;
+    badge.key = Notifications::Keys::INVENTORY_NEW;
     Core::Execute(ctx, badge);
     Core::Add(ctx.GetBin<Inventory::ItemAnalyticsUpdateData>(),
               Inventory::ItemAnalyticsUpdateData{district, sourceKey, itemKey});

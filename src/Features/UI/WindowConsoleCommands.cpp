@@ -5,11 +5,14 @@
 
 #include <fmt/format.h>
 
+#include "Core/Context/KeyBin.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Text/Printable.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Selectable.h"
+#include "Features/Notifications/ANotification.h"
+#include "Features/Notifications/Notifications.h"
 #include "Features/UI/UIModule.h"
 #include "StatefulUI/RoleUtils.h"
 #include "StatefulUI/StatefulComponent.h"
@@ -28,7 +31,7 @@ struct Driven {
     UIModule* module = nullptr;
 };
 
-constexpr const char* Commands[] = {"open", "close", "tap", "print windows", "print view"};
+constexpr const char* Commands[] = {"open", "close", "tap", "print windows", "print view", "print badges"};
 
 // A failure below the console (a window without its template, say) fails the line like any other.
 template <class Body>
@@ -143,6 +146,25 @@ void PrintView(Console& console, UIModule& module, const Console::Arguments& arg
     console.Print("view " + key + ":\n" + StatefulUI::ToText(StatefulUI::CaptureView(*presenter.view->view)));
 }
 
+// The badges in key order, each on or off.
+void PrintBadges(Console& console, UIModule& module, const Console::Arguments&) {
+    Core::KeyBin<Notifications::ANotification*>& badges =
+        module.gameContext->GetKeyBin<Notifications::ANotification*>();
+    std::string text = "badges:";
+    bool any = false;
+    for (int32_t key = Notifications::Keys::INVENTORY; key <= Notifications::Keys::QUEST_BOARD; ++key) {
+        Notifications::ANotification* badge = nullptr;
+        if (!Core::TryGet(badges, key, badge) || badge == nullptr)
+            continue;
+        any = true;
+        text += fmt::format("\n{} {} {}", key, Notifications::KeyName(key),
+                            badge->showNotify.Value() ? "on" : "off");
+    }
+    if (!any)
+        text += " none";
+    console.Print(text);
+}
+
 }  // namespace
 
 void WindowConsoleCommands::Add(UIModule& module) {
@@ -153,6 +175,7 @@ void WindowConsoleCommands::Add(UIModule& module) {
     console.AddCommand("tap", 1, 1, Guarded(&Tap));
     console.AddCommand("print windows", 0, 0, Guarded(&PrintWindows));
     console.AddCommand("print view", 1, 1, Guarded(&PrintView));
+    console.AddCommand("print badges", 0, 0, Guarded(&PrintBadges));
 }
 
 void WindowConsoleCommands::Remove(const UIModule& module) {

@@ -8,10 +8,14 @@
 #include <vector>
 
 #include "Core/Context/GameContext.h"
+#include "Core/Context/KeyBin.h"
 #include "Core/Pools/CompositePool.h"
 #include "Engine/Console/Console.h"
 #include "Engine/UI/Selectable.h"
 #include "Features/Initializing/OrvaneBoot.h"
+#include "Features/MailBox/MailBoxModel.h"
+#include "Features/Notifications/GameNotifications.h"
+#include "Features/Notifications/Notifications.h"
 #include "Features/UI/UIModule.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "Support/GameHarness.h"
@@ -131,6 +135,21 @@ TEST_F(WindowConsoleCommandsTest, TheCommandsGoWithTheWindowManager) {
     EXPECT_FALSE(console.HasCommand("open")) << "the later module took them over and took them away";
     ui->Dispose(*ctx);  // no longer theirs: nothing to take
     EXPECT_FALSE(console.HasCommand("tap"));
+}
+
+TEST_F(WindowConsoleCommandsTest, PrintBadgesListsEachBadgeByKeyWithItsState) {
+    Core::KeyBin<Notifications::ANotification*>& bin = ctx->GetKeyBin<Notifications::ANotification*>();
+    Core::Dispose(bin);
+    EXPECT_EQ(Run("print badges"), "badges: none");
+    Notifications::QuestsNotification quests;
+    Notifications::MailBoxNotification mail;
+    quests.Init(*ctx);
+    mail.Init(*ctx);
+    // Added out of key order: the listing goes by key.
+    Core::Add(bin, Notifications::Keys::QUEST_BOARD, &quests);
+    Core::Add(bin, Notifications::Keys::MAIL_BOX, &mail);
+    EXPECT_EQ(Run("print badges"), "badges:\n6 MAIL_BOX off\n10 QUEST_BOARD on");
+    Core::Dispose(bin);
 }
 
 }  // namespace

@@ -1,0 +1,156 @@
+#include "Features/Notifications/GameNotifications.h"
+
+#include <memory>
+#include <vector>
+
+#include "Core/Context/GameContext.h"
+#include "Core/Context/KeyBin.h"
+#include "Features/BossesMap/BossesMapModel.h"
+#include "Features/GameResources/ResourcesRepository.h"
+#include "Features/GunSmith/GunSmithModel.h"
+#include "Features/Inventory/InventoryModel.h"
+#include "Features/Inventory/PlayerModel.h"
+#include "Features/MailBox/MailBoxModel.h"
+#include "Features/Store/StoreModel.h"
+#include "Features/Training/TrainingModel.h"
+
+namespace Orvane::Features::Notifications {
+
+namespace {
+
+using GameResources::ResourcesRepository;
+
+// Upgrades are checked as they stand: no store window opens and nothing is bought.
+constexpr bool WithoutBuy = false;
+constexpr bool WithoutShow = false;
+
+bool AnyFreeReady(const std::vector<std::unique_ptr<Store::StoreResourceModel>>& products,
+                  const ResourcesRepository* resources) {
+    for (const auto& product : products) {
+        if (!product->free || !product->ready)
+            continue;
+        // A token product counts only while its currency earns something.
+        if (resources == nullptr || resources->ModelOf(product->currency).data->gps->Value() > 0.0)
+            return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void InventoryNotification::Init(Core::GameContext& ctx) {
+    Subscribe<void>(ResourcesRepository::Of(ctx), [this, &ctx] { Update(ctx); });
+    Subscribe<bool>(ctx.Get<Inventory::InventoryModel>()->update,
+                    [this, &ctx](const bool&, const bool&) { Update(ctx); });
+}
+
+void InventoryNotification::Update(Core::GameContext& ctx) {
+    Inventory::PlayerModel& player = *ctx.Get<Inventory::PlayerModel>();
+    bool upgradable = false;
+    for (const auto& item : player.itemModels) {
+        if (!item->equipped)
+            continue;
+        const bool can = item->CanUpgrade(ctx, WithoutBuy, WithoutShow);
+        item->canUpgrade.Value(can);
+        upgradable |= can;
+    }
+    for (const auto& slot : player.weaponModSlotModels) {
+        if (slot->equipped) {
+            WeaponMods::WeaponModModel* mod = player.GetWeaponModModel(slot->modId);
+            const bool can = mod != nullptr && mod->CanUpgrade(ctx, WithoutBuy, WithoutShow);
+            slot->showNotification = can;
+            if (can) {
+                mod->canUpgrade.Value(true);
+                upgradable = true;
+            }
+            continue;
+        }
+        for (const auto& mod : player.weaponModModels)
+            if (mod->type == slot->type) {
+                slot->showNotification = true;
+                upgradable = true;
+                break;
+            }
+    }
+    showNotify.Value(upgradable && ctx.Get<GunSmith::GunSmithModel>()->level > 0);
+}
+
+void NewItemNotification::Init(Core::GameContext& ctx) {
+    Inventory::InventoryModel& inventory = *ctx.Get<Inventory::InventoryModel>();
+    Subscribe<bool>(inventory.newItem, [this, &ctx](const bool&, const bool&) { Update(ctx); });
+    Subscribe<bool>(inventory.update, [this, &ctx](const bool&, const bool&) { Update(ctx); });
+}
+
+void NewItemNotification::Update(Core::GameContext& ctx) {
+    bool any = false;
+    for (const auto& item : ctx.Get<Inventory::PlayerModel>()->itemModels)
+        any |= !item->equipped && item->newItem;
+    showNotify.Value(any);
+}
+
+void StoreNotification::Init(Core::GameContext& ctx) {
+    Update(ctx);
+}
+
+void StoreNotification::Update(Core::GameContext& ctx) {
+    const Store::StoreModel& store = *ctx.Get<Store::StoreModel>();
+    const ResourcesRepository& resources = ResourcesRepository::Of(ctx);
+    showNotify.Value(AnyFreeReady(store.bucksModels, nullptr) ||
+                     AnyFreeReady(store.itemTokenModels, &resources) ||
+                     AnyFreeReady(store.companionTokensModel, &resources));
+}
+
+void SpecialOfferNotification::Init(Core::GameContext&) {
+    showNotify.Value(true);
+}
+
+void MailBoxNotification::Init(Core::GameContext& ctx) {
+    Update(ctx);
+}
+
+void MailBoxNotification::Update(Core::GameContext& ctx) {
+    bool unread = false;
+    for (const auto& [key, mail] : ctx.Get<MailBox::MailBoxModel>()->mailsData)
+        unread |= !mail.read;
+    showNotify.Value(unread);
+}
+
+void GymNotification::Init(Core::GameContext& ctx) {
+    Subscribe<void>(ResourcesRepository::Of(ctx), [this, &ctx] { Update(ctx); });
+}
+
+void GymNotification::Update(Core::GameContext& ctx) {
+    // Any unlocked training decides, whichever place it has in the bin.
+    Core::KeyBin<Training::TrainingModel*>& trainings = ctx.GetKeyBin<Training::TrainingModel*>();
+    bool upgradable = false;
+    for (int32_t i = 0; i < trainings.iteration.length && !upgradable; ++i) {
+        Training::TrainingModel* training = Core::GetByIndex(trainings, i);
+        if (training == nullptr || !training->isUnlocked)
+            continue;
+        for (const auto& upgrade : training->modifiers)
+            if (upgrade->CanUpgrade(ctx, WithoutBuy)) {
+                upgradable = true;
+                break;
+            }
+    }
+    showNotify.Value(upgradable);
+}
+
+void BossesNotification::Init(Core::GameContext& ctx) {
+    // Kept like the others, so a disposed badge no longer hears the map.
+    Subscribe<bool>(ctx.Get<BossesMap::BossesMapModel>()->refresh,
+                    [this, &ctx](const bool&, const bool&) { Update(ctx); });
+}
+
+void BossesNotification::Update(Core::GameContext& ctx) {
+    bool waiting = false;
+    for (const auto& boss : ctx.Get<BossesMap::BossesMapModel>()->bossMapModels)
+        waiting |= !boss->killed || !boss->claimed;
+    showNotify.Value(waiting);
+}
+
+void QuestsNotification::Init(Core::GameContext&) {
+    showNotify.Value(true);
+}
+
+}  // namespace Orvane::Features::Notifications
