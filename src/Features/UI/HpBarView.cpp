@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <stdexcept>
+#include <string>
 
 #include "Core/Pools/ComponentPool.h"
 #include "Core/Utils/FloatExtension.h"
