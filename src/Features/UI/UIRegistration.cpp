@@ -1,9 +1,14 @@
+#include <string>
+
 #include "Core/Boot/ScriptableModule.h"
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Scene/Templates.h"
+#include "Features/UI/BuildingBars.h"
+#include "Features/UI/DummyBarView.h"
 #include "Features/UI/HUDAction.h"
+#include "Features/UI/HpBarView.h"
 #include "Features/UI/IconsDataProvider.h"
 #include "Features/UI/PresenterStaticDataProvider.h"
 #include "Features/UI/StyleProvider.h"
@@ -13,6 +18,27 @@
 #include "Features/UI/WorldCanvasSubsystem.h"
 
 namespace Orvane::Features::UI {
+
+namespace {
+void RegisterWorldBars() {
+    using Core::TypeRegistry;
+    TypeRegistry<Core::DataProvider>::Register<HpBarStaticDataProvider>("HpBarStaticDataProvider");
+    TypeRegistry<Core::DataProvider>::Register<CurrencyWorldCostStaticDataProvider>(
+        "CurrencyWorldCostStaticDataProvider");
+    TypeRegistry<Core::DataProvider>::Register<DummyBarStaticDataProvider>("DummyBarStaticDataProvider");
+    TypeRegistry<Core::DataProvider>::Register<BusinessBarDataProvider>("BusinessBarDataProvider");
+    TypeRegistry<Core::DataProvider>::Register<UnlockBarViewProvider>("UnlockBarViewProvider");
+    TypeRegistry<Core::DataProvider>::Register<QuestItemBarProvider>("QuestItemBarProvider");
+    TypeRegistry<Core::Subsystem<>>::Register<HpBarViewSubsystem>("HpBarViewSubsystem");
+    TypeRegistry<Core::Subsystem<>>::Register<DummyBarViewSubsystem>("DummyBarViewSubsystem");
+    Engine::Templates::RegisterBuiltIn(std::string(HpBarTemplate), &BuildHpBar);
+    Engine::Templates::RegisterBuiltIn(std::string(CurrencyWorldCostTemplate), &BuildCurrencyWorldCost);
+    Engine::Templates::RegisterBuiltIn(std::string(DummyBarTemplate), &BuildDummyBar);
+    Engine::Templates::RegisterBuiltIn(std::string(BusinessBarTemplate), &BuildBusinessBar);
+    Engine::Templates::RegisterBuiltIn(std::string(UnlockBarTemplate), &BuildUnlockBar);
+    Engine::Templates::RegisterBuiltIn(std::string(QuestItemBarTemplate), &BuildQuestItemBar);
+}
+}  // namespace
 
 void RegisterUI() {
     Core::TypeRegistry<Core::ScriptableModule>::Register<UIModule>("UIModule");
@@ -29,6 +55,7 @@ void RegisterUI() {
     RegisterWorldCanvasTemplate();
     Core::TypeRegistry<Core::DataProvider>::Register<IconsDataProvider>("IconsDataProvider");
     Engine::Templates::RegisterBuiltIn(HUDActionSlotsTemplate, &BuildHUDActionSlots);
+    RegisterWorldBars();
 }
 
 }  // namespace Orvane::Features::UI
