@@ -6,8 +6,9 @@ class UIModule;
 
 // The debug console's commands for the window manager: `open KEY`, `close KEY`, `tap ROLE` (a button of
 // the top window), `print windows` (top first, with sorting orders) and `print view KEY` (what an open
-// window shows). A key with no window, a window that is not open or a button it does not have is a
-// console error, so a script line that asks for one fails.
+// window shows) and `print popups` (pop-ups waiting in the process queue by window, and those shown). A key
+// with no window, a window that is not open or a button it does not have is a console error, so a script line
+// that asks for one fails.
 class WindowConsoleCommands {
 public:
     WindowConsoleCommands() = delete;
