@@ -164,6 +164,7 @@ void RewardPresenter::Bind(Core::GameContext& context, UIView& root) {
 
 void RewardsPresenter::Bind(Core::GameContext& context, UIView& root) {
     BasePresenter::Bind(context, root);
+    ++opening_;
     skipAnimation = false;
     if (root.view == nullptr)
         return;
@@ -184,19 +185,24 @@ void RewardsPresenter::Bind(Core::GameContext& context, UIView& root) {
 Engine::Task<void> RewardsPresenter::ShowEntries(Core::GameContext& context, UIView& root) {
     std::shared_ptr<GameReward::RewardList> shown = rewards;
     const bool release = withRelease;
+    const int32_t opening = opening_;
+    // A later opening of the window, or its closing, ends this one's showing.
+    const auto current = [this, opening] { return opening_ == opening; };
     StatefulUI::ContainerReference* items = root.view->GetContainer(ContainerRole::Items);
     StatefulUI::BaseContainerView* container = items != nullptr ? items->container : nullptr;
-    if (container != nullptr && shown != nullptr) {
-        container->SetData(
-            context, *shown,
-            [&context](StatefulUI::StatefulComponent& entry, const GameReward::Reward& reward) {
-                if (reward)
-                    UIExtensions::SetUpRewardView(context, *reward, entry);
-                entry.SetState(StateRole::Inactive);
-            });
+    if (container != nullptr) {
+        const auto fill = [&context](StatefulUI::StatefulComponent& entry, const GameReward::Reward& reward) {
+            if (reward)
+                UIExtensions::SetUpRewardView(context, *reward, entry);
+            entry.SetState(StateRole::Inactive);
+        };
+        if (shown != nullptr)
+            container->SetData(context, *shown, fill);
+        else
+            container->SetData(
+                context, 0, [](StatefulUI::StatefulComponent&, int32_t) {}, true);
         StatefulUI::StatefulUiUtils::ForceRebuildLayout(container->gameObject());
-        const Engine::Handle<UIView> window(&root);
-        for (int32_t i = 0; i < container->instancesNum; ++i) {
+        for (int32_t i = 0; i < container->instancesNum && current(); ++i) {
             if (!skipAnimation) {
                 // Only the end of this presenter (the game's end) cuts the wait short: then nothing of
                 // it may be touched.
@@ -208,9 +214,9 @@ Engine::Task<void> RewardsPresenter::ShowEntries(Core::GameContext& context, UIV
                 }
                 if (ended)
                     co_return;
+                if (!current())
+                    break;
             }
-            if (!window || !Opened || view != &root)
-                break;
             StatefulUI::StatefulComponent* entry = container->instances.data[i].Get();
             if (entry == nullptr)
                 continue;
@@ -218,11 +224,16 @@ Engine::Task<void> RewardsPresenter::ShowEntries(Core::GameContext& context, UIV
             if (StatefulUI::SequenceReference* sequence = entry->GetSequencer(SequenceRole::RewardItem))
                 sequence->Play();
         }
-        if (window && Opened && view == &root)
-            SetCloseInteractable(*root.view, true);
     }
+    if (current())
+        SetCloseInteractable(*root.view, true);
     if (release && rewards == shown)
         rewards.reset();
+}
+
+void RewardsPresenter::Close(Core::GameContext& context) {
+    ++opening_;
+    BasePresenter::Close(context);
 }
 
 void BuildRewardWindow(Engine::GameObject& root) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 
 #include "Engine/Tasks/Task.h"
@@ -45,9 +46,13 @@ public:
     }
     // Fills the entries, hidden, and starts showing them; the showing runs on across frames.
     void Bind(Core::GameContext& context, UIView& root) override;
+    void Close(Core::GameContext& context) override;
 
 private:
     Engine::Task<void> ShowEntries(Core::GameContext& context, UIView& root);
+
+    // Counts openings and closings, so that a showing knows when its window is no longer its own.
+    int32_t opening_ = 0;
 };
 
 // "Reward": Background, Detail images, Icon, texts Title and Tier, the Stars nested view, a Close button;

@@ -253,6 +253,40 @@ TEST_F(PopUpProcessesTest, TheListShowsItsEntriesOneByOneThenLetsThePlayerClose)
     EXPECT_FALSE(Shown("Rewards"));
 }
 
+TEST_F(PopUpProcessesTest, AListWindowClosedMidWayLeavesTheNextOpeningAlone) {
+    const auto queue = [&](int32_t count) {
+        RewardsProcess list;
+        list.rewards = ListOf(count);
+        list.force = true;
+        Core::ExecuteProcess(*ctx, list);
+    };
+    const auto active = [&] {
+        const StatefulUI::ViewCapture capture = Capture("Rewards");
+        int32_t shown = 0;
+        for (const auto& item : capture.containers.at("Items"))
+            shown += item.state() == "Active";
+        return shown;
+    };
+    queue(4);
+    game.AdvanceSeconds(0.25);
+    ASSERT_EQ(active(), 1);
+    ui->Close("Rewards", *ctx);  // going back closes it before its end
+    queue(3);
+    game.RunFrames(2);
+    ASSERT_TRUE(Shown("Rewards"));
+    game.AdvanceSeconds(0.25);
+    EXPECT_EQ(active(), 1) << "only the new opening shows its entries";
+    game.AdvanceSeconds(0.5);
+    EXPECT_EQ(active(), 3);
+    EXPECT_EQ(Run("tap Close"), "tapped Close of Rewards");
+
+    // Opened without a list, it can be closed at once.
+    ui->Get<RewardsPresenter>("Rewards")->SetReward(nullptr, false);
+    EXPECT_EQ(Run("open Rewards"), "opened Rewards (sorting order 1)");
+    game.RunFrames(1);
+    EXPECT_EQ(Run("tap Close"), "tapped Close of Rewards");
+}
+
 TEST_F(PopUpProcessesTest, TheMessageShowsForOneSecond) {
     MessagePopUpProcess message;
     message.message = "NO SUCH PHRASE";
