@@ -136,7 +136,7 @@ StatefulUI::StatefulComponent& Stars(StatefulUI::ViewBuilder& view, Engine::Tran
 // A wide button at the bottom of the panel.
 void CloseButton(StatefulUI::ViewBuilder& view, Engine::Transform* panel, const char* caption, float bottom) {
     Engine::Button& close = view.Button(ButtonRole::Close, "Close", panel);
-    Place(close.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {360.0f, 100.0f}, {0.0f, bottom});
+    Place(close.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {300.0f, 84.0f}, {0.0f, bottom});
     close.targetGraphic = &Fill(close.gameObject(), Looks::Accent);
     Engine::GameObject* label = Engine::GameObject::Create("Label", &close.transform());
     auto* text = label->AddComponent<Engine::RichText>();
@@ -243,30 +243,30 @@ void BuildRewardWindow(Engine::GameObject& root) {
     Fill(dim, Looks::Dim);
 
     Engine::Image& panel = view.Image(ImageRole::Background, "Panel");
-    Place(panel.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {820.0f, 900.0f});
+    Place(panel.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {600.0f, 620.0f});
     panel.color = Looks::Panel;
     Engine::Transform* inside = &panel.transform();
-    for (const auto& [name, y] : {std::pair{"TopEdge", -6.0f}, std::pair{"BottomEdge", -894.0f}}) {
+    for (const auto& [name, y] : {std::pair{"TopEdge", -6.0f}, std::pair{"BottomEdge", -614.0f}}) {
         Engine::Image& edge = view.Image(ImageRole::Detail, name, {}, inside);
         Place(edge.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 12.0f}, {0.0f, y});
         edge.color = Looks::Accent;
     }
 
     Engine::RichText& title = view.Text(TextRole::Title, "Title", {}, inside);
-    Place(title.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-80.0f, 200.0f}, {0.0f, -130.0f});
-    Style(title, 40.0f, Looks::Accent, true);
+    Place(title.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, 160.0f}, {0.0f, -100.0f});
+    Style(title, 34.0f, Looks::Accent, true);
 
     Engine::Image& icon = view.Image(ImageRole::Icon, "Icon", {}, inside);
-    Place(icon.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {320.0f, 320.0f}, {0.0f, 10.0f});
+    Place(icon.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {220.0f, 220.0f}, {0.0f, 30.0f});
 
     Engine::RichText& tier = view.Text(TextRole::Tier, "Tier", {}, inside);
-    Place(tier.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200.0f, 70.0f}, {0.0f, -200.0f});
+    Place(tier.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {200.0f, 60.0f}, {0.0f, -110.0f});
     Style(tier, 52.0f, Looks::Accent, true);
 
     StatefulUI::StatefulComponent& stars = Stars(view, inside);
-    Place(stars.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {300.0f, 50.0f}, {0.0f, -260.0f});
+    Place(stars.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {240.0f, 24.0f}, {0.0f, -160.0f});
 
-    CloseButton(view, inside, "OK", 90.0f);
+    CloseButton(view, inside, "OK", 70.0f);
 
     // Tier and stars belong to items only.
     ShowIn(view, StateRole::Item, StateRole::Default, tier.gameObject());
@@ -281,28 +281,28 @@ void BuildRewardsWindow(Engine::GameObject& root) {
 
     // A tap anywhere on the panel skips to the end.
     Engine::Button& skip = view.Button(ButtonRole::Skip, "Panel");
-    Place(skip.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 760.0f});
+    Place(skip.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 600.0f});
     skip.targetGraphic = &Fill(skip.gameObject(), Looks::Panel);
     Engine::Transform* inside = &skip.transform();
     Engine::GameObject* header = Engine::GameObject::Create("Header", inside);
     auto* caption = header->AddComponent<Engine::RichText>();
     caption->SetText("REWARDS");
-    Place(*header, {0.0f, 1.0f}, {1.0f, 1.0f}, {-200.0f, 110.0f}, {0.0f, -70.0f});
+    Place(*header, {0.0f, 1.0f}, {1.0f, 1.0f}, {-200.0f, 90.0f}, {0.0f, -60.0f});
     Style(*caption, 56.0f, Looks::Accent, true);
 
     StatefulUI::ContainerView& items =
         view.Container(ContainerRole::Items, "Items", RewardsPresenter::ItemKey, inside);
-    Place(items.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-80.0f, -320.0f}, {0.0f, 0.0f});
+    Place(items.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-80.0f, -300.0f}, {0.0f, 10.0f});
     auto* grid = items.gameObject().AddComponent<Engine::GridLayoutGroup>();
-    grid->SetCellSize({200.0f, 240.0f});
+    grid->SetCellSize({160.0f, 200.0f});
     grid->SetSpacing({20.0f, 20.0f});
 
-    CloseButton(view, inside, "COLLECT", 80.0f);
+    CloseButton(view, inside, "COLLECT", 70.0f);
 }
 
 void BuildRewardsItem(Engine::GameObject& root) {
     StatefulUI::ViewBuilder item(root);
-    Place(root, {0.0f, 1.0f}, {0.0f, 1.0f}, {200.0f, 240.0f});
+    Place(root, {0.0f, 1.0f}, {0.0f, 1.0f}, {160.0f, 200.0f});
     Engine::GameObject& body = item.Panel("Body");
     Place(body, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
     Engine::Transform* inside = &body.transform();
@@ -311,19 +311,19 @@ void BuildRewardsItem(Engine::GameObject& root) {
     background.color = Looks::Row;
 
     Engine::Image& icon = item.Image(ImageRole::Icon, "Icon", {}, inside);
-    Place(icon.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {130.0f, 130.0f}, {0.0f, 20.0f});
+    Place(icon.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {100.0f, 100.0f}, {0.0f, 16.0f});
     Engine::Image& slotIcon = item.Image(ImageRole::SlotIcon, "SlotIcon", {}, inside);
-    Place(slotIcon.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {150.0f, 150.0f}, {0.0f, 20.0f});
+    Place(slotIcon.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {116.0f, 116.0f}, {0.0f, 16.0f});
 
     Engine::RichText& title = item.Text(TextRole::Title, "Title", {}, inside);
-    Place(title.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-16.0f, 40.0f}, {0.0f, -24.0f});
-    Style(title, 24.0f, Looks::Text, true);
+    Place(title.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-12.0f, 32.0f}, {0.0f, -20.0f});
+    Style(title, 20.0f, Looks::Text, true);
     Engine::RichText& amount = item.Text(TextRole::Amount, "Amount", {}, inside);
-    Place(amount.gameObject(), {0.0f, 0.0f}, {1.0f, 0.0f}, {-16.0f, 50.0f}, {0.0f, 32.0f});
-    Style(amount, 34.0f, Looks::Text, true);
+    Place(amount.gameObject(), {0.0f, 0.0f}, {1.0f, 0.0f}, {-12.0f, 40.0f}, {0.0f, 26.0f});
+    Style(amount, 28.0f, Looks::Text, true);
 
     StatefulUI::StatefulComponent& stars = Stars(item, inside);
-    Place(stars.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {150.0f, 20.0f}, {0.0f, 70.0f});
+    Place(stars.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {116.0f, 14.0f}, {0.0f, 54.0f});
 
     // Items show their picture in the slot frame, other rewards their plain icon.
     ShowIn(item, StateRole::Item, StateRole::Default, slotIcon.gameObject());
