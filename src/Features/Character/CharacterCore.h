@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "Core/Stats/Stat.h"
 #include "Core/Utils/IntHashMap.h"
 #include "Engine/Math/Vector.h"
@@ -16,6 +18,8 @@ public:
     Engine::Transform* root = nullptr;
     // The player model's stat map, shared rather than copied, so upgrades reach the character at once.
     Core::IntHashMap<Core::Stat*>* stats = nullptr;
+    // Engine time (Time::time) at which the character last took damage; never hit until then.
+    double lastAttack = -std::numeric_limits<double>::infinity();
 
     // The AttackRange stat alone. Every unit's map holds it: throws std::out_of_range when it does not.
     float AttackRangeWithoutBuffs() const;

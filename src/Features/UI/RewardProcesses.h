@@ -2,11 +2,18 @@
 
 #include <memory>
 #include <optional>
+#include <string>
 
 #include "Core/Commands/IProcess.h"
 #include "Features/GameReward/IReward.h"
 
 namespace Orvane::Features::UI {
+
+// The one-line message pop-up "PopUp", shown for a second in its turn in the process queue.
+struct MessagePopUpProcess : Core::IProcess {
+    // Phrase key of the message.
+    std::string message;
+};
 
 // The single-reward window "Reward" for one reward, in its turn in the process queue.
 struct RewardProcess : Core::IProcess {

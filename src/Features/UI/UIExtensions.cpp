@@ -30,11 +30,6 @@ std::map<std::type_index, RewardViewFill>& RewardViews() {
     return views;
 }
 
-// The inventory shows no stars for any rarity.
-StateRole StarsStateOf(Inventory::Rarity) {
-    return StateRole::Inactive;
-}
-
 void SetBackground(StatefulUI::StatefulComponent& c, const Engine::Color& color) {
     for (StatefulUI::ImageReference* image : StatefulUISupport::GetImages(c, ImageRole::Background))
         if (Engine::Image* control = image->Image.Get())
@@ -70,6 +65,10 @@ void SetIconAndAmount(Core::GameContext& ctx, GameReward::IReward& reward, State
 void Open(Core::GameContext& ctx, std::string_view key) {
     if (UIModule* module = ctx.Find<UIModule>())
         module->Open(key, ctx);
+}
+
+StateRole StarsStateOf(Inventory::Rarity) {
+    return StateRole::Inactive;
 }
 
 void BindCloseButtons(BasePresenter& presenter, Core::GameContext& ctx) {

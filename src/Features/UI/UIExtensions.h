@@ -6,6 +6,7 @@
 #include <typeindex>
 
 #include "Features/GameReward/IReward.h"
+#include "StatefulUI/Roles.h"
 
 namespace Orvane::Core {
 class GameContext;
@@ -22,6 +23,9 @@ namespace UIExtensions {
 
 // UIModule::Open of the key.
 void Open(Core::GameContext& ctx, std::string_view key);
+
+// The state of an item's Stars view for its rarity, as the inventory shows it: no stars for any rarity.
+StatefulUI::StateRole StarsStateOf(Inventory::Rarity rarity);
 
 // Every Close button of the presenter's window gets one click listener, whatever it had: it queues the
 // "UI_Close" sound and closes the presenter's window. Binding again leaves one listener per button.

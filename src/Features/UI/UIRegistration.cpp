@@ -10,7 +10,9 @@
 #include "Features/UI/HUDAction.h"
 #include "Features/UI/HpBarView.h"
 #include "Features/UI/IconsDataProvider.h"
+#include "Features/UI/PopUpProcessSubsystems.h"
 #include "Features/UI/PresenterStaticDataProvider.h"
+#include "Features/UI/RewardPresenters.h"
 #include "Features/UI/StyleProvider.h"
 #include "Features/UI/UIModule.h"
 #include "Features/UI/WindowStaticDataProvider.h"
@@ -51,6 +53,15 @@ void RegisterUI() {
     Core::TypeRegistry<Core::DataProvider>::Register<StyleProvider>("StyleProvider");
     Core::TypeRegistry<BasePresenter>::Register<MessagePopUpPresenter>("MessagePopUpPresenter");
     Engine::Templates::RegisterBuiltIn("UI/PopUp", &BuildPopUpWindow);
+    Core::TypeRegistry<BasePresenter>::Register<RewardPresenter>("RewardPresenter");
+    Core::TypeRegistry<BasePresenter>::Register<RewardsPresenter>("RewardsPresenter");
+    Engine::Templates::RegisterBuiltIn(RewardPresenter::WindowTemplate, &BuildRewardWindow);
+    Engine::Templates::RegisterBuiltIn(RewardsPresenter::WindowTemplate, &BuildRewardsWindow);
+    Engine::Templates::RegisterBuiltIn(RewardsPresenter::ItemKey, &BuildRewardsItem);
+    Core::TypeRegistry<Core::Subsystem<>>::Register<MessagePopUpProcessSubsystem>(
+        "MessagePopUpProcessSubsystem");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<RewardProcessSubsystem>("RewardProcessSubsystem");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<RewardsProcessSubsystem>("RewardsProcessSubsystem");
     Core::TypeRegistry<Core::Subsystem<>>::Register<WorldCanvasSubsystem>("WorldCanvasSubsystem");
     RegisterWorldCanvasTemplate();
     Core::TypeRegistry<Core::DataProvider>::Register<IconsDataProvider>("IconsDataProvider");

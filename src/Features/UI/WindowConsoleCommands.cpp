@@ -13,6 +13,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Features/Notifications/ANotification.h"
 #include "Features/Notifications/Notifications.h"
+#include "Features/UI/RewardProcesses.h"
 #include "Features/UI/UIModule.h"
 #include "StatefulUI/RoleUtils.h"
 #include "StatefulUI/StatefulComponent.h"
@@ -31,7 +32,8 @@ struct Driven {
     UIModule* module = nullptr;
 };
 
-constexpr const char* Commands[] = {"open", "close", "tap", "print windows", "print view", "print badges"};
+constexpr const char* Commands[] = {"open",       "close",        "tap",         "print windows",
+                                    "print view", "print badges", "print popups"};
 
 // A failure below the console (a window without its template, say) fails the line like any other.
 template <class Body>
@@ -165,6 +167,28 @@ void PrintBadges(Console& console, UIModule& module, const Console::Arguments&) 
     console.Print(text);
 }
 
+// The pop-ups waiting in the process queue, by window, and those on screen.
+void PrintPopUps(Console& console, UIModule& module, const Console::Arguments&) {
+    Core::GameContext& ctx = *module.gameContext;
+    const struct {
+        const char* key;
+        int32_t queued;
+    } popUps[] = {
+        {"PopUp", ctx.GetBin<MessagePopUpProcess>().elems.length},
+        {"Reward", ctx.GetBin<RewardProcess>().elems.length},
+        {"Rewards", ctx.GetBin<RewardsProcess>().elems.length},
+    };
+    std::string queued;
+    std::string shown;
+    for (const auto& popUp : popUps) {
+        queued += fmt::format("{}{} {}", queued.empty() ? "" : ", ", popUp.key, popUp.queued);
+        const BasePresenter* presenter = module.Get(popUp.key);
+        if (presenter != nullptr && presenter->Opened)
+            shown += fmt::format("{}{}", shown.empty() ? "" : ", ", popUp.key);
+    }
+    console.Print(fmt::format("popups queued: {}; shown: {}", queued, shown.empty() ? "none" : shown));
+}
+
 }  // namespace
 
 void WindowConsoleCommands::Add(UIModule& module) {
@@ -176,6 +200,7 @@ void WindowConsoleCommands::Add(UIModule& module) {
     console.AddCommand("print windows", 0, 0, Guarded(&PrintWindows));
     console.AddCommand("print view", 1, 1, Guarded(&PrintView));
     console.AddCommand("print badges", 0, 0, Guarded(&PrintBadges));
+    console.AddCommand("print popups", 0, 0, Guarded(&PrintPopUps));
 }
 
 void WindowConsoleCommands::Remove(const UIModule& module) {

@@ -6,9 +6,9 @@ class UIModule;
 
 // The debug console's commands for the window manager: `open KEY`, `close KEY`, `tap ROLE` (a button of
 // the top window), `print windows` (top first, with sorting orders), `print view KEY` (what an open
-// window shows) and `print badges` (each badge's key and whether it is on). A key with no window, a
-// window that is not open or a button it does not have is a console error, so a script line that asks
-// for one fails.
+// window shows), `print badges` (each badge's key and whether it is on) and `print popups` (pop-ups
+// waiting in the process queue by window, and those shown). A key with no window, a window that is not
+// open or a button it does not have is a console error, so a script line that asks for one fails.
 class WindowConsoleCommands {
 public:
     WindowConsoleCommands() = delete;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "Core/Commands/ProcessRunnerSubsystem.h"
+#include "Features/UI/RewardProcesses.h"
+
+namespace Orvane::Features::UI {
+
+// The pop-ups' turns in the process queue: each one ends only when its window has gone, so two never
+// show at once.
+
+// Shows the message for one second of game time.
+class MessagePopUpProcessSubsystem final : public Core::ProcessRunnerSubsystem<MessagePopUpProcess> {
+public:
+    static constexpr double ShowSeconds = 1.0;
+
+    using ProcessRunnerSubsystem::Run;
+    Engine::Task<void> Run(Core::GameContext& ctx, MessagePopUpProcess process,
+                           Engine::CancellationTokenSource& cts) override;
+};
+
+// Waits for the fight to calm down (unless forced), then shows the reward until the player closes it;
+// nothing while the economy bot plays.
+class RewardProcessSubsystem final : public Core::ProcessRunnerSubsystem<RewardProcess> {
+public:
+    // Seconds of game time since the character was last hit before a reward may interrupt.
+    static constexpr double QuietSeconds = 3.0;
+
+    using ProcessRunnerSubsystem::Run;
+    Engine::Task<void> Run(Core::GameContext& ctx, RewardProcess process,
+                           Engine::CancellationTokenSource& cts) override;
+};
+
+// The same wait, then the list until the player closes it.
+class RewardsProcessSubsystem final : public Core::ProcessRunnerSubsystem<RewardsProcess> {
+public:
+    using ProcessRunnerSubsystem::Run;
+    Engine::Task<void> Run(Core::GameContext& ctx, RewardsProcess process,
+                           Engine::CancellationTokenSource& cts) override;
+};
+
+}  // namespace Orvane::Features::UI

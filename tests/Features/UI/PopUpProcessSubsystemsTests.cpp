@@ -1,0 +1,304 @@
+#include "Features/UI/PopUpProcessSubsystems.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "Core/Commands/IProcess.h"
+#include "Core/Context/GameContext.h"
+#include "Engine/Console/Console.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Time.h"
+#include "Engine/UI/Selectable.h"
+#include "Features/Character/CharacterCore.h"
+#include "Features/Initializing/OrvaneBoot.h"
+#include "Features/Simulation/SimulationSubsystem.h"
+#include "Features/UI/RewardPresenters.h"
+#include "Features/UI/UIModule.h"
+#include "StatefulUI/StatefulComponent.h"
+#include "StatefulUI/ViewCapture.h"
+#include "Support/GameHarness.h"
+
+namespace Orvane::Features::UI {
+namespace {
+
+using StatefulUI::ButtonRole;
+
+// A reward with nothing behind it: the windows only show it.
+class PlainReward final : public GameReward::RewardOf<PlainReward> {
+public:
+    explicit PlainReward(std::string name = "Plain") : key_(std::move(name)) {}
+    const std::string& Icon() const override { return icon_; }
+    void Icon(std::string icon) override { icon_ = std::move(icon); }
+    double Amount() const override { return 1.0; }
+    void Amount(double) override {}
+    const std::string& Key() const override { return key_; }
+    void Key(std::string key) override { key_ = std::move(key); }
+    std::string VisualName() const override { return key_; }
+    Inventory::Rarity Rarity() const override { return Inventory::Rarity::Common; }
+    void Rarity(Inventory::Rarity) override {}
+    void Construct(Core::GameContext&) override {}
+    void Apply(Core::GameContext&) override {}
+    void ShowIfUnique(Core::GameContext&) override {}
+    void ApplySilent(Core::GameContext&) override {}
+
+private:
+    std::string key_;
+    std::string icon_;
+};
+
+RewardProcess RewardOf(bool force, std::optional<float> presentDelay = std::nullopt) {
+    RewardProcess process;
+    process.reward = PlainReward();
+    process.force = force;
+    process.presentDelay = presentDelay;
+    return process;
+}
+
+std::shared_ptr<GameReward::RewardList> ListOf(int32_t count, bool* released = nullptr) {
+    auto* list = new GameReward::RewardList();
+    for (int32_t i = 0; i < count; ++i)
+        Core::Add(*list, GameReward::Reward(PlainReward("R" + std::to_string(i))));
+    return std::shared_ptr<GameReward::RewardList>(list, [released](GameReward::RewardList* gone) {
+        if (released != nullptr)
+            *released = true;
+        delete gone;
+    });
+}
+
+// The booted game with its shipped windows and pop-up runners.
+class PopUpProcessesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game.Boot();
+        game.RunFrames(10);
+        ctx = game.Host().Boot()->gameContext;
+        ui = ctx->Find<UIModule>();
+        ASSERT_NE(ui, nullptr);
+        console.SetOutput([](std::string_view) {});
+    }
+    void TearDown() override {
+        Engine::Time::SetTimeScale(1.0f);
+        if (character != nullptr)
+            Core::Remove(ctx->GetBin<Character::CharacterCore*>(), character);
+        if (ctx->Find<Simulation::SimulationSubsystem>() == &simulation)
+            ctx->Set<Simulation::SimulationSubsystem>(nullptr);
+    }
+    // The player's character, last hit just now.
+    void HitCharacter() {
+        if (character == nullptr) {
+            Engine::GameObject* body = Engine::GameObject::Create("Player");
+            character = body->AddComponent<Character::CharacterCore>();
+            Core::Add(ctx->GetBin<Character::CharacterCore*>(), character);
+        }
+        character->lastAttack = Engine::Time::time();
+    }
+    bool Shown(const char* key) const { return ui->Get(key)->Opened; }
+    // Frames until the window shows, at most `seconds`; the scaled seconds it took.
+    double SecondsUntilShown(const char* key, double seconds) {
+        const double start = Engine::Time::time();
+        for (int32_t frame = 0; frame < seconds / Tests::GameHarness::FrameStep && !Shown(key); ++frame)
+            game.RunFrames(1);
+        return Shown(key) ? Engine::Time::time() - start : -1.0;
+    }
+    std::string Run(const std::string& line) {
+        console.Execute(line);
+        return console.LastPrinted();
+    }
+    StatefulUI::ViewCapture Capture(const char* key) {
+        return StatefulUI::CaptureView(*ui->Get(key)->view->view);
+    }
+
+    Tests::GameHarness game;
+    Core::GameContext* ctx = nullptr;
+    UIModule* ui = nullptr;
+    Character::CharacterCore* character = nullptr;
+    Simulation::SimulationSubsystem simulation;
+    Engine::Console& console = Engine::Console::Current();
+};
+
+TEST_F(PopUpProcessesTest, RewardsWaitThreeSecondsAfterTheLastHitUnlessForced) {
+    HitCharacter();
+    Core::ExecuteProcess(*ctx, RewardOf(false));
+    game.AdvanceSeconds(2.0);
+    EXPECT_FALSE(Shown("Reward"));
+    HitCharacter();  // the fight goes on: the wait starts again
+    const double waited = SecondsUntilShown("Reward", 4.0);
+    EXPECT_GE(waited, 3.0 - 1e-6);
+    EXPECT_LT(waited, 3.1);
+    EXPECT_EQ(Run("tap Close"), "tapped Close of Reward");
+
+    HitCharacter();
+    Core::ExecuteProcess(*ctx, RewardOf(true));
+    EXPECT_LT(SecondsUntilShown("Reward", 0.1), 0.1) << "forced: at once, mid-fight";
+    EXPECT_EQ(Run("tap Close"), "tapped Close of Reward");
+
+    // The list waits the same way; a character that is gone holds nothing up.
+    HitCharacter();
+    RewardsProcess list;
+    list.rewards = ListOf(1);
+    Core::ExecuteProcess(*ctx, list);
+    game.AdvanceSeconds(1.0);
+    EXPECT_FALSE(Shown("Rewards"));
+    Engine::Destroy(&character->gameObject());
+    game.RunFrames(2);
+    EXPECT_TRUE(Shown("Rewards"));
+    Core::Remove(ctx->GetBin<Character::CharacterCore*>(), character);
+    character = nullptr;
+}
+
+TEST_F(PopUpProcessesTest, ThePresentDelayRunsInUnscaledTimeAndForceSkipsIt) {
+    Engine::Time::SetTimeScale(0.1f);  // slow motion
+    Core::ExecuteProcess(*ctx, RewardOf(false, 2.0f));
+    const double start = Engine::Time::unscaledTime();
+    const double scaledStart = Engine::Time::time();
+    while (!Shown("Reward") && Engine::Time::unscaledTime() - start < 3.0)
+        game.RunFrames(1);
+    ASSERT_TRUE(Shown("Reward"));
+    EXPECT_GE(Engine::Time::unscaledTime() - start, 2.0);
+    EXPECT_LT(Engine::Time::unscaledTime() - start, 2.1);
+    EXPECT_LT(Engine::Time::time() - scaledStart, 0.5) << "the game ran slowed down meanwhile";
+    EXPECT_EQ(Run("tap Close"), "tapped Close of Reward");
+
+    Core::ExecuteProcess(*ctx, RewardOf(true, 2.0f));
+    game.RunFrames(3);
+    EXPECT_TRUE(Shown("Reward"));
+}
+
+TEST_F(PopUpProcessesTest, WhileTheEconomyBotWorksSingleRewardsAreSkippedAndListsStillShow) {
+    simulation.isWorking = true;
+    ctx->Set<Simulation::SimulationSubsystem>(&simulation);
+    Core::ExecuteProcess(*ctx, RewardOf(true));
+    RewardsProcess list;
+    list.rewards = ListOf(1);
+    list.force = true;
+    Core::ExecuteProcess(*ctx, list);
+    game.RunFrames(5);
+    EXPECT_FALSE(Shown("Reward"));
+    EXPECT_TRUE(Shown("Rewards")) << "the skipped reward let the list have its turn";
+}
+
+TEST_F(PopUpProcessesTest, PopUpsTakeTurnsAndNeverOverlap) {
+    MessagePopUpProcess message;
+    message.message = "GYM_UNLOCK";
+    Core::ExecuteProcess(*ctx, message);
+    Core::ExecuteProcess(*ctx, RewardOf(true));
+    RewardsProcess list;
+    list.rewards = ListOf(2);
+    list.force = true;
+    Core::ExecuteProcess(*ctx, list);
+    game.RunFrames(1);
+    EXPECT_EQ(Run("print popups"), "popups queued: PopUp 0, Reward 1, Rewards 1; shown: PopUp");
+
+    std::vector<std::string> order;
+    const auto watch = [&](double seconds) {
+        for (int32_t frame = 0; frame < seconds / Tests::GameHarness::FrameStep; ++frame) {
+            game.RunFrames(1);
+            int32_t open = 0;
+            for (const char* key : {"PopUp", "Reward", "Rewards"})
+                if (Shown(key)) {
+                    ++open;
+                    if (order.empty() || order.back() != key)
+                        order.emplace_back(key);
+                }
+            ASSERT_LE(open, 1) << "two pop-ups at once";
+        }
+    };
+    watch(0.5);
+    EXPECT_TRUE(Shown("PopUp"));
+    watch(1.0);
+    EXPECT_TRUE(Shown("Reward"));
+    EXPECT_EQ(Run("print popups"), "popups queued: PopUp 0, Reward 0, Rewards 1; shown: Reward");
+    watch(5.0);
+    EXPECT_TRUE(Shown("Reward")) << "until the player closes it";
+    EXPECT_EQ(Run("tap Close"), "tapped Close of Reward");
+    watch(1.0);
+    EXPECT_EQ(order, (std::vector<std::string>{"PopUp", "Reward", "Rewards"}));
+    EXPECT_EQ(Run("print popups"), "popups queued: PopUp 0, Reward 0, Rewards 0; shown: Rewards");
+}
+
+TEST_F(PopUpProcessesTest, TheListShowsItsEntriesOneByOneThenLetsThePlayerClose) {
+    bool released = false;
+    RewardsProcess list;
+    list.rewards = ListOf(4, &released);
+    list.force = true;
+    list.withRelease = true;
+    Core::ExecuteProcess(*ctx, list);
+    list.rewards.reset();
+    game.RunFrames(2);
+    ASSERT_TRUE(Shown("Rewards"));
+    const auto states = [&] {
+        std::vector<std::string> shown;
+        const StatefulUI::ViewCapture capture = Capture("Rewards");
+        for (const auto& item : capture.containers.at("Items"))
+            shown.push_back(item.state());
+        return shown;
+    };
+    auto* presenter = ui->Get<RewardsPresenter>("Rewards");
+    Engine::Button* close = presenter->view->view->GetButton(ButtonRole::Close)->Button.Get();
+    EXPECT_EQ(states(), (std::vector<std::string>(4, "Inactive")));
+    EXPECT_FALSE(close->interactable);
+    game.AdvanceSeconds(0.21);
+    EXPECT_EQ(states(), (std::vector<std::string>{"Active", "Inactive", "Inactive", "Inactive"}));
+    EXPECT_EQ(Run("tap Skip"), "tapped Skip of Rewards");
+    EXPECT_FALSE(released);
+    game.AdvanceSeconds(0.21);  // the wait in progress ends, then the rest at once
+    EXPECT_EQ(states(), (std::vector<std::string>(4, "Active")));
+    EXPECT_TRUE(close->interactable);
+    EXPECT_TRUE(released) << "back to its pool once shown";
+    EXPECT_EQ(Run("tap Close"), "tapped Close of Rewards");
+    EXPECT_FALSE(Shown("Rewards"));
+}
+
+TEST_F(PopUpProcessesTest, AListWindowClosedMidWayLeavesTheNextOpeningAlone) {
+    const auto queue = [&](int32_t count) {
+        RewardsProcess list;
+        list.rewards = ListOf(count);
+        list.force = true;
+        Core::ExecuteProcess(*ctx, list);
+    };
+    const auto active = [&] {
+        const StatefulUI::ViewCapture capture = Capture("Rewards");
+        int32_t shown = 0;
+        for (const auto& item : capture.containers.at("Items"))
+            shown += item.state() == "Active";
+        return shown;
+    };
+    queue(4);
+    game.AdvanceSeconds(0.25);
+    ASSERT_EQ(active(), 1);
+    ui->Close("Rewards", *ctx);  // going back closes it before its end
+    queue(3);
+    game.RunFrames(2);
+    ASSERT_TRUE(Shown("Rewards"));
+    game.AdvanceSeconds(0.25);
+    EXPECT_EQ(active(), 1) << "only the new opening shows its entries";
+    game.AdvanceSeconds(0.5);
+    EXPECT_EQ(active(), 3);
+    EXPECT_EQ(Run("tap Close"), "tapped Close of Rewards");
+
+    // Opened without a list, it can be closed at once.
+    ui->Get<RewardsPresenter>("Rewards")->SetReward(nullptr, false);
+    EXPECT_EQ(Run("open Rewards"), "opened Rewards (sorting order 1)");
+    game.RunFrames(1);
+    EXPECT_EQ(Run("tap Close"), "tapped Close of Rewards");
+}
+
+TEST_F(PopUpProcessesTest, TheMessageShowsForOneSecond) {
+    MessagePopUpProcess message;
+    message.message = "NO SUCH PHRASE";
+    Core::ExecuteProcess(*ctx, message);
+    game.RunFrames(1);
+    ASSERT_TRUE(Shown("PopUp"));
+    EXPECT_EQ(Run("print view PopUp"), "view PopUp:\ntext Description = \"---\"");
+    game.AdvanceSeconds(0.9);
+    EXPECT_TRUE(Shown("PopUp"));
+    game.AdvanceSeconds(0.15);
+    EXPECT_FALSE(Shown("PopUp"));
+}
+
+}  // namespace
+}  // namespace Orvane::Features::UI
