@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Utils/Easings.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
@@ -17,6 +18,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UIFixture.h"
 #include "Support/AllocationCounter.h"
+#include "Support/LogCapture.h"
 #include "Support/VectorNear.h"
 
 using namespace Orvane::Engine;
@@ -26,10 +28,6 @@ namespace {
 
 // A power of two, so that frame times add up without rounding.
 constexpr float kStep = 0.125f;
-
-float Square(float t) {
-    return t * t;
-}
 
 class TweenTest : public Orvane::Tests::UITest {
 protected:
@@ -123,7 +121,10 @@ TEST_F(TweenTest, EachKindMovesItsTargetFromWhereItStandsToTheEnd) {
 
 TEST_F(TweenTest, DelayEaseAndSpeedShapeTheTiming) {
     Transform& transform = object->transform();
-    Tween tween = Tweens::Move(transform, {8, 0, 0}, 1.0f).SetDelay(0.5f).SetSpeed(2.0f).SetEase(&Square);
+    Tween tween = Tweens::Move(transform, {8, 0, 0}, 1.0f)
+                      .SetDelay(0.5f)
+                      .SetSpeed(2.0f)
+                      .SetEase(Orvane::Core::Easings::Get(Orvane::Core::Ease::InQuad));
     Seconds(0.375f);
     EXPECT_FLOAT_EQ(transform.position().x, 0.0f);
     // The start value is read when the delay is over.
@@ -327,6 +328,27 @@ TEST_F(TweenTest, CallbacksMayStartAndKillTweens) {
     Seconds(0.5f);
     EXPECT_FLOAT_EQ(object->transform().position().x, 2.0f);
     EXPECT_FALSE(next.IsActive());
+}
+
+TEST_F(TweenTest, AFailingSetterOrCallbackIsLoggedAndTheOthersGoOn) {
+    Orvane::Tests::LogCapture log;
+    Tween failing = Tweens::Float(0, 1, 1.0f, [](float v) {
+        if (v > 0.5f)
+            throw std::runtime_error("bad value");
+    });
+    Tweens::Scale(object->transform(), 2.0f, 0.25f).OnComplete([] {
+        throw std::runtime_error("bad callback");
+    });
+    Tween healthy = Tweens::Move(object->transform(), {4, 0, 0}, 1.0f);
+    Seconds(0.75f);
+    EXPECT_FALSE(failing.IsActive());
+    EXPECT_FLOAT_EQ(object->transform().position().x, 3.0f);
+    EXPECT_FLOAT_EQ(object->transform().localScale().x, 2.0f);
+    EXPECT_EQ(log.Texts(LogLevel::Error),
+              (std::vector<std::string>{"Unhandled error in a tween's completion callback: bad callback",
+                                        "Unhandled error in a tween: bad value"}));
+    Seconds(0.25f);
+    EXPECT_FALSE(healthy.IsActive());
 }
 
 TEST_F(TweenTest, SequencesRefuseWhatTheyCannotPlay) {
