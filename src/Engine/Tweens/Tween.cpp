@@ -34,6 +34,7 @@ struct Record {
     Kind kind = Kind::Float;
     LoopType loopType = LoopType::Restart;
     bool started = false;  // the start value has been read (a sequence: its layout is made)
+    bool begun = false;    // its clock has run, on its own
     bool unscaled = false;
     bool joined = false;    // placed with the one before it in its sequence
     bool hasOwner = false;  // a float tween with an owner
@@ -248,6 +249,13 @@ enum class Outcome { Running, Completed, Lost };
 
 Outcome Evaluate(TweenSystem& system, uint32_t slot, double position);
 
+// Evaluate with its errors logged: a failing tween ends, the others go on.
+Outcome Step(TweenSystem& system, uint32_t slot, double position) {
+    Outcome outcome = Outcome::Lost;
+    Guarded("a tween", [&] { outcome = Evaluate(system, slot, position); });
+    return outcome;
+}
+
 // Places the children as Append and Join asked, once, when the sequence begins.
 void Layout(TweenSystem& system, Record& sequence) {
     float end = 0.0f;
@@ -280,7 +288,7 @@ Outcome EvaluateSequence(TweenSystem& system, uint32_t slot, double position) {
         if (local < 0.0)
             continue;
         local *= record.speed;
-        const Outcome outcome = Evaluate(system, child, local);
+        const Outcome outcome = Step(system, child, local);
         if (outcome == Outcome::Running)
             continue;
         if (outcome == Outcome::Completed) {
@@ -328,8 +336,16 @@ Outcome Evaluate(TweenSystem& system, uint32_t slot, double position) {
     const float eased = record.ease ? record.ease(t) : t;
     const glm::vec4 change = record.to - record.from;
     glm::vec4 value = record.from + change * eased;
-    if (record.loopType == LoopType::Incremental)
-        value += change * static_cast<float>(loop);
+    if (record.loopType == LoopType::Incremental) {
+        if (record.kind == Kind::LocalRotate) {
+            // Whole turns dropped first, so an endless spin keeps its precision.
+            for (int axis = 0; axis < 3; ++axis)
+                value[axis] += static_cast<float>(
+                    std::fmod(static_cast<double>(change[axis]) * static_cast<double>(loop), 360.0));
+        } else {
+            value += change * static_cast<float>(loop);
+        }
+    }
     if (!Apply(record, value))
         return Outcome::Lost;
     return done ? Outcome::Completed : Outcome::Running;
@@ -363,7 +379,7 @@ struct TweenAccess {
         Record* record = Find(tween);
         if (!record || tween == sequence)
             throw std::logic_error("Only an active tween other than the sequence can go into it");
-        if (record->parent != kNone || record->started)
+        if (record->parent != kNone || record->begun)
             throw std::logic_error("The tween already plays elsewhere");
         if (record->loops < 0)
             throw std::logic_error("An endless tween cannot go into a sequence");
@@ -550,6 +566,7 @@ void Advance(float deltaTime, float unscaledDeltaTime) {
         Record& record = system->records[slot];
         if (record.phase != Phase::Playing || record.createdFrame == frame)
             continue;
+        record.begun = true;
         float step = record.unscaled ? unscaledDeltaTime : deltaTime;
         if (record.delayElapsed < record.delay) {
             const float remaining = record.delay - record.delayElapsed;
@@ -561,8 +578,7 @@ void Advance(float deltaTime, float unscaledDeltaTime) {
             step -= remaining;
         }
         record.elapsed += static_cast<double>(step) * record.speed;
-        Outcome outcome = Outcome::Lost;
-        Guarded("a tween", [&] { outcome = Evaluate(*system, slot, record.elapsed); });
+        const Outcome outcome = Step(*system, slot, record.elapsed);
         if (outcome == Outcome::Running)
             continue;
         Record& after = system->records[slot];

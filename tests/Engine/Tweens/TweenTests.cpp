@@ -339,7 +339,9 @@ TEST_F(TweenTest, AFailingSetterOrCallbackIsLoggedAndTheOthersGoOn) {
     Tweens::Scale(object->transform(), 2.0f, 0.25f).OnComplete([] {
         throw std::runtime_error("bad callback");
     });
-    Tween healthy = Tweens::Move(object->transform(), {4, 0, 0}, 1.0f);
+    // The failing tween sits in a sequence: its sibling and the sequence play on.
+    Tween sequence = Tweens::Sequence();
+    sequence.Append(failing).Join(Tweens::Move(object->transform(), {4, 0, 0}, 1.0f));
     Seconds(0.75f);
     EXPECT_FALSE(failing.IsActive());
     EXPECT_FLOAT_EQ(object->transform().position().x, 3.0f);
@@ -347,8 +349,9 @@ TEST_F(TweenTest, AFailingSetterOrCallbackIsLoggedAndTheOthersGoOn) {
     EXPECT_EQ(log.Texts(LogLevel::Error),
               (std::vector<std::string>{"Unhandled error in a tween's completion callback: bad callback",
                                         "Unhandled error in a tween: bad value"}));
+    EXPECT_TRUE(sequence.IsActive());
     Seconds(0.25f);
-    EXPECT_FALSE(healthy.IsActive());
+    EXPECT_FALSE(sequence.IsActive());
 }
 
 TEST_F(TweenTest, SequencesRefuseWhatTheyCannotPlay) {
