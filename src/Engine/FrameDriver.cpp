@@ -14,6 +14,7 @@
 #include "Engine/MainThread.h"
 #include "Engine/Tasks/ThreadPool.h"
 #include "Engine/Time.h"
+#include "Engine/Tweens/Tween.h"
 
 namespace Orvane::Engine {
 namespace {
@@ -135,6 +136,7 @@ void FrameDriver::RunOneFrame(float unscaledDeltaTime, double realtime) {
     RunPhysicsSteps();
     updates_.Run();
     RunTasks();
+    Tweens::Advance(time.deltaTime, time.unscaledDeltaTime);
     endOfFrame_.Run();
 }
 

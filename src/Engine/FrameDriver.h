@@ -43,7 +43,8 @@ private:
 //   3. Per-frame callbacks.
 //   4. Tasks: coroutines queued back to the main thread, then next-frame waits, then due delays and
 //      polled conditions, each in the order they began.
-//   5. End-of-frame callbacks (deferred destruction and the like).
+//   5. Tweens of the current runtime, by the frame's scaled or unscaled time.
+//   6. End-of-frame callbacks (deferred destruction and the like).
 // At most one driver exists at a time; it is made and run on the main thread. Its destruction ends every
 // wait still pending with OperationCanceledException so that suspended tasks unwind and free themselves.
 class FrameDriver {

@@ -30,6 +30,12 @@ public:
         return *slots_.Adopt(std::make_unique<T>());
     }
 
+    // The runtime's T when something has made it already, else nullptr.
+    template <class T>
+    T* TryGet() const noexcept {
+        return slots_.Peek<T>();
+    }
+
     // Of the current runtime.
     template <class T>
     static T& Slot() {
