@@ -1,0 +1,18 @@
+#include <string>
+
+#include "Core/Commands/Subsystem.h"
+#include "Core/Context/TypeRegistry.h"
+#include "Core/Providers/DataProvider.h"
+#include "Engine/Scene/Templates.h"
+#include "Features/ResourceDrops/ResourceDropSubsystems.h"
+
+namespace Orvane::Features::ResourceDrops {
+
+void RegisterResourceDrops() {
+    Core::TypeRegistry<Core::DataProvider>::Register<DropViewProvider>("DropViewProvider");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<ResourceDropSubsystem>("ResourceDropSubsystem");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<DropViewSubsystem>("DropViewSubsystem");
+    Engine::Templates::RegisterBuiltIn(std::string(DropViewTemplate), &BuildDropView);
+}
+
+}  // namespace Orvane::Features::ResourceDrops
