@@ -15,6 +15,7 @@
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Handle.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Awaiters.h"
 #include "Features/Character/CharacterCore.h"
@@ -132,9 +133,14 @@ void DropViewSubsystem::OnAwake(Core::GameContext& context) {
 }
 
 void DropViewSubsystem::OnUpdate(const Core::UpdateVars& vars) {
-    if (characters == nullptr || characters->elems.length == 0 || characters->elems.data[0] == nullptr)
+    if (drops == nullptr || drops->elems.length == 0 || characters == nullptr ||
+        characters->elems.length == 0)
         return;
-    const Engine::Vector3 p = characters->elems.data[0]->Position();
+    // A character destroyed while still published counts as gone: the drops wait for the next one.
+    const Engine::Handle<Character::CharacterCore> character(characters->elems.data[0]);
+    if (character.Get() == nullptr)
+        return;
+    const Engine::Vector3 p = character->Position();
     // From the last, so that taking an arrived drop out skips none.
     for (int32_t i = drops->elems.length - 1; i >= 0; --i) {
         if (i >= drops->elems.length)
