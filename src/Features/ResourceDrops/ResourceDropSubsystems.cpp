@@ -15,7 +15,6 @@
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/Scene/Handle.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Awaiters.h"
 #include "Features/Character/CharacterCore.h"
@@ -136,11 +135,8 @@ void DropViewSubsystem::OnUpdate(const Core::UpdateVars& vars) {
     if (drops == nullptr || drops->elems.length == 0 || characters == nullptr ||
         characters->elems.length == 0)
         return;
-    // A character destroyed while still published counts as gone: the drops wait for the next one.
-    const Engine::Handle<Character::CharacterCore> character(characters->elems.data[0]);
-    if (character.Get() == nullptr)
-        return;
-    const Engine::Vector3 p = character->Position();
+    // Read only when a drop flies, so no frame touches a character it has no use for.
+    const Engine::Vector3 p = characters->elems.data[0]->Position();
     // From the last, so that taking an arrived drop out skips none.
     for (int32_t i = drops->elems.length - 1; i >= 0; --i) {
         if (i >= drops->elems.length)

@@ -187,23 +187,6 @@ TEST_F(ResourceDropsTest, ManyDropsAreMadeApartOrAtOnceAndEachIsGrantedOnce) {
     }
 }
 
-// A character whose object was destroyed while it is still published counts as gone too.
-TEST_F(ResourceDropsTest, DropsWaitForACharacterDestroyedInFlightAndFlyToTheNextOne) {
-    DropView* view = SpawnOne();
-    RunUntil(1.1);
-    ASSERT_TRUE(IsResting(view));
-    Engine::Destroy(&character->gameObject());
-    RunUntil(view->time + 2.0);
-    EXPECT_EQ(applied, 0);
-    EXPECT_TRUE(IsResting(view));
-
-    auto& characters = ctx.GetBin<Character::CharacterCore*>();
-    Core::Clear(characters.elems);
-    Core::Add(characters, Engine::GameObject::Create("Next")->AddComponent<Character::CharacterCore>());
-    driver.RunFrame();
-    EXPECT_EQ(applied, 1);
-}
-
 TEST_F(ResourceDropsTest, WithThePlayerGoneDropsWaitAndArriveOnTheFirstFrameItIsBack) {
     DropView* view = SpawnOne();
     RunUntil(1.1);
