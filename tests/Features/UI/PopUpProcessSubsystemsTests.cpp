@@ -201,7 +201,8 @@ TEST_F(PopUpProcessesTest, PopUpsTakeTurnsAndNeverOverlap) {
     list.force = true;
     Core::ExecuteProcess(*ctx, list);
     game.RunFrames(1);
-    EXPECT_EQ(Run("print popups"), "popups queued: PopUp 0, Reward 1, Rewards 1; shown: PopUp");
+    EXPECT_EQ(Run("print popups"),
+              "popups queued: PopUp 0, Reward 1, Rewards 1, MergeReward 0; shown: PopUp");
 
     std::vector<std::string> order;
     const auto watch = [&](double seconds) {
@@ -221,13 +222,15 @@ TEST_F(PopUpProcessesTest, PopUpsTakeTurnsAndNeverOverlap) {
     EXPECT_TRUE(Shown("PopUp"));
     watch(1.0);
     EXPECT_TRUE(Shown("Reward"));
-    EXPECT_EQ(Run("print popups"), "popups queued: PopUp 0, Reward 0, Rewards 1; shown: Reward");
+    EXPECT_EQ(Run("print popups"),
+              "popups queued: PopUp 0, Reward 0, Rewards 1, MergeReward 0; shown: Reward");
     watch(5.0);
     EXPECT_TRUE(Shown("Reward")) << "until the player closes it";
     EXPECT_EQ(Run("tap Close"), "tapped Close of Reward");
     watch(1.0);
     EXPECT_EQ(order, (std::vector<std::string>{"PopUp", "Reward", "Rewards"}));
-    EXPECT_EQ(Run("print popups"), "popups queued: PopUp 0, Reward 0, Rewards 0; shown: Rewards");
+    EXPECT_EQ(Run("print popups"),
+              "popups queued: PopUp 0, Reward 0, Rewards 0, MergeReward 0; shown: Rewards");
 }
 
 TEST_F(PopUpProcessesTest, TheListShowsItsEntriesOneByOneThenLetsThePlayerClose) {
@@ -411,6 +414,8 @@ TEST_F(PopUpProcessesTest, AMergeWaitsThreeSecondsAfterTheLastHitAndHoldsBackLat
     const double waited = SecondsUntilShown(MergeRewardPresenter::WindowKey, 2.0);
     EXPECT_GE(waited, 1.0 - 1e-6);
     EXPECT_LT(waited, 1.1);
+    EXPECT_EQ(Run("print popups"),
+              "popups queued: PopUp 0, Reward 1, Rewards 0, MergeReward 0; shown: MergeReward");
     game.AdvanceSeconds(2.5);
     EXPECT_FALSE(Shown("Reward")) << "the merged item after its animation";
     EXPECT_GE(SecondsUntilShown("Reward", 1.0), 0.0);
