@@ -144,8 +144,10 @@ Engine::Task<void> MergeRewardPresenter::Animate(Core::GameContext& context, UIV
         co_await Engine::Delay(total, cts.Token());
         while (sequence.IsActive())
             co_await Engine::NextFrame(cts.Token());
-        StatefulUI::SequenceReference* reference =
-            root.view != nullptr ? root.view->GetSequencer(SequenceRole::RewardItem) : nullptr;
+        // A window closed meanwhile is no longer this opening's to look at.
+        StatefulUI::SequenceReference* reference = opening_ == opening && root.view != nullptr
+                                                       ? root.view->GetSequencer(SequenceRole::RewardItem)
+                                                       : nullptr;
         const Engine::Handle<Engine::AnimationSequence> played =
             reference != nullptr ? reference->sequencer : Engine::Handle<Engine::AnimationSequence>();
         while (played && !played->IsComplete())

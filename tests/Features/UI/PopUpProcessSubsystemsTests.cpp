@@ -422,6 +422,15 @@ TEST_F(PopUpProcessesTest, AMergeWaitsThreeSecondsAfterTheLastHitAndHoldsBackLat
     EXPECT_FALSE(Shown(MergeRewardPresenter::WindowKey));
 }
 
+// A merge with nothing to show still opens and closes its window instead of failing on a zero speed.
+TEST_F(PopUpProcessesTest, AMergeWithoutElementsClosesItself) {
+    Core::ExecuteProcess(*ctx, MergeOf(0));
+    ASSERT_GE(SecondsUntilShown(MergeRewardPresenter::WindowKey, 0.5), 0.0);
+    EXPECT_TRUE(MergeEntries(*ui).empty());
+    game.AdvanceSeconds(3.1);
+    EXPECT_FALSE(Shown(MergeRewardPresenter::WindowKey));
+}
+
 // The window also waits for its own designer sequence, when one plays, before it closes.
 TEST_F(PopUpProcessesTest, TheMergeWindowWaitsForItsPlayingSequence) {
     Core::ExecuteProcess(*ctx, MergeOf(3));
