@@ -2,16 +2,23 @@
 
 #include <algorithm>
 
+#include "Engine/Time.h"
+
 namespace Orvane::Engine {
 
 void AnimationSequence::Play() {
     playing_ = true;
+    startedAt_ = Time::time();
     calls_.push_back(Call::Play);
 }
 
 void AnimationSequence::Rewind() {
     playing_ = false;
     calls_.push_back(Call::Rewind);
+}
+
+bool AnimationSequence::IsComplete() const {
+    return !playing_ || Time::time() - startedAt_ >= duration;
 }
 
 int32_t AnimationSequence::playCount() const {

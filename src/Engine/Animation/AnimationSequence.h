@@ -20,13 +20,19 @@ public:
     // Back to its start, before its delays too, and stopped.
     void Rewind();
 
+    // Designer length of one play, in seconds of scaled time.
+    float duration = 0.0f;
+
     bool isPlaying() const { return playing_; }
+    // True once the current play has run its length, or when nothing plays.
+    bool IsComplete() const;
     std::span<const Call> calls() const { return calls_; }
     int32_t playCount() const;
     int32_t rewindCount() const;
 
 private:
     bool playing_ = false;
+    double startedAt_ = 0.0;
     std::vector<Call> calls_;
 };
 

@@ -4,6 +4,7 @@
 
 #include "Core/Context/Var.h"
 #include "Features/GameResources/LevelUpCost.h"
+#include "Features/Items/ItemStaticData.h"
 
 namespace Orvane::Features::Items {
 
@@ -11,6 +12,8 @@ namespace Orvane::Features::Items {
 class ItemModel {
 public:
     std::string uid;
+    // The designer data of its kind, held by the game's static data; null when not known.
+    const ItemStaticData* staticData = nullptr;
     bool equipped = false;
     bool newItem = false;
     // Set by the inventory badge; bound item views show it.

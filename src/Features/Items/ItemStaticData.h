@@ -14,6 +14,8 @@ public:
     std::string key;
     // Sprite key of the item's picture.
     std::string icon;
+    // Names the item's phrases, such as its ability description.
+    std::string visualName;
     // With the district, they number the item in the memory of first-seen items.
     int32_t num = 0;
     int32_t variance = 0;

@@ -11,6 +11,7 @@
 #include "Engine/Time.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Simulation/SimulationSubsystem.h"
+#include "Features/UI/MergePopUpPresenters.h"
 #include "Features/UI/RewardPresenters.h"
 #include "Features/UI/UIModule.h"
 
@@ -92,6 +93,30 @@ Engine::Task<void> RewardsProcessSubsystem::Run(Core::GameContext& ctx, RewardsP
     module.Open(RewardsPresenter::WindowKey, ctx);
     while (presenter.Opened)
         co_await Engine::NextFrame();
+}
+
+Engine::Task<void> MergeRewardProcessSubsystem::Run(Core::GameContext& ctx, MergeRewardProcess process,
+                                                    Engine::CancellationTokenSource& cts) {
+    UIModule& module = Module(ctx);
+    co_await AwaitQuiet(ctx, process.force, std::nullopt, cts.Token());
+    MergeRewardPresenter& presenter =
+        Presenter<MergeRewardPresenter>(module, MergeRewardPresenter::WindowKey);
+    presenter.withRelease = false;
+    presenter.process = std::move(process);
+    module.Open(MergeRewardPresenter::WindowKey, ctx);
+    while (presenter.Opened)
+        co_await Engine::NextFrame(cts.Token());
+}
+
+Engine::Task<void> ItemAbilityPopUpProcessSubsystem::Run(Core::GameContext& ctx,
+                                                         ItemAbilityPopUpProcess process,
+                                                         Engine::CancellationTokenSource&) {
+    UIModule& module = Module(ctx);
+    ItemAbilityPopUpPresenter& presenter =
+        Presenter<ItemAbilityPopUpPresenter>(module, ItemAbilityPopUpPresenter::WindowKey);
+    presenter.SetData(process.model);
+    module.Open(presenter.key, ctx);
+    co_return;
 }
 
 }  // namespace Orvane::Features::UI

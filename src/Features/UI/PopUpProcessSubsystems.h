@@ -38,4 +38,20 @@ public:
                            Engine::CancellationTokenSource& cts) override;
 };
 
+// The same wait for the fight, then the merge animation until its window closes itself.
+class MergeRewardProcessSubsystem final : public Core::ProcessRunnerSubsystem<MergeRewardProcess> {
+public:
+    using ProcessRunnerSubsystem::Run;
+    Engine::Task<void> Run(Core::GameContext& ctx, MergeRewardProcess process,
+                           Engine::CancellationTokenSource& cts) override;
+};
+
+// Opens the ability pop-up and ends at once.
+class ItemAbilityPopUpProcessSubsystem final : public Core::ProcessRunnerSubsystem<ItemAbilityPopUpProcess> {
+public:
+    using ProcessRunnerSubsystem::Run;
+    Engine::Task<void> Run(Core::GameContext& ctx, ItemAbilityPopUpProcess process,
+                           Engine::CancellationTokenSource& cts) override;
+};
+
 }  // namespace Orvane::Features::UI

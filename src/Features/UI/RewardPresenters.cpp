@@ -98,30 +98,6 @@ void ShowCompanion(Core::GameContext& ctx, const GameReward::CompanionReward& co
     c.SetText(TextRole::Title, std::string("NEW companion received") + TitleBreak + companion.Key());
 }
 
-std::vector<Engine::Button*> CloseButtons(StatefulUI::StatefulComponent& c) {
-    std::vector<Engine::Button*> buttons;
-    for (StatefulUI::ButtonReference& reference : c.Buttons)
-        if (reference.Role == static_cast<int32_t>(ButtonRole::Close))
-            if (Engine::Button* button = reference.Button.Get())
-                buttons.push_back(button);
-    return buttons;
-}
-
-void SetCloseInteractable(StatefulUI::StatefulComponent& c, bool interactable) {
-    for (Engine::Button* button : CloseButtons(c))
-        button->interactable = interactable;
-}
-
-// The object is shown in the one state and hidden in the other.
-void ShowIn(StatefulUI::ViewBuilder& view, StateRole shownIn, StateRole hiddenIn, Engine::GameObject& part) {
-    for (const auto& [state, shown] : {std::pair{shownIn, true}, std::pair{hiddenIn, false}}) {
-        StatefulUI::StateDescription& visibility =
-            view.State(state).Add(StatefulUI::StateDescriptionTargetType::SceneObject);
-        visibility.SceneObject = &part;
-        visibility.SceneObjectIsActive = shown;
-    }
-}
-
 // The rarity's stars: lit in Active, dark in Inactive.
 StatefulUI::StatefulComponent& Stars(StatefulUI::ViewBuilder& view, Engine::Transform* parent) {
     StatefulUI::StatefulComponent& stars = view.Inner(InnerComponentRole::Stars, "Stars", parent);
@@ -131,18 +107,6 @@ StatefulUI::StatefulComponent& Stars(StatefulUI::ViewBuilder& view, Engine::Tran
     Fill(lit, Looks::Accent);
     ShowIn(row, StateRole::Active, StateRole::Inactive, lit);
     return stars;
-}
-
-// A wide button at the bottom of the panel.
-void CloseButton(StatefulUI::ViewBuilder& view, Engine::Transform* panel, const char* caption, float bottom) {
-    Engine::Button& close = view.Button(ButtonRole::Close, "Close", panel);
-    Place(close.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {300.0f, 84.0f}, {0.0f, bottom});
-    close.targetGraphic = &Fill(close.gameObject(), Looks::Accent);
-    Engine::GameObject* label = Engine::GameObject::Create("Label", &close.transform());
-    auto* text = label->AddComponent<Engine::RichText>();
-    text->SetText(caption);
-    Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
-    Style(*text, 40.0f, Looks::TextDark, true);
 }
 
 }  // namespace

@@ -3,9 +3,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "Core/Commands/IProcess.h"
 #include "Features/GameReward/IReward.h"
+
+namespace Orvane::Features::Items {
+class ItemModel;
+}
 
 namespace Orvane::Features::UI {
 
@@ -32,6 +37,27 @@ struct RewardsProcess : Core::IProcess {
     bool force = false;
     bool withRelease = false;
     std::optional<float> presentDelay;
+};
+
+// One merged item of the merge animation.
+struct RewardMergeElementData {
+    // Icon key of the item.
+    std::string icon;
+    float animProgress = 0.0f;
+};
+
+// The merge animation "MergeReward": the merged items' icons circle and fly into the centre, then the
+// window closes by itself. Queued before the merged item is shown, so the animation comes first.
+struct MergeRewardProcess : Core::IProcess {
+    // Show without waiting for the fight to end.
+    bool force = false;
+    std::vector<RewardMergeElementData> elements;
+};
+
+// The pop-up with an item's ability description. The sender keeps the item alive until the window has
+// opened.
+struct ItemAbilityPopUpProcess : Core::IProcess {
+    const Items::ItemModel* model = nullptr;
 };
 
 }  // namespace Orvane::Features::UI

@@ -71,6 +71,14 @@ StateRole StarsStateOf(Inventory::Rarity) {
     return StateRole::Inactive;
 }
 
+void CloseWithSound(BasePresenter& presenter, Core::GameContext& ctx) {
+    Sounds::PlaySoundCommand sound;
+    sound.key = "UI_Close";
+    Core::Execute(ctx, sound);
+    if (UIModule* module = ctx.Find<UIModule>())
+        module->Close(presenter, ctx);
+}
+
 void BindCloseButtons(BasePresenter& presenter, Core::GameContext& ctx) {
     if (presenter.view == nullptr || presenter.view->view == nullptr)
         return;
@@ -81,13 +89,7 @@ void BindCloseButtons(BasePresenter& presenter, Core::GameContext& ctx) {
         if (button == nullptr)
             continue;
         button->onClick.RemoveAllListeners();
-        button->onClick.AddListener([&presenter, context = &ctx] {
-            Sounds::PlaySoundCommand sound;
-            sound.key = "UI_Close";
-            Core::Execute(*context, sound);
-            if (UIModule* module = context->Find<UIModule>())
-                module->Close(presenter, *context);
-        });
+        button->onClick.AddListener([&presenter, context = &ctx] { CloseWithSound(presenter, *context); });
     }
 }
 

@@ -27,6 +27,9 @@ void Open(Core::GameContext& ctx, std::string_view key);
 // The state of an item's Stars view for its rarity, as the inventory shows it: no stars for any rarity.
 StatefulUI::StateRole StarsStateOf(Inventory::Rarity rarity);
 
+// Queues the "UI_Close" sound and closes the presenter's window.
+void CloseWithSound(BasePresenter& presenter, Core::GameContext& ctx);
+
 // Every Close button of the presenter's window gets one click listener, whatever it had: it queues the
 // "UI_Close" sound and closes the presenter's window. Binding again leaves one listener per button.
 void BindCloseButtons(BasePresenter& presenter, Core::GameContext& ctx);

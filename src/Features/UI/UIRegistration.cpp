@@ -10,6 +10,7 @@
 #include "Features/UI/HUDAction.h"
 #include "Features/UI/HpBarView.h"
 #include "Features/UI/IconsDataProvider.h"
+#include "Features/UI/MergePopUpPresenters.h"
 #include "Features/UI/PopUpProcessSubsystems.h"
 #include "Features/UI/PresenterStaticDataProvider.h"
 #include "Features/UI/RewardPresenters.h"
@@ -62,6 +63,15 @@ void RegisterUI() {
         "MessagePopUpProcessSubsystem");
     Core::TypeRegistry<Core::Subsystem<>>::Register<RewardProcessSubsystem>("RewardProcessSubsystem");
     Core::TypeRegistry<Core::Subsystem<>>::Register<RewardsProcessSubsystem>("RewardsProcessSubsystem");
+    Core::TypeRegistry<BasePresenter>::Register<MergeRewardPresenter>("MergeRewardPresenter");
+    Core::TypeRegistry<BasePresenter>::Register<ItemAbilityPopUpPresenter>("ItemAbilityPopUpPresenter");
+    Engine::Templates::RegisterBuiltIn(MergeRewardPresenter::WindowTemplate, &BuildMergeRewardWindow);
+    Engine::Templates::RegisterBuiltIn(MergeRewardPresenter::ItemKey, &BuildMergeRewardItem);
+    Engine::Templates::RegisterBuiltIn(ItemAbilityPopUpPresenter::WindowTemplate, &BuildItemAbilityWindow);
+    Core::TypeRegistry<Core::Subsystem<>>::Register<MergeRewardProcessSubsystem>(
+        "MergeRewardProcessSubsystem");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<ItemAbilityPopUpProcessSubsystem>(
+        "ItemAbilityPopUpProcessSubsystem");
     Core::TypeRegistry<Core::Subsystem<>>::Register<WorldCanvasSubsystem>("WorldCanvasSubsystem");
     RegisterWorldCanvasTemplate();
     Core::TypeRegistry<Core::DataProvider>::Register<IconsDataProvider>("IconsDataProvider");

@@ -177,6 +177,7 @@ void PrintPopUps(Console& console, UIModule& module, const Console::Arguments&) 
         {"PopUp", ctx.GetBin<MessagePopUpProcess>().elems.length},
         {"Reward", ctx.GetBin<RewardProcess>().elems.length},
         {"Rewards", ctx.GetBin<RewardsProcess>().elems.length},
+        {"MergeReward", ctx.GetBin<MergeRewardProcess>().elems.length},
     };
     std::string queued;
     std::string shown;

@@ -1,13 +1,59 @@
 #include "Features/UI/WindowTemplates.h"
 
+#include <utility>
+#include <vector>
+
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/UI/UIModule.h"
+#include "StatefulUI/References.h"
+#include "StatefulUI/StatefulComponent.h"
 
 namespace Orvane::Features::UI {
+
+using StatefulUI::ButtonRole;
+using StatefulUI::StateRole;
+
+namespace {
+std::vector<Engine::Button*> CloseButtons(StatefulUI::StatefulComponent& c) {
+    std::vector<Engine::Button*> buttons;
+    for (StatefulUI::ButtonReference& reference : c.Buttons)
+        if (reference.Role == static_cast<int32_t>(ButtonRole::Close))
+            if (Engine::Button* button = reference.Button.Get())
+                buttons.push_back(button);
+    return buttons;
+}
+
+}  // namespace
+
+void SetCloseInteractable(StatefulUI::StatefulComponent& c, bool interactable) {
+    for (Engine::Button* button : CloseButtons(c))
+        button->interactable = interactable;
+}
+
+void ShowIn(StatefulUI::ViewBuilder& view, StateRole shownIn, StateRole hiddenIn, Engine::GameObject& part) {
+    for (const auto& [state, shown] : {std::pair{shownIn, true}, std::pair{hiddenIn, false}}) {
+        StatefulUI::StateDescription& visibility =
+            view.State(state).Add(StatefulUI::StateDescriptionTargetType::SceneObject);
+        visibility.SceneObject = &part;
+        visibility.SceneObjectIsActive = shown;
+    }
+}
+
+void CloseButton(StatefulUI::ViewBuilder& view, Engine::Transform* panel, const char* caption, float bottom) {
+    Engine::Button& close = view.Button(ButtonRole::Close, "Close", panel);
+    Place(close.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {300.0f, 84.0f}, {0.0f, bottom});
+    close.targetGraphic = &Fill(close.gameObject(), WindowLooks::Accent);
+    Engine::GameObject* label = Engine::GameObject::Create("Label", &close.transform());
+    auto* text = label->AddComponent<Engine::RichText>();
+    text->SetText(caption);
+    Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    Style(*text, 40.0f, WindowLooks::TextDark, true);
+}
 
 StatefulUI::ViewBuilder BuildWindowRoot(Engine::GameObject& root) {
     auto* window = root.AddComponent<UIView>();

@@ -2,22 +2,32 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <memory>
+#include <numbers>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include "Core/Commands/IProcess.h"
 #include "Core/Context/GameContext.h"
+#include "Engine/Animation/AnimationSequence.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Time.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
+#include "Engine/UI/TextLabel.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Initializing/OrvaneBoot.h"
+#include "Features/Items/ItemModel.h"
 #include "Features/Simulation/SimulationSubsystem.h"
+#include "Features/UI/MergePopUpPresenters.h"
 #include "Features/UI/RewardPresenters.h"
 #include "Features/UI/UIModule.h"
+#include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewCapture.h"
 #include "Support/GameHarness.h"
@@ -191,7 +201,8 @@ TEST_F(PopUpProcessesTest, PopUpsTakeTurnsAndNeverOverlap) {
     list.force = true;
     Core::ExecuteProcess(*ctx, list);
     game.RunFrames(1);
-    EXPECT_EQ(Run("print popups"), "popups queued: PopUp 0, Reward 1, Rewards 1; shown: PopUp");
+    EXPECT_EQ(Run("print popups"),
+              "popups queued: PopUp 0, Reward 1, Rewards 1, MergeReward 0; shown: PopUp");
 
     std::vector<std::string> order;
     const auto watch = [&](double seconds) {
@@ -211,13 +222,15 @@ TEST_F(PopUpProcessesTest, PopUpsTakeTurnsAndNeverOverlap) {
     EXPECT_TRUE(Shown("PopUp"));
     watch(1.0);
     EXPECT_TRUE(Shown("Reward"));
-    EXPECT_EQ(Run("print popups"), "popups queued: PopUp 0, Reward 0, Rewards 1; shown: Reward");
+    EXPECT_EQ(Run("print popups"),
+              "popups queued: PopUp 0, Reward 0, Rewards 1, MergeReward 0; shown: Reward");
     watch(5.0);
     EXPECT_TRUE(Shown("Reward")) << "until the player closes it";
     EXPECT_EQ(Run("tap Close"), "tapped Close of Reward");
     watch(1.0);
     EXPECT_EQ(order, (std::vector<std::string>{"PopUp", "Reward", "Rewards"}));
-    EXPECT_EQ(Run("print popups"), "popups queued: PopUp 0, Reward 0, Rewards 0; shown: Rewards");
+    EXPECT_EQ(Run("print popups"),
+              "popups queued: PopUp 0, Reward 0, Rewards 0, MergeReward 0; shown: Rewards");
 }
 
 TEST_F(PopUpProcessesTest, TheListShowsItsEntriesOneByOneThenLetsThePlayerClose) {
@@ -298,6 +311,181 @@ TEST_F(PopUpProcessesTest, TheMessageShowsForOneSecond) {
     EXPECT_TRUE(Shown("PopUp"));
     game.AdvanceSeconds(0.15);
     EXPECT_FALSE(Shown("PopUp"));
+}
+
+MergeRewardProcess MergeOf(int32_t count, bool force = true) {
+    MergeRewardProcess process;
+    process.force = force;
+    for (int32_t i = 0; i < count; ++i)
+        process.elements.push_back({i == 0 ? "Bank_Icon" : "Not_An_Icon_" + std::to_string(i), 0.0f});
+    return process;
+}
+
+std::vector<StatefulUI::StatefulComponent*> MergeEntries(UIModule& ui) {
+    StatefulUI::BaseContainerView* items = ui.Get(MergeRewardPresenter::WindowKey)
+                                               ->view->view->GetContainer(StatefulUI::ContainerRole::Items)
+                                               ->container;
+    std::vector<StatefulUI::StatefulComponent*> entries;
+    for (int32_t i = 0; i < items->instancesNum; ++i)
+        entries.push_back(items->instances.data[i].Get());
+    return entries;
+}
+
+Engine::GameObject& Part(StatefulUI::StatefulComponent& entry, StatefulUI::ObjectRole role) {
+    return *entry.GetObject(role)->Object.Get();
+}
+
+struct MergeTiming {
+    int32_t count;
+    double angleStep;
+    double total;  // D
+    float speed;
+};
+
+class MergeTimingTest : public PopUpProcessesTest, public ::testing::WithParamInterface<MergeTiming> {};
+
+// The icons stand on the ring in order from the top, counter-clockwise; after 2 D the flights start, one
+// after another at the sequence's speed, and the window closes itself after 3 D.
+TEST_P(MergeTimingTest, IconsStandOnTheRingThenFlyInTurnAndTheWindowClosesItself) {
+    const MergeTiming timing = GetParam();
+    Core::ExecuteProcess(*ctx, MergeOf(timing.count));
+    ASSERT_GE(SecondsUntilShown(MergeRewardPresenter::WindowKey, 0.5), 0.0);
+    const double opened = Engine::Time::time();
+    auto* presenter = ui->Get<MergeRewardPresenter>(MergeRewardPresenter::WindowKey);
+    EXPECT_FALSE(presenter->withRelease);
+    EXPECT_EQ(MergeRewardPresenter::TotalSeconds(timing.count), timing.total);
+
+    const std::vector<StatefulUI::StatefulComponent*> entries = MergeEntries(*ui);
+    ASSERT_EQ(entries.size(), static_cast<size_t>(timing.count));
+    for (int32_t i = 0; i < timing.count; ++i) {
+        const Engine::Vector2 at =
+            Engine::RectTransform::Of(Part(*entries[i], StatefulUI::ObjectRole::Target))->anchoredPosition();
+        const double radius = std::hypot(at.x, at.y);
+        EXPECT_GE(radius, 280.0 - 1e-3);
+        EXPECT_LE(radius, 320.0 + 1e-3);
+        // Angle from the top, counter-clockwise.
+        double angle = std::atan2(-at.x, at.y) * 180.0 / std::numbers::pi;
+        if (angle < -1e-3)
+            angle += 360.0;
+        EXPECT_NEAR(angle, i * timing.angleStep, 1e-2) << "entry " << i;
+    }
+    // Registered icons are shown; an unknown key keeps the template's picture.
+    const auto icon = [&](int32_t i) {
+        return entries[i]->GetImage(StatefulUI::ImageRole::Icon)->Image.Get()->sprite;
+    };
+    EXPECT_EQ(icon(0), "UI/Icons/All/Bank_Icon");
+    EXPECT_EQ(icon(1), "");
+
+    // Each flight lands at 2 D + (i + 1) * 0.5 / speed; the window closes at 3 D.
+    std::vector<double> landed(entries.size(), -1.0);
+    double closed = -1.0;
+    for (int32_t frame = 0;
+         frame < (3.0 * timing.total + 1.0) / Tests::GameHarness::FrameStep && closed < 0.0; ++frame) {
+        game.RunFrames(1);
+        const double now = Engine::Time::time() - opened;
+        for (size_t i = 0; i < entries.size(); ++i)
+            if (landed[i] < 0.0 && !entries[i]->gameObject().activeSelf())
+                landed[i] = now;
+        if (now < 2.0 * timing.total - 0.02) {
+            ASSERT_FLOAT_EQ(Part(*entries.back(), StatefulUI::ObjectRole::Target).transform().localScale().x,
+                            1.0f)
+                << "nothing flies before the start delay, at " << now;
+        }
+        if (!Shown(MergeRewardPresenter::WindowKey))
+            closed = now;
+    }
+    const double frame = Tests::GameHarness::FrameStep;
+    for (size_t i = 0; i < landed.size(); ++i)
+        EXPECT_NEAR(landed[i], 2.0 * timing.total + (i + 1) * 0.5 / timing.speed, 2.0 * frame)
+            << "entry " << i;
+    EXPECT_NEAR(closed, 3.0 * timing.total, 3.0 * frame);
+}
+
+INSTANTIATE_TEST_SUITE_P(Elements, MergeTimingTest,
+                         ::testing::Values(MergeTiming{3, 120.0, 1.0, 1.5f},
+                                           MergeTiming{5, 72.0, 2.0, 1.25f}));
+
+TEST_F(PopUpProcessesTest, AMergeWaitsThreeSecondsAfterTheLastHitAndHoldsBackLaterPopUps) {
+    HitCharacter();
+    Core::ExecuteProcess(*ctx, MergeOf(3, false));
+    Core::ExecuteProcess(*ctx, RewardOf(true));
+    game.AdvanceSeconds(2.0);
+    EXPECT_FALSE(Shown(MergeRewardPresenter::WindowKey));
+    const double waited = SecondsUntilShown(MergeRewardPresenter::WindowKey, 2.0);
+    EXPECT_GE(waited, 1.0 - 1e-6);
+    EXPECT_LT(waited, 1.1);
+    EXPECT_EQ(Run("print popups"),
+              "popups queued: PopUp 0, Reward 1, Rewards 0, MergeReward 0; shown: MergeReward");
+    game.AdvanceSeconds(2.5);
+    EXPECT_FALSE(Shown("Reward")) << "the merged item after its animation";
+    EXPECT_GE(SecondsUntilShown("Reward", 1.0), 0.0);
+    EXPECT_FALSE(Shown(MergeRewardPresenter::WindowKey));
+}
+
+// A merge with nothing to show still opens and closes its window instead of failing on a zero speed.
+TEST_F(PopUpProcessesTest, AMergeWithoutElementsClosesItself) {
+    Core::ExecuteProcess(*ctx, MergeOf(0));
+    ASSERT_GE(SecondsUntilShown(MergeRewardPresenter::WindowKey, 0.5), 0.0);
+    EXPECT_TRUE(MergeEntries(*ui).empty());
+    game.AdvanceSeconds(3.1);
+    EXPECT_FALSE(Shown(MergeRewardPresenter::WindowKey));
+}
+
+// The window also waits for its own designer sequence, when one plays, before it closes.
+TEST_F(PopUpProcessesTest, TheMergeWindowWaitsForItsPlayingSequence) {
+    Core::ExecuteProcess(*ctx, MergeOf(3));
+    ASSERT_GE(SecondsUntilShown(MergeRewardPresenter::WindowKey, 0.5), 0.0);
+    Engine::AnimationSequence* merged = ui->Get(MergeRewardPresenter::WindowKey)
+                                            ->view->view->GetSequencer(StatefulUI::SequenceRole::RewardItem)
+                                            ->sequencer.Get();
+    merged->duration = 5.0f;
+    merged->Play();
+    game.AdvanceSeconds(4.5);
+    EXPECT_TRUE(Shown(MergeRewardPresenter::WindowKey));
+    game.AdvanceSeconds(0.6);
+    EXPECT_FALSE(Shown(MergeRewardPresenter::WindowKey));
+}
+
+// A window closed before its animation is over is left alone by it when opened again.
+TEST_F(PopUpProcessesTest, AMergeWindowClosedEarlyLeavesTheNextOpeningAlone) {
+    Core::ExecuteProcess(*ctx, MergeOf(3));
+    ASSERT_GE(SecondsUntilShown(MergeRewardPresenter::WindowKey, 0.5), 0.0);
+    auto* presenter = ui->Get<MergeRewardPresenter>(MergeRewardPresenter::WindowKey);
+    const Engine::Tween first = presenter->cachedSequence;
+    ui->Close(*presenter, *ctx);
+    game.RunFrames(2);
+    Core::ExecuteProcess(*ctx, MergeOf(5));
+    ASSERT_GE(SecondsUntilShown(MergeRewardPresenter::WindowKey, 1.0), 0.0);
+    EXPECT_FALSE(first.IsActive()) << "the previous sequence is killed";
+    game.AdvanceSeconds(4.0);
+    EXPECT_TRUE(Shown(MergeRewardPresenter::WindowKey)) << "the first opening's end closes nothing";
+    game.AdvanceSeconds(2.2);
+    EXPECT_FALSE(Shown(MergeRewardPresenter::WindowKey));
+}
+
+TEST_F(PopUpProcessesTest, TheAbilityPopUpShowsTheItemAndEndsItsTurnAtOnce) {
+    Items::ItemStaticData data;
+    data.key = "Knife";
+    data.icon = "Bank_Icon";
+    data.visualName = "NoSuchItem";
+    Items::ItemModel item;
+    item.staticData = &data;
+    ItemAbilityPopUpProcess process;
+    process.model = &item;
+    Core::ExecuteProcess(*ctx, process);
+    MessagePopUpProcess message;
+    message.message = "GYM_UNLOCK";
+    Core::ExecuteProcess(*ctx, message);
+    ASSERT_GE(SecondsUntilShown(ItemAbilityPopUpPresenter::WindowKey, 0.2), 0.0);
+    game.RunFrames(2);
+    EXPECT_TRUE(Shown("PopUp")) << "the queue goes on while the pop-up stays";
+    StatefulUI::StatefulComponent& view = *ui->Get(ItemAbilityPopUpPresenter::WindowKey)->view->view;
+    EXPECT_EQ(view.GetText(StatefulUI::TextRole::Description)->RichLabel.Get()->text(), "---");
+    EXPECT_EQ(view.GetImage(StatefulUI::ImageRole::Icon)->Image.Get()->sprite, "UI/Icons/All/Bank_Icon");
+    EXPECT_EQ(view.GetSequencer(StatefulUI::SequenceRole::PopUpOpen)->sequencer.Get()->playCount(), 1);
+    game.AdvanceSeconds(1.2);
+    EXPECT_EQ(Run("tap Close"), "tapped Close of InventoryItem");
+    EXPECT_FALSE(Shown(ItemAbilityPopUpPresenter::WindowKey));
 }
 
 }  // namespace
