@@ -112,16 +112,6 @@ void SetCloseInteractable(StatefulUI::StatefulComponent& c, bool interactable) {
         button->interactable = interactable;
 }
 
-// The object is shown in the one state and hidden in the other.
-void ShowIn(StatefulUI::ViewBuilder& view, StateRole shownIn, StateRole hiddenIn, Engine::GameObject& part) {
-    for (const auto& [state, shown] : {std::pair{shownIn, true}, std::pair{hiddenIn, false}}) {
-        StatefulUI::StateDescription& visibility =
-            view.State(state).Add(StatefulUI::StateDescriptionTargetType::SceneObject);
-        visibility.SceneObject = &part;
-        visibility.SceneObjectIsActive = shown;
-    }
-}
-
 // The rarity's stars: lit in Active, dark in Inactive.
 StatefulUI::StatefulComponent& Stars(StatefulUI::ViewBuilder& view, Engine::Transform* parent) {
     StatefulUI::StatefulComponent& stars = view.Inner(InnerComponentRole::Stars, "Stars", parent);

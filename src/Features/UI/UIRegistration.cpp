@@ -13,6 +13,7 @@
 #include "Features/UI/PopUpProcessSubsystems.h"
 #include "Features/UI/PresenterStaticDataProvider.h"
 #include "Features/UI/RewardPresenters.h"
+#include "Features/UI/SmallWindows.h"
 #include "Features/UI/StyleProvider.h"
 #include "Features/UI/UIModule.h"
 #include "Features/UI/WindowStaticDataProvider.h"
@@ -39,6 +40,17 @@ void RegisterWorldBars() {
     Engine::Templates::RegisterBuiltIn(std::string(BusinessBarTemplate), &BuildBusinessBar);
     Engine::Templates::RegisterBuiltIn(std::string(UnlockBarTemplate), &BuildUnlockBar);
     Engine::Templates::RegisterBuiltIn(std::string(QuestItemBarTemplate), &BuildQuestItemBar);
+}
+
+void RegisterSmallWindows() {
+    Core::TypeRegistry<BasePresenter>::Register<RecyclePresenter>("RecyclePresenter");
+    Core::TypeRegistry<BasePresenter>::Register<ChancesPresenter>("ChancesPresenter");
+    Core::TypeRegistry<BasePresenter>::Register<WastedPresenter>("WastedPresenter");
+    Engine::Templates::RegisterBuiltIn(RecyclePresenter::WindowTemplate, &BuildRecycleWindow);
+    Engine::Templates::RegisterBuiltIn(RecyclePresenter::ItemKey, &BuildRecycleItem);
+    Engine::Templates::RegisterBuiltIn(ChancesPresenter::WindowTemplate, &BuildChancesWindow);
+    Engine::Templates::RegisterBuiltIn(ChancesPresenter::ItemKey, &BuildChancesItem);
+    Engine::Templates::RegisterBuiltIn(WastedPresenter::WindowTemplate, &BuildWastedWindow);
 }
 }  // namespace
 
@@ -67,6 +79,7 @@ void RegisterUI() {
     Core::TypeRegistry<Core::DataProvider>::Register<IconsDataProvider>("IconsDataProvider");
     Engine::Templates::RegisterBuiltIn(HUDActionSlotsTemplate, &BuildHUDActionSlots);
     RegisterWorldBars();
+    RegisterSmallWindows();
 }
 
 }  // namespace Orvane::Features::UI

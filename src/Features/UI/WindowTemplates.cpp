@@ -1,5 +1,7 @@
 #include "Features/UI/WindowTemplates.h"
 
+#include <utility>
+
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
@@ -59,6 +61,16 @@ void BuildPopUpWindow(Engine::GameObject& root) {
     Place(message.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-96.0f, -40.0f});
     Style(message, 44.0f, WindowLooks::Text, true);
     view.Sequence(StatefulUI::SequenceRole::PopUpOpen, "Open");
+}
+
+void ShowIn(StatefulUI::ViewBuilder& view, StatefulUI::StateRole shownIn, StatefulUI::StateRole hiddenIn,
+            Engine::GameObject& part) {
+    for (const auto& [state, shown] : {std::pair{shownIn, true}, std::pair{hiddenIn, false}}) {
+        StatefulUI::StateDescription& visibility =
+            view.State(state).Add(StatefulUI::StateDescriptionTargetType::SceneObject);
+        visibility.SceneObject = &part;
+        visibility.SceneObjectIsActive = shown;
+    }
 }
 
 }  // namespace Orvane::Features::UI

@@ -39,6 +39,9 @@ void Place(Engine::GameObject& object, Engine::Vector2 anchorMin, Engine::Vector
 // A filled rectangle drawn behind the object's other graphics.
 Engine::Image& Fill(Engine::GameObject& object, const Engine::Color& color);
 void Style(Engine::TextLabel& label, float fontSize, const Engine::Color& color, bool centred);
+// The object is shown in the one state and hidden in the other.
+void ShowIn(StatefulUI::ViewBuilder& view, StatefulUI::StateRole shownIn, StatefulUI::StateRole hiddenIn,
+            Engine::GameObject& part);
 
 // The message pop-up: a band across the middle of the screen with the message (text Description) and
 // its opening sequence (PopUpOpen).
