@@ -5,6 +5,7 @@
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Scene/Templates.h"
+#include "Features/UI/BindTestWindow.h"
 #include "Features/UI/BuildingBars.h"
 #include "Features/UI/DummyBarView.h"
 #include "Features/UI/HUDAction.h"
@@ -51,6 +52,9 @@ void RegisterSmallWindows() {
     Engine::Templates::RegisterBuiltIn(ChancesPresenter::WindowTemplate, &BuildChancesWindow);
     Engine::Templates::RegisterBuiltIn(ChancesPresenter::ItemKey, &BuildChancesItem);
     Engine::Templates::RegisterBuiltIn(WastedPresenter::WindowTemplate, &BuildWastedWindow);
+    Core::TypeRegistry<BasePresenter>::Register<TestPresenter>("TestPresenter");
+    Engine::Templates::RegisterBuiltIn(TestPresenter::WindowTemplate, &BuildBindTestWindow);
+    Engine::Templates::RegisterBuiltIn(TestPresenter::ItemKey, &BuildBindTestItem);
 }
 }  // namespace
 

@@ -11,18 +11,17 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
 #include "Features/GameResources/ResourcesRepository.h"
-#include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Inventory/InventoryModel.h"
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Items/ItemModel.h"
+#include "Features/UI/BootedUI.h"
 #include "Features/UI/RewardProcesses.h"
 #include "Features/UI/StyleConfigs.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewCapture.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"
-#include "Support/GameHarness.h"
 
 namespace Orvane::Features::UI {
 namespace {
@@ -32,14 +31,12 @@ using Inventory::Rarity;
 using StatefulUI::ButtonRole;
 
 // The booted game with a player of its own whose items are priced 10 Money and 1 Hard per level.
-class SmallWindowsTest : public ::testing::Test {
+class SmallWindowsTest : public Tests::BootedUI {
 protected:
     void SetUp() override {
-        game.Boot();
-        game.RunFrames(10);
-        ctx = game.Host().Boot()->gameContext;
-        ui = ctx->Find<UIModule>();
-        ASSERT_NE(ui, nullptr);
+        Tests::BootedUI::SetUp();
+        if (HasFatalFailure())
+            return;
         players.model = &player;
         ctx->Set<Inventory::PlayerRepository>(&players);
         ctx->Set<Inventory::PlayerModel>(&player);
@@ -100,9 +97,6 @@ protected:
         return shown;
     }
 
-    Tests::GameHarness game;
-    Core::GameContext* ctx = nullptr;
-    UIModule* ui = nullptr;
     Inventory::PlayerModel player;
     Inventory::PlayerRepository players;
     Inventory::InventoryModel inventory;
