@@ -266,6 +266,27 @@ void WastedPresenter::Bind(Core::GameContext& context, UIView& root) {
     });
 }
 
+void CloseScreenPresenter::Bind(Core::GameContext& context, UIView& root) {
+    BasePresenter::Bind(context, root);
+    if (root.view == nullptr)
+        return;
+    SetButtons(*root.view, ButtonRole::Continue, [this, ctx = &context] {
+        if (UIModule* module = ctx->Find<UIModule>())
+            module->Close(key, *ctx);
+    });
+}
+
+void ReturnResourcesPresenter::Bind(Core::GameContext& context, UIView& root) {
+    BasePresenter::Bind(context, root);
+    UIExtensions::BindCloseButtons(*this, context);
+    if (root.view == nullptr)
+        return;
+    SetButtons(*root.view, ButtonRole::Recycle, [this, ctx = &context] {
+        if (UIModule* module = ctx->Find<UIModule>())
+            module->Close(*this, *ctx);
+    });
+}
+
 void BuildRecycleWindow(Engine::GameObject& root) {
     StatefulUI::ViewBuilder view = BuildWindowRoot(root);
     Engine::Transform* inside = DimmedPanel(view, {820.0f, 640.0f});
@@ -370,6 +391,25 @@ void BuildWastedWindow(Engine::GameObject& root) {
     Style(*caption, 140.0f, Looks::Close, true);
     WideButton(view, ButtonRole::ItemAction, "Continue", &dim.transform(), "CONTINUE", {0.0f, 200.0f},
                Looks::Accent);
+}
+
+void BuildCloseScreenWindow(Engine::GameObject& root) {
+    StatefulUI::ViewBuilder view = BuildWindowRoot(root);
+    Engine::GameObject& dim = view.Panel("Dim");
+    Place(dim, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    Fill(dim, Engine::Color{0.0f, 0.0f, 0.0f, 0.9f});
+    WideButton(view, ButtonRole::Continue, "Continue", &dim.transform(), "CONTINUE", {0.0f, 200.0f},
+               Looks::Accent);
+}
+
+void BuildReturnResourcesWindow(Engine::GameObject& root) {
+    StatefulUI::ViewBuilder view = BuildWindowRoot(root);
+    Engine::Transform* inside = DimmedPanel(view, {720.0f, 420.0f});
+    Engine::RichText& title =
+        Caption(view, TextRole::Title, "Title", inside, "RETURN RESOURCES", 44.0f, Looks::Accent);
+    Place(title.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, 80.0f}, {0.0f, -70.0f});
+    WideButton(view, ButtonRole::Recycle, "Recycle", inside, "RETURN", {-170.0f, 70.0f}, Looks::Accent);
+    WideButton(view, ButtonRole::Close, "Close", inside, "CANCEL", {170.0f, 70.0f}, Looks::Close);
 }
 
 }  // namespace Orvane::Features::UI

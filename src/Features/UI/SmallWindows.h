@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -81,6 +82,29 @@ public:
     void Bind(Core::GameContext& context, UIView& root) override;
 };
 
+// A screen with a continue button that closes it.
+class CloseScreenPresenter final : public BasePresenter {
+public:
+    static constexpr const char* WindowKey = "CloseScreen";
+    static constexpr const char* WindowTemplate = "UI/CloseScreen";
+
+    std::string transitionNode;
+
+    void Bind(Core::GameContext& context, UIView& root) override;
+};
+
+// A window about an item's resources: Close buttons close it with the close sound, Recycle without.
+class ReturnResourcesPresenter final : public BasePresenter {
+public:
+    static constexpr const char* WindowKey = "ReturnResources";
+    static constexpr const char* WindowTemplate = "UI/ReturnResources";
+
+    Items::ItemModel* model = nullptr;
+
+    void SetModel(Items::ItemModel* item) { model = item; }
+    void Bind(Core::GameContext& context, UIView& root) override;
+};
+
 // "Recycle": Resources container, Recycle and Close buttons; states Active (recycling) and Recycle
 // (resetting) name the action, Visible and Invisible show or hide the refund.
 void BuildRecycleWindow(Engine::GameObject& root);
@@ -92,5 +116,9 @@ void BuildChancesWindow(Engine::GameObject& root);
 void BuildChancesItem(Engine::GameObject& root);
 // "Wasted": a title and the ItemAction button.
 void BuildWastedWindow(Engine::GameObject& root);
+// The close screen: a Continue button.
+void BuildCloseScreenWindow(Engine::GameObject& root);
+// The return-resources window: Recycle and Close buttons.
+void BuildReturnResourcesWindow(Engine::GameObject& root);
 
 }  // namespace Orvane::Features::UI

@@ -52,6 +52,10 @@ void RegisterSmallWindows() {
     Engine::Templates::RegisterBuiltIn(ChancesPresenter::WindowTemplate, &BuildChancesWindow);
     Engine::Templates::RegisterBuiltIn(ChancesPresenter::ItemKey, &BuildChancesItem);
     Engine::Templates::RegisterBuiltIn(WastedPresenter::WindowTemplate, &BuildWastedWindow);
+    Core::TypeRegistry<BasePresenter>::Register<CloseScreenPresenter>("CloseScreenPresenter");
+    Core::TypeRegistry<BasePresenter>::Register<ReturnResourcesPresenter>("ReturnResourcesPresenter");
+    Engine::Templates::RegisterBuiltIn(CloseScreenPresenter::WindowTemplate, &BuildCloseScreenWindow);
+    Engine::Templates::RegisterBuiltIn(ReturnResourcesPresenter::WindowTemplate, &BuildReturnResourcesWindow);
     Core::TypeRegistry<BasePresenter>::Register<TestPresenter>("TestPresenter");
     Engine::Templates::RegisterBuiltIn(TestPresenter::WindowTemplate, &BuildBindTestWindow);
     Engine::Templates::RegisterBuiltIn(TestPresenter::ItemKey, &BuildBindTestItem);

@@ -232,5 +232,22 @@ TEST_F(SmallWindowsTest, WastedClosesOnItsButton) {
     EXPECT_FALSE(presenter->Opened);
 }
 
+TEST_F(SmallWindowsTest, TheCloseScreenAndTheReturnResourcesWindowCloseOnTheirButtons) {
+    const struct {
+        const char* key;
+        ButtonRole button;
+    } cases[] = {{CloseScreenPresenter::WindowKey, ButtonRole::Continue},
+                 {ReturnResourcesPresenter::WindowKey, ButtonRole::Recycle},
+                 {ReturnResourcesPresenter::WindowKey, ButtonRole::Close}};
+    for (const auto& c : cases) {
+        ui->Open(c.key, *ctx);
+        BasePresenter* presenter = ui->Get(c.key);
+        ASSERT_TRUE(presenter->Opened) << c.key;
+        Click(*presenter->view->view, c.button);
+        EXPECT_FALSE(presenter->Opened) << c.key;
+        game.RunFrames(1);
+    }
+}
+
 }  // namespace
 }  // namespace Orvane::Features::UI
