@@ -331,21 +331,21 @@ void BuildRecycleItem(Engine::GameObject& root) {
 
 void BuildChancesWindow(Engine::GameObject& root) {
     StatefulUI::ViewBuilder view = BuildWindowRoot(root);
-    Engine::Transform* inside = DimmedPanel(view, {760.0f, 900.0f});
+    Engine::Transform* inside = DimmedPanel(view, {760.0f, 640.0f});
     Engine::GameObject* header = Engine::GameObject::Create("Header", inside);
     auto* caption = header->AddComponent<Engine::RichText>();
     caption->SetText("CHANCES");
-    Place(*header, {0.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, 80.0f}, {0.0f, -56.0f});
+    Place(*header, {0.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, 70.0f}, {0.0f, -45.0f});
     Style(*caption, 52.0f, Looks::Accent, true);
     Engine::RichText& level = Caption(view, TextRole::Level, "Level", inside, "", 32.0f, Looks::Text);
-    Place(level.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {200.0f, 50.0f}, {40.0f, -130.0f});
+    Place(level.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {200.0f, 50.0f}, {40.0f, -100.0f});
     Engine::RichText& next =
         Caption(view, TextRole::NextLevel, "NextLevel", inside, "", 32.0f, Looks::Accent);
-    Place(next.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {200.0f, 50.0f}, {240.0f, -130.0f});
+    Place(next.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {200.0f, 50.0f}, {240.0f, -100.0f});
 
     StatefulUI::ContainerView& items =
         view.Container(ContainerRole::Items, "Items", ChancesPresenter::ItemKey, inside);
-    Place(items.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-60.0f, -320.0f}, {0.0f, 10.0f});
+    Place(items.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-60.0f, -280.0f}, {0.0f, 0.0f});
     auto* column = items.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
     column->SetChildControlWidth(true);
 
