@@ -186,6 +186,10 @@ void RecyclePresenter::Confirm(Core::GameContext& context) {
     else
         Core::ListPool<GameReward::Reward>::Release(std::move(rewards));
 
+    // The marks go first: the recycle list names items that are about to be deleted.
+    auto* inventory = context.Find<Inventory::InventoryModel>();
+    if (inventory != nullptr)
+        inventory->ClearTrash();
     // Only what was refunded is reset and removed: an item that does not qualify keeps its level, and an
     // equipped one stays with its slot.
     auto* players = context.Find<Inventory::PlayerRepository>();
@@ -197,10 +201,8 @@ void RecyclePresenter::Confirm(Core::GameContext& context) {
             players->RemoveItem(*item);
     }
     itemModels.clear();
-    if (auto* inventory = context.Find<Inventory::InventoryModel>()) {
-        inventory->ClearTrash();
+    if (inventory != nullptr)
         inventory->Update();
-    }
     if (UIModule* module = context.Find<UIModule>())
         module->Close(*this, context);
 }

@@ -41,7 +41,8 @@ protected:
     StatefulUI::ViewCapture Shown() { return StatefulUI::CaptureView(View()); }
     std::vector<std::string> Levels() {
         std::vector<std::string> levels;
-        for (const StatefulUI::ViewCapture& entry : Shown().containers.at("Items"))
+        const StatefulUI::ViewCapture shown = Shown();
+        for (const StatefulUI::ViewCapture& entry : shown.containers.at("Items"))
             levels.push_back(entry.texts.at("Value"));
         return levels;
     }
