@@ -1,6 +1,9 @@
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Core/Context/Var.h"
 #include "Features/GameResources/LevelUpCost.h"
@@ -8,7 +11,7 @@
 
 namespace Orvane::Features::Items {
 
-// One owned item, as far as the badges read it.
+// One owned item, as far as the badges and the recycle window read it.
 class ItemModel {
 public:
     std::string uid;
@@ -16,13 +19,28 @@ public:
     const ItemStaticData* staticData = nullptr;
     bool equipped = false;
     bool newItem = false;
+    // Marked in the inventory for recycling.
+    bool inTrash = false;
     // Set by the inventory badge; bound item views show it.
     Core::Var<bool> canUpgrade;
+    // Toggled so that bound views refresh.
+    Core::Var<bool> update;
     GameResources::LevelUpCost cost;
+    // The item's balance: entry i is the price of rising from level i + 1 to i + 2.
+    std::vector<GameResources::CostList> upgradeCosts;
+
+    int32_t Level() const { return cost.level; }
 
     bool CanUpgrade(Core::GameContext& ctx, bool withBuy, bool show) {
         return cost.CanLevelUp(ctx, withBuy, show);
     }
+    bool CanBeRecycled() const { return Level() > 1 && !equipped; }
+    bool CanBeReset() const { return Level() > 1; }
+    // Back to level 1, with the next level's price of level 1.
+    void Reset();
+    // What the item's upgrades cost, equal keys summed; rented from Core::ListPool, the caller releases
+    // it. Empty at level 1.
+    std::unique_ptr<GameResources::CostList> GetFull(Core::GameContext& ctx) const;
 };
 
 }  // namespace Orvane::Features::Items

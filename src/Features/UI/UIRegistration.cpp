@@ -5,6 +5,7 @@
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Scene/Templates.h"
+#include "Features/UI/BindTestWindow.h"
 #include "Features/UI/BuildingBars.h"
 #include "Features/UI/DummyBarView.h"
 #include "Features/UI/HUDAction.h"
@@ -14,6 +15,7 @@
 #include "Features/UI/PopUpProcessSubsystems.h"
 #include "Features/UI/PresenterStaticDataProvider.h"
 #include "Features/UI/RewardPresenters.h"
+#include "Features/UI/SmallWindows.h"
 #include "Features/UI/StyleProvider.h"
 #include "Features/UI/UIModule.h"
 #include "Features/UI/WindowStaticDataProvider.h"
@@ -40,6 +42,24 @@ void RegisterWorldBars() {
     Engine::Templates::RegisterBuiltIn(std::string(BusinessBarTemplate), &BuildBusinessBar);
     Engine::Templates::RegisterBuiltIn(std::string(UnlockBarTemplate), &BuildUnlockBar);
     Engine::Templates::RegisterBuiltIn(std::string(QuestItemBarTemplate), &BuildQuestItemBar);
+}
+
+void RegisterSmallWindows() {
+    Core::TypeRegistry<BasePresenter>::Register<RecyclePresenter>("RecyclePresenter");
+    Core::TypeRegistry<BasePresenter>::Register<ChancesPresenter>("ChancesPresenter");
+    Core::TypeRegistry<BasePresenter>::Register<WastedPresenter>("WastedPresenter");
+    Engine::Templates::RegisterBuiltIn(RecyclePresenter::WindowTemplate, &BuildRecycleWindow);
+    Engine::Templates::RegisterBuiltIn(RecyclePresenter::ItemKey, &BuildRecycleItem);
+    Engine::Templates::RegisterBuiltIn(ChancesPresenter::WindowTemplate, &BuildChancesWindow);
+    Engine::Templates::RegisterBuiltIn(ChancesPresenter::ItemKey, &BuildChancesItem);
+    Engine::Templates::RegisterBuiltIn(WastedPresenter::WindowTemplate, &BuildWastedWindow);
+    Core::TypeRegistry<BasePresenter>::Register<CloseScreenPresenter>("CloseScreenPresenter");
+    Core::TypeRegistry<BasePresenter>::Register<ReturnResourcesPresenter>("ReturnResourcesPresenter");
+    Engine::Templates::RegisterBuiltIn(CloseScreenPresenter::WindowTemplate, &BuildCloseScreenWindow);
+    Engine::Templates::RegisterBuiltIn(ReturnResourcesPresenter::WindowTemplate, &BuildReturnResourcesWindow);
+    Core::TypeRegistry<BasePresenter>::Register<TestPresenter>("TestPresenter");
+    Engine::Templates::RegisterBuiltIn(TestPresenter::WindowTemplate, &BuildBindTestWindow);
+    Engine::Templates::RegisterBuiltIn(TestPresenter::ItemKey, &BuildBindTestItem);
 }
 }  // namespace
 
@@ -77,6 +97,7 @@ void RegisterUI() {
     Core::TypeRegistry<Core::DataProvider>::Register<IconsDataProvider>("IconsDataProvider");
     Engine::Templates::RegisterBuiltIn(HUDActionSlotsTemplate, &BuildHUDActionSlots);
     RegisterWorldBars();
+    RegisterSmallWindows();
 }
 
 }  // namespace Orvane::Features::UI
