@@ -14,6 +14,7 @@
 #include "Features/Keys/AbTestsUtility.h"
 #include "Features/UI/UIExtensions.h"
 #include "Features/UI/WindowTemplates.h"
+#include "Features/Utils/SecretABMenu.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 
@@ -81,6 +82,9 @@ void ABPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
             TextRole::First,
             Engine::FormatText("AB AD REWARD - Variant: {0} - Multiplier: {1}", adReward->Variant(),
                                Keys::AbTestsUtility::GetAdRewardMultiplierByAB(context)));
+    // The window's own hidden tap target.
+    if (auto* secret = root.gameObject().GetComponentInChildren<Utils::SecretABMenu>(true))
+        secret->Setup(context);
 }
 
 namespace {
@@ -105,6 +109,9 @@ void BuildABWindow(Engine::GameObject& root) {
     Engine::RichText& header = Caption(panel, "Header", "A/B TESTS");
     Place(header.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-200.0f, 110.0f}, {0.0f, -70.0f});
     Style(header, 56.0f, Looks::Accent, true);
+    // Ten quick taps on the caption flip the debug invulnerability and close this window.
+    header.gameObject().AddComponent<Utils::SecretABMenu>()->actionType =
+        Utils::SecretABMenu::ActionType::Godmode;
 
     Engine::Button& close = view.Button(ButtonRole::Close, "Close", &panel.transform());
     Place(close.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {96.0f, 96.0f}, {-64.0f, -64.0f});

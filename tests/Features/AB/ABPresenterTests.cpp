@@ -12,6 +12,7 @@
 #include "Features/AB/ABConfig.h"
 #include "Features/AB/ABModel.h"
 #include "Features/Initializing/OrvaneBoot.h"
+#include "Features/Utils/SecretABMenu.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewCapture.h"
@@ -77,6 +78,11 @@ TEST_F(ABPresenterTest, ListsEveryTestWithItsVariantAndTheAdvertisementMultiplie
         EXPECT_EQ(StatefulUI::CaptureView(*row).state(),
                   test->Key() == "WithMansion" ? "Active" : "Inactive");
     }
+    // The window's hidden tap target knows the game.
+    const auto* secret =
+        ui->Get(ABPresenter::WindowKey)->view->gameObject().GetComponentInChildren<Utils::SecretABMenu>(true);
+    ASSERT_NE(secret, nullptr);
+    EXPECT_EQ(secret->gameContext, ctx);
     // Filled while the window was hidden, the rows are laid out once it shows: one under the other.
     const auto& rows = Window().GetContainer(StatefulUI::ContainerRole::Items)->container->instances;
     ASSERT_GE(rows.length, 2);
