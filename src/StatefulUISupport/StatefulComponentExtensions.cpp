@@ -75,6 +75,11 @@ StatefulUI::ContainerReference* GetContainer(StatefulComponent& c, RoleOf<Statef
     return reference;
 }
 
+std::vector<StatefulUI::ButtonReference*> GetButtons(StatefulComponent& c,
+                                                     RoleOf<StatefulUI::ButtonRole> role) {
+    return AllOfRole(c.Buttons, role.value);
+}
+
 std::vector<StatefulUI::ImageReference*> GetImages(StatefulComponent& c, RoleOf<StatefulUI::ImageRole> role) {
     return AllOfRole(c.Images, role.value);
 }

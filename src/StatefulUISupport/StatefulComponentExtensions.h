@@ -90,7 +90,9 @@ inline bool HasState(const StatefulComponent& c, RoleOf<StatefulUI::StateRole> r
     return c.HasState(role);
 }
 
-// Every image or text reference of the role, in the view's order.
+// Every button, image or text reference of the role, in the view's order.
+std::vector<StatefulUI::ButtonReference*> GetButtons(StatefulComponent& c,
+                                                     RoleOf<StatefulUI::ButtonRole> role);
 std::vector<StatefulUI::ImageReference*> GetImages(StatefulComponent& c, RoleOf<StatefulUI::ImageRole> role);
 std::vector<StatefulUI::TextReference*> GetTexts(StatefulComponent& c, RoleOf<StatefulUI::TextRole> role);
 std::vector<StatefulUI::ToggleReference*> GetToggles(StatefulComponent& c);

@@ -82,10 +82,9 @@ void CloseWithSound(BasePresenter& presenter, Core::GameContext& ctx) {
 void BindCloseButtons(BasePresenter& presenter, Core::GameContext& ctx) {
     if (presenter.view == nullptr || presenter.view->view == nullptr)
         return;
-    for (StatefulUI::ButtonReference& reference : presenter.view->view->Buttons) {
-        if (reference.Role != static_cast<int32_t>(StatefulUI::ButtonRole::Close))
-            continue;
-        Engine::Button* button = reference.Button.Get();
+    for (StatefulUI::ButtonReference* reference :
+         StatefulUISupport::GetButtons(*presenter.view->view, StatefulUI::ButtonRole::Close)) {
+        Engine::Button* button = reference->Button.Get();
         if (button == nullptr)
             continue;
         button->onClick.RemoveAllListeners();

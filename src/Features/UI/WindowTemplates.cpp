@@ -1,7 +1,6 @@
 #include "Features/UI/WindowTemplates.h"
 
 #include <utility>
-#include <vector>
 
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Canvas.h"
@@ -12,27 +11,17 @@
 #include "Features/UI/UIModule.h"
 #include "StatefulUI/References.h"
 #include "StatefulUI/StatefulComponent.h"
+#include "StatefulUISupport/StatefulComponentExtensions.h"
 
 namespace Orvane::Features::UI {
 
 using StatefulUI::ButtonRole;
 using StatefulUI::StateRole;
 
-namespace {
-std::vector<Engine::Button*> CloseButtons(StatefulUI::StatefulComponent& c) {
-    std::vector<Engine::Button*> buttons;
-    for (StatefulUI::ButtonReference& reference : c.Buttons)
-        if (reference.Role == static_cast<int32_t>(ButtonRole::Close))
-            if (Engine::Button* button = reference.Button.Get())
-                buttons.push_back(button);
-    return buttons;
-}
-
-}  // namespace
-
 void SetCloseInteractable(StatefulUI::StatefulComponent& c, bool interactable) {
-    for (Engine::Button* button : CloseButtons(c))
-        button->interactable = interactable;
+    for (StatefulUI::ButtonReference* reference : StatefulUISupport::GetButtons(c, ButtonRole::Close))
+        if (Engine::Button* button = reference->Button.Get())
+            button->interactable = interactable;
 }
 
 void ShowIn(StatefulUI::ViewBuilder& view, StateRole shownIn, StateRole hiddenIn, Engine::GameObject& part) {
