@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Ads {
 
-// A start-up command. Starts the rewarded ads service.
+// A start-up command: starts the rewarded ads service.
 struct AdsInitializeCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::BossesMap {
 
-// A start-up command. Sets up the boss characters of the location.
+// A start-up command: sets up the boss characters of the location.
 struct BossCoreSetupCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Business {
 
-// A start-up command. Binds the timed businesses of the location to their models.
+// A start-up command: binds the timed businesses of the location to their models.
 struct CreateBusinessesCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

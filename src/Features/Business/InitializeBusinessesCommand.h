@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Business {
 
-// A start-up command. Gives each timed business its saved companion back.
+// A start-up command: gives each timed business its saved companion back.
 struct InitializeBusinessesCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

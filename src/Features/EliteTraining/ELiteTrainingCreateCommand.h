@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::EliteTraining {
 
-// A start-up command. Binds the elite training building and applies its upgrades.
+// A start-up command: binds the elite training building and applies its upgrades.
 struct ELiteTrainingCreateCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

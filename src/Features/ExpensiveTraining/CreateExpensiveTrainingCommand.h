@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::ExpensiveTraining {
 
-// A start-up command. Binds the expensive training building to its model.
+// A start-up command: binds the expensive training building to its model.
 struct CreateExpensiveTrainingCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::ExpensiveTraining {
 
-// A start-up command. Applies the expensive training upgrades to the player's stats.
+// A start-up command: applies the expensive training upgrades to the player's stats.
 struct ExpensiveTrainingInitializeCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

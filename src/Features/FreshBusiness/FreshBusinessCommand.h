@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::FreshBusiness {
 
-// A start-up command. Binds the production businesses of the location to their models.
+// A start-up command: binds the production businesses of the location to their models.
 struct FreshBusinessCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Gates {
 
-// A start-up command. Binds the district gates of the location to their models.
+// A start-up command: binds the district gates of the location to their models.
 struct CreateGatesCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::GunSmith {
 
-// A start-up command. Binds the gun smith building to its model.
+// A start-up command: binds the gun smith building to its model.
 struct GunSmithCreateAndInitializeCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::GunStore {
 
-// A start-up command. Binds the gun store building to its model.
+// A start-up command: binds the gun store building to its model.
 struct GunStoreInitCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

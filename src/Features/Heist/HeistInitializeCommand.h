@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Heist {
 
-// A start-up command. Binds the heist building to its model.
+// A start-up command: binds the heist building to its model.
 struct HeistInitializeCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

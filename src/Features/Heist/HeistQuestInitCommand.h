@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Heist {
 
-// A start-up command. Sets up the heist quest character.
+// A start-up command: sets up the heist quest character.
 struct HeistQuestInitCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::House {
 
-// A start-up command. Links the house's healing area to the player.
+// A start-up command: links the house's healing area to the player.
 struct HouseCreateCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

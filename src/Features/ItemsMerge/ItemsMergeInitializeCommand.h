@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::ItemsMerge {
 
-// A start-up command. Binds the merge building to its model.
+// A start-up command: binds the merge building to its model.
 struct ItemsMergeInitializeCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

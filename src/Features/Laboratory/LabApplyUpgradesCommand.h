@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Laboratory {
 
-// A start-up command. Applies the laboratory upgrades to the stats they target.
+// A start-up command: applies the laboratory upgrades to the stats they target.
 struct LabApplyUpgradesCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Laboratory {
 
-// A start-up command. Binds the laboratory building to its model.
+// A start-up command: binds the laboratory building to its model.
 struct LaboratoryInitializeCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Laboratory {
 
-// A start-up command. Sets up the laboratory quest character.
+// A start-up command: sets up the laboratory quest character.
 struct LaboratoryQuestInitCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::LaboratoryDungeon {
 
-// A start-up command. Binds the laboratory run's building to its model.
+// A start-up command: binds the laboratory run's building to its model.
 struct LaboratoryDungeonInitializeCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

@@ -4,7 +4,7 @@
 
 namespace Orvane::Features::LootCase {
 
-// One loot case; it keeps nothing yet but its key.
+// One loot case: an entry without fields, under the case key.
 class LootCaseDataModel final : public Core::DataModel {
 public:
 };

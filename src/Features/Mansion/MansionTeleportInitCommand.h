@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Mansion {
 
-// A start-up command. Sets up the mansion teleport and its quest entry.
+// A start-up command: sets up the mansion teleport and its quest entry.
 struct MansionTeleportInitCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Mounts {
 
-// A start-up command. Applies the bike upgrades to the stats they target.
+// A start-up command: applies the bike upgrades to the stats they target.
 struct MountApplyUpgradesCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

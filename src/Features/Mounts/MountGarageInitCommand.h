@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Mounts {
 
-// A start-up command. Sets up the bike garage building.
+// A start-up command: sets up the bike garage building.
 struct MountGarageInitCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Mounts {
 
-// A start-up command. Puts an unlocked bike into the world.
+// A start-up command: puts an unlocked bike into the world.
 struct MountsInitializeCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

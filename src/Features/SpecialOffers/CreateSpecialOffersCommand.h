@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::SpecialOffers {
 
-// A start-up command. Lets the special offers follow the player's district.
+// A start-up command: lets the special offers follow the player's district.
 struct CreateSpecialOffersCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

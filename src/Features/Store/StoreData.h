@@ -29,7 +29,7 @@ public:
     Core::DataVar<int32_t>* purchases = nullptr;
 };
 
-// One loot case offer; it keeps nothing yet but its place.
+// One loot case offer: a record without fields, matched by position.
 class LootCaseOfferData final : public Core::DataModel {
 public:
 };

@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Training {
 
-// A start-up command. Binds the basic training building to its model.
+// A start-up command: binds the basic training building to its model.
 struct CreateTrainingCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Training {
 
-// A start-up command. Applies the basic training upgrades to the player's stats.
+// A start-up command: applies the basic training upgrades to the player's stats.
 struct InitializeUpgradesCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.

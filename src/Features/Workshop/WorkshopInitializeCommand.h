@@ -5,7 +5,7 @@
 
 namespace Orvane::Features::Workshop {
 
-// A start-up command. Binds the workshop building to its model.
+// A start-up command: binds the workshop building to its model.
 struct WorkshopInitializeCommand : Core::ICommand {};
 
 // Its feature has nothing in the world to set up yet.
