@@ -7,6 +7,7 @@
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Settings/SettingsModel.h"
 #include "Features/StatsigAB/StatSigAbRepository.h"
+#include "Features/User/UserRepository.h"
 
 namespace Orvane::Features::Initializing {
 
@@ -21,7 +22,7 @@ constexpr RepositoryPlace Order[] = {
     {1, "ABRepository", AB::ABDataKey, &Create<AB::ABRepository>},
     {2, "StatSigAbRepository", StatsigAB::StatSigAbItemsKey, &Create<StatsigAB::StatSigAbRepository>},
     {3, "PlayerRepository"},
-    {4, "UserRepository"},
+    {4, "UserRepository", User::UserDataKey, &Create<User::UserRepository>},
     {5, "GamePropertiesRepository", GameProperties::GamePropertiesDataKey,
      &Create<GameProperties::GamePropertiesRepository>},
     {6, "ActionRepository"},
