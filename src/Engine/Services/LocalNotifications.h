@@ -8,44 +8,13 @@
 #include <vector>
 
 #include "Engine/Clock.h"
-#include "Engine/UI/Color.h"
+#include "Engine/Services/NotificationJournal.h"
 
 namespace Orvane::Engine {
 
 class FrameDriver;
 
 enum class NotificationPermission : uint8_t { Pending, Granted, Denied };
-
-enum class NotificationImportance : uint8_t { None, Low, Default, High };
-
-enum class NotificationStyle : uint8_t { None, BigText };
-
-struct NotificationChannelGroup {
-    std::string id;
-    std::string name;
-    std::string description;
-};
-
-struct NotificationChannel {
-    std::string id;
-    std::string name;
-    std::string description;
-    std::string group;
-    NotificationImportance importance = NotificationImportance::Default;
-};
-
-struct LocalNotification {
-    // Sending another notification with the same id replaces the pending one.
-    int32_t id = 0;
-    std::string channel;
-    std::string title;
-    std::string text;
-    DateTime fireTime;
-    NotificationStyle style = NotificationStyle::None;
-    std::optional<Color> color;
-    std::string smallIcon;
-    std::string largeIcon;
-};
 
 // A running permission request; its status leaves Pending once the player has answered.
 class INotificationPermissionRequest {
@@ -102,9 +71,7 @@ private:
     bool DropDue(DateTime now);
 
     bool loaded_ = false;
-    std::vector<NotificationChannelGroup> groups_;
-    std::vector<NotificationChannel> channels_;
-    std::vector<LocalNotification> pending_;  // by fire time
+    NotificationJournal journal_;  // pending by fire time
 };
 
 namespace Services {

@@ -142,6 +142,15 @@ TEST_F(LocalNotificationsTest, ABrokenJournalStartsEmptyAndIsRewrittenWhole) {
         EXPECT_EQ(written["pending"][0]["title"], "fresh");
         EXPECT_EQ(written["pending"][0]["fireTime"], "2026-03-01T13:00:00.000Z");
     }
+
+    // Colour components out of range are clamped, not narrowed past the float range.
+    WriteJournal(
+        R"({"pending": [{"id": 4, "fireTicks": 662065056000000000, "color": [1e300, -5, 0.5, 1]}]})");
+    Game game(dir);
+    const auto pending = game.service.Pending();
+    ASSERT_EQ(pending.size(), 1u);
+    ASSERT_TRUE(pending[0].color.has_value());
+    EXPECT_EQ(*pending[0].color, Color(1.0f, 0.0f, 0.5f, 1.0f));
 }
 
 }  // namespace
