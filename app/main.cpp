@@ -22,6 +22,7 @@
 #include "Engine/Random.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/SceneLoop.h"
+#include "Engine/Services/LocalNotifications.h"
 #include "Engine/Time.h"
 #include "Features/Initializing/GameHost.h"
 
@@ -107,6 +108,7 @@ int main(int argc, char** argv) {
     driver.SetFrameStep(1.0f / 60.0f);
     driver.SetRealTime(!options.fast);
     Engine::SceneLoop::Attach(driver);
+    Engine::Services::AttachLocalNotifications(driver);
     Features::Initializing::GameHost game(driver);
     try {
         game.Start();

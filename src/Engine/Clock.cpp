@@ -3,6 +3,8 @@
 #include <atomic>
 #include <chrono>
 
+#include <fmt/format.h>
+
 namespace Orvane::Engine {
 namespace {
 
@@ -63,6 +65,12 @@ std::atomic<const IUtcClock*> g_utc{nullptr};
 std::atomic<const IMonotonicClock*> g_monotonic{nullptr};
 
 }  // namespace
+
+std::string ToIsoString(DateTime time) {
+    const int64_t millis = time.ticks / DateTime::TicksPerMillisecond % 1000;
+    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", time.Year(), time.Month(), time.Day(),
+                       time.Hour(), time.Minute(), time.Second(), millis);
+}
 
 DateTime DateTime::FromCivil(int year, int month, int day, int hour, int minute, int second,
                              int millisecond) {

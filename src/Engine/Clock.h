@@ -2,6 +2,7 @@
 
 #include <compare>
 #include <cstdint>
+#include <string>
 
 namespace Orvane::Engine {
 
@@ -36,6 +37,9 @@ struct DateTime {
     }
     friend constexpr auto operator<=>(DateTime, DateTime) = default;
 };
+
+// ISO-8601 with milliseconds: "2025-03-01T08:05:09.250Z".
+std::string ToIsoString(DateTime time);
 
 class IUtcClock {
 public:

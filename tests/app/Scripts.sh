@@ -84,6 +84,14 @@ play "after a failed run" 0 "the save was loaded" --script "$dir/one.txt"
 
 play "missing script" 2 "cannot start" --script "$dir/none.txt"
 
+# A reminder scheduled by an earlier run is still pending, read from the notification journal.
+cat >"$dir/data/notifications.json" <<'EOF2'
+{"groups": [], "channels": [], "pending": [{"id": 7, "channel": "RESOURCE_PUSH", "title": "Free pack",
+ "text": "Take it", "fireTicks": 662065056000000000}]}
+EOF2
+printf 'print notifications\nexpect RESOURCE_PUSH 7 2099-01-01T00:00:00.000Z "Free pack" "Take it"\n' >"$dir/push.txt"
+play "pending notifications" 0 'RESOURCE_PUSH 7 2099-01-01T00:00:00.000Z' --script "$dir/push.txt"
+
 timeout 60 "$orvane" --headless --fast --data-dir "$dir/data" --console >"$dir/out" 2>&1 <<<$'frames 3\nwait 2x\n'
 rc=$?
 [ "$rc" -eq 3 ] || fail "console: exit $rc, not 3"

@@ -71,10 +71,7 @@ void AnalyticsLog::Append(std::string_view json) {
 }
 
 std::string AnalyticsLog::TimeStamp() {
-    const DateTime now = Clock::UtcNow();
-    const int64_t millis = now.ticks / 10000 % 1000;
-    return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}.{:03}Z", now.Year(), now.Month(), now.Day(),
-                       now.Hour(), now.Minute(), now.Second(), millis);
+    return ToIsoString(Clock::UtcNow());
 }
 
 void AnalyticsLog::Close() {

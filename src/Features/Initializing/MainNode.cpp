@@ -33,6 +33,7 @@
 #include "Features/Store/StoreRepository.h"
 #include "Features/Training/TrainingRepository.h"
 #include "Features/Workshop/WorkShopRepository.h"
+#include "Features/User/UserRepository.h"
 
 namespace Orvane::Features::Initializing {
 
@@ -47,7 +48,7 @@ constexpr RepositoryPlace Order[] = {
     {1, "ABRepository", AB::ABDataKey, &Create<AB::ABRepository>},
     {2, "StatSigAbRepository", StatsigAB::StatSigAbItemsKey, &Create<StatsigAB::StatSigAbRepository>},
     {3, "PlayerRepository"},
-    {4, "UserRepository"},
+    {4, "UserRepository", User::UserDataKey, &Create<User::UserRepository>},
     {5, "GamePropertiesRepository", GameProperties::GamePropertiesDataKey,
      &Create<GameProperties::GamePropertiesRepository>},
     {6, "ActionRepository"},

@@ -170,7 +170,7 @@ TEST(GameHostTest, EveryBootStepIsSentToAnalyticsInOrderThenTheSystemsCount) {
     EXPECT_EQ(systems[0], expected);
 }
 
-TEST(GameHostTest, ASecondRunLoadsTheSaveAndWritesItBackUnchanged) {
+TEST(GameHostTest, ASecondRunLoadsTheSaveAndWritesItBackUnchangedButForThePlayTime) {
     TempDirectory data;
     const std::string directory = data.Path().string();
     // The first run is a process of its own, as it would be.
@@ -188,7 +188,15 @@ TEST(GameHostTest, ASecondRunLoadsTheSaveAndWritesItBackUnchanged) {
     game.Boot();
     game.RunFrames(10);
     ASSERT_TRUE(game.SaveAndWait());
-    EXPECT_EQ(ReadBytes(game.DataFile("data")), first);
+    // Only the session's play time has moved on, by the second run's frames.
+    const auto tree = [](const std::vector<char>& bytes) { return nlohmann::json::from_msgpack(bytes); };
+    nlohmann::json before = tree(first);
+    nlohmann::json after = tree(ReadBytes(game.DataFile("data")));
+    auto& playtimeBefore = before["main"]["UserData"]["current_session_playtime"];
+    auto& playtimeAfter = after["main"]["UserData"]["current_session_playtime"];
+    EXPECT_GT(playtimeAfter.get<double>(), playtimeBefore.get<double>());
+    playtimeAfter = playtimeBefore;
+    EXPECT_EQ(after, before);
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
 }
 
