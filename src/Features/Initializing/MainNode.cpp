@@ -5,6 +5,7 @@
 #include "Features/AB/ABRepository.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
 #include "Features/GameResources/ResourcesRepository.h"
+#include "Features/Inventory/PlayerRepository.h"
 #include "Features/Settings/SettingsModel.h"
 #include "Features/StatsigAB/StatSigAbRepository.h"
 
@@ -20,7 +21,7 @@ void Create(Core::RepositoriesRegistry& registry) {
 constexpr RepositoryPlace Order[] = {
     {1, "ABRepository", AB::ABDataKey, &Create<AB::ABRepository>},
     {2, "StatSigAbRepository", StatsigAB::StatSigAbItemsKey, &Create<StatsigAB::StatSigAbRepository>},
-    {3, "PlayerRepository"},
+    {3, "PlayerRepository", Inventory::PlayerRepository::SaveKey, &Create<Inventory::PlayerRepository>},
     {4, "UserRepository"},
     {5, "GamePropertiesRepository", GameProperties::GamePropertiesDataKey,
      &Create<GameProperties::GamePropertiesRepository>},
