@@ -3,20 +3,18 @@
 // new game), the node launch, the initializer and the start-up commands; the counters give the mean
 // seconds of every boot step as the step log reports it (the time since the step before).
 // SteadyStateFrame: one frame of the booted game, every subsystem running, with the allocations per
-// frame and the frame's share of a 60 fps budget (in percent).
+// frame on the main thread and the frame's share of a 60 fps budget (in percent).
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
-#include <atomic>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <mutex>
-#include <new>
 #include <sstream>
 #include <string>
 #include <string_view>
@@ -27,30 +25,13 @@
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
-#include "Engine/Scene/SceneLoop.h"
 #include "Engine/Preferences.h"
+#include "Engine/Scene/SceneLoop.h"
 #include "Features/Initializing/CompleteInitializationProcess.h"
 #include "Features/Initializing/GameHost.h"
+#include "Support/AllocationCounter.h"
 
 using namespace Orvane;
-
-namespace {
-std::atomic<int64_t> allocations{0};
-}  // namespace
-
-// Counts every allocation of the program, so that a frame's can be read off.
-void* operator new(std::size_t size) {
-    allocations.fetch_add(1, std::memory_order_relaxed);
-    if (void* memory = std::malloc(size != 0 ? size : 1))
-        return memory;
-    throw std::bad_alloc();
-}
-void operator delete(void* memory) noexcept {
-    std::free(memory);
-}
-void operator delete(void* memory, std::size_t) noexcept {
-    std::free(memory);
-}
 
 namespace {
 
@@ -95,8 +76,8 @@ public:
 
 bool GameLoaded(const Features::Initializing::GameHost& host) {
     return host.Initializer() != nullptr &&
-           host.Preferences().GetInt(Features::Initializing::CompleteInitializationProcessor::FirstGameLoadCompletedKey,
-                                     0) == 1;
+           host.Preferences().GetInt(
+               Features::Initializing::CompleteInitializationProcessor::FirstGameLoadCompletedKey, 0) == 1;
 }
 
 // One boot in this process: writes "seconds<TAB>frames" and then "title<TAB>elapsed" per step to `out`.
@@ -195,13 +176,14 @@ void SteadyStateFrame(benchmark::State& state) {
             return;
         }
         driver.RunFrames(600);
-        const int64_t before = allocations.load();
+        Tests::AllocationScope allocations;
         const auto start = std::chrono::steady_clock::now();
         for (auto _ : state)
             driver.RunFrame();
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         const auto frames = static_cast<double>(state.iterations());
-        state.counters["allocations per frame"] = static_cast<double>(allocations.load() - before) / frames;
+        state.counters["allocations per frame"] = static_cast<double>(allocations.Count()) / frames;
         state.counters["% of a 60 fps frame"] = seconds / frames * 60.0 * 100.0;
     }
     std::filesystem::remove_all(data);

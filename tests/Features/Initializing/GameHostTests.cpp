@@ -20,9 +20,12 @@
 #include "Engine/Camera/Camera.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Joystick.h"
+#include "Engine/Log.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Canvas.h"
+#include "Features/Analytics/IAnalyticsPlayerData.h"
+#include "Features/Analytics/IAnalyticsProvider.h"
 #include "Features/Camera/CameraCore.h"
 #include "Features/Camera/CameraShakes.h"
 #include "Features/Camera/CameraSubsystems.h"
@@ -326,6 +329,36 @@ TEST(GameHostTest, TheBootedSceneHasTheCameraRigAndTheTouchControlsWithTheirSyst
     EXPECT_THAT(game.Log().Texts(Engine::LogLevel::Info),
                 testing::Contains("Haptics: emphasis, amplitude 0.1, frequency 0.1 (local)"));
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
+}
+
+// The booted game reports to every analytics service: ad revenue reaches the three ad providers (the
+// impression one reads the player's totals, published by the player repository), a logged error is
+// reported, and the social service started beside the boot.
+TEST(GameHostTest, EveryAnalyticsPieceIsConnectedInTheBootedGame) {
+    GameHarness game;
+    game.Boot();
+    game.RunFrames(10);
+    Core::GameContext& ctx = *game.Host().Boot()->gameContext;
+    ASSERT_NE(ctx.Find<Features::Analytics::IAnalyticsPlayerData>(), nullptr);
+    const auto& adProviders = ctx.GetBin<Features::Analytics::IAdAnalyticsProvider*>();
+    ASSERT_EQ(adProviders.elems.length, 3);
+    for (int32_t i = 0; i < adProviders.elems.length; ++i)
+        EXPECT_NO_THROW(adProviders.elems.data[i]->ReportAdRevenue(0.02, "USD", "Local", "unit", "HUD", "c1",
+                                                                   "REWARDED"));
+    EXPECT_EQ(ctx.GetBin<Features::Analytics::IRevenueAnalyticsProvider*>().elems.length, 3);
+    Engine::Log::Error("a fault worth reporting");
+
+    std::vector<std::string> records;
+    for (const std::string& line : game.AnalyticsLines()) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        if (entry.contains("record") &&
+            (entry.at("record") == "error" || entry.value("service", "") == "social"))
+            records.push_back(
+                entry.at("record").get<std::string>() +
+                (entry.contains("message") ? " " + entry.at("message").get<std::string>() : ""));
+    }
+    EXPECT_THAT(records, testing::Contains("initialized"));
+    EXPECT_THAT(records, testing::Contains("error a fault worth reporting"));
 }
 
 }  // namespace
