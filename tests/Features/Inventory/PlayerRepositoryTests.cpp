@@ -9,6 +9,8 @@
 #include "Core/Context/GameContext.h"
 #include "Core/SaveTree/DataModel.h"
 #include "Core/Stats/StatExtensions.h"
+#include "Engine/Assets/AssetError.h"
+#include "Engine/Assets/AssetJson.h"
 #include "Features/Analytics/IAnalyticsPlayerData.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Inventory/PlayerModel.h"
@@ -62,6 +64,19 @@ TEST(PlayerRepositoryTest, InitBuildsTheModelWithTheBaseStatsAndPublishesIt) {
     EXPECT_EQ(ctx.Find<PlayerRepository>(), nullptr);
     EXPECT_EQ(ctx.Find<Analytics::IAnalyticsPlayerData>(), nullptr);
     EXPECT_EQ(ctx.GetBin<PlayerModel*>().elems.length, 0);
+}
+
+TEST(PlayerRepositoryTest, TheBaseStatsAreReadByNameAndAnUnknownNameIsRefused) {
+    PlayerStaticDataProvider provider;
+    const auto good = Engine::AssetDocument::Parse(
+        std::string_view(R"({"baseStats": {"AttackRange": 8, "Health": 100}})"), "p.json");
+    provider.ReadData(good.Root());
+    ASSERT_EQ(provider.data.baseStats.size(), 2u);
+    EXPECT_EQ(provider.data.baseStats[0].first, Core::StatType::AttackRange);
+    EXPECT_EQ(provider.data.baseStats[1].second, 100.0);
+    const auto bad =
+        Engine::AssetDocument::Parse(std::string_view(R"({"baseStats": {"Helth": 100}})"), "p.json");
+    EXPECT_THROW(provider.ReadData(bad.Root()), Engine::AssetError);
 }
 
 }  // namespace
