@@ -1,6 +1,9 @@
-// The headless game from the start-up hook to its first frame pass, with the game's own assets: the
-// boot, the save file's load (a new game), the node launch and the initializer. The counters give the
-// mean seconds of every boot step as the step log reports it (the time since the step before).
+// The headless game with the game's own assets. BootToGameLoaded: from the start-up hook to the end of
+// the loading ("Game loaded" sent, the first completed load marked): the boot, the save file's load (a
+// new game), the node launch, the initializer and the start-up commands; the counters give the mean
+// seconds of every boot step as the step log reports it (the time since the step before).
+// SteadyStateFrame: one frame of the booted game, every subsystem running, with the allocations per
+// frame on the main thread and the frame's share of a 60 fps budget (in percent).
 #include <benchmark/benchmark.h>
 
 #include <sys/wait.h>
@@ -22,9 +25,11 @@
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
+#include "Engine/Preferences.h"
 #include "Engine/Scene/SceneLoop.h"
+#include "Features/Initializing/CompleteInitializationProcess.h"
 #include "Features/Initializing/GameHost.h"
-#include "Features/Initializing/OrvaneInitializer.h"
+#include "Support/AllocationCounter.h"
 
 using namespace Orvane;
 
@@ -63,10 +68,16 @@ std::string MakeDataDirectory() {
     return pattern;
 }
 
-bool FramePassesBegan(const Features::Initializing::GameHost& host) {
-    const auto* initializer =
-        dynamic_cast<const Features::Initializing::OrvaneInitializer*>(host.Initializer());
-    return initializer != nullptr && initializer->initializationCompleted;
+// Drops every line: a frame that logs would count the log's allocations as the frame's.
+class NoLog final : public Engine::ILogSink {
+public:
+    void Write(Engine::LogLevel, std::string_view) override {}
+};
+
+bool GameLoaded(const Features::Initializing::GameHost& host) {
+    return host.Initializer() != nullptr &&
+           host.Preferences().GetInt(
+               Features::Initializing::CompleteInitializationProcessor::FirstGameLoadCompletedKey, 0) == 1;
 }
 
 // One boot in this process: writes "seconds<TAB>frames" and then "title<TAB>elapsed" per step to `out`.
@@ -84,12 +95,10 @@ void BootOnce(int out) {
         Features::Initializing::GameHost host(driver);
         const auto start = std::chrono::steady_clock::now();
         host.Start();
-        while (!FramePassesBegan(host) && frames < 100'000) {
+        while (!GameLoaded(host) && frames < 100'000) {
             driver.RunFrame();
             ++frames;
         }
-        driver.RunFrame();  // the first frame pass
-        ++frames;
         seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     std::filesystem::remove_all(data);
@@ -101,8 +110,8 @@ void BootOnce(int out) {
 }
 
 // Every boot runs in a fresh child process, so that nothing one boot warmed (caches, the allocator) helps the
-// next; timed inside it from the start-up hook to the end of the first frame pass.
-void BootToFirstFramePass(benchmark::State& state) {
+// next; timed inside it from the start-up hook to the end of the loading.
+void BootToGameLoaded(benchmark::State& state) {
     std::vector<std::pair<std::string, double>> totals;
     double frames = 0.0;
     for (auto _ : state) {
@@ -145,6 +154,40 @@ void BootToFirstFramePass(benchmark::State& state) {
     for (const auto& [title, sum] : totals)
         state.counters[title] = sum / iterations;
 }
-BENCHMARK(BootToFirstFramePass)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+BENCHMARK(BootToGameLoaded)->UseManualTime()->Unit(benchmark::kMicrosecond)->Iterations(200);
+
+// Boots once (a fixed iteration count, so the game is booted only once in this process), lets the game
+// settle for ten seconds of frames, then times frames.
+void SteadyStateFrame(benchmark::State& state) {
+    NoLog quiet;
+    Engine::Log::SetSink(&quiet);
+    const std::string data = MakeDataDirectory();
+    Engine::Files::InitPersistent(data);
+    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    {
+        Engine::FrameDriver driver;
+        Engine::SceneLoop::Attach(driver);
+        Features::Initializing::GameHost host(driver);
+        host.Start();
+        for (int64_t frames = 0; !GameLoaded(host) && frames < 100'000; ++frames)
+            driver.RunFrame();
+        if (!GameLoaded(host)) {
+            state.SkipWithError("the game did not load");
+            return;
+        }
+        driver.RunFrames(600);
+        Tests::AllocationScope allocations;
+        const auto start = std::chrono::steady_clock::now();
+        for (auto _ : state)
+            driver.RunFrame();
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        const auto frames = static_cast<double>(state.iterations());
+        state.counters["allocations per frame"] = static_cast<double>(allocations.Count()) / frames;
+        state.counters["% of a 60 fps frame"] = seconds / frames * 60.0 * 100.0;
+    }
+    std::filesystem::remove_all(data);
+}
+BENCHMARK(SteadyStateFrame)->Unit(benchmark::kMicrosecond)->Iterations(20000);
 
 }  // namespace

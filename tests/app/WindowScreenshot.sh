@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# The game in its window on a virtual display: a scripted run writes a screenshot, and its regions are
-# looked at, never its exact pixels: the loading window's title is drawn (many colours, the warm ones of
-# its letters), the background is not one colour, and the program still saves and exits 0.
+# The game in its window on a virtual display: a scripted run writes a screenshot once the loading is
+# over, and its regions are looked at, never its exact pixels: the loading window's title is gone, the
+# character the camera follows stands in the middle (the warm colours of its body), the sky is not one
+# colour, and the program still saves and exits 0.
 set -uo pipefail
 orvane="$1"
 regions="$2"
@@ -42,7 +43,7 @@ if [ -z "$display" ]; then
     exit 1
 fi
 
-printf '# the loading window, a few frames in\nframes 3\n' >"$dir/look.txt"
+printf '# the world, two seconds after the loading\nframes 120\n' >"$dir/look.txt"
 # Under the address sanitizer the leak check is off for this one run: the desktop bus and the X
 # libraries that SDL loads (and unloads at exit) keep a few hundred bytes for good, beyond our reach.
 # The same program's own allocations are checked by every headless test.
@@ -60,20 +61,21 @@ grep -qF "orvane: saved to" "$dir/out" || fail "the game did not save on its way
 if grep -qF "running headless" "$dir/out"; then fail "the window did not open"; fi
 [ "$failures" -eq 0 ] || { cat "$dir/out"; exit 1; }
 
-# Title band, top strip, bottom strip, and the whole picture.
-"$regions" "$dir/shot.png" 0.3 0.28 0.7 0.45 0 0 1 0.08 0 0.92 1 1 0 0 1 1 >"$dir/regions" || fail "unreadable picture"
+# Title band, the middle, top strip, bottom strip, and the whole picture.
+"$regions" "$dir/shot.png" 0.3 0.28 0.7 0.45 0.46 0.44 0.54 0.56 0 0 1 0.08 0 0.92 1 1 0 0 1 1 >"$dir/regions" ||
+    fail "unreadable picture"
 cat "$dir/regions"
 read -r _ width height < <(grep '^size' "$dir/regions")
 [ "$width" -ge 640 ] && [ "$height" -ge 360 ] || fail "a picture of $width x $height"
 field() {  # region number (1-based), field name
     grep '^region' "$dir/regions" | sed -n "${1}p" | awk -v name="$2" '{ for (i = 1; i < NF; i++) if ($i == name) print $(i + 1) }'
 }
-[ "$(field 1 colours)" -ge 12 ] || fail "the title band holds $(field 1 colours) colours: no text drawn"
-[ "$(field 1 warm)" -ge 500 ] || fail "the title band holds $(field 1 warm) warm pixels: the title's letters are missing"
-top="$(grep '^region' "$dir/regions" | sed -n 2p | awk '{print $11 + $12 + $13}')"
-bottom="$(grep '^region' "$dir/regions" | sed -n 3p | awk '{print $11 + $12 + $13}')"
+[ "$(field 1 warm)" -le 20 ] || fail "the title band holds $(field 1 warm) warm pixels: the loading window is still up"
+[ "$(field 2 warm)" -ge 200 ] || fail "the middle holds $(field 2 warm) warm pixels: no character in view"
+top="$(grep '^region' "$dir/regions" | sed -n 3p | awk '{print $11 + $12 + $13}')"
+bottom="$(grep '^region' "$dir/regions" | sed -n 4p | awk '{print $11 + $12 + $13}')"
 [ $((bottom - top)) -ge 12 ] || [ $((top - bottom)) -ge 12 ] || fail "top ($top) and bottom ($bottom) look alike: a uniform background"
-[ "$(field 4 colours)" -ge 30 ] || fail "the whole picture holds $(field 4 colours) colours"
+[ "$(field 5 colours)" -ge 30 ] || fail "the whole picture holds $(field 5 colours) colours"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshot shows the loading window"
+echo "the window's screenshot shows the loaded world"

@@ -2,10 +2,13 @@
 
 #include <limits>
 
+#include "Core/Context/Publications.h"
 #include "Core/Stats/Stat.h"
 #include "Core/Utils/IntHashMap.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Handle.h"
 #include "Features/Camera/CameraCore.h"
 
 namespace Orvane::Features::Character {
@@ -20,6 +23,11 @@ public:
     Core::IntHashMap<Core::Stat*>* stats = nullptr;
     // Engine time (Time::time) at which the character last took damage; never hit until then.
     double lastAttack = -std::numeric_limits<double>::infinity();
+    // The body the skin gives it; replaced whenever the skin changes.
+    Engine::Handle<Engine::GameObject> view;
+    bool hasView = false;
+    // Where the character is published; it takes itself out again when it goes.
+    Core::Publications published;
 
     // The AttackRange stat alone. Every unit's map holds it: throws std::out_of_range when it does not.
     float AttackRangeWithoutBuffs() const;
@@ -30,6 +38,9 @@ public:
     }
     Engine::Vector3 CameraDynamicOffset() const override;
     Engine::Vector3 CameraDynamicRotate() const override;
+
+protected:
+    void OnDestroy() override { published.Withdraw(); }
 };
 
 }  // namespace Orvane::Features::Character

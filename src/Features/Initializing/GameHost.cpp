@@ -13,6 +13,8 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneLoop.h"
 #include "Engine/Scene/SceneManager.h"
+#include "Features/Analytics/ErrorAnalyticsReporter.h"
+#include "Features/Analytics/SocialServiceInitialization.h"
 #include "Features/FeatureTypes.h"
 #include "Features/Initializing/MainNode.h"
 #include "Features/Initializing/OrvaneBoot.h"
@@ -43,6 +45,11 @@ void GameHost::Start() {
 
     Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Boot"));
     loading_ = UI::LoadingPresenter::CreateWindow();
+    // The boot scene's services: errors reach analytics from the first frame on, and the social
+    // service starts beside the boot.
+    Engine::GameObject* services = Engine::GameObject::Create("Services");
+    services->AddComponent<Analytics::ErrorAnalyticsReporter>();
+    services->AddComponent<Analytics::SocialServiceInitialization>();
     // Configured while inactive, so that the boot wakes (and starts) with its fields set, as in a scene.
     Engine::GameObject* object = Engine::GameObject::Create("Boot");
     object->SetActive(false);

@@ -1,7 +1,6 @@
+
 #include "Features/Initializing/MainNode.h"
-
 #include <iterator>
-
 #include "Features/AB/ABRepository.h"
 #include "Features/Ads/AdsRepository.h"
 #include "Features/BossesMap/BossesMapRepository.h"
@@ -18,6 +17,7 @@
 #include "Features/Heist/HeistRepository.h"
 #include "Features/House/HouseRepository.h"
 #include "Features/Inventory/InventoryRepository.h"
+#include "Features/Inventory/PlayerRepository.h"
 #include "Features/ItemDrop/ItemDropRepository.h"
 #include "Features/ItemsMerge/ItemsMergeRepository.h"
 #include "Features/Laboratory/LaboratoryRepository.h"
@@ -32,8 +32,8 @@
 #include "Features/StatsigAB/StatSigAbRepository.h"
 #include "Features/Store/StoreRepository.h"
 #include "Features/Training/TrainingRepository.h"
-#include "Features/Workshop/WorkShopRepository.h"
 #include "Features/User/UserRepository.h"
+#include "Features/Workshop/WorkShopRepository.h"
 
 namespace Orvane::Features::Initializing {
 
@@ -47,7 +47,7 @@ void Create(Core::RepositoriesRegistry& registry) {
 constexpr RepositoryPlace Order[] = {
     {1, "ABRepository", AB::ABDataKey, &Create<AB::ABRepository>},
     {2, "StatSigAbRepository", StatsigAB::StatSigAbItemsKey, &Create<StatsigAB::StatSigAbRepository>},
-    {3, "PlayerRepository"},
+    {3, "PlayerRepository", Inventory::PlayerRepository::SaveKey, &Create<Inventory::PlayerRepository>},
     {4, "UserRepository", User::UserDataKey, &Create<User::UserRepository>},
     {5, "GamePropertiesRepository", GameProperties::GamePropertiesDataKey,
      &Create<GameProperties::GamePropertiesRepository>},

@@ -4,6 +4,7 @@
 
 #include "Core/Commands/Command.h"
 #include "Core/FrameLoop/DebugTimer.h"
+#include "Engine/Preferences.h"
 #include "Engine/Tasks/Awaiters.h"
 #include "Features/AB/ABModule.h"
 #include "Features/Analytics/AnalyticsCommand.h"
@@ -17,6 +18,8 @@ Core::ILoadingTracker* OrvaneBoot::LoadingTracker() {
 }
 
 void OrvaneBoot::CreateNodes(Core::NodeRegistry& registry) {
+    if (gameContext != nullptr && preferences != nullptr)
+        published_.Slot<Engine::Preferences>(*gameContext, preferences);
     registry.Register(std::make_unique<MainNode>(mainInitializer, "main", "main"));
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Core/Boot/BootMono.h"
+#include "Core/Context/Publications.h"
 
 namespace Orvane::Features::UI {
 class LoadingPresenter;
@@ -16,7 +17,8 @@ public:
     UI::LoadingPresenter* loadingScreen = nullptr;
 
     Core::ILoadingTracker* LoadingTracker() override;
-    // One MainNode with the main initializer, data key "main" and scene key "main".
+    // One MainNode with the main initializer, data key "main" and scene key "main". The local
+    // preferences go into the context too: the completion of the first load is marked in them.
     void CreateNodes(Core::NodeRegistry& registry) override;
     // Installs the boot timer's handlers, which send "BOOT_TIME" and "BOOT_TIME_SECONDS" at once.
     void SetupBootDebugger(Core::GameContext& context) override;
@@ -26,6 +28,9 @@ public:
     // Steps "InitAB" and builds the A/B model through its module; completes at once.
     Engine::Task<void> InitAbTests(Core::GameContext& context,
                                    Engine::CancellationTokenSource& source) override;
+
+private:
+    Core::Publications published_;
 };
 
 }  // namespace Orvane::Features::Initializing

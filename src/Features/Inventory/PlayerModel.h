@@ -1,17 +1,31 @@
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <string_view>
 #include <vector>
 
+#include "Core/Stats/Stat.h"
+#include "Core/Utils/IntHashMap.h"
 #include "Features/Items/ItemModel.h"
 #include "Features/WeaponMods/WeaponModModel.h"
 
+namespace Orvane::Features::GameData {
+class PlayerDataModel;
+}
+
 namespace Orvane::Features::Inventory {
 
-// The player's items and weapon modifications, as far as the badges read them.
+// The player's record, stats, items and weapon modifications, as far as the character and the badges
+// read them.
 class PlayerModel {
 public:
+    GameData::PlayerDataModel* data = nullptr;
+    // By StatType number; the character shares this map rather than copying it.
+    Core::IntHashMap<Core::Stat*> stats{16};
+    std::vector<std::unique_ptr<Core::Stat>> ownedStats;
+    // Read by the analytics events; nothing assigns it.
+    int32_t daysSinceInstall = 0;
     std::vector<std::unique_ptr<Items::ItemModel>> itemModels;
     std::vector<std::unique_ptr<WeaponMods::WeaponModSlotModel>> weaponModSlotModels;
     std::vector<std::unique_ptr<WeaponMods::WeaponModModel>> weaponModModels;

@@ -23,6 +23,14 @@ constexpr VariantMultiplier FixedMultipliers[] = {
 
 }  // namespace
 
+bool AbTestsUtility::IsAbEnabled(Core::GameContext& ctx, std::string_view key) {
+    const AB::ABModel* ab = ctx.Find<AB::ABModel>();
+    AB::ABTestModel* test = nullptr;
+    if (ab == nullptr || !ab->TryGetAB(key, test))
+        return true;
+    return test->IsEnabled();
+}
+
 float AbTestsUtility::GetAdRewardMultiplierByAB(Core::GameContext& ctx) {
     const AB::ABModel* ab = ctx.Find<AB::ABModel>();
     AB::ABTestModel* test = nullptr;

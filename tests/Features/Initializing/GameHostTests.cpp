@@ -20,12 +20,16 @@
 #include "Engine/Camera/Camera.h"
 #include "Engine/Input/Input.h"
 #include "Engine/Input/Joystick.h"
+#include "Engine/Log.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time.h"
 #include "Engine/UI/Canvas.h"
+#include "Features/Analytics/IAnalyticsPlayerData.h"
+#include "Features/Analytics/IAnalyticsProvider.h"
 #include "Features/Camera/CameraCore.h"
 #include "Features/Camera/CameraShakes.h"
 #include "Features/Camera/CameraSubsystems.h"
+#include "Features/Character/CharacterCore.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
 #include "Features/GameProperties/GamePropertyModel.h"
 #include "Features/Haptics/HapticsCommand.h"
@@ -158,6 +162,8 @@ TEST(GameHostTest, EveryBootStepIsSentToAnalyticsInOrderThenTheSystemsCount) {
     std::vector<nlohmann::json> systems;
     for (const std::string& line : game.AnalyticsLines()) {
         const nlohmann::json event = nlohmann::json::parse(line);
+        if (!event.contains("name"))
+            continue;  // a record of another service
         if (event.at("name") == "BOOT_TIME")
             steps.push_back(event.at("parameters").begin().key());
         else if (event.at("name") == "SystemInitializing")
@@ -257,17 +263,9 @@ TEST(GameHostTest, ASecondGameInTheSameProcessHoldsNothingOfTheFirst) {
 }
 
 // What the next steps draw through and steer by is in the booted scene and runs every frame: the rig
-// (whose lens is the main camera) follows a published target with this frame's sticks, shakes after the
+// (whose lens is the main camera) follows the assembled character with this frame's sticks, shakes after the
 // follow, and the touch controls see through the interface camera; vibration and slow motion answer.
 TEST(GameHostTest, TheBootedSceneHasTheCameraRigAndTheTouchControlsWithTheirSystemsRunning) {
-    struct StillTarget final : Orvane::Camera::ICameraTarget {
-        Engine::Vector3 Position() const override { return {5.0f, 0.0f, 5.0f}; }
-        Orvane::Camera::CameraTargetMode Mode() const override {
-            return Orvane::Camera::CameraTargetMode::Player;
-        }
-        Engine::Vector3 CameraDynamicOffset() const override { return Engine::Vector3{0.0f}; }
-        Engine::Vector3 CameraDynamicRotate() const override { return Engine::Vector3{0.0f}; }
-    } target;
     GameHarness game;
     game.Boot();
     game.RunFrames(10);
@@ -291,7 +289,11 @@ TEST(GameHostTest, TheBootedSceneHasTheCameraRigAndTheTouchControlsWithTheirSyst
         ctx.GetKeyBin<Orvane::Camera::CameraTargetData>();
     const Engine::Vector3 offset =
         Get(records, static_cast<int32_t>(Orvane::Camera::CameraTargetMode::Player)).offset;
-    Add(ctx.GetBin<Orvane::Camera::ICameraTarget*>(), &target);
+    // The camera follows the character the start-up assembled.
+    ASSERT_EQ(ctx.GetBin<Orvane::Camera::ICameraTarget*>().elems.length, 1);
+    const Orvane::Camera::ICameraTarget& target = *ctx.GetBin<Orvane::Camera::ICameraTarget*>().elems.data[0];
+    ASSERT_EQ(ctx.GetBin<Features::Character::CharacterCore*>().elems.length, 1);
+    EXPECT_EQ(&target, ctx.GetBin<Features::Character::CharacterCore*>().elems.data[0]);
     game.RunFrames(1);
     Tests::ExpectNear(rig.tr->position(), target.Position() + offset);
 
@@ -335,7 +337,36 @@ TEST(GameHostTest, TheBootedSceneHasTheCameraRigAndTheTouchControlsWithTheirSyst
     EXPECT_THAT(game.Log().Texts(Engine::LogLevel::Info),
                 testing::Contains("Haptics: emphasis, amplitude 0.1, frequency 0.1 (local)"));
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
-    Remove(ctx.GetBin<Orvane::Camera::ICameraTarget*>(), &target);
+}
+
+// The booted game reports to every analytics service: ad revenue reaches the three ad providers (the
+// impression one reads the player's totals, published by the player repository), a logged error is
+// reported, and the social service started beside the boot.
+TEST(GameHostTest, EveryAnalyticsPieceIsConnectedInTheBootedGame) {
+    GameHarness game;
+    game.Boot();
+    game.RunFrames(10);
+    Core::GameContext& ctx = *game.Host().Boot()->gameContext;
+    ASSERT_NE(ctx.Find<Features::Analytics::IAnalyticsPlayerData>(), nullptr);
+    const auto& adProviders = ctx.GetBin<Features::Analytics::IAdAnalyticsProvider*>();
+    ASSERT_EQ(adProviders.elems.length, 3);
+    for (int32_t i = 0; i < adProviders.elems.length; ++i)
+        EXPECT_NO_THROW(adProviders.elems.data[i]->ReportAdRevenue(0.02, "USD", "Local", "unit", "HUD", "c1",
+                                                                   "REWARDED"));
+    EXPECT_EQ(ctx.GetBin<Features::Analytics::IRevenueAnalyticsProvider*>().elems.length, 3);
+    Engine::Log::Error("a fault worth reporting");
+
+    std::vector<std::string> records;
+    for (const std::string& line : game.AnalyticsLines()) {
+        const nlohmann::json entry = nlohmann::json::parse(line);
+        if (entry.contains("record") &&
+            (entry.at("record") == "error" || entry.value("service", "") == "social"))
+            records.push_back(
+                entry.at("record").get<std::string>() +
+                (entry.contains("message") ? " " + entry.at("message").get<std::string>() : ""));
+    }
+    EXPECT_THAT(records, testing::Contains("initialized"));
+    EXPECT_THAT(records, testing::Contains("error a fault worth reporting"));
 }
 
 }  // namespace

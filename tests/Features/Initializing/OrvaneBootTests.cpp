@@ -75,10 +75,17 @@ TEST(OrvaneBootTest, AFirstLaunchSendsBootSecondsUntilTheTimerStops) {
     game.AdvanceClocks(3.5);
     game.RunFrames(10);
     EXPECT_EQ(BootSeconds(game), sent);
-    const std::vector<std::string> lines = game.AnalyticsLines();
-    ASSERT_FALSE(lines.empty());
-    EXPECT_NE(lines.back().find("SystemInitializing"), std::string::npos);
-    EXPECT_NE(lines[lines.size() - 2].find("Complete Initialization Process"), std::string::npos);
+    // The last step, then the systems count, then the completed load.
+    std::vector<std::string> events;
+    for (const std::string& line : game.AnalyticsLines())
+        if (line.find("\"name\":\"BOOT_TIME\"") != std::string::npos ||
+            line.find("\"name\":\"SystemInitializing\"") != std::string::npos ||
+            line.find("\"name\":\"Game loaded\"") != std::string::npos)
+            events.push_back(line);
+    ASSERT_GE(events.size(), 3u);
+    EXPECT_NE(events[events.size() - 3].find("Complete Initialization Process"), std::string::npos);
+    EXPECT_NE(events[events.size() - 2].find("SystemInitializing"), std::string::npos);
+    EXPECT_NE(events.back().find("Game loaded"), std::string::npos);
 }
 
 TEST(OrvaneBootTest, OnceAGameLoadHasCompletedNoBootSecondsAreSent) {

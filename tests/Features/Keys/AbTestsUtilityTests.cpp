@@ -81,5 +81,17 @@ TEST_F(AdRewardMultiplierTest, VariantGNeedsThePlayerRecord) {
     EXPECT_THROW(AbTestsUtility::GetAdRewardMultiplierByAB(ctx), std::logic_error);
 }
 
+// The same fixture: a test is enabled on its "A" variant only, and a test nobody configured counts as on.
+TEST_F(AdRewardMultiplierTest, IsAbEnabledOnVariantAOrWithoutTheTest) {
+    EXPECT_TRUE(AbTestsUtility::IsAbEnabled(ctx, "WithCutscene"));
+    Join("WithCutscene", "B");
+    EXPECT_FALSE(AbTestsUtility::IsAbEnabled(ctx, "WithCutscene"));
+    EXPECT_TRUE(AbTestsUtility::IsAbEnabled(ctx, "withcutscene")) << "keys match exactly";
+    data.abTests->GetOrCreate("WithCutscene").variant->Value(std::string("A"));
+    EXPECT_TRUE(AbTestsUtility::IsAbEnabled(ctx, "WithCutscene"));
+    ctx.Set<AB::ABModel>(nullptr);
+    EXPECT_TRUE(AbTestsUtility::IsAbEnabled(ctx, "WithCutscene"));
+}
+
 }  // namespace
 }  // namespace Orvane::Features::Keys

@@ -97,12 +97,15 @@ protected:
         if (ctx->Find<Simulation::SimulationSubsystem>() == &simulation)
             ctx->Set<Simulation::SimulationSubsystem>(nullptr);
     }
-    // The player's character, last hit just now.
+    // The player's character (the one the start-up assembled while it stands), last hit just now.
     void HitCharacter() {
+        Core::Bin<Character::CharacterCore*>& characters = ctx->GetBin<Character::CharacterCore*>();
+        if (character == nullptr && characters.elems.length > 0)
+            character = characters.elems.data[0];
         if (character == nullptr) {
             Engine::GameObject* body = Engine::GameObject::Create("Player");
             character = body->AddComponent<Character::CharacterCore>();
-            Core::Add(ctx->GetBin<Character::CharacterCore*>(), character);
+            Core::Add(characters, character);
         }
         character->lastAttack = Engine::Time::time();
     }

@@ -1,0 +1,109 @@
+#include "Features/Character/AssemblyCharacterSubsystem.h"
+
+#include <cmath>
+#include <stdexcept>
+
+#include "Core/Context/Bin.h"
+#include "Core/Context/GameContext.h"
+#include "Core/Stats/StatType.h"
+#include "Engine/Rendering/ShapeRenderer.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Features/Camera/CameraCore.h"
+#include "Features/Character/CharacterCore.h"
+#include "Features/GameData/PlayerDataModel.h"
+#include "Features/Inventory/PlayerModel.h"
+
+namespace Orvane::Features::Character {
+
+namespace {
+
+Inventory::PlayerModel& Player(Core::GameContext& ctx) {
+    Inventory::PlayerModel* player = ctx.Find<Inventory::PlayerModel>();
+    if (player == nullptr || player->data == nullptr)
+        throw std::logic_error("The character is assembled from the player model, and there is none");
+    return *player;
+}
+
+Engine::Vector3 SavedPosition(const GameData::PlayerDataModel& data) {
+    return data.lastPosition->GetValue();
+}
+
+// A saved health that is not a number, or that is used up, is made whole again; a death in the city
+// costs nine tenths of it, a death inside a run nothing.
+void RestoreHealth(Inventory::PlayerModel& player) {
+    Core::Stat* maximum = nullptr;
+    if (!Core::TryGetValue(player.stats, static_cast<int32_t>(Core::StatType::Health), maximum) ||
+        maximum == nullptr)
+        return;
+    GameData::PlayerDataModel& data = *player.data;
+    const double health = data.health->Value();
+    if (std::isnan(health))
+        data.health->Value(maximum->Value());
+    else if (health <= 0.0)
+        data.health->Value(data.dead->Value() && !data.inDungeon->Value() ? maximum->Value() * 0.1
+                                                                          : maximum->Value());
+}
+
+}  // namespace
+
+CharacterCore* CharacterRunner::Current() const {
+    Engine::GameObject* object = object_.Get();
+    return object != nullptr ? object->GetComponent<CharacterCore>() : nullptr;
+}
+
+CharacterCore& CharacterRunner::Assemble(Core::GameContext& ctx, const Engine::Vector3& position) {
+    Inventory::PlayerModel& player = Player(ctx);
+    if (CharacterCore* previous = Current())
+        previous->published.Withdraw();
+    Engine::Destroy(object_.Get());
+    Engine::GameObject* object = Engine::GameObject::Create(std::string(CharacterObjectName));
+    object->transform().SetPosition(position);
+    object_ = object;
+    auto* core = object->AddComponent<CharacterCore>();
+    core->root = &object->transform();
+    core->stats = &player.stats;
+    core->published.ToBin(ctx.GetBin<CharacterCore*>(), core);
+    core->published.ToBin(ctx.GetBin<::Orvane::Camera::ICameraTarget*>(), core);
+    return *core;
+}
+
+void CharacterRunner::Dispose() {
+    if (CharacterCore* character = Current())
+        character->published.Withdraw();
+    Engine::Destroy(object_.Get());
+    object_.Reset();
+    CommandRunnerSubsystem::Dispose();
+}
+
+void AssemblyCharacterSubsystem::Run(AssemblyCharacterCommand command, Core::GameContext& ctx) {
+    Inventory::PlayerModel& player = Player(ctx);
+    GameData::PlayerDataModel& data = *player.data;
+    Assemble(ctx, SavedPosition(data));
+    RestoreHealth(player);
+    data.dead->Value(false);
+    if (!command.inDungeon)
+        data.inDungeon->Value(false);
+}
+
+void ReviveCharacterSubsystem::Run(AssemblyCharacterCommand, Core::GameContext& ctx) {
+    Assemble(ctx, SavedPosition(*Player(ctx).data));
+}
+
+void UpdateCharacterViewSubsystem::Run(UpdateCharacterViewCommand, Core::GameContext& ctx) {
+    Core::Bin<CharacterCore*>& characters = ctx.GetBin<CharacterCore*>();
+    if (characters.elems.length == 0)
+        throw std::logic_error("The character's body is put on before the character is assembled");
+    CharacterCore& character = *characters.elems.data[0];
+    Engine::Destroy(character.view.Get());
+    Engine::GameObject* body = Engine::GameObject::Create("Body", &character.gameObject().transform());
+    body->transform().SetLocalPosition({0.0f, BodyHeight / 2.0f, 0.0f});
+    auto* shape = body->AddComponent<Engine::ShapeRenderer>();
+    shape->shape = Engine::ShapeRenderer::Shape::Capsule;
+    shape->size = {BodyDiameter, BodyHeight, BodyDiameter};
+    shape->color = {0.95f, 0.55f, 0.15f, 1.0f};
+    character.view = body;
+    character.hasView = true;
+}
+
+}  // namespace Orvane::Features::Character

@@ -1,0 +1,17 @@
+#pragma once
+
+#include "Core/Commands/Command.h"
+
+namespace Orvane::Features::Character {
+
+// Puts the player's character into the world and publishes it. Served by the assembly runner and the
+// revive runner, which share its queue: whichever comes first in the frame order serves it.
+struct AssemblyCharacterCommand : Core::ICommand {
+    // False clears the saved in-run flag: the character stands in the city.
+    bool inDungeon = false;
+};
+
+// Dresses the character in the body of the player's current skin.
+struct UpdateCharacterViewCommand : Core::ICommand {};
+
+}  // namespace Orvane::Features::Character

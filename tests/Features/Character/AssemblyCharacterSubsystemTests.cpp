@@ -1,0 +1,143 @@
+#include "Features/Character/AssemblyCharacterSubsystem.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <memory>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+#include "Core/Context/Bin.h"
+#include "Core/Context/GameContext.h"
+#include "Core/FrameLoop/UpdateVars.h"
+#include "Core/Stats/StatType.h"
+#include "Engine/Rendering/ShapeRenderer.h"
+#include "Engine/Scene/Transform.h"
+#include "Features/Camera/CameraCore.h"
+#include "Features/Character/CharacterCore.h"
+#include "Features/GameData/PlayerDataModel.h"
+#include "Features/Inventory/PlayerModel.h"
+#include "Support/SceneFixture.h"
+#include "Support/VectorNear.h"
+
+namespace {
+
+using namespace Orvane;
+using Features::Character::AssemblyCharacterCommand;
+using Features::Character::CharacterCore;
+
+class AssemblyCharacterTest : public Tests::SceneTest {
+protected:
+    void SetUp() override {
+        player.data = &record;
+        int32_t slot = 0;
+        Core::Add(player.stats, static_cast<int32_t>(Core::StatType::Health), &health, slot);
+        ctx.Set<Features::Inventory::PlayerModel>(&player);
+        assembly.OnAwake(ctx);
+    }
+    void TearDown() override {
+        assembly.Dispose();
+        Tests::SceneTest::TearDown();
+    }
+    void Assemble(bool inDungeon = false) {
+        Core::Execute(ctx, AssemblyCharacterCommand{{}, inDungeon});
+        assembly.OnUpdate(vars);
+    }
+    Core::Bin<CharacterCore*>& Characters() { return ctx.GetBin<CharacterCore*>(); }
+    Core::Bin<Orvane::Camera::ICameraTarget*>& CameraTargets() {
+        return ctx.GetBin<Orvane::Camera::ICameraTarget*>();
+    }
+
+    Core::GameContext ctx;
+    Features::GameData::PlayerDataModel record;
+    Features::Inventory::PlayerModel player;
+    Core::Stat health{"Health", 100.0};
+    Features::Character::AssemblyCharacterSubsystem assembly;
+    Core::UpdateVars vars;
+};
+
+// A saved health that is not a number, or used up, is made whole; a death in the city costs nine tenths,
+// a death inside a run nothing. The death flag is cleared, the in-run flag only for a city assembly.
+TEST_F(AssemblyCharacterTest, RestoresTheSavedHealthAndClearsTheDeathFlags) {
+    struct Case {
+        const char* name;
+        double saved;
+        bool dead;
+        bool savedInDungeon;
+        bool commandInDungeon;
+        double health;
+        bool inDungeon;
+    };
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const Case cases[] = {
+        {"never saved", nan, false, false, false, 100.0, false},
+        {"died in the city", 0.0, true, false, false, 10.0, false},
+        {"died in a run, back into it", -5.0, true, true, true, 100.0, true},
+        {"used up without dying", 0.0, false, false, false, 100.0, false},
+        {"alive, out of a run", 42.0, true, true, false, 42.0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        record.health->Value(c.saved);
+        record.dead->Value(c.dead);
+        record.inDungeon->Value(c.savedInDungeon);
+        Assemble(c.commandInDungeon);
+        EXPECT_DOUBLE_EQ(record.health->Value(), c.health);
+        EXPECT_FALSE(record.dead->Value());
+        EXPECT_EQ(record.inDungeon->Value(), c.inDungeon);
+    }
+}
+
+TEST_F(AssemblyCharacterTest, StandsAtTheSavedPositionPublishedOnceAndLeavesTheBinsWhenItGoes) {
+    Assemble();
+    ASSERT_EQ(Characters().elems.length, 1);
+    Tests::ExpectNear(Characters().elems.data[0]->Position(), Engine::Vector3{0.0f});
+
+    record.lastPosition->SetValue({3.0f, 0.0f, -4.0f});
+    Assemble();
+    ASSERT_EQ(Characters().elems.length, 1) << "a new assembly takes the old character's place";
+    CharacterCore* character = Characters().elems.data[0];
+    Tests::ExpectNear(character->Position(), Engine::Vector3{3.0f, 0.0f, -4.0f});
+    ASSERT_EQ(CameraTargets().elems.length, 1);
+    EXPECT_EQ(CameraTargets().elems.data[0], character);
+    EXPECT_EQ(assembly.Current(), character);
+    EXPECT_EQ(character->stats, &player.stats) << "shared, so upgrades reach the character";
+
+    Engine::Destroy(&character->gameObject());
+    Frame();
+    EXPECT_EQ(Characters().elems.length, 0);
+    EXPECT_EQ(CameraTargets().elems.length, 0) << "the camera never follows a character that is gone";
+}
+
+// Both runners serve the one queue: the first in the frame order takes every command.
+TEST_F(AssemblyCharacterTest, TheRunnerFirstInTheFrameOrderServesTheSharedQueue) {
+    Features::Character::ReviveCharacterSubsystem revive;
+    revive.OnAwake(ctx);
+    Assemble();
+    revive.OnUpdate(vars);
+    EXPECT_EQ(Characters().elems.length, 1);
+    EXPECT_EQ(revive.Current(), nullptr);
+    revive.Dispose();
+}
+
+TEST_F(AssemblyCharacterTest, TheBodyViewIsACapsuleThatTheNextSkinReplaces) {
+    Features::Character::UpdateCharacterViewSubsystem views;
+    views.OnAwake(ctx);
+    EXPECT_THROW(views.Run({}, ctx), std::logic_error) << "no character to dress";
+    Assemble();
+    CharacterCore& character = *Characters().elems.data[0];
+    views.Run({}, ctx);
+    views.Run({}, ctx);
+    Frame();
+    std::vector<Engine::ShapeRenderer*> shapes;
+    character.gameObject().GetComponentsInChildren(shapes);
+    ASSERT_EQ(shapes.size(), 1u) << "the earlier body is gone";
+    EXPECT_EQ(shapes[0]->shape, Engine::ShapeRenderer::Shape::Capsule);
+    EXPECT_EQ(&shapes[0]->gameObject(), character.view.Get());
+    EXPECT_TRUE(character.hasView);
+    views.Dispose();
+}
+
+}  // namespace

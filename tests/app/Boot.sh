@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# A whole boot of the game, twice into one data folder: the first run loads a new game to its end (the
+# character stands in the world, "Game loaded" goes to analytics, the first completed load is marked,
+# the step log runs from "Startup" to "Complete Initialization Process", the save holds the player); the
+# second loads that save and counts as an installation that has loaded before.
+set -uo pipefail
+orvane="$1"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+failures=0
+fail() {
+    echo "FAIL: $1"
+    failures=$((failures + 1))
+}
+count() {  # how many analytics events of that name
+    grep -c "\"name\":\"$1\"" "$dir/data/analytics.jsonl"
+}
+
+cat >"$dir/look.txt" <<'EOF2'
+frames 2
+print character
+expect character: at (0, 0, 0), health 100, body on
+set addDays 1
+print var addDays
+expect addDays = 1
+EOF2
+timeout 120 "$orvane" --headless --seconds 30 --fast --data-dir "$dir/data" --script "$dir/look.txt" \
+    >"$dir/out" 2>&1 </dev/null
+rc=$?
+[ "$rc" -eq 0 ] || fail "first run: exit $rc, not 0"
+grep -qF "Character is not assembled" "$dir/out" && fail "first run: the character was late"
+steps="$(grep -o '\[Debug Timer\] [0-9]* - [^]]*' "$dir/out" | sed 's/.* - //')"
+[ "$(echo "$steps" | head -1)" = "Startup" ] || fail "first run: the step log does not start with Startup"
+[ "$(echo "$steps" | grep -v '^AB Module\|^Create AB Models' | tail -1)" = "Complete Initialization Process" ] ||
+    fail "first run: the step log does not end with Complete Initialization Process"
+[ "$(count "Game loaded")" -eq 1 ] || fail "first run: $(count "Game loaded") Game loaded events"
+[ "$(count "SystemInitializing")" -eq 1 ] || fail "first run: no systems count"
+grep -q '"FirstGameLoadCompleted": *1' "$dir/data/preferences.json" || fail "first run: the first load is not marked"
+grep -qaF "PlayerDataModel" "$dir/data/data" || fail "first run: the save holds no player record"
+[ "$failures" -eq 0 ] || { cat "$dir/out"; exit 1; }
+
+seconds="$(count "BOOT_TIME_SECONDS")"
+timeout 120 "$orvane" --headless --seconds 5 --fast --data-dir "$dir/data" >"$dir/out" 2>&1 </dev/null
+rc=$?
+[ "$rc" -eq 0 ] || fail "second run: exit $rc, not 0"
+[ "$(count "Game loaded")" -eq 2 ] || fail "second run: no Game loaded of its own"
+[ "$(count "BOOT_TIME_SECONDS")" -eq "$seconds" ] || fail "second run: boot seconds sent after a completed load"
+grep -qF "a new game started" "$dir/out" && fail "second run: the save was not loaded"
+[ "$failures" -eq 0 ] || { cat "$dir/out"; exit 1; }
+echo "the game boots to a loaded game, and boots again from its save"
