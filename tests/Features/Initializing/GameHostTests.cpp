@@ -176,7 +176,7 @@ TEST(GameHostTest, EveryBootStepIsSentToAnalyticsInOrderThenTheSystemsCount) {
     EXPECT_EQ(systems[0], expected);
 }
 
-TEST(GameHostTest, ASecondRunLoadsTheSaveAndWritesItBackUnchangedButForThePlayTime) {
+TEST(GameHostTest, ASecondRunLoadsTheSaveAndWritesItBackUnchangedButForTheSession) {
     TempDirectory data;
     const std::string directory = data.Path().string();
     // The first run is a process of its own, as it would be.
@@ -194,14 +194,16 @@ TEST(GameHostTest, ASecondRunLoadsTheSaveAndWritesItBackUnchangedButForThePlayTi
     game.Boot();
     game.RunFrames(10);
     ASSERT_TRUE(game.SaveAndWait());
-    // Only the session's play time has moved on, by the second run's frames.
+    // The second run is a session of its own: only the user record's session figures have moved on.
     const auto tree = [](const std::vector<char>& bytes) { return nlohmann::json::from_msgpack(bytes); };
     nlohmann::json before = tree(first);
     nlohmann::json after = tree(ReadBytes(game.DataFile("data")));
-    auto& playtimeBefore = before["main"]["UserData"]["current_session_playtime"];
-    auto& playtimeAfter = after["main"]["UserData"]["current_session_playtime"];
-    EXPECT_GT(playtimeAfter.get<double>(), playtimeBefore.get<double>());
-    playtimeAfter = playtimeBefore;
+    auto& userBefore = before["main"]["UserData"];
+    auto& userAfter = after["main"]["UserData"];
+    EXPECT_EQ(userAfter["session_cnt"].get<int>(), userBefore["session_cnt"].get<int>() + 1);
+    EXPECT_EQ(userAfter["previous_session_playtime"], userBefore["current_session_playtime"]);
+    EXPECT_GT(userAfter["current_session_playtime"].get<double>(), 0.0);
+    userAfter = userBefore;
     EXPECT_EQ(after, before);
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
 }

@@ -20,10 +20,11 @@ TEST(UserInGame, AMinuteOfPlaySendsASnapshotAndTheSessionTimeIsSaved) {
     std::vector<std::string> snapshots;
     for (const std::string& line : game.AnalyticsLines()) {
         const nlohmann::json event = nlohmann::json::parse(line);
-        if (event.at("name") == "machine_learning")
+        if (event.value("name", "") == "machine_learning")
             snapshots.push_back(event.at("parameters").begin().key());
     }
-    EXPECT_EQ(snapshots, std::vector<std::string>{"user_snapshot_active_state"});
+    // The start-up sends the init event; a minute of play, the snapshot.
+    EXPECT_EQ(snapshots, (std::vector<std::string>{"init_event", "user_snapshot_active_state"}));
 
     ASSERT_TRUE(game.SaveAndWait());
     std::ifstream file(game.DataFile("data"), std::ios::binary);
