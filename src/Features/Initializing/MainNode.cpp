@@ -3,8 +3,14 @@
 #include <iterator>
 
 #include "Features/AB/ABRepository.h"
+#include "Features/Actions/ActionRepository.h"
+#include "Features/BigGoal/BigGoalRepository.h"
+#include "Features/CrimeGoals/CrimeGoalsModel.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
 #include "Features/GameResources/ResourcesRepository.h"
+#include "Features/MiniQuest/MiniQuestsModel.h"
+#include "Features/PlayableResources/PlayableResourceRepository.h"
+#include "Features/Quests/QuestRepository.h"
 #include "Features/Settings/SettingsModel.h"
 #include "Features/StatsigAB/StatSigAbRepository.h"
 
@@ -24,7 +30,7 @@ constexpr RepositoryPlace Order[] = {
     {4, "UserRepository"},
     {5, "GamePropertiesRepository", GameProperties::GamePropertiesDataKey,
      &Create<GameProperties::GamePropertiesRepository>},
-    {6, "ActionRepository"},
+    {6, "ActionRepository", Actions::ActionsDataKey, &Create<Actions::ActionRepository>},
     {7, "BusinessRepository"},
     {8, "CompanionRepository"},
     {9, "EnemySpawnRepository"},
@@ -36,9 +42,10 @@ constexpr RepositoryPlace Order[] = {
     {15, "InventoryRepository"},
     {16, "ResourcesRepository", "ResourceDataModel", &Create<GameResources::ResourcesRepository>},
     {17, "LocationRepository"},
-    {18, "QuestRepository"},
+    {18, "QuestRepository", Quests::QuestsDataKey, &Create<Quests::QuestRepository>},
     {19, "TemporaryLocationRepository"},
-    {20, "PlayableResourceRepository"},
+    {20, "PlayableResourceRepository", PlayableResources::PlayableResourcesDataKey,
+     &Create<PlayableResources::PlayableResourceRepository>},
     {21, "FreshBusinessRepository"},
     {22, "GunSmithRepository"},
     {23, "HouseRepository"},
@@ -46,18 +53,18 @@ constexpr RepositoryPlace Order[] = {
     {25, "SpecialOffersRepository"},
     {26, "StoreRepository"},
     {27, "MountRepository"},
-    {28, "BigGoalRepository"},
+    {28, "BigGoalRepository", BigGoal::BigGoalDataKey, &Create<BigGoal::BigGoalRepository>},
     {29, "RateUsRepository"},
     {30, "SettingsRepository", Settings::SettingsDataKey, &Create<Settings::SettingsRepository>},
     {31, "MailBoxRepository"},
-    {32, "CrimeGoalsRepository"},
+    {32, "CrimeGoalsRepository", "CrimeGoalsData", &Create<CrimeGoals::CrimeGoalsRepository>},
     {33, "HeistRepository"},
     {34, "WorkShopRepository"},
     {35, "LaboratoryRepository"},
     {36, "LaboratoryDungeonRepository"},
     {37, "MansionRepository"},
     {38, "BossesMapRepository"},
-    {39, "MiniQuestsRepository"},
+    {39, "MiniQuestsRepository", "MiniQuestsData", &Create<MiniQuest::MiniQuestsRepository>},
     {40, "CutsceneRepository"},
     {41, "ItemsMergeRepository"},
     {42, "GunStoreRepository"},

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "Core/Repositories/BaseBalance.h"
+#include "Core/Repositories/BaseModel.h"
+#include "Features/PlayableResources/PlayableResourceConfig.h"
+#include "Features/PlayableResources/PlayableResourceDataModel.h"
+
+namespace Orvane::Features::PlayableResources {
+
+class PlayableResourceBalance final : public Core::BaseBalance {};
+
+class PlayableResourceModel final
+    : public Core::BaseModel<PlayableResourceDataModel, PlayableResourceConfig, PlayableResourceBalance> {};
+
+}  // namespace Orvane::Features::PlayableResources
