@@ -27,9 +27,16 @@ void PlayableResourceCreateSubsystem::Run(CreateResourcesCommand, Core::GameCont
     for (ResourceProxyData& placement : *placements) {
         if (placement.resourceCore == nullptr)
             continue;
-        placement.resourceCore->model = repository->Create(placement.key, placement.config);
-        Core::Add(cores, placement.resourceCore);
-        Core::Add(byType, Core::StringHash(placement.config.type), placement.resourceCore);
+        Character::ResourceCore& core = *placement.resourceCore;
+        core.model = repository->Create(placement.key, placement.config);
+        // An object saved broken stays broken until its cooldown has passed: shown whole and hittable
+        // meanwhile, it would break again at once and drop its resources a second time.
+        if (core.Health() <= 0.0) {
+            core.SetHittable(false);
+            core.ShowState(Character::ResourceCore::DestroyedState);
+        }
+        Core::Add(cores, &core);
+        Core::Add(byType, Core::StringHash(placement.config.type), &core);
     }
 }
 
