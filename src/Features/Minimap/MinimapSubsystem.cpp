@@ -5,6 +5,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Features/Minimap/IMapElement.h"
 #include "Features/Minimap/MapElement.h"
+#include "Features/Minimap/MinimapConsoleCommands.h"
 
 namespace Orvane::Features::Minimap {
 
@@ -30,6 +31,7 @@ void MinimapSubsystem::OnAwake(Core::GameContext& ctx) {
     elements = &ctx.GetBin<IMapElement*>();
     markers = &ctx.GetKeyBin<MapElement*>();
     Core::SubOnRemove(*elements, static_cast<Core::IOnBinRemoveElem<IMapElement*>*>(this));
+    AddMinimapConsoleCommands(ctx, *this);
 }
 
 void MinimapSubsystem::OnUpdate(const Core::UpdateVars&) {
@@ -59,6 +61,7 @@ void MinimapSubsystem::OnUpdate(const Core::UpdateVars&) {
 }
 
 void MinimapSubsystem::Dispose() {
+    RemoveMinimapConsoleCommands(*this);
     if (elements != nullptr) {
         Core::UnSubOnRemove(*elements, static_cast<Core::IOnBinRemoveElem<IMapElement*>*>(this));
         Core::Dispose(*elements);

@@ -26,6 +26,7 @@ PlayableResourceModel* PlayableResourceRepository::Create(std::string_view key,
     Owned& owned = owned_.emplace_back(
         Owned{std::make_unique<PlayableResourceConfig>(config), std::make_unique<PlayableResourceModel>()});
     owned.model->Init(&entry, owned.config.get(), balance);
+    owned.model->key = std::string(key);
     publications_.ToKeyBin(*resourceModels, Core::StringHash(key), owned.model.get());
     return owned.model.get();
 }

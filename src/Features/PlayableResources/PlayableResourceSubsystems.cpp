@@ -6,6 +6,7 @@
 #include "Core/FrameLoop/UpdateVars.h"
 #include "Core/Utils/StringHash.h"
 #include "Features/Character/ResourceCore.h"
+#include "Features/PlayableResources/PlayableResourceConsoleCommands.h"
 #include "Features/PlayableResources/PlayableResourceRepository.h"
 
 namespace Orvane::Features::PlayableResources {
@@ -38,6 +39,17 @@ void PlayableResourceCreateSubsystem::Run(CreateResourcesCommand, Core::GameCont
         Core::Add(cores, &core);
         Core::Add(byType, Core::StringHash(placement.config.type), &core);
     }
+}
+
+void PlayableResourceProcessSubsystem::OnAwake(Core::GameContext& ctx) {
+    Subsystem::OnAwake(ctx);
+    AddPlayableResourceConsoleCommands(ctx);
+}
+
+void PlayableResourceProcessSubsystem::Dispose() {
+    if (gameContext != nullptr)
+        RemovePlayableResourceConsoleCommands(*gameContext);
+    Subsystem::Dispose();
 }
 
 void PlayableResourceProcessSubsystem::OnUpdate(const Core::UpdateVars& vars) {

@@ -43,7 +43,10 @@ public:
 class PlayableResourceProcessSubsystem final : public Core::Subsystem<Character::ResourceCore*>,
                                                public Core::IUpdate {
 public:
+    // Also gives the console its destructibles commands, until Dispose.
+    void OnAwake(Core::GameContext& ctx) override;
     void OnUpdate(const Core::UpdateVars& vars) override;
+    void Dispose() override;
 };
 
 }  // namespace Orvane::Features::PlayableResources

@@ -5,6 +5,7 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Utils/StringHash.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
+#include "Features/Quests/QuestConsoleCommands.h"
 #include "Features/Quests/QuestRepository.h"
 
 namespace Orvane::Features::Quests {
@@ -66,6 +67,12 @@ void QuestUpdateConditionSystem::Run(UpdateQuestConditionsCommand, Core::GameCon
 
 void QuestsSubsystem::OnAwake(Core::GameContext& ctx) {
     gameContext = &ctx;
+    AddQuestConsoleCommands(ctx);
+}
+
+void QuestsSubsystem::Dispose() {
+    if (gameContext != nullptr)
+        RemoveQuestConsoleCommands(*gameContext);
 }
 
 void QuestsSubsystem::OnUpdate(const Core::UpdateVars&) {

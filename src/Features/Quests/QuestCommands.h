@@ -64,7 +64,7 @@ public:
 
     void OnAwake(Core::GameContext& ctx) override;
     void OnUpdate(const Core::UpdateVars& vars) override;
-    void Dispose() override {}
+    void Dispose() override;
 };
 
 // Where the quest feature starts the location's action points; the location feature provides them.

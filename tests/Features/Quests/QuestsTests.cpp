@@ -119,6 +119,7 @@ TEST_F(QuestLineTest, ConditionStepsFollowTheirPropertyUpwardsOnly) {
     conditions.OnUpdate({});
     EXPECT_EQ(quest->progress(), 5.0) << "progress never falls";
     conditions.Dispose();
+    quests.Dispose();
     properties.Dispose(ctx);
 }
 
