@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The world's console commands against the real game: target pointers wait far outside the city until
-# there is a character, and go when removed; the destructibles and quest lists start empty.
+# there is a character, and go when removed; the destructibles and quest lists start empty; the Quests
+# window opens and closes.
 set -uo pipefail
 orvane="$1"
 dir="$(mktemp -d)"
@@ -24,6 +25,12 @@ print pointers
 expect pointers: none
 print minimap
 expect minimap: 0 markers
+open Quests
+print view Quests
+expect text Title = "QUESTS"
+tap Close
+print windows
+expect windows (top first): none
 EOF2
 timeout 60 "$orvane" --headless --fast --data-dir "$dir/data" --script "$dir/world.txt" >"$dir/out" 2>&1 </dev/null
 rc=$?

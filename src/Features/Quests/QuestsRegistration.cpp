@@ -1,9 +1,11 @@
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
+#include "Engine/Scene/Templates.h"
 #include "Features/Quests/QuestCommands.h"
 #include "Features/Quests/QuestRepository.h"
 #include "Features/Quests/QuestTriggerCommand.h"
+#include "Features/Quests/QuestsPresenter.h"
 
 namespace Orvane::Features::Quests {
 
@@ -15,6 +17,8 @@ void RegisterQuests() {
     Core::TypeRegistry<Core::Subsystem<>>::Register<QuestUpdateConditionSystem>("QuestUpdateConditionSystem");
     Core::TypeRegistry<Core::Subsystem<>>::Register<QuestTriggerCommandRunner>("QuestTriggerCommandRunner");
     Core::TypeRegistry<Core::Subsystem<>>::Register<QuestsSubsystem>("QuestsSubsystem");
+    Core::TypeRegistry<UI::BasePresenter>::Register<QuestsPresenter>("QuestsPresenter");
+    Engine::Templates::RegisterBuiltIn(QuestsPresenter::WindowTemplate, &BuildQuestsWindow);
 }
 
 }  // namespace Orvane::Features::Quests
