@@ -10,6 +10,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Features/Minimap/IMapElement.h"
 #include "Features/Minimap/MapElement.h"
+#include "Features/Minimap/MinimapView.h"
 
 namespace Orvane::Features::Minimap {
 

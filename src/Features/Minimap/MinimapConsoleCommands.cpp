@@ -12,6 +12,7 @@
 #include "Features/Minimap/IMapElement.h"
 #include "Features/Minimap/MapElement.h"
 #include "Features/Minimap/MinimapSubsystem.h"
+#include "Features/Minimap/MinimapView.h"
 #include "Features/Minimap/TargetPointer.h"
 
 namespace Orvane::Features::Minimap {

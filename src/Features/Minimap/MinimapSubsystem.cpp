@@ -6,6 +6,7 @@
 #include "Features/Minimap/IMapElement.h"
 #include "Features/Minimap/MapElement.h"
 #include "Features/Minimap/MinimapConsoleCommands.h"
+#include "Features/Minimap/MinimapView.h"
 
 namespace Orvane::Features::Minimap {
 

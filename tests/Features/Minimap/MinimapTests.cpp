@@ -21,6 +21,7 @@
 #include "Features/Minimap/MapElementCommands.h"
 #include "Features/Minimap/MinimapConfig.h"
 #include "Features/Minimap/MinimapSubsystem.h"
+#include "Features/Minimap/MinimapView.h"
 #include "Features/Minimap/TargetPointer.h"
 #include "Support/LogCapture.h"
 #include "Support/SceneFixture.h"
@@ -92,6 +93,7 @@ protected:
         ctx.Get<MinimapWorld>()->size = {0.0f, 0.0f, 100.0f, 100.0f};
         hud = Engine::GameObject::Create("Minimap");
         view = &BuildMinimapView(*hud);
+        view->map->SetSizeDelta({640.0f, 640.0f});
         AddMinimapView(ctx, *hud);
         minimap.OnAwake(ctx);
         create.OnAwake(ctx);
