@@ -7,16 +7,20 @@
 
 #include "Core/Context/GameContext.h"
 #include "Core/Utils/StringHash.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/TextLabel.h"
 #include "Features/Actions/ActionRepository.h"
 #include "Features/BigGoal/BigGoalRepository.h"
 #include "Features/CrimeGoals/CrimeGoalsModel.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
 #include "Features/MiniQuest/MiniQuestsModel.h"
 #include "Features/Quests/QuestCommands.h"
+#include "Features/Quests/QuestConditionBar.h"
 #include "Features/Quests/QuestRepository.h"
 #include "Features/Quests/QuestTriggerCommand.h"
 #include "Support/MainSaveTree.h"
 #include "Support/MsgPack.h"
+#include "Support/SceneFixture.h"
 
 namespace Orvane::Features::Quests {
 namespace {
@@ -120,6 +124,37 @@ TEST_F(QuestLineTest, ConditionStepsFollowTheirPropertyUpwardsOnly) {
     EXPECT_EQ(quest->progress(), 5.0) << "progress never falls";
     conditions.Dispose();
     quests.Dispose();
+    properties.Dispose(ctx);
+}
+
+class QuestConditionBarTest : public Tests::SceneTest {};
+
+TEST_F(QuestConditionBarTest, TheBarFollowsOnlyItsLatestPropertyAndStopsWhenItGoes) {
+    Core::GameContext ctx;
+    GameProperties::GamePropertiesRepository properties;
+    Tests::MainSaveTree tree;
+    tree.Build(properties, {});
+    properties.Init(ctx);
+    GameProperties::GamePropertyModel* merges =
+        properties.Get(GameProperties::GamePropertiesVars::MergesCount);
+    GameProperties::GamePropertyModel* levelUps =
+        properties.Get(GameProperties::GamePropertiesVars::ItemLevelUpsCount);
+
+    Engine::GameObject* object = Engine::GameObject::Create("Bar");
+    auto* bar = object->AddComponent<QuestConditionBar>();
+    bar->text = object->AddComponent<Engine::RichText>();
+    merges->SetValue(2);
+    bar->SetData(*merges, 3.0);
+    EXPECT_EQ(bar->text->text(), "2/3");
+    bar->SetData(*levelUps, 5.0);
+    merges->SetValue(3);
+    EXPECT_EQ(bar->text->text(), "0/5") << "the earlier property no longer writes";
+    levelUps->SetValue(4);
+    EXPECT_EQ(bar->text->text(), "4/5");
+
+    Engine::DestroyImmediate(object);
+    levelUps->SetValue(5);  // would write into the destroyed bar
+    EXPECT_EQ(levelUps->data->intValue->onValueChanged.Count(), 0u);
     properties.Dispose(ctx);
 }
 
