@@ -10,6 +10,7 @@
 #include "Core/Utils/FloatExtension.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Clock.h"
+#include "Engine/Console/Console.h"
 #include "Engine/Physics/Physics.h"
 #include "Features/Character/ResourceCore.h"
 #include "Features/PlayableResources/PlayableResourceRepository.h"
@@ -152,6 +153,21 @@ TEST_F(PlayableResourcesTest, ACrateWithoutCooldownIsBackOnTheNextFrame) {
     ASSERT_TRUE(game.Broken());
     game.Frame(Now());
     EXPECT_TRUE(game.Whole());
+}
+
+TEST_F(PlayableResourcesTest, TheConsoleHitsAndListsDestructiblesAndRefusesBrokenOnes) {
+    Launch game({}, Crate(600));
+    game.Frame(Now());
+    Engine::Console& console = Engine::Console::Current();
+    console.Execute("hit destructible crate_1 4");
+    EXPECT_EQ(console.LastPrinted(), "hit crate_1 for 4: whole");
+    console.Execute("hit destructible crate_1 6");
+    EXPECT_TRUE(game.Broken());
+    console.Execute("print destructibles");
+    EXPECT_EQ(console.LastPrinted(), "destructibles: crate_1 broken 0/10 (back in 600 s)");
+    EXPECT_THROW(console.Execute("hit destructible crate_1 1"), Engine::ConsoleError);
+    EXPECT_THROW(console.Execute("hit destructible barrel 1"), Engine::ConsoleError);
+    EXPECT_EQ(game.ctx.GetBin<ResourceDrops::ResourceDropCommand>().elems.length, 1) << "one break, one drop";
 }
 
 }  // namespace
