@@ -237,4 +237,12 @@ bool ConsoleScript::Update(Console& console, int64_t frame, double time) {
     return false;
 }
 
+double ReadNumber(const std::string& word) {
+    double value = 0.0;
+    const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
+    if (ptr != word.data() + word.size() || ec != std::errc{} || !std::isfinite(value))
+        throw ConsoleError(fmt::format("'{}' is no number", Printable(word)));
+    return value;
+}
+
 }  // namespace Orvane::Engine

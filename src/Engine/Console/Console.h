@@ -108,4 +108,7 @@ private:
     std::optional<std::string> failure_;
 };
 
+// A command's number argument: a finite decimal number, else ConsoleError naming the word.
+double ReadNumber(const std::string& word);
+
 }  // namespace Orvane::Engine

@@ -2,10 +2,13 @@
 #include "Features/Initializing/MainNode.h"
 #include <iterator>
 #include "Features/AB/ABRepository.h"
+#include "Features/Actions/ActionRepository.h"
 #include "Features/Ads/AdsRepository.h"
+#include "Features/BigGoal/BigGoalRepository.h"
 #include "Features/BossesMap/BossesMapRepository.h"
 #include "Features/Business/BusinessRepository.h"
 #include "Features/Companions/CompanionRepository.h"
+#include "Features/CrimeGoals/CrimeGoalsModel.h"
 #include "Features/EliteTraining/EliteTrainingRepository.h"
 #include "Features/ExpensiveTraining/ExpensiveTrainingRepository.h"
 #include "Features/FreshBusiness/FreshBusinessRepository.h"
@@ -25,7 +28,10 @@
 #include "Features/LootCase/LootCaseRepository.h"
 #include "Features/MailBox/MailBoxRepository.h"
 #include "Features/Mansion/MansionRepository.h"
+#include "Features/MiniQuest/MiniQuestsModel.h"
 #include "Features/Mounts/MountRepository.h"
+#include "Features/PlayableResources/PlayableResourceRepository.h"
+#include "Features/Quests/QuestRepository.h"
 #include "Features/RateUs/RateUsRepository.h"
 #include "Features/Settings/SettingsModel.h"
 #include "Features/SpecialOffers/SpecialOffersRepository.h"
@@ -51,7 +57,7 @@ constexpr RepositoryPlace Order[] = {
     {4, "UserRepository", User::UserDataKey, &Create<User::UserRepository>},
     {5, "GamePropertiesRepository", GameProperties::GamePropertiesDataKey,
      &Create<GameProperties::GamePropertiesRepository>},
-    {6, "ActionRepository"},
+    {6, "ActionRepository", Actions::ActionsDataKey, &Create<Actions::ActionRepository>},
     {7, "BusinessRepository", Business::BusinessesKey, &Create<Business::BusinessRepository>},
     {8, "CompanionRepository", "CompanionDataModel", &Create<Companions::CompanionRepository>},
     {9, "EnemySpawnRepository"},
@@ -65,9 +71,10 @@ constexpr RepositoryPlace Order[] = {
     {15, "InventoryRepository", Inventory::InventoryDataKey, &Create<Inventory::InventoryRepository>},
     {16, "ResourcesRepository", "ResourceDataModel", &Create<GameResources::ResourcesRepository>},
     {17, "LocationRepository"},
-    {18, "QuestRepository"},
+    {18, "QuestRepository", Quests::QuestsDataKey, &Create<Quests::QuestRepository>},
     {19, "TemporaryLocationRepository"},
-    {20, "PlayableResourceRepository"},
+    {20, "PlayableResourceRepository", PlayableResources::PlayableResourcesDataKey,
+     &Create<PlayableResources::PlayableResourceRepository>},
     {21, "FreshBusinessRepository", FreshBusiness::BusinessDataModelKey,
      &Create<FreshBusiness::FreshBusinessRepository>},
     {22, "GunSmithRepository", GunSmith::GunSmithDataKey, &Create<GunSmith::GunSmithRepository>},
@@ -77,11 +84,11 @@ constexpr RepositoryPlace Order[] = {
      &Create<SpecialOffers::SpecialOffersRepository>},
     {26, "StoreRepository", Store::StoreDataKey, &Create<Store::StoreRepository>},
     {27, "MountRepository", Mounts::MountDataKey, &Create<Mounts::MountRepository>},
-    {28, "BigGoalRepository"},
+    {28, "BigGoalRepository", BigGoal::BigGoalDataKey, &Create<BigGoal::BigGoalRepository>},
     {29, "RateUsRepository", RateUs::RateUsDataKey, &Create<RateUs::RateUsRepository>},
     {30, "SettingsRepository", Settings::SettingsDataKey, &Create<Settings::SettingsRepository>},
     {31, "MailBoxRepository", MailBox::MailBoxDataKey, &Create<MailBox::MailBoxRepository>},
-    {32, "CrimeGoalsRepository"},
+    {32, "CrimeGoalsRepository", "CrimeGoalsData", &Create<CrimeGoals::CrimeGoalsRepository>},
     {33, "HeistRepository", Heist::HeistDataKey, &Create<Heist::HeistRepository>},
     {34, "WorkShopRepository", Workshop::WorkshopDataKey, &Create<Workshop::WorkShopRepository>},
     {35, "LaboratoryRepository", Laboratory::LaboratoryDataKey, &Create<Laboratory::LaboratoryRepository>},
@@ -89,7 +96,7 @@ constexpr RepositoryPlace Order[] = {
      &Create<LaboratoryDungeon::LaboratoryDungeonRepository>},
     {37, "MansionRepository", Mansion::MansionDataKey, &Create<Mansion::MansionRepository>},
     {38, "BossesMapRepository", BossesMap::BossesMapDataKey, &Create<BossesMap::BossesMapRepository>},
-    {39, "MiniQuestsRepository"},
+    {39, "MiniQuestsRepository", "MiniQuestsData", &Create<MiniQuest::MiniQuestsRepository>},
     {40, "CutsceneRepository"},
     {41, "ItemsMergeRepository", ItemsMerge::ItemsMergeDataKey, &Create<ItemsMerge::ItemsMergeRepository>},
     {42, "GunStoreRepository", GunStore::GunStoreDataKey, &Create<GunStore::GunStoreRepository>},

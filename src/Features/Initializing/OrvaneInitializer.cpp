@@ -13,6 +13,7 @@
 #include "Engine/Tasks/Awaiters.h"
 #include "Features/Ads/AdsInitializeCommand.h"
 #include "Features/Analytics/AnalyticsCommand.h"
+#include "Features/BigGoal/BigGoalRepository.h"
 #include "Features/Birds/BirdTriggerCommands.h"
 #include "Features/BossesMap/BossCoreSetupCommand.h"
 #include "Features/Business/CreateBusinessesCommand.h"
@@ -44,6 +45,8 @@
 #include "Features/Mounts/MountsInitializeCommand.h"
 #include "Features/Notifications/CreateGameNotificationsCommand.h"
 #include "Features/Notifications/Push/PushNotifications.h"
+#include "Features/PlayableResources/PlayableResourceSubsystems.h"
+#include "Features/Quests/QuestCommands.h"
 #include "Features/Simulation/BuildSimulationCacheCommand.h"
 #include "Features/Sounds/SoundCommands.h"
 #include "Features/SpecialOffers/CreateSpecialOffersCommand.h"
@@ -59,6 +62,7 @@ void OrvaneInitializer::QueueStartupCommands(Core::GameContext& context) {
     Core::Execute(context, User::UserSessionUpdateCommand{});
     Core::Execute(context, Character::AssemblyCharacterCommand{{}, false});
     Core::Execute(context, Character::UpdateCharacterViewCommand{});
+    Core::Execute(context, PlayableResources::CreateResourcesCommand{});
     Core::Execute(context, Business::CreateBusinessesCommand{});
     Core::Execute(context, Gates::CreateGatesCommand{});
     Core::Execute(context, FreshBusiness::FreshBusinessCommand{});
@@ -67,6 +71,8 @@ void OrvaneInitializer::QueueStartupCommands(Core::GameContext& context) {
     Core::Execute(context, Training::CreateTrainingCommand{});
     Core::Execute(context, EliteTraining::ELiteTrainingCreateCommand{});
     Core::Execute(context, ExpensiveTraining::CreateExpensiveTrainingCommand{});
+    Core::Execute(context, Quests::CreateQuestCommand{});
+    Core::Execute(context, Quests::QuestUpdateStateCommand{});
     Core::Execute(context, Cars::CarCreateCommand{});
     Core::Execute(context, Training::InitializeUpgradesCommand{});
     Core::Execute(context, ExpensiveTraining::ExpensiveTrainingInitializeCommand{});
@@ -76,6 +82,7 @@ void OrvaneInitializer::QueueStartupCommands(Core::GameContext& context) {
     Core::Execute(context, Mounts::MountGarageInitCommand{});
     Core::Execute(context, Notifications::CreateGameNotificationsCommand{});
     Core::Execute(context, Ads::AdsInitializeCommand{});
+    Core::Execute(context, BigGoal::BigGoalCommand{});
     Core::Execute(context, SpecialOffers::CreateSpecialOffersCommand{});
     Core::Execute(context, Notifications::Push::CreateNotificationsGroupsAndChannelsCommand{});
     Core::Execute(context, Notifications::Push::CreateNotificationsCommand{{}, "NORMAL_PUSH", 4});

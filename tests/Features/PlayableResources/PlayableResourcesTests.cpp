@@ -1,0 +1,174 @@
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "Core/Commands/Command.h"
+#include "Core/Context/GameContext.h"
+#include "Core/FrameLoop/UpdateVars.h"
+#include "Core/Utils/FloatExtension.h"
+#include "Core/Utils/StringHash.h"
+#include "Engine/Clock.h"
+#include "Engine/Console/Console.h"
+#include "Engine/Physics/Physics.h"
+#include "Features/Character/ResourceCore.h"
+#include "Features/PlayableResources/PlayableResourceRepository.h"
+#include "Features/PlayableResources/PlayableResourceSubsystems.h"
+#include "Features/Quests/QuestTriggerCommand.h"
+#include "Features/ResourceDrops/ResourceDropSubsystems.h"
+#include "Support/MainSaveTree.h"
+#include "Support/SceneFixture.h"
+
+namespace Orvane::Features::PlayableResources {
+namespace {
+
+using Character::ResourceCore;
+
+PlayableResourceConfig Crate(int64_t cooldown) {
+    return {"crate", "Crate", cooldown, 10.0, {GameResources::ResourceData("Wood", 3.0)}};
+}
+
+// One launch of the game as far as destructibles go: the save read into a fresh tree, the location's
+// one crate created from its placement, and the respawn step run frame by frame.
+class Launch {
+public:
+    Launch(const std::vector<uint8_t>& saved, const PlayableResourceConfig& config) {
+        tree.Build(repository, saved);
+        repository.Init(ctx);
+        creator.OnAwake(ctx);
+        respawn.OnAwake(ctx);
+        crate = ResourceCore::Create("Crate");
+        ctx.Get<LocationResources>()->resources.push_back({crate, config, "crate_1"});
+        Core::Execute(ctx, CreateResourcesCommand{});
+        creator.OnUpdate({});
+    }
+    ~Launch() {
+        creator.Dispose();
+        respawn.Dispose();
+        repository.Dispose(ctx);
+    }
+
+    void Frame(int64_t totalSeconds) {
+        Core::UpdateVars vars;
+        vars.totalSeconds = totalSeconds;
+        respawn.OnUpdate(vars);
+    }
+    void Break() {
+        crate->Health(0.0);
+        crate->ApplyDamage(ctx);
+    }
+    bool Whole() const {
+        return crate->Health() > 0.0 && crate->Hittable() && crate->ViewState() == ResourceCore::WholeState;
+    }
+    bool Broken() const {
+        return crate->Health() <= 0.0 && !crate->Hittable() &&
+               crate->ViewState() == ResourceCore::DestroyedState;
+    }
+
+    Core::GameContext ctx;
+    PlayableResourceRepository repository;
+    Tests::MainSaveTree tree;
+    PlayableResourceCreateSubsystem creator;
+    PlayableResourceProcessSubsystem respawn;
+    ResourceCore* crate = nullptr;
+};
+
+class PlayableResourcesTest : public Tests::SceneTest {
+protected:
+    void SetUp() override { previous_ = Engine::Clock::SetUtc(&utc_); }
+    void TearDown() override {
+        Engine::Clock::SetUtc(previous_);
+        SceneTest::TearDown();
+    }
+    int64_t Now() const { return Core::FloatExtension::TotalSeconds(utc_.UtcNow()); }
+
+    Engine::ManualUtcClock utc_{Engine::DateTime::FromCivil(2026, 3, 1, 9, 0, 0)};
+    const Engine::IUtcClock* previous_ = nullptr;
+};
+
+TEST_F(PlayableResourcesTest, ABrokenCrateComesBackAfterItsCooldownAcrossARestart) {
+    std::vector<uint8_t> saved;
+    int64_t brokeAt = 0;
+    {
+        Launch first({}, Crate(600));
+        EXPECT_TRUE(first.Broken()) << "never broken: health 0 until its first frame";
+        first.Frame(Now());
+        ASSERT_TRUE(first.Whole());
+        EXPECT_EQ(first.crate->Health(), 10.0);
+
+        first.crate->Health(4.0);
+        first.crate->ApplyDamage(first.ctx);
+        EXPECT_TRUE(first.Whole()) << "a hit that leaves health breaks nothing";
+        EXPECT_EQ(first.ctx.GetBin<ResourceDrops::ResourceDropCommand>().elems.length, 0);
+
+        utc_.AdvanceSeconds(30);
+        brokeAt = Now();
+        first.Break();
+        EXPECT_TRUE(first.Broken());
+        EXPECT_EQ(first.crate->model->data->destroyedTime->Value(), brokeAt);
+        const auto& drops = first.ctx.GetBin<ResourceDrops::ResourceDropCommand>().elems;
+        ASSERT_EQ(drops.length, 1);
+        EXPECT_FALSE(drops.data[0].instantly);
+        ASSERT_EQ(drops.data[0].drop->length, 1);
+        EXPECT_EQ(drops.data[0].drop->data[0]->Key(), "Wood");
+        EXPECT_EQ(drops.data[0].drop->data[0]->Amount(), 3.0);
+        const auto& triggers = first.ctx.GetBin<Quests::QuestTriggerCommand>().elems;
+        ASSERT_EQ(triggers.length, 1);
+        EXPECT_EQ(triggers.data[0].questTrigger, Core::StringHash("Crate"));
+        EXPECT_EQ(triggers.data[0].progress, 1.0);
+
+        first.Frame(brokeAt + 599);
+        EXPECT_TRUE(first.Broken());
+        saved = first.tree.Save();
+    }
+
+    Launch second(saved, Crate(600));
+    EXPECT_TRUE(second.Broken()) << "saved broken, it must not come back whole and hittable at once";
+    second.Frame(brokeAt + 599);
+    EXPECT_TRUE(second.Broken());
+    second.Frame(brokeAt + 600);
+    EXPECT_TRUE(second.Whole());
+    EXPECT_EQ(second.crate->Health(), 10.0);
+}
+
+TEST_F(PlayableResourcesTest, PartialDamageSurvivesARestart) {
+    std::vector<uint8_t> saved;
+    {
+        Launch first({}, Crate(600));
+        first.Frame(Now());
+        first.crate->Health(5.0);
+        saved = first.tree.Save();
+    }
+    Launch second(saved, Crate(600));
+    second.Frame(Now() + 10'000);
+    EXPECT_TRUE(second.Whole());
+    EXPECT_EQ(second.crate->Health(), 5.0);
+}
+
+TEST_F(PlayableResourcesTest, ACrateWithoutCooldownIsBackOnTheNextFrame) {
+    Launch game({}, Crate(0));
+    game.Frame(Now());
+    game.Break();
+    ASSERT_TRUE(game.Broken());
+    game.Frame(Now());
+    EXPECT_TRUE(game.Whole());
+}
+
+TEST_F(PlayableResourcesTest, TheConsoleHitsAndListsDestructiblesAndRefusesBrokenOnes) {
+    Launch game({}, Crate(600));
+    game.Frame(Now());
+    Engine::Console& console = Engine::Console::Current();
+    console.Execute("hit destructible crate_1 4");
+    EXPECT_EQ(console.LastPrinted(), "hit crate_1 for 4: whole");
+    console.Execute("hit destructible crate_1 6");
+    EXPECT_TRUE(game.Broken());
+    console.Execute("print destructibles");
+    EXPECT_EQ(console.LastPrinted(), "destructibles: crate_1 broken 0/10 (back in 600 s)");
+    EXPECT_THROW(console.Execute("hit destructible crate_1 1"), Engine::ConsoleError);
+    EXPECT_THROW(console.Execute("hit destructible barrel 1"), Engine::ConsoleError);
+    EXPECT_EQ(game.ctx.GetBin<ResourceDrops::ResourceDropCommand>().elems.length, 1) << "one break, one drop";
+}
+
+}  // namespace
+}  // namespace Orvane::Features::PlayableResources
