@@ -37,12 +37,6 @@ namespace Looks = UI::WindowLooks;
 
 namespace {
 
-void PlayCloseSound(Core::GameContext& ctx) {
-    Sounds::PlaySoundCommand sound;
-    sound.key = "UI_Close";
-    Core::Execute(ctx, sound);
-}
-
 // Every button of the role gets `action` as its one listener.
 template <class Action>
 void SetButtons(StatefulComponent& c, ButtonRole role, Action action) {
@@ -93,7 +87,7 @@ void BindLanguage(Core::GameContext& ctx, StatefulComponent& window, SettingsMod
     dropdown->RefreshShownValue();
     Core::GameContext* c = &ctx;
     dropdown->onValueChanged.AddListener([c, &model](int32_t index) {
-        PlayCloseSound(*c);
+        UI::UIExtensions::PlayCloseSound(*c);
         model.SetLocale(index);
     });
 }
@@ -108,7 +102,7 @@ void SettingsPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     Core::GameContext* c = &context;
     UI::UIExtensions::BindCloseButtons(*this, context);
     SetButtons(window, ButtonRole::Restore, [c] {
-        PlayCloseSound(*c);
+        UI::UIExtensions::PlayCloseSound(*c);
         // The store has nothing to restore from yet: the request ends here and the note shows regardless.
         UI::UIExtensions::Open(*c, RestoredPresenter::WindowKey);
     });
@@ -128,7 +122,7 @@ void SettingsPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
                 view->SetState(on ? StateRole::Active : StateRole::Inactive);
         });
         SetButtons(*component, ButtonRole::ItemAction, [c, model, flip = entry.flip] {
-            PlayCloseSound(*c);
+            UI::UIExtensions::PlayCloseSound(*c);
             (model->*flip)();
         });
     }
@@ -141,7 +135,7 @@ bool SettingsPresenter::Unstick(Core::GameContext& context) {
     const Character::CharacterCore& character = *characters.elems.data[0];
     if (Engine::Time::time() - character.lastAttack < QuietSeconds)
         return false;
-    PlayCloseSound(context);
+    UI::UIExtensions::PlayCloseSound(context);
     if (UI::UIModule* module = context.Find<UI::UIModule>())
         module->Close(*this, context);
     return true;
@@ -154,36 +148,11 @@ void RestoredPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
 
 namespace {
 
-Engine::RichText& Label(Engine::Transform& parent, const char* name, const char* text, float fontSize,
-                        const Engine::Color& color, bool centred) {
-    Engine::GameObject* label = Engine::GameObject::Create(name, &parent);
-    auto* caption = label->AddComponent<Engine::RichText>();
-    caption->SetText(text);
-    Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
-    Style(*caption, fontSize, color, centred);
-    return *caption;
-}
-
 Engine::Transform* Panel(StatefulUI::ViewBuilder& view, Engine::Vector2 size, const char* title) {
-    Engine::GameObject& dim = view.Panel("Dim");
-    Place(dim, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
-    Fill(dim, Looks::Dim);
-    Engine::GameObject& panel = view.Panel("Panel");
-    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
-    Fill(panel, Looks::Panel);
-    Engine::RichText& header = Label(panel.transform(), "Header", title, 52.0f, Looks::Accent, true);
+    Engine::Transform* panel = UI::DimmedPanel(view, size);
+    Engine::TextLabel& header = UI::Label(*panel, title, 52.0f, Looks::Accent);
     Place(header.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, 80.0f}, {0.0f, -60.0f});
-    return &panel.transform();
-}
-
-Engine::Button& WideButton(StatefulUI::ViewBuilder& view, ButtonRole role, const char* name,
-                           Engine::Transform* panel, const char* caption, Engine::Vector2 position,
-                           const Engine::Color& color) {
-    Engine::Button& button = view.Button(role, name, panel);
-    Place(button.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {300.0f, 84.0f}, position);
-    button.targetGraphic = &Fill(button.gameObject(), color);
-    Label(button.transform(), "Label", caption, 36.0f, Looks::TextDark, true);
-    return button;
+    return panel;
 }
 
 }  // namespace
@@ -206,8 +175,7 @@ void BuildSettingsWindow(Engine::GameObject& root) {
         Place(row.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-80.0f, 96.0f}, {0.0f, y});
         Fill(row.gameObject(), Looks::Row);
         StatefulUI::ViewBuilder rowView(row);
-        Engine::RichText& caption =
-            Label(row.transform(), "Caption", entry.caption, 34.0f, Looks::Text, false);
+        Engine::TextLabel& caption = UI::Label(row.transform(), entry.caption, 34.0f, Looks::Text, false);
         Place(caption.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-200.0f, 0.0f}, {-80.0f, 0.0f});
         Engine::Button& button = rowView.Button(ButtonRole::ItemAction, "Switch");
         Place(button.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {150.0f, 70.0f}, {-95.0f, 0.0f});
@@ -215,10 +183,10 @@ void BuildSettingsWindow(Engine::GameObject& root) {
         Engine::GameObject& on = rowView.Panel("On", &button.transform());
         Place(on, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
         Fill(on, Looks::Accent);
-        Label(on.transform(), "Label", "ON", 30.0f, Looks::TextDark, true);
+        UI::Label(on.transform(), "ON", 30.0f, Looks::TextDark, true);
         Engine::GameObject& off = rowView.Panel("Off", &button.transform());
         Place(off, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
-        Label(off.transform(), "Label", "OFF", 30.0f, Looks::Text, true);
+        UI::Label(off.transform(), "OFF", 30.0f, Looks::Text, true);
         UI::ShowIn(rowView, StateRole::Active, StateRole::Inactive, on);
         UI::ShowIn(rowView, StateRole::Inactive, StateRole::Active, off);
         y -= 112.0f;
@@ -227,11 +195,11 @@ void BuildSettingsWindow(Engine::GameObject& root) {
     Engine::RichDropdown& language = view.Dropdown(DropdownRole::Language, "Language", panel);
     Place(language.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {500.0f, 84.0f}, {0.0f, y - 10.0f});
     language.targetGraphic = &Fill(language.gameObject(), Looks::Row);
-    language.captionText = &Label(language.transform(), "Caption", "", 34.0f, Looks::Text, true);
+    language.captionText = &UI::Label(language.transform(), "", 34.0f, Looks::Text, true);
 
-    WideButton(view, ButtonRole::Restore, "Restore", panel, "RESTORE", {-170.0f, 190.0f}, Looks::Accent);
-    WideButton(view, ButtonRole::Restock, "Unstick", panel, "UNSTICK", {170.0f, 190.0f}, Looks::Accent);
-    WideButton(view, ButtonRole::Close, "Close", panel, "CLOSE", {0.0f, 70.0f}, Looks::Close);
+    UI::WideButton(view, ButtonRole::Restore, "Restore", panel, "RESTORE", {-170.0f, 190.0f}, Looks::Accent);
+    UI::WideButton(view, ButtonRole::Restock, "Unstick", panel, "UNSTICK", {170.0f, 190.0f}, Looks::Accent);
+    UI::WideButton(view, ButtonRole::Close, "Close", panel, "CLOSE", {0.0f, 70.0f}, Looks::Close);
 }
 
 void BuildRestoredWindow(Engine::GameObject& root) {

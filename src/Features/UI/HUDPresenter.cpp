@@ -45,14 +45,8 @@ namespace Badge = Notifications::Keys;
 
 namespace {
 
-void PlayCloseSound(Core::GameContext& ctx) {
-    Sounds::PlaySoundCommand sound;
-    sound.key = "UI_Close";
-    Core::Execute(ctx, sound);
-}
-
 void OpenWithSound(Core::GameContext& ctx, const char* key) {
-    PlayCloseSound(ctx);
+    UIExtensions::PlayCloseSound(ctx);
     UIExtensions::Open(ctx, key);
 }
 
@@ -142,6 +136,8 @@ void HUDPresenter::Bind(Core::GameContext& context, UIView& root) {
 void HUDPresenter::Dispose() {
     BasePresenter::Dispose();
     actions_.Unbind();
+    if (ctx != nullptr)
+        Core::Dispose(ctx->GetBin<HUDAction*>());
     if (questWidget)
         questWidget->Unbind();
 }
@@ -261,16 +257,6 @@ void HUDPresenter::BindCurrencies(Core::GameContext& ctx, StatefulComponent& dis
 
 namespace {
 
-Engine::RichText& Caption(Engine::Transform& parent, const char* text, float fontSize,
-                          const Engine::Color& color) {
-    Engine::GameObject* label = Engine::GameObject::Create("Label", &parent);
-    auto* caption = label->AddComponent<Engine::RichText>();
-    caption->SetText(text);
-    Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
-    Style(*caption, fontSize, color, true);
-    return *caption;
-}
-
 // A marker nested in an element: a dot shown in Active, hidden in Inactive; off until its badge speaks.
 void Marker(StatefulUI::ViewBuilder& element, InnerComponentRole role, const char* name,
             Engine::Vector2 corner) {
@@ -310,7 +296,7 @@ Engine::Button& TileButton(StatefulUI::ViewBuilder& owner, ButtonRole role, Tile
     Engine::Button& button = owner.Button(role, "Button", &tile.body.transform());
     Place(button.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
     button.targetGraphic = &Fill(button.gameObject(), color);
-    Caption(button.transform(), caption, 26.0f, Looks::Text);
+    Label(button.transform(), caption, 26.0f, Looks::Text);
     return button;
 }
 
@@ -321,7 +307,7 @@ void SpecialOfferWidget(StatefulUI::ViewBuilder& display) {
     Tile offer = Element(display, InnerComponentRole::SpecialOffer, "SpecialOffer", {1.0f, 0.5f},
                          {320.0f, 200.0f}, {-180.0f, 220.0f});
     Engine::Button& button = TileButton(offer.view, ButtonRole::ItemAction, offer, "", Looks::Panel);
-    Engine::RichText& title = Caption(button.transform(), "OFFER", 28.0f, Looks::Accent);
+    Engine::TextLabel& title = Label(button.transform(), "OFFER", 28.0f, Looks::Accent);
     Place(title.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 40.0f}, {0.0f, -24.0f});
     const struct {
         InnerComponentRole role;
@@ -390,12 +376,12 @@ void MiniQuestWidget(StatefulUI::ViewBuilder& display) {
     Engine::Button& claim = mini.view.Button(ButtonRole::Claim, "Claim", &mini.body.transform());
     Place(claim.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {100.0f, 70.0f}, {-60.0f, 0.0f});
     claim.targetGraphic = &Fill(claim.gameObject(), Looks::Accent);
-    Caption(claim.transform(), "CLAIM", 24.0f, Looks::TextDark);
+    Label(claim.transform(), "CLAIM", 24.0f, Looks::TextDark);
     ShowIn(mini.view, StateRole::CanCollect, StateRole::Active, claim.gameObject());
     Tile settings = Element(mini.view, InnerComponentRole::Settings, "Settings", {0.0f, 1.0f}, {40.0f, 40.0f},
                             {20.0f, -20.0f}, &mini.body.transform());
     Fill(settings.body, Looks::Accent);
-    Caption(settings.body.transform(), "i", 26.0f, Looks::TextDark);
+    Label(settings.body.transform(), "i", 26.0f, Looks::TextDark);
     // Hidden until the game has a mini quest.
     mini.body.SetActive(false);
 }
@@ -432,11 +418,11 @@ void BuildHUDWindow(Engine::GameObject& root) {
     Engine::Button& wallet = display.Button(ButtonRole::Wallet, "Wallet");
     Place(wallet.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {70.0f, 70.0f}, {790.0f, -60.0f});
     wallet.targetGraphic = &Fill(wallet.gameObject(), Looks::Accent);
-    Caption(wallet.transform(), "+", 44.0f, Looks::TextDark);
+    Label(wallet.transform(), "+", 44.0f, Looks::TextDark);
     Engine::Button& settings = display.Button(ButtonRole::Settings, "Settings");
     Place(settings.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {90.0f, 90.0f}, {-60.0f, -60.0f});
     settings.targetGraphic = &Fill(settings.gameObject(), Looks::Row);
-    Caption(settings.transform(), "SET", 24.0f, Looks::Text);
+    Label(settings.transform(), "SET", 24.0f, Looks::Text);
 
     // The minimap under the settings button; its view is the minimap feature's.
     Engine::GameObject& minimap = display.Object(ObjectRole::Minimap, "Minimap");
@@ -474,13 +460,13 @@ void BuildHUDWindow(Engine::GameObject& root) {
     Tile mansion =
         Element(display, InnerComponentRole::Mansion, "Mansion", {0.0f, 1.0f}, TileSize, {260.0f, -200.0f});
     Fill(mansion.body, Looks::Row);
-    Caption(mansion.body.transform(), "MANSION", 26.0f, Looks::Text);
+    Label(mansion.body.transform(), "MANSION", 26.0f, Looks::Text);
 
     // The laboratory, the display's own button.
     Engine::Button& laboratory = display.Button(ButtonRole::ItemAction, "Laboratory");
     Place(laboratory.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {150.0f, 90.0f}, {-95.0f, -480.0f});
     laboratory.targetGraphic = &Fill(laboratory.gameObject(), Looks::Row);
-    Caption(laboratory.transform(), "LABORATORY", 22.0f, Looks::Text);
+    Label(laboratory.transform(), "LABORATORY", 22.0f, Looks::Text);
 
     SpecialOfferWidget(display);
     QuestWidgetPanel(display);

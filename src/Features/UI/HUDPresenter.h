@@ -34,7 +34,8 @@ public:
     std::unique_ptr<IHUDQuestWidget> questWidget;
 
     void Bind(Core::GameContext& context, UIView& root) override;
-    // The base disposal, then the action slots and the quest widget stop listening.
+    // The base disposal, then the action bin is emptied of its actions and listeners and the quest
+    // widget stops listening.
     void Dispose() override;
 
     // Opens the inventory when the gun smith is unlocked, else explains why not; uses only the context,
