@@ -151,7 +151,7 @@ namespace {
 Engine::Transform* Panel(StatefulUI::ViewBuilder& view, Engine::Vector2 size, const char* title) {
     Engine::Transform* panel = UI::DimmedPanel(view, size);
     Engine::TextLabel& header = UI::Label(*panel, title, 52.0f, Looks::Accent);
-    Place(header.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, 80.0f}, {0.0f, -60.0f});
+    Place(header.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, 60.0f}, {0.0f, -45.0f});
     return panel;
 }
 
@@ -159,7 +159,7 @@ Engine::Transform* Panel(StatefulUI::ViewBuilder& view, Engine::Vector2 size, co
 
 void BuildSettingsWindow(Engine::GameObject& root) {
     StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
-    Engine::Transform* panel = Panel(view, {820.0f, 1000.0f}, "SETTINGS");
+    Engine::Transform* panel = Panel(view, {760.0f, 680.0f}, "SETTINGS");
 
     const struct {
         InnerComponentRole role;
@@ -169,16 +169,16 @@ void BuildSettingsWindow(Engine::GameObject& root) {
                     {InnerComponentRole::Music, "Music", "MUSIC"},
                     {InnerComponentRole::Haptic, "Haptic", "VIBRATION"},
                     {InnerComponentRole::Quality, "Quality", "HIGH QUALITY"}};
-    float y = -170.0f;
+    float y = -115.0f;
     for (const auto& entry : switches) {
         StatefulComponent& row = view.Inner(entry.role, entry.name, panel);
-        Place(row.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-80.0f, 96.0f}, {0.0f, y});
+        Place(row.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-80.0f, 64.0f}, {0.0f, y});
         Fill(row.gameObject(), Looks::Row);
         StatefulUI::ViewBuilder rowView(row);
         Engine::TextLabel& caption = UI::Label(row.transform(), entry.caption, 34.0f, Looks::Text, false);
         Place(caption.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-200.0f, 0.0f}, {-80.0f, 0.0f});
         Engine::Button& button = rowView.Button(ButtonRole::ItemAction, "Switch");
-        Place(button.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {150.0f, 70.0f}, {-95.0f, 0.0f});
+        Place(button.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {140.0f, 52.0f}, {-90.0f, 0.0f});
         button.targetGraphic = &Fill(button.gameObject(), Looks::RowInactive);
         Engine::GameObject& on = rowView.Panel("On", &button.transform());
         Place(on, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
@@ -189,17 +189,17 @@ void BuildSettingsWindow(Engine::GameObject& root) {
         UI::Label(off.transform(), "OFF", 30.0f, Looks::Text, true);
         UI::ShowIn(rowView, StateRole::Active, StateRole::Inactive, on);
         UI::ShowIn(rowView, StateRole::Inactive, StateRole::Active, off);
-        y -= 112.0f;
+        y -= 74.0f;
     }
 
     Engine::RichDropdown& language = view.Dropdown(DropdownRole::Language, "Language", panel);
-    Place(language.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {500.0f, 84.0f}, {0.0f, y - 10.0f});
+    Place(language.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {500.0f, 64.0f}, {0.0f, y - 10.0f});
     language.targetGraphic = &Fill(language.gameObject(), Looks::Row);
     language.captionText = &UI::Label(language.transform(), "", 34.0f, Looks::Text, true);
 
-    UI::WideButton(view, ButtonRole::Restore, "Restore", panel, "RESTORE", {-170.0f, 190.0f}, Looks::Accent);
-    UI::WideButton(view, ButtonRole::Restock, "Unstick", panel, "UNSTICK", {170.0f, 190.0f}, Looks::Accent);
-    UI::WideButton(view, ButtonRole::Close, "Close", panel, "CLOSE", {0.0f, 70.0f}, Looks::Close);
+    UI::WideButton(view, ButtonRole::Restore, "Restore", panel, "RESTORE", {-170.0f, 140.0f}, Looks::Accent);
+    UI::WideButton(view, ButtonRole::Restock, "Unstick", panel, "UNSTICK", {170.0f, 140.0f}, Looks::Accent);
+    UI::WideButton(view, ButtonRole::Close, "Close", panel, "CLOSE", {0.0f, 50.0f}, Looks::Close);
 }
 
 void BuildRestoredWindow(Engine::GameObject& root) {

@@ -300,12 +300,13 @@ Engine::Button& TileButton(StatefulUI::ViewBuilder& owner, ButtonRole role, Tile
     return button;
 }
 
-constexpr Engine::Vector2 TileSize{150.0f, 110.0f};
+constexpr Engine::Vector2 DesignSize{1280.0f, 720.0f};
+constexpr Engine::Vector2 TileSize{130.0f, 84.0f};
 constexpr Engine::Vector2 TopRightCorner{1.0f, 1.0f};
 
 void SpecialOfferWidget(StatefulUI::ViewBuilder& display) {
-    Tile offer = Element(display, InnerComponentRole::SpecialOffer, "SpecialOffer", {1.0f, 0.5f},
-                         {320.0f, 200.0f}, {-180.0f, 220.0f});
+    Tile offer = Element(display, InnerComponentRole::SpecialOffer, "SpecialOffer", {1.0f, 1.0f},
+                         {280.0f, 160.0f}, {-160.0f, -490.0f});
     Engine::Button& button = TileButton(offer.view, ButtonRole::ItemAction, offer, "", Looks::Panel);
     Engine::TextLabel& title = Label(button.transform(), "OFFER", 28.0f, Looks::Accent);
     Place(title.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 40.0f}, {0.0f, -24.0f});
@@ -313,12 +314,12 @@ void SpecialOfferWidget(StatefulUI::ViewBuilder& display) {
         InnerComponentRole role;
         const char* name;
         float x;
-    } rewards[] = {{InnerComponentRole::Weapon, "Weapon", -100.0f},
+    } rewards[] = {{InnerComponentRole::Weapon, "Weapon", -84.0f},
                    {InnerComponentRole::Armor, "Armor", 0.0f},
-                   {InnerComponentRole::Resource, "Resource", 100.0f}};
+                   {InnerComponentRole::Resource, "Resource", 84.0f}};
     for (const auto& reward : rewards) {
         StatefulComponent& item = offer.view.Inner(reward.role, reward.name, &offer.body.transform());
-        Place(item.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {84.0f, 84.0f}, {reward.x, 0.0f});
+        Place(item.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {72.0f, 72.0f}, {reward.x, -6.0f});
         StatefulUI::ViewBuilder itemView(item);
         Engine::Image& background = itemView.Image(ImageRole::Background, "Background");
         Place(background.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
@@ -335,35 +336,35 @@ void SpecialOfferWidget(StatefulUI::ViewBuilder& display) {
 }
 
 void QuestWidgetPanel(StatefulUI::ViewBuilder& display) {
-    Tile quest = Element(display, InnerComponentRole::QuestWidget, "QuestWidget", {0.0f, 0.5f},
-                         {460.0f, 210.0f}, {250.0f, 420.0f});
+    Tile quest = Element(display, InnerComponentRole::QuestWidget, "QuestWidget", {0.0f, 1.0f},
+                         {420.0f, 140.0f}, {230.0f, -535.0f});
     Fill(quest.body, Looks::Panel);
     Engine::Image& icon = quest.view.Image(ImageRole::Icon, "Icon", {}, &quest.body.transform());
-    Place(icon.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {80.0f, 80.0f}, {56.0f, -56.0f});
+    Place(icon.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {64.0f, 64.0f}, {46.0f, -46.0f});
     Engine::RichText& title = quest.view.Text(TextRole::Title, "Title", {}, &quest.body.transform());
-    Place(title.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-120.0f, 50.0f}, {50.0f, -36.0f});
+    Place(title.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-100.0f, 40.0f}, {50.0f, -28.0f});
     Style(title, 30.0f, Looks::Accent, false);
     Engine::RichText& description =
         quest.view.Text(TextRole::Description, "Description", {}, &quest.body.transform());
-    Place(description.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-120.0f, 60.0f}, {50.0f, -90.0f});
+    Place(description.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-100.0f, 44.0f}, {50.0f, -70.0f});
     Style(description, 24.0f, Looks::Text, false);
     StatefulUI::ContainerView& items = quest.view.Container(
         ContainerRole::Items, "Items", HUDPresenter::QuestItemKey, &quest.body.transform());
-    Place(items.gameObject(), {0.0f, 0.0f}, {1.0f, 0.0f}, {-24.0f, 50.0f}, {0.0f, 34.0f});
+    Place(items.gameObject(), {0.0f, 0.0f}, {1.0f, 0.0f}, {-24.0f, 44.0f}, {0.0f, 28.0f});
     auto* row = items.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     row->SetSpacing(10.0f);
 }
 
 void MiniQuestWidget(StatefulUI::ViewBuilder& display) {
-    Tile mini = Element(display, InnerComponentRole::MiniQuest, "MiniQuest", {0.0f, 0.5f}, {460.0f, 130.0f},
-                        {250.0f, 240.0f});
+    Tile mini = Element(display, InnerComponentRole::MiniQuest, "MiniQuest", {0.0f, 0.0f}, {420.0f, 96.0f},
+                        {230.0f, 64.0f});
     Engine::Button& info = TileButton(mini.view, ButtonRole::ItemAction, mini, "", Looks::Panel);
     Engine::RichText& description =
         mini.view.Text(TextRole::Description, "Description", {}, &info.transform());
-    Place(description.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-250.0f, -20.0f}, {-100.0f, 0.0f});
+    Place(description.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-230.0f, -16.0f}, {-95.0f, 0.0f});
     Style(description, 24.0f, Looks::Text, false);
     StatefulComponent& reward = mini.view.Inner(InnerComponentRole::Reward, "Reward", &mini.body.transform());
-    Place(reward.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {90.0f, 90.0f}, {-170.0f, 0.0f});
+    Place(reward.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {76.0f, 76.0f}, {-160.0f, 0.0f});
     StatefulUI::ViewBuilder rewardView(reward);
     Engine::Image& background = rewardView.Image(ImageRole::Background, "Background");
     Place(background.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
@@ -374,7 +375,7 @@ void MiniQuestWidget(StatefulUI::ViewBuilder& display) {
     Style(amount, 22.0f, Looks::Text, true);
     rewardView.State(StateRole::Default);
     Engine::Button& claim = mini.view.Button(ButtonRole::Claim, "Claim", &mini.body.transform());
-    Place(claim.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {100.0f, 70.0f}, {-60.0f, 0.0f});
+    Place(claim.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {96.0f, 64.0f}, {-58.0f, 0.0f});
     claim.targetGraphic = &Fill(claim.gameObject(), Looks::Accent);
     Label(claim.transform(), "CLAIM", 24.0f, Looks::TextDark);
     ShowIn(mini.view, StateRole::CanCollect, StateRole::Active, claim.gameObject());
@@ -387,11 +388,11 @@ void MiniQuestWidget(StatefulUI::ViewBuilder& display) {
 }
 
 void AdvertisementButton(StatefulUI::ViewBuilder& display) {
-    Tile reward = Element(display, InnerComponentRole::Reward, "Reward", {1.0f, 0.5f}, {160.0f, 160.0f},
-                          {-100.0f, 0.0f});
+    Tile reward = Element(display, InnerComponentRole::Reward, "Reward", {1.0f, 0.0f}, {130.0f, 130.0f},
+                          {-680.0f, 115.0f});
     Engine::Button& button = TileButton(reward.view, ButtonRole::ItemAction, reward, "", Looks::Row);
     Engine::Image& icon = reward.view.Image(ImageRole::Icon, "Icon", {}, &button.transform());
-    Place(icon.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {80.0f, 80.0f}, {0.0f, 14.0f});
+    Place(icon.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {64.0f, 64.0f}, {0.0f, 12.0f});
     Engine::RichText& value = reward.view.Text(TextRole::Value, "Value", {}, &button.transform());
     Place(value.gameObject(), {0.0f, 0.0f}, {1.0f, 0.0f}, {0.0f, 40.0f}, {0.0f, 26.0f});
     Style(value, 26.0f, Looks::Text, true);
@@ -407,26 +408,29 @@ void AdvertisementButton(StatefulUI::ViewBuilder& display) {
 
 void BuildHUDWindow(Engine::GameObject& root) {
     StatefulUI::ViewBuilder display = BuildWindowRoot(root);
-    Place(root, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    BuildHUDActionSlots(root);
+    // Laid out on a screen of the design size; opened, the root stretches over the real one and the
+    // controls keep their distances from its corners.
+    Place(root, {0.5f, 0.5f}, {0.5f, 0.5f}, DesignSize);
 
     // The currency row along the top.
     StatefulUI::ContainerView& resources =
         display.Container(ContainerRole::Resources, "Resources", HUDPresenter::ResourceItemKey);
-    Place(resources.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {720.0f, 80.0f}, {380.0f, -60.0f});
+    Place(resources.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {630.0f, 64.0f}, {335.0f, -44.0f});
     auto* row = resources.gameObject().AddComponent<Engine::HorizontalLayoutGroup>();
     row->SetSpacing(12.0f);
     Engine::Button& wallet = display.Button(ButtonRole::Wallet, "Wallet");
-    Place(wallet.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {70.0f, 70.0f}, {790.0f, -60.0f});
+    Place(wallet.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {60.0f, 60.0f}, {690.0f, -44.0f});
     wallet.targetGraphic = &Fill(wallet.gameObject(), Looks::Accent);
     Label(wallet.transform(), "+", 44.0f, Looks::TextDark);
     Engine::Button& settings = display.Button(ButtonRole::Settings, "Settings");
-    Place(settings.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {90.0f, 90.0f}, {-60.0f, -60.0f});
+    Place(settings.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {70.0f, 70.0f}, {-55.0f, -50.0f});
     settings.targetGraphic = &Fill(settings.gameObject(), Looks::Row);
     Label(settings.transform(), "SET", 24.0f, Looks::Text);
 
     // The minimap under the settings button; its view is the minimap feature's.
     Engine::GameObject& minimap = display.Object(ObjectRole::Minimap, "Minimap");
-    Place(minimap, {1.0f, 1.0f}, {1.0f, 1.0f}, {300.0f, 300.0f}, {-170.0f, -270.0f});
+    Place(minimap, {1.0f, 1.0f}, {1.0f, 1.0f}, {220.0f, 220.0f}, {-130.0f, -205.0f});
     Fill(minimap, Engine::Color{0.10f, 0.14f, 0.12f, 0.85f});
 
     // The feature tiles down the left edge, each with its badge in the corner.
@@ -447,24 +451,26 @@ void BuildHUDWindow(Engine::GameObject& root) {
         {InnerComponentRole::Inventory, "Inventory", "ITEMS", ButtonRole::Inventory, true, &Looks::Row},
         {InnerComponentRole::Crew, "Crew", "CREW", ButtonRole::Companions, true, &Looks::Row},
     };
-    float y = -200.0f;
+    int32_t index = 0;
     for (const auto& entry : tiles) {
-        Tile tile = Element(display, entry.role, entry.name, {0.0f, 1.0f}, TileSize, {95.0f, y});
+        const Engine::Vector2 at{80.0f + 145.0f * static_cast<float>(index / 4),
+                                 -130.0f - (TileSize.y + 12.0f) * static_cast<float>(index % 4)};
+        ++index;
+        Tile tile = Element(display, entry.role, entry.name, {0.0f, 1.0f}, TileSize, at);
         TileButton(entry.displayButton ? display : tile.view, entry.button, tile, entry.caption,
                    *entry.color);
         Marker(tile.view, InnerComponentRole::Mention, "Mention", TopRightCorner);
         if (entry.role == InnerComponentRole::Inventory)
             Marker(tile.view, InnerComponentRole::NewItem, "NewItem", {0.0f, 1.0f});
-        y -= TileSize.y + 14.0f;
     }
-    Tile mansion =
-        Element(display, InnerComponentRole::Mansion, "Mansion", {0.0f, 1.0f}, TileSize, {260.0f, -200.0f});
+    Tile mansion = Element(display, InnerComponentRole::Mansion, "Mansion", {0.0f, 1.0f}, TileSize,
+                           {80.0f, -130.0f - (TileSize.y + 12.0f) * 4.0f});
     Fill(mansion.body, Looks::Row);
     Label(mansion.body.transform(), "MANSION", 26.0f, Looks::Text);
 
     // The laboratory, the display's own button.
     Engine::Button& laboratory = display.Button(ButtonRole::ItemAction, "Laboratory");
-    Place(laboratory.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {150.0f, 90.0f}, {-95.0f, -480.0f});
+    Place(laboratory.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {150.0f, 64.0f}, {-95.0f, -360.0f});
     laboratory.targetGraphic = &Fill(laboratory.gameObject(), Looks::Row);
     Label(laboratory.transform(), "LABORATORY", 22.0f, Looks::Text);
 
@@ -473,31 +479,29 @@ void BuildHUDWindow(Engine::GameObject& root) {
     MiniQuestWidget(display);
     AdvertisementButton(display);
     // The mini quest's resource marker.
-    Tile resource = Element(display, InnerComponentRole::Resource, "Resource", {0.0f, 0.5f}, {60.0f, 60.0f},
-                            {510.0f, 240.0f});
+    Tile resource = Element(display, InnerComponentRole::Resource, "Resource", {0.0f, 0.0f}, {50.0f, 50.0f},
+                            {470.0f, 64.0f});
     Fill(resource.body, Looks::Accent);
 
     // The equipped weapon, bottom left: its icon shows in Equipped, an empty slot in Default.
     StatefulComponent& weapon = display.Inner(InnerComponentRole::Weapon, "Weapon");
-    Place(weapon.gameObject(), {0.0f, 0.0f}, {0.0f, 0.0f}, {170.0f, 170.0f}, {120.0f, 140.0f});
+    Place(weapon.gameObject(), {1.0f, 0.0f}, {1.0f, 0.0f}, {120.0f, 120.0f}, {-540.0f, 115.0f});
     StatefulUI::ViewBuilder weaponView(weapon);
     Fill(weapon.gameObject(), Looks::Panel);
     Engine::Image& weaponIcon = weaponView.Image(ImageRole::Icon, "Icon");
     Place(weaponIcon.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f});
     ShowIn(weaponView, StateRole::Equipped, StateRole::Default, weaponIcon.gameObject());
-
-    BuildHUDActionSlots(root);
 }
 
 void BuildHUDResourceItem(Engine::GameObject& root) {
     StatefulUI::ViewBuilder item(root);
-    Place(root, {0.0f, 1.0f}, {0.0f, 1.0f}, {230.0f, 76.0f});
+    Place(root, {0.0f, 1.0f}, {0.0f, 1.0f}, {200.0f, 64.0f});
     Fill(root, Looks::Panel);
     Engine::Image& icon = item.Image(ImageRole::Icon, "Icon");
-    Place(icon.gameObject(), {0.0f, 0.5f}, {0.0f, 0.5f}, {60.0f, 60.0f}, {40.0f, 0.0f});
+    Place(icon.gameObject(), {0.0f, 0.5f}, {0.0f, 0.5f}, {48.0f, 48.0f}, {34.0f, 0.0f});
     Engine::RichText& value = item.Text(TextRole::Value, "Value");
-    Place(value.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-84.0f, 0.0f}, {36.0f, 0.0f});
-    Style(value, 34.0f, Looks::Text, false);
+    Place(value.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-70.0f, 0.0f}, {30.0f, 0.0f});
+    Style(value, 30.0f, Looks::Text, false);
 }
 
 void BuildHUDQuestToggle(Engine::GameObject& root) {

@@ -26,8 +26,16 @@ void SetCloseInteractable(StatefulUI::StatefulComponent& c, bool interactable) {
 
 void ShowIn(StatefulUI::ViewBuilder& view, StateRole shownIn, StateRole hiddenIn, Engine::GameObject& part) {
     for (const auto& [state, shown] : {std::pair{shownIn, true}, std::pair{hiddenIn, false}}) {
+        // A view applies the first state of a role only: a part shown in a state listed already joins it.
+        StatefulUI::StateReference* listed = nullptr;
+        for (StatefulUI::StateReference& existing : view.view().States)
+            if (existing.Role == static_cast<int32_t>(state)) {
+                listed = &existing;
+                break;
+            }
         StatefulUI::StateDescription& visibility =
-            view.State(state).Add(StatefulUI::StateDescriptionTargetType::SceneObject);
+            (listed != nullptr ? *listed : view.State(state))
+                .Add(StatefulUI::StateDescriptionTargetType::SceneObject);
         visibility.SceneObject = &part;
         visibility.SceneObjectIsActive = shown;
     }
