@@ -3,10 +3,36 @@
 #include <iterator>
 
 #include "Features/AB/ABRepository.h"
+#include "Features/Ads/AdsRepository.h"
+#include "Features/BossesMap/BossesMapRepository.h"
+#include "Features/Business/BusinessRepository.h"
+#include "Features/Companions/CompanionRepository.h"
+#include "Features/EliteTraining/EliteTrainingRepository.h"
+#include "Features/ExpensiveTraining/ExpensiveTrainingRepository.h"
+#include "Features/FreshBusiness/FreshBusinessRepository.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
 #include "Features/GameResources/ResourcesRepository.h"
+#include "Features/Gates/GatesRepository.h"
+#include "Features/GunSmith/GunSmithRepository.h"
+#include "Features/GunStore/GunStoreRepository.h"
+#include "Features/Heist/HeistRepository.h"
+#include "Features/House/HouseRepository.h"
+#include "Features/Inventory/InventoryRepository.h"
+#include "Features/ItemDrop/ItemDropRepository.h"
+#include "Features/ItemsMerge/ItemsMergeRepository.h"
+#include "Features/Laboratory/LaboratoryRepository.h"
+#include "Features/LaboratoryDungeon/LaboratoryDungeonRepository.h"
+#include "Features/LootCase/LootCaseRepository.h"
+#include "Features/MailBox/MailBoxRepository.h"
+#include "Features/Mansion/MansionRepository.h"
+#include "Features/Mounts/MountRepository.h"
+#include "Features/RateUs/RateUsRepository.h"
 #include "Features/Settings/SettingsModel.h"
+#include "Features/SpecialOffers/SpecialOffersRepository.h"
 #include "Features/StatsigAB/StatSigAbRepository.h"
+#include "Features/Store/StoreRepository.h"
+#include "Features/Training/TrainingRepository.h"
+#include "Features/Workshop/WorkShopRepository.h"
 
 namespace Orvane::Features::Initializing {
 
@@ -25,43 +51,48 @@ constexpr RepositoryPlace Order[] = {
     {5, "GamePropertiesRepository", GameProperties::GamePropertiesDataKey,
      &Create<GameProperties::GamePropertiesRepository>},
     {6, "ActionRepository"},
-    {7, "BusinessRepository"},
-    {8, "CompanionRepository"},
+    {7, "BusinessRepository", Business::BusinessesKey, &Create<Business::BusinessRepository>},
+    {8, "CompanionRepository", "CompanionDataModel", &Create<Companions::CompanionRepository>},
     {9, "EnemySpawnRepository"},
-    {10, "GatesRepository"},
-    {11, "TrainingRepository"},
-    {12, "EliteTrainingRepository"},
-    {13, "ExpensiveTrainingRepository"},
-    {14, "ItemDropRepository"},
-    {15, "InventoryRepository"},
+    {10, "GatesRepository", Gates::GatesKey, &Create<Gates::GatesRepository>},
+    {11, "TrainingRepository", Training::TrainingsKey, &Create<Training::TrainingRepository>},
+    {12, "EliteTrainingRepository", EliteTraining::EliteTrainingDataKey,
+     &Create<EliteTraining::EliteTrainingRepository>},
+    {13, "ExpensiveTrainingRepository", ExpensiveTraining::ExpensiveTrainingsKey,
+     &Create<ExpensiveTraining::ExpensiveTrainingRepository>},
+    {14, "ItemDropRepository", ItemDrop::ItemDropsKey, &Create<ItemDrop::ItemDropRepository>},
+    {15, "InventoryRepository", Inventory::InventoryDataKey, &Create<Inventory::InventoryRepository>},
     {16, "ResourcesRepository", "ResourceDataModel", &Create<GameResources::ResourcesRepository>},
     {17, "LocationRepository"},
     {18, "QuestRepository"},
     {19, "TemporaryLocationRepository"},
     {20, "PlayableResourceRepository"},
-    {21, "FreshBusinessRepository"},
-    {22, "GunSmithRepository"},
-    {23, "HouseRepository"},
-    {24, "AdsRepository"},
-    {25, "SpecialOffersRepository"},
-    {26, "StoreRepository"},
-    {27, "MountRepository"},
+    {21, "FreshBusinessRepository", FreshBusiness::BusinessDataModelKey,
+     &Create<FreshBusiness::FreshBusinessRepository>},
+    {22, "GunSmithRepository", GunSmith::GunSmithDataKey, &Create<GunSmith::GunSmithRepository>},
+    {23, "HouseRepository", House::HouseDataKey, &Create<House::HouseRepository>},
+    {24, "AdsRepository", Ads::AdsDataKey, &Create<Ads::AdsRepository>},
+    {25, "SpecialOffersRepository", SpecialOffers::SpecialOffersDataKey,
+     &Create<SpecialOffers::SpecialOffersRepository>},
+    {26, "StoreRepository", Store::StoreDataKey, &Create<Store::StoreRepository>},
+    {27, "MountRepository", Mounts::MountDataKey, &Create<Mounts::MountRepository>},
     {28, "BigGoalRepository"},
-    {29, "RateUsRepository"},
+    {29, "RateUsRepository", RateUs::RateUsDataKey, &Create<RateUs::RateUsRepository>},
     {30, "SettingsRepository", Settings::SettingsDataKey, &Create<Settings::SettingsRepository>},
-    {31, "MailBoxRepository"},
+    {31, "MailBoxRepository", MailBox::MailBoxDataKey, &Create<MailBox::MailBoxRepository>},
     {32, "CrimeGoalsRepository"},
-    {33, "HeistRepository"},
-    {34, "WorkShopRepository"},
-    {35, "LaboratoryRepository"},
-    {36, "LaboratoryDungeonRepository"},
-    {37, "MansionRepository"},
-    {38, "BossesMapRepository"},
+    {33, "HeistRepository", Heist::HeistDataKey, &Create<Heist::HeistRepository>},
+    {34, "WorkShopRepository", Workshop::WorkshopDataKey, &Create<Workshop::WorkShopRepository>},
+    {35, "LaboratoryRepository", Laboratory::LaboratoryDataKey, &Create<Laboratory::LaboratoryRepository>},
+    {36, "LaboratoryDungeonRepository", LaboratoryDungeon::LaboratoryDungeonDataKey,
+     &Create<LaboratoryDungeon::LaboratoryDungeonRepository>},
+    {37, "MansionRepository", Mansion::MansionDataKey, &Create<Mansion::MansionRepository>},
+    {38, "BossesMapRepository", BossesMap::BossesMapDataKey, &Create<BossesMap::BossesMapRepository>},
     {39, "MiniQuestsRepository"},
     {40, "CutsceneRepository"},
-    {41, "ItemsMergeRepository"},
-    {42, "GunStoreRepository"},
-    {43, "LootCaseRepository"},
+    {41, "ItemsMergeRepository", ItemsMerge::ItemsMergeDataKey, &Create<ItemsMerge::ItemsMergeRepository>},
+    {42, "GunStoreRepository", GunStore::GunStoreDataKey, &Create<GunStore::GunStoreRepository>},
+    {43, "LootCaseRepository", LootCase::LootCasesKey, &Create<LootCase::LootCaseRepository>},
 };
 
 // An entry moved or dropped by hand would shift the save file's layout silently.

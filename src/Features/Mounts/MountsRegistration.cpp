@@ -1,13 +1,23 @@
+#include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Templates.h"
+#include "Features/Mounts/MountApplyUpgradesCommand.h"
 #include "Features/Mounts/MountCore.h"
+#include "Features/Mounts/MountGarageInitCommand.h"
+#include "Features/Mounts/MountsInitializeCommand.h"
 
 namespace Orvane::Features::Mounts {
 
 void RegisterMounts() {
     Core::TypeRegistry<Core::DataProvider>::Register<MountCoreProvider>("MountCoreProvider");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<MountsInitializeCommandRunner>(
+        "MountsInitializeCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<MountApplyUpgradesCommandRunner>(
+        "MountApplyUpgradesCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<MountGarageInitCommandRunner>(
+        "MountGarageInitCommandRunner");
     // The bike's look and ride parts join its template with the bike's own features.
     Engine::Templates::RegisterBuiltIn("Bike", [](Engine::GameObject& root) {
         auto* bike = root.AddComponent<MountCore>();

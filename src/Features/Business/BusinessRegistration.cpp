@@ -1,0 +1,14 @@
+#include "Core/Commands/Subsystem.h"
+#include "Core/Context/TypeRegistry.h"
+#include "Features/Business/CreateBusinessesCommand.h"
+#include "Features/Business/InitializeBusinessesCommand.h"
+
+namespace Orvane::Features::Business {
+
+void RegisterBusiness() {
+    Core::TypeRegistry<Core::Subsystem<>>::Register<BusinessesCreateSubsystem>("BusinessesCreateSubsystem");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<InitializeBusinessesCommandRunner>(
+        "InitializeBusinessesCommandRunner");
+}
+
+}  // namespace Orvane::Features::Business

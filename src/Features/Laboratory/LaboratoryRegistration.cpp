@@ -1,0 +1,18 @@
+#include "Core/Commands/Subsystem.h"
+#include "Core/Context/TypeRegistry.h"
+#include "Features/Laboratory/LabApplyUpgradesCommand.h"
+#include "Features/Laboratory/LaboratoryInitializeCommand.h"
+#include "Features/Laboratory/LaboratoryQuestInitCommand.h"
+
+namespace Orvane::Features::Laboratory {
+
+void RegisterLaboratory() {
+    Core::TypeRegistry<Core::Subsystem<>>::Register<LaboratoryInitializeCommandRunner>(
+        "LaboratoryInitializeCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<LaboratoryQuestInitCommandRunner>(
+        "LaboratoryQuestInitCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<LabApplyUpgradesCommandRunner>(
+        "LabApplyUpgradesCommandRunner");
+}
+
+}  // namespace Orvane::Features::Laboratory

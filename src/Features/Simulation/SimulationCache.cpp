@@ -1,0 +1,39 @@
+#include "Features/Simulation/SimulationCache.h"
+
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+#include "Core/Repositories/Balance.h"
+#include "Features/Simulation/SimulationData.h"
+
+namespace Orvane::Features::Simulation {
+
+namespace {
+
+double TotalOf(const SimulationStepData& step, std::string_view key) {
+    for (const SimulationResourceData& resource : step.resourcesData)
+        if (resource.key == key)
+            return resource.totalAmount;
+    throw std::runtime_error("The progression timeline has no \"" + std::string(key) + "\" at play time " +
+                             std::to_string(step.playTime));
+}
+
+}  // namespace
+
+void SimulationCache::BuildCache(const SimulationData& simulationData) {
+    const auto districts = static_cast<int32_t>(Core::Balance::DistrictTimings.size());
+    for (int32_t district = 0; district <= districts; ++district) {
+        const SimulationStepData* step = simulationData.Get(Core::Balance::DistrictToOptimumTime(district));
+        if (step == nullptr)
+            return;
+        districtTotals[district] = {TotalOf(*step, "Money"), TotalOf(*step, "SharpeningStone")};
+    }
+}
+
+DistrictTotals SimulationCache::GetTotals(int32_t district) const {
+    const auto found = districtTotals.find(district);
+    return found == districtTotals.end() ? DistrictTotals{} : found->second;
+}
+
+}  // namespace Orvane::Features::Simulation

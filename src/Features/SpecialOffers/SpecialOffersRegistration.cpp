@@ -1,0 +1,12 @@
+#include "Core/Commands/Subsystem.h"
+#include "Core/Context/TypeRegistry.h"
+#include "Features/SpecialOffers/CreateSpecialOffersCommand.h"
+
+namespace Orvane::Features::SpecialOffers {
+
+void RegisterSpecialOffers() {
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CreateSpecialOffersCommandRunner>(
+        "CreateSpecialOffersCommandRunner");
+}
+
+}  // namespace Orvane::Features::SpecialOffers

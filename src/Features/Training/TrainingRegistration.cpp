@@ -1,0 +1,15 @@
+#include "Core/Commands/Subsystem.h"
+#include "Core/Context/TypeRegistry.h"
+#include "Features/Training/CreateTrainingCommand.h"
+#include "Features/Training/InitializeUpgradesCommand.h"
+
+namespace Orvane::Features::Training {
+
+void RegisterTraining() {
+    Core::TypeRegistry<Core::Subsystem<>>::Register<TrainingCreateCommandRunner>(
+        "TrainingCreateCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<InitializeUpgradesSubsystem>(
+        "InitializeUpgradesSubsystem");
+}
+
+}  // namespace Orvane::Features::Training
