@@ -16,11 +16,13 @@
 #include "Features/AB/ABModel.h"
 #include "Features/AB/ABTestModel.h"
 #include "Features/GameResources/ResourcesRepository.h"
-#include "Features/GunSmith/GunSmithModel.h"
+#include "Features/GunSmith/GunSmithRepository.h"
+#include "Features/House/HouseRepository.h"
 #include "Features/Notifications/ANotification.h"
 #include "Features/Notifications/NotificationBadgeView.h"
 #include "Features/Notifications/Notifications.h"
 #include "Features/Sounds/SoundCommands.h"
+#include "Features/SpecialOffers/SpecialOffersRepository.h"
 #include "Features/Training/TrainingModel.h"
 #include "Features/UI/RewardProcesses.h"
 #include "Features/UI/UIExtensions.h"
@@ -89,6 +91,16 @@ Training::TrainingModel* FirstTraining(Core::GameContext& ctx) {
     return trainings.iteration.length > 0 ? Core::GetByIndex(trainings, 0) : nullptr;
 }
 
+bool GunSmithUnlocked(Core::GameContext& ctx) {
+    const auto* gunSmith = ctx.Find<GunSmith::GunSmithRepository>();
+    return gunSmith != nullptr && gunSmith->data != nullptr && gunSmith->data->isUnlocked->Value();
+}
+
+int32_t HouseLevel(Core::GameContext& ctx) {
+    const auto* house = ctx.Find<House::HouseRepository>();
+    return house != nullptr && house->data != nullptr ? house->data->level->Value() : 0;
+}
+
 bool TrainingUnlocked(Core::GameContext& ctx) {
     const Training::TrainingModel* training = FirstTraining(ctx);
     return training != nullptr && training->isUnlocked;
@@ -148,8 +160,7 @@ void HUDPresenter::UpdateQuestWidget() {
 }
 
 void HUDPresenter::OpenInventory(Core::GameContext& ctx) {
-    const auto* gunSmith = ctx.Find<GunSmith::GunSmithModel>();
-    if (gunSmith == nullptr || !gunSmith->isUnlocked) {
+    if (!GunSmithUnlocked(ctx)) {
         PopUp(ctx, "INVENTORY_POP_UP");
         return;
     }
@@ -177,14 +188,8 @@ void HUDPresenter::BindBadges(Core::GameContext& ctx, StatefulComponent& display
         if (!Core::TryGet(badges, entry.key, badge) || badge == nullptr)
             continue;
         StatefulComponent* element = display.GetInnerComponent(entry.element);
-        StatefulComponent* marker = element != nullptr ? element->GetInnerComponent(entry.marker) : nullptr;
-        if (marker == nullptr)
-            continue;
-        Engine::Handle<StatefulComponent> shown(marker);
-        Subscribe<bool>(*badge, [shown](const bool&, const bool& on) {
-            if (StatefulComponent* view = shown.Get())
-                view->SetState(ActiveIf(on));
-        });
+        Follow<bool>(element != nullptr ? element->GetInnerComponent(entry.marker) : nullptr, *badge,
+                     [](bool on) { return on; });
     }
 }
 
@@ -195,8 +200,17 @@ void HUDPresenter::BindFeatures(Core::GameContext& ctx, StatefulComponent& displ
         if (ab->TryGetAB("WithQuestBoard", test) && test != nullptr)
             SetInnerState(display, InnerComponentRole::Missions, ActiveIf(test->Variant() == "A"));
     }
-    if (const auto* gunSmith = ctx.Find<GunSmith::GunSmithModel>())
-        SetInnerState(display, InnerComponentRole::Inventory, ActiveIf(gunSmith->level > 0));
+    if (auto* gunSmith = ctx.Find<GunSmith::GunSmithRepository>();
+        gunSmith != nullptr && gunSmith->data != nullptr)
+        Follow<int32_t>(display.GetInnerComponent(InnerComponentRole::Inventory), *gunSmith->data->level,
+                        [](int32_t level) { return level > 0; });
+    if (auto* house = ctx.Find<House::HouseRepository>(); house != nullptr && house->data != nullptr)
+        Follow<int32_t>(display.GetInnerComponent(InnerComponentRole::Crew), *house->data->level,
+                        [](int32_t level) { return level >= 2; });
+    if (auto* offers = ctx.Find<SpecialOffers::SpecialOffersRepository>();
+        offers != nullptr && offers->data != nullptr)
+        Follow<bool>(display.GetInnerComponent(InnerComponentRole::SpecialOffer), *offers->data->active,
+                     [](bool active) { return active; });
     if (FirstTraining(ctx) != nullptr) {
         const bool unlocked = TrainingUnlocked(ctx);
         SetInnerState(display, InnerComponentRole::Gym, ActiveIf(unlocked));
@@ -228,8 +242,12 @@ void HUDPresenter::BindButtons(Core::GameContext& ctx, StatefulComponent& displa
     OnClick(display, ButtonRole::Inventory, true, [c] { OpenInventory(*c); });
     OnClick(display, ButtonRole::Store, true, [c] { OpenWithSound(*c, "StoreView"); });
     OnClick(display, ButtonRole::Wallet, true, [c] { OpenWithSound(*c, "WalletView"); });
-    // The crew opens from the second house level; the game has no house yet, so the press explains.
-    OnClick(display, ButtonRole::Companions, true, [c] { PopUp(*c, "HOUSE_INFO"); });
+    OnClick(display, ButtonRole::Companions, true, [c] {
+        if (HouseLevel(*c) > 1)
+            OpenWithSound(*c, "Companions");
+        else
+            PopUp(*c, "HOUSE_INFO");
+    });
     OnClick(display, ButtonRole::Settings, true, [c] { OpenWithSound(*c, "SettingsView"); });
 }
 

@@ -48,6 +48,18 @@ private:
     void BindButtons(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
     void BindFeatures(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
     void BindCurrencies(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
+    // The view is Active while `shown` holds for the value, Inactive otherwise, from now on; nothing
+    // without a view.
+    template <class T, class Shown>
+    void Follow(StatefulUI::StatefulComponent* view, Core::ISubscribable<T>& value, Shown shown) {
+        if (view == nullptr)
+            return;
+        Engine::Handle<StatefulUI::StatefulComponent> handle(view);
+        Subscribe<T>(value, [handle, shown](const T&, const T& now) {
+            if (StatefulUI::StatefulComponent* alive = handle.Get())
+                alive->SetState(shown(now) ? StatefulUI::StateRole::Active : StatefulUI::StateRole::Inactive);
+        });
+    }
 
     HUDActionSlots actions_;
 };

@@ -7,10 +7,13 @@
 #include "Core/Commands/Command.h"
 #include "Core/Context/KeyBin.h"
 #include "Features/GameResources/ResourcesRepository.h"
+#include "Features/GunSmith/GunSmithRepository.h"
+#include "Features/House/HouseRepository.h"
 #include "Features/Notifications/ANotification.h"
 #include "Features/Notifications/CreateGameNotificationsCommand.h"
 #include "Features/Notifications/Notifications.h"
 #include "Features/Sounds/SoundCommands.h"
+#include "Features/SpecialOffers/SpecialOffersRepository.h"
 #include "Features/UI/BootedUI.h"
 #include "Features/UI/RewardProcesses.h"
 #include "StatefulUI/ContainerView.h"
@@ -113,7 +116,14 @@ TEST_F(HUDPresenterTest, ANewGameHidesTheLockedElementsAndItsButtonsOpenWindowsO
     EXPECT_EQ(StateOf(InnerComponentRole::Bosses, InnerComponentRole::Unknown), "Active");
     EXPECT_EQ(StateOf(InnerComponentRole::Missions, InnerComponentRole::Unknown), "Active")
         << "WithQuestBoard is A";
+    EXPECT_EQ(StateOf(InnerComponentRole::Inventory, InnerComponentRole::Unknown), "Inactive");
+    EXPECT_EQ(StateOf(InnerComponentRole::Crew, InnerComponentRole::Unknown), "Inactive");
+    EXPECT_EQ(StateOf(InnerComponentRole::SpecialOffer, InnerComponentRole::Unknown), "Inactive");
 
+    // Hidden while locked, the inventory and crew buttons cannot be pressed; the inventory's refusal is
+    // what other windows hear when they open it.
+    EXPECT_FALSE(Display().GetButton(ButtonRole::Inventory)->Button->Press());
+    EXPECT_FALSE(Display().GetButton(ButtonRole::Companions)->Button->Press());
     const struct {
         ButtonRole button;
         const char* opens;    // the window that opens, or null
@@ -121,14 +131,16 @@ TEST_F(HUDPresenterTest, ANewGameHidesTheLockedElementsAndItsButtonsOpenWindowsO
     } presses[] = {
         {ButtonRole::Settings, "SettingsView", nullptr},
         {ButtonRole::Wallet, "WalletView", nullptr},
-        {ButtonRole::Inventory, nullptr, "INVENTORY_POP_UP"},
-        {ButtonRole::Companions, nullptr, "HOUSE_INFO"},
+        {ButtonRole::Unknown, nullptr, "INVENTORY_POP_UP"},
     };
     for (const auto& press : presses) {
         SCOPED_TRACE(press.opens != nullptr ? press.opens : press.message);
         Core::Clear(ctx->GetBin<Sounds::PlaySoundCommand>().elems);
         Core::Clear(ctx->GetBin<MessagePopUpProcess>().elems);
-        ASSERT_TRUE(Display().GetButton(press.button)->Button->Press());
+        if (press.button == ButtonRole::Unknown)
+            HUDPresenter::OpenInventory(*ctx);
+        else
+            ASSERT_TRUE(Display().GetButton(press.button)->Button->Press());
         if (press.opens != nullptr) {
             EXPECT_TRUE(ui->Get(press.opens)->Opened);
             const auto& sounds = ctx->GetBin<Sounds::PlaySoundCommand>().elems;
@@ -141,6 +153,33 @@ TEST_F(HUDPresenterTest, ANewGameHidesTheLockedElementsAndItsButtonsOpenWindowsO
             EXPECT_EQ(popUps.data[0].message, press.message);
             EXPECT_EQ(ctx->GetBin<Sounds::PlaySoundCommand>().elems.length, 0) << "a refusal plays nothing";
         }
+    }
+}
+
+TEST_F(HUDPresenterTest, TheSavedLevelsShowTheirElementsAndOpenTheirWindows) {
+    OpenHUD();
+    House::HouseData& house = *ctx->Find<House::HouseRepository>()->data;
+    GunSmith::GunSmithData& gunSmith = *ctx->Find<GunSmith::GunSmithRepository>()->data;
+    SpecialOffers::SpecialOffersData& offers = *ctx->Find<SpecialOffers::SpecialOffersRepository>()->data;
+
+    house.level->Value(1);
+    EXPECT_EQ(StateOf(InnerComponentRole::Crew, InnerComponentRole::Unknown), "Inactive");
+    house.level->Value(2);
+    EXPECT_EQ(StateOf(InnerComponentRole::Crew, InnerComponentRole::Unknown), "Active");
+    gunSmith.level->Value(1);
+    EXPECT_EQ(StateOf(InnerComponentRole::Inventory, InnerComponentRole::Unknown), "Active");
+    offers.active->Value(true);
+    EXPECT_EQ(StateOf(InnerComponentRole::SpecialOffer, InnerComponentRole::Unknown), "Active");
+    offers.active->Value(false);
+    EXPECT_EQ(StateOf(InnerComponentRole::SpecialOffer, InnerComponentRole::Unknown), "Inactive");
+
+    // Unlocked, the crew and the inventory open their windows with the click instead of explaining.
+    gunSmith.isUnlocked->Value(true);
+    for (ButtonRole button : {ButtonRole::Companions, ButtonRole::Inventory}) {
+        Core::Clear(ctx->GetBin<Sounds::PlaySoundCommand>().elems);
+        ASSERT_TRUE(Display().GetButton(button)->Button->Press());
+        EXPECT_EQ(ctx->GetBin<MessagePopUpProcess>().elems.length, 0);
+        EXPECT_EQ(ctx->GetBin<Sounds::PlaySoundCommand>().elems.length, 1);
     }
 }
 
