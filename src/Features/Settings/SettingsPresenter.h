@@ -20,8 +20,8 @@ public:
     static constexpr double QuietSeconds = 3.0;
 
     void Bind(Core::GameContext& context, UI::UIView& root) override;
-    // Kills the stuck character so that it revives, once it has not been hit for a while; closes the
-    // window when it did.
+    // The way out for a stuck character, taken only once it has not been hit for a while: the click,
+    // then the window closes. Gives whether it was taken.
     bool Unstick(Core::GameContext& context);
 };
 
