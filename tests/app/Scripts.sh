@@ -97,5 +97,30 @@ rc=$?
 [ "$rc" -eq 3 ] || fail "console: exit $rc, not 3"
 grep -qF "stdin:2: wait takes a number of seconds of 0 or more, not '2x'" "$dir/out" || fail "console: no line named"
 
+# The heads-up display with its currencies; its settings button opens the settings window, whose
+# switches, language list and restore button are driven as the player would.
+cat >"$dir/hud.txt" <<'EOF2'
+give Hard 1500
+open HUD
+print hud
+expect Resources[2]: text Value = "1.5K"
+expect Mansion: state Inactive
+tap Settings
+print windows
+expect windows (top first): SettingsView 2, HUD 1
+tap inner Sound ItemAction
+print view SettingsView
+expect Sound: state Inactive
+expect Music: state Active
+choose Language 1
+expect chose 1 "Deutsch" of SettingsView
+tap Restore
+print windows
+expect windows (top first): RestoredView 3, SettingsView 2, HUD 1
+EOF2
+play "hud and settings" 0 "tapped Restore of SettingsView" --script "$dir/hud.txt"
+printf 'open HUD\nopen SettingsView\nprint view SettingsView\nexpect Sound: state Inactive\nexpect dropdown Language = 1 "Deutsch"\n' >"$dir/kept-settings.txt"
+play "settings kept" 0 "Sound: state Inactive" --script "$dir/kept-settings.txt"
+
 [ "$failures" -eq 0 ] || exit 1
 echo "all script cases passed"

@@ -62,12 +62,6 @@ void ShowTexts(StatefulUI::StatefulComponent& c, TextRole role, bool shown) {
     }
 }
 
-void PlayCloseSound(Core::GameContext& ctx) {
-    Sounds::PlaySoundCommand sound;
-    sound.key = "UI_Close";
-    Core::Execute(ctx, sound);
-}
-
 // "{0} {1}": the number, a space, the phrase of "LVL".
 std::string LevelText(int32_t level) {
     return std::to_string(level) + " " + StatefulUI::LocalizationUtils::GetPhrase("LVL", "LVL");
@@ -88,32 +82,6 @@ std::string Percent(float chance) {
     std::string text = Core::FloatExtension::Format(chance);
     text += "%";
     return text;
-}
-
-// A wide button at the bottom of the panel with a caption.
-Engine::Button& WideButton(StatefulUI::ViewBuilder& view, ButtonRole role, const char* name,
-                           Engine::Transform* panel, const char* caption, Engine::Vector2 position,
-                           const Engine::Color& color) {
-    Engine::Button& button = view.Button(role, name, panel);
-    Place(button.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {300.0f, 84.0f}, position);
-    button.targetGraphic = &Fill(button.gameObject(), color);
-    Engine::GameObject* label = Engine::GameObject::Create("Label", &button.transform());
-    auto* text = label->AddComponent<Engine::RichText>();
-    text->SetText(caption);
-    Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
-    Style(*text, 40.0f, Looks::TextDark, true);
-    return button;
-}
-
-// The dim backdrop and the centred panel every small window sits on.
-Engine::Transform* DimmedPanel(StatefulUI::ViewBuilder& view, Engine::Vector2 size) {
-    Engine::GameObject& dim = view.Panel("Dim");
-    Place(dim, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
-    Fill(dim, Looks::Dim);
-    Engine::GameObject& panel = view.Panel("Panel");
-    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
-    Fill(panel, Looks::Panel);
-    return &panel.transform();
 }
 
 Engine::RichText& Caption(StatefulUI::ViewBuilder& view, TextRole role, const char* name,
@@ -264,7 +232,7 @@ void WastedPresenter::Bind(Core::GameContext& context, UIView& root) {
     SetButtons(*root.view, ButtonRole::ItemAction, [this, ctx = &context] {
         if (UIModule* module = ctx->Find<UIModule>())
             module->Close(*this, *ctx);
-        PlayCloseSound(*ctx);
+        UIExtensions::PlayCloseSound(*ctx);
     });
 }
 

@@ -71,10 +71,14 @@ StateRole StarsStateOf(Inventory::Rarity) {
     return StateRole::Inactive;
 }
 
-void CloseWithSound(BasePresenter& presenter, Core::GameContext& ctx) {
+void PlayCloseSound(Core::GameContext& ctx) {
     Sounds::PlaySoundCommand sound;
     sound.key = "UI_Close";
     Core::Execute(ctx, sound);
+}
+
+void CloseWithSound(BasePresenter& presenter, Core::GameContext& ctx) {
+    PlayCloseSound(ctx);
     if (UIModule* module = ctx.Find<UIModule>())
         module->Close(presenter, ctx);
 }

@@ -27,6 +27,9 @@ void Open(Core::GameContext& ctx, std::string_view key);
 // The state of an item's Stars view for its rarity, as the inventory shows it: no stars for any rarity.
 StatefulUI::StateRole StarsStateOf(Inventory::Rarity rarity);
 
+// Queues the "UI_Close" sound, the click of the windows' buttons.
+void PlayCloseSound(Core::GameContext& ctx);
+
 // Queues the "UI_Close" sound and closes the presenter's window.
 void CloseWithSound(BasePresenter& presenter, Core::GameContext& ctx);
 

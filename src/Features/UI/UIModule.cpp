@@ -70,8 +70,11 @@ Engine::Task<void> UIView::FadeLoop(float seconds, bool show, Engine::Cancellati
 
 void UIView::OnGet(Core::GameContext&) {
     if (root != nullptr) {
+        // Stretched over the parent; a template laid out at a size of its own has its corner-anchored
+        // controls placed again in the real one.
         root->SetAnchorMin({0.0f, 0.0f});
         root->SetAnchorMax({1.0f, 1.0f});
+        root->SetSizeDelta({0.0f, 0.0f});
     }
     transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     cts.Cancel();

@@ -9,6 +9,7 @@
 #include "Features/UI/BuildingBars.h"
 #include "Features/UI/DummyBarView.h"
 #include "Features/UI/HUDAction.h"
+#include "Features/UI/HUDPresenter.h"
 #include "Features/UI/HpBarView.h"
 #include "Features/UI/IconsDataProvider.h"
 #include "Features/UI/MergePopUpPresenters.h"
@@ -96,6 +97,10 @@ void RegisterUI() {
     RegisterWorldCanvasTemplate();
     Core::TypeRegistry<Core::DataProvider>::Register<IconsDataProvider>("IconsDataProvider");
     Engine::Templates::RegisterBuiltIn(HUDActionSlotsTemplate, &BuildHUDActionSlots);
+    Core::TypeRegistry<BasePresenter>::Register<HUDPresenter>("HUDPresenter");
+    Engine::Templates::RegisterBuiltIn(HUDPresenter::WindowTemplate, &BuildHUDWindow);
+    Engine::Templates::RegisterBuiltIn(HUDPresenter::ResourceItemKey, &BuildHUDResourceItem);
+    Engine::Templates::RegisterBuiltIn(HUDPresenter::QuestItemKey, &BuildHUDQuestToggle);
     RegisterWorldBars();
     RegisterSmallWindows();
 }

@@ -1,6 +1,7 @@
 #include "Features/UI/WindowConsoleCommands.h"
 
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include <fmt/format.h>
@@ -10,6 +11,7 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Text/Printable.h"
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/Dropdown.h"
 #include "Engine/UI/Selectable.h"
 #include "Features/Notifications/ANotification.h"
 #include "Features/Notifications/Notifications.h"
@@ -32,8 +34,9 @@ struct Driven {
     UIModule* module = nullptr;
 };
 
-constexpr const char* Commands[] = {"open",       "close",        "tap",         "print windows",
-                                    "print view", "print badges", "print popups"};
+constexpr const char* Commands[] = {"open",       "close",        "tap",          "print windows",
+                                    "print view", "print badges", "print popups", "print hud",
+                                    "tap inner",  "choose"};
 
 // A failure below the console (a window without its template, say) fails the line like any other.
 template <class Body>
@@ -132,6 +135,126 @@ void Tap(Console& console, UIModule& module, const Console::Arguments& arguments
         fmt::format("the button {} of {} cannot be tapped now (hidden or not interactable)", name, top.key));
 }
 
+// The top window's nested view of the role, found among its nested views and theirs.
+StatefulUI::StatefulComponent* InnerNamed(StatefulUI::StatefulComponent& view, const std::string& name) {
+    for (StatefulUI::InnerComponentReference& inner : view.InnerComponents) {
+        StatefulUI::StatefulComponent* component = inner.InnerComponent.Get();
+        if (component == nullptr)
+            continue;
+        if (StatefulUI::RoleUtils::GetName(StatefulUI::RoleUtils::InnerComponentRoleType(), inner.Role) ==
+            name)
+            return component;
+        if (StatefulUI::StatefulComponent* deeper = InnerNamed(*component, name))
+            return deeper;
+    }
+    return nullptr;
+}
+
+BasePresenter& Top(UIModule& module) {
+    if (module.OpenWindows().empty())
+        throw ConsoleError("no window is open");
+    BasePresenter& top = *module.OpenWindows().rbegin()->second;
+    if (top.view == nullptr || top.view->view == nullptr)
+        throw ConsoleError(fmt::format("the top window {} has no view", top.key));
+    return top;
+}
+
+// "tap inner Sound ItemAction": a button of a nested view of the top window.
+void TapInner(Console& console, UIModule& module, const Console::Arguments& arguments) {
+    const std::string& inner = arguments.words[0];
+    const std::string& name = arguments.words[1];
+    const int32_t role = ButtonRoleNamed(name);
+    BasePresenter& top = Top(module);
+    StatefulUI::StatefulComponent* view = InnerNamed(*top.view->view, inner);
+    if (view == nullptr)
+        throw ConsoleError(fmt::format("the top window {} has no nested view {}", top.key, Printable(inner)));
+    for (auto& button : view->Buttons)
+        if (Engine::Button* control = button.Role == role ? button.Button.Get() : nullptr;
+            control != nullptr && control->Press()) {
+            console.Print(fmt::format("tapped {} {} of {}", inner, name, top.key));
+            return;
+        }
+    throw ConsoleError(fmt::format("the button {} of {} in {} cannot be tapped", name, inner, top.key));
+}
+
+// "choose Language 1": picks an option of a dropdown of the top window, as the player would.
+void Choose(Console& console, UIModule& module, const Console::Arguments& arguments) {
+    const std::string& name = arguments.words[0];
+    const auto options = StatefulUI::RoleUtils::GetOptions(StatefulUI::RoleUtils::DropdownRoleType());
+    int32_t role = 0;
+    for (std::size_t i = 0; i < options.size(); ++i)
+        if (options[i] == name && name != "Unknown")
+            role = StatefulUI::RoleUtils::GetValue(StatefulUI::RoleUtils::DropdownRoleType(),
+                                                   static_cast<int32_t>(i));
+    if (role == 0)
+        throw ConsoleError(fmt::format("'{}' is no dropdown role", Printable(name)));
+    int32_t index = 0;
+    try {
+        std::size_t used = 0;
+        index = std::stoi(arguments.words[1], &used);
+        if (used != arguments.words[1].size())
+            throw std::invalid_argument("trailing characters");
+    } catch (const std::exception&) {
+        throw ConsoleError(fmt::format("'{}' is no option number", Printable(arguments.words[1])));
+    }
+    BasePresenter& top = Top(module);
+    StatefulUI::DropdownReference* reference = top.view->view->GetDropdown(role);
+    Engine::Dropdown* dropdown = nullptr;
+    if (reference != nullptr)
+        dropdown = reference->IsRich ? reference->DropdownFieldRich.Get() : reference->DropdownField.Get();
+    if (dropdown == nullptr)
+        throw ConsoleError(fmt::format("the top window {} has no dropdown {}", top.key, name));
+    const auto count = static_cast<int32_t>(dropdown->options().size());
+    if (index < 0 || index >= count)
+        throw ConsoleError(fmt::format("{} has options 0 to {}", name, count - 1));
+    dropdown->SetValue(index);
+    console.Print(fmt::format("chose {} \"{}\" of {}", index,
+                              dropdown->options()[static_cast<std::size_t>(index)].text, top.key));
+}
+
+// A view's lines with its dropdowns, then each nested view's state and lines under its role name.
+void AppendView(std::string& text, StatefulUI::StatefulComponent& view, const std::string& prefix) {
+    const std::string lines = StatefulUI::ToText(StatefulUI::CaptureView(view));
+    std::size_t start = 0;
+    while (start < lines.size()) {
+        std::size_t end = lines.find('\n', start);
+        if (end == std::string::npos)
+            end = lines.size();
+        // A nested view's state stands on its name's line.
+        if (end > start && (prefix.empty() || lines.compare(start, 6, "state ") != 0))
+            text += "\n" + prefix + lines.substr(start, end - start);
+        start = end + 1;
+    }
+    for (StatefulUI::DropdownReference& reference : view.Dropdowns) {
+        const Engine::Dropdown* dropdown =
+            reference.IsRich ? reference.DropdownFieldRich.Get() : reference.DropdownField.Get();
+        if (dropdown == nullptr || dropdown->options().empty())
+            continue;
+        text += fmt::format(
+            "\n{}dropdown {} = {} \"{}\"", prefix,
+            StatefulUI::RoleUtils::GetName(StatefulUI::RoleUtils::DropdownRoleType(), reference.Role),
+            dropdown->value(), dropdown->options()[static_cast<std::size_t>(dropdown->value())].text);
+    }
+    for (StatefulUI::InnerComponentReference& inner : view.InnerComponents) {
+        StatefulUI::StatefulComponent* component = inner.InnerComponent.Get();
+        if (component == nullptr)
+            continue;
+        const std::string name(
+            StatefulUI::RoleUtils::GetName(StatefulUI::RoleUtils::InnerComponentRoleType(), inner.Role));
+        const std::string state = StatefulUI::CaptureView(*component).state();
+        text += fmt::format("\n{}{}: {}", prefix, name, state.empty() ? "no state" : "state " + state);
+        AppendView(text, *component, prefix + name + ".");
+    }
+}
+
+// What the heads-up display shows: its own controls and every nested element with its state.
+void PrintHud(Console& console, UIModule& module, const Console::Arguments&) {
+    BasePresenter& hud = Open(module, "HUD");
+    std::string text = "hud:";
+    AppendView(text, *hud.view->view, "");
+    console.Print(text);
+}
+
 void PrintWindows(Console& console, UIModule& module, const Console::Arguments&) {
     std::string line = "windows (top first):";
     const auto& open = module.OpenWindows();
@@ -145,7 +268,9 @@ void PrintWindows(Console& console, UIModule& module, const Console::Arguments&)
 void PrintView(Console& console, UIModule& module, const Console::Arguments& arguments) {
     const std::string& key = arguments.words[0];
     BasePresenter& presenter = Open(module, key);
-    console.Print("view " + key + ":\n" + StatefulUI::ToText(StatefulUI::CaptureView(*presenter.view->view)));
+    std::string text = "view " + key + ":";
+    AppendView(text, *presenter.view->view, "");
+    console.Print(text);
 }
 
 // The badges in key order, each on or off.
@@ -202,6 +327,9 @@ void WindowConsoleCommands::Add(UIModule& module) {
     console.AddCommand("print view", 1, 1, Guarded(&PrintView));
     console.AddCommand("print badges", 0, 0, Guarded(&PrintBadges));
     console.AddCommand("print popups", 0, 0, Guarded(&PrintPopUps));
+    console.AddCommand("print hud", 0, 0, Guarded(&PrintHud));
+    console.AddCommand("tap inner", 2, 2, Guarded(&TapInner));
+    console.AddCommand("choose", 2, 2, Guarded(&Choose));
 }
 
 void WindowConsoleCommands::Remove(const UIModule& module) {

@@ -26,22 +26,53 @@ void SetCloseInteractable(StatefulUI::StatefulComponent& c, bool interactable) {
 
 void ShowIn(StatefulUI::ViewBuilder& view, StateRole shownIn, StateRole hiddenIn, Engine::GameObject& part) {
     for (const auto& [state, shown] : {std::pair{shownIn, true}, std::pair{hiddenIn, false}}) {
+        // A view applies the first state of a role only: a part shown in a state listed already joins it.
+        StatefulUI::StateReference* listed = nullptr;
+        for (StatefulUI::StateReference& existing : view.view().States)
+            if (existing.Role == static_cast<int32_t>(state)) {
+                listed = &existing;
+                break;
+            }
         StatefulUI::StateDescription& visibility =
-            view.State(state).Add(StatefulUI::StateDescriptionTargetType::SceneObject);
+            (listed != nullptr ? *listed : view.State(state))
+                .Add(StatefulUI::StateDescriptionTargetType::SceneObject);
         visibility.SceneObject = &part;
         visibility.SceneObjectIsActive = shown;
     }
 }
 
-void CloseButton(StatefulUI::ViewBuilder& view, Engine::Transform* panel, const char* caption, float bottom) {
-    Engine::Button& close = view.Button(ButtonRole::Close, "Close", panel);
-    Place(close.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {300.0f, 84.0f}, {0.0f, bottom});
-    close.targetGraphic = &Fill(close.gameObject(), WindowLooks::Accent);
-    Engine::GameObject* label = Engine::GameObject::Create("Label", &close.transform());
-    auto* text = label->AddComponent<Engine::RichText>();
-    text->SetText(caption);
+Engine::Button& WideButton(StatefulUI::ViewBuilder& view, StatefulUI::RoleOf<ButtonRole> role,
+                           const char* name, Engine::Transform* panel, const char* caption,
+                           Engine::Vector2 position, const Engine::Color& color) {
+    Engine::Button& button = view.Button(role, name, panel);
+    Place(button.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {300.0f, 84.0f}, position);
+    button.targetGraphic = &Fill(button.gameObject(), color);
+    Label(button.transform(), caption, 40.0f, WindowLooks::TextDark);
+    return button;
+}
+
+Engine::TextLabel& Label(Engine::Transform& parent, const char* text, float fontSize,
+                         const Engine::Color& color, bool centred) {
+    Engine::GameObject* label = Engine::GameObject::Create("Label", &parent);
+    auto* caption = label->AddComponent<Engine::RichText>();
+    caption->SetText(text);
     Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
-    Style(*text, 40.0f, WindowLooks::TextDark, true);
+    Style(*caption, fontSize, color, centred);
+    return *caption;
+}
+
+Engine::Transform* DimmedPanel(StatefulUI::ViewBuilder& view, Engine::Vector2 size) {
+    Engine::GameObject& dim = view.Panel("Dim");
+    Place(dim, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    Fill(dim, WindowLooks::Dim);
+    Engine::GameObject& panel = view.Panel("Panel");
+    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+    Fill(panel, WindowLooks::Panel);
+    return &panel.transform();
+}
+
+void CloseButton(StatefulUI::ViewBuilder& view, Engine::Transform* panel, const char* caption, float bottom) {
+    WideButton(view, ButtonRole::Close, "Close", panel, caption, {0.0f, bottom}, WindowLooks::Accent);
 }
 
 StatefulUI::ViewBuilder BuildWindowRoot(Engine::GameObject& root) {

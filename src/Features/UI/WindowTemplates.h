@@ -7,6 +7,7 @@
 #include "StatefulUI/ViewBuilder.h"
 
 namespace Orvane::Engine {
+class Button;
 class GameObject;
 class Image;
 class TextLabel;
@@ -42,6 +43,15 @@ void Style(Engine::TextLabel& label, float fontSize, const Engine::Color& color,
 // The object is shown in the one state and hidden in the other.
 void ShowIn(StatefulUI::ViewBuilder& view, StatefulUI::StateRole shownIn, StatefulUI::StateRole hiddenIn,
             Engine::GameObject& part);
+// A plain text child filling `parent`: a caption that no role names.
+Engine::TextLabel& Label(Engine::Transform& parent, const char* text, float fontSize,
+                         const Engine::Color& color, bool centred = true);
+// The dim backdrop over the screen and the centred panel a small window sits on; gives the panel.
+Engine::Transform* DimmedPanel(StatefulUI::ViewBuilder& view, Engine::Vector2 size);
+// A wide button with its caption, placed from the bottom centre of the panel.
+Engine::Button& WideButton(StatefulUI::ViewBuilder& view, StatefulUI::RoleOf<StatefulUI::ButtonRole> role,
+                           const char* name, Engine::Transform* panel, const char* caption,
+                           Engine::Vector2 position, const Engine::Color& color);
 // A wide Close button with its caption at the bottom of the panel.
 void CloseButton(StatefulUI::ViewBuilder& view, Engine::Transform* panel, const char* caption, float bottom);
 // Every Close button of the view can be pressed, or not.
