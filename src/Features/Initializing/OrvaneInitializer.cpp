@@ -52,6 +52,7 @@
 #include "Features/SpecialOffers/CreateSpecialOffersCommand.h"
 #include "Features/Training/CreateTrainingCommand.h"
 #include "Features/Training/InitializeUpgradesCommand.h"
+#include "Features/UI/UIModule.h"
 #include "Features/User/UserCommands.h"
 #include "Features/Workshop/WorkshopInitializeCommand.h"
 
@@ -86,6 +87,7 @@ void OrvaneInitializer::QueueStartupCommands(Core::GameContext& context) {
     Core::Execute(context, SpecialOffers::CreateSpecialOffersCommand{});
     Core::Execute(context, Notifications::Push::CreateNotificationsGroupsAndChannelsCommand{});
     Core::Execute(context, Notifications::Push::CreateNotificationsCommand{{}, "NORMAL_PUSH", 4});
+    Core::Execute(context, UI::OpenWindowCommand{{}, "HUD"});
     Core::Execute(context, Sounds::SoundSettingsInitCommand{});
     Core::Execute(context, Sounds::PlaySoundCommand{{}, std::string(Keys::SoundKeys::BACKGROUND), 1});
     Core::Execute(context, Heist::HeistInitializeCommand{});

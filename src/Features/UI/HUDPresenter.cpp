@@ -18,6 +18,7 @@
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/GunSmith/GunSmithRepository.h"
 #include "Features/House/HouseRepository.h"
+#include "Features/Minimap/MinimapView.h"
 #include "Features/Notifications/ANotification.h"
 #include "Features/Notifications/NotificationBadgeView.h"
 #include "Features/Notifications/Notifications.h"
@@ -109,8 +110,10 @@ bool TrainingUnlocked(Core::GameContext& ctx) {
 // Set once for the program by the quest feature's registration.
 QuestWidgetMaker questWidgetMaker = nullptr;
 
-// The minimap view on the display's Minimap object joins the context's bin of minimap views here.
-void BindMinimap(Core::GameContext&, Engine::GameObject&) {}
+// The minimap view on the display's Minimap object joins the context's bin of minimap views.
+void BindMinimap(Core::GameContext& context, Engine::GameObject& object) {
+    Minimap::AddMinimapView(context, object);
+}
 
 }  // namespace
 
@@ -450,6 +453,7 @@ void BuildHUDWindow(Engine::GameObject& root) {
     Engine::GameObject& minimap = display.Object(ObjectRole::Minimap, "Minimap");
     Place(minimap, {1.0f, 1.0f}, {1.0f, 1.0f}, {220.0f, 220.0f}, {-130.0f, -205.0f});
     Fill(minimap, Engine::Color{0.10f, 0.14f, 0.12f, 0.85f});
+    Minimap::BuildMinimapView(minimap);
 
     // The feature tiles down the left edge, each with its badge in the corner.
     const struct {

@@ -110,7 +110,8 @@ TEST_F(ABPresenterTest, TheCloseButtonClosesTheWindowAndAReopenedWindowStepsOnce
     ui->Open(ABPresenter::WindowKey);
     Tap(Window(), ButtonRole::Close);
     EXPECT_FALSE(ui->Get(ABPresenter::WindowKey)->Opened);
-    EXPECT_TRUE(ui->OpenWindows().empty());
+    for (const auto& [order, presenter] : ui->OpenWindows())
+        EXPECT_EQ(presenter->key, "HUD") << "only the heads-up display stays open";
     game.AdvanceSeconds(0.5);
     EXPECT_FALSE(ui->Get(ABPresenter::WindowKey)->view->gameObject().activeSelf()) << "faded out";
 

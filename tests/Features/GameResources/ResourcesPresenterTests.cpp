@@ -54,10 +54,12 @@ protected:
                            Core::ComponentReference<UI::UIView>(ResourcesPresenter::WindowTemplate), false, 0)
             .GetResult();
     }
+    // The windows open over the heads-up display, which stays open all game.
     std::vector<std::string> OpenWindows() const {
         std::vector<std::string> keys;
         for (const auto& [order, presenter] : ui->OpenWindows())
-            keys.push_back(presenter->key);
+            if (presenter->key != "HUD")
+                keys.push_back(presenter->key);
         return keys;
     }
     std::unique_ptr<CostList> Cost(std::vector<std::pair<std::string, double>> entries) {

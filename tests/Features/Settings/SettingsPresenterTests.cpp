@@ -104,13 +104,15 @@ TEST_F(SettingsPresenterTest, RestoringOpensTheNoteWhichItsCloseButtonCloses) {
 }
 
 TEST_F(SettingsPresenterTest, UnstickingWaitsForThreeQuietSecondsAfterTheLastHit) {
+    Core::Bin<Character::CharacterCore*>& characters = ctx->GetBin<Character::CharacterCore*>();
+    ASSERT_EQ(characters.elems.length, 1) << "the booted game has its character";
+    Character::CharacterCore* character = characters.elems.data[0];
     // Without a character there is nobody to unstick.
+    Core::Remove(characters, character);
     Press(Window(), ButtonRole::Restock);
     EXPECT_TRUE(Opened(SettingsPresenter::WindowKey));
+    Core::Add(characters, character);
 
-    Engine::GameObject* object = Engine::GameObject::Create("Player");
-    auto* character = object->AddComponent<Character::CharacterCore>();
-    Core::Add(ctx->GetBin<Character::CharacterCore*>(), character);
     character->lastAttack = Engine::Time::time();
     game.AdvanceSeconds(2.5);
     Press(Window(), ButtonRole::Restock);
@@ -122,8 +124,6 @@ TEST_F(SettingsPresenterTest, UnstickingWaitsForThreeQuietSecondsAfterTheLastHit
     Press(Window(), ButtonRole::Restock);
     EXPECT_FALSE(Opened(SettingsPresenter::WindowKey));
     EXPECT_EQ(Sounds(), 1);
-    Core::Remove(ctx->GetBin<Character::CharacterCore*>(), character);
-    Engine::Destroy(object);
 }
 
 }  // namespace

@@ -47,6 +47,9 @@ protected:
         BootedUI::SetUp();
         hud = ui->Get<HUDPresenter>(HUDPresenter::WindowKey);
         ASSERT_NE(hud, nullptr);
+        // The start-up opened the display with the game's own quests; the tests open it with theirs.
+        ui->Close(HUDPresenter::WindowKey, *ctx);
+        game.AdvanceSeconds(0.5);
         hud->questWidget = std::make_unique<HUDQuestWidget<FakeQuest>>();
         widget = static_cast<HUDQuestWidget<FakeQuest>*>(hud->questWidget.get());
     }

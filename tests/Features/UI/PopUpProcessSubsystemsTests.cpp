@@ -298,7 +298,7 @@ TEST_F(PopUpProcessesTest, AListWindowClosedMidWayLeavesTheNextOpeningAlone) {
 
     // Opened without a list, it can be closed at once.
     ui->Get<RewardsPresenter>("Rewards")->SetReward(nullptr, false);
-    EXPECT_EQ(Run("open Rewards"), "opened Rewards (sorting order 1)");
+    EXPECT_EQ(Run("open Rewards"), "opened Rewards (sorting order 2)") << "above the heads-up display";
     game.RunFrames(1);
     EXPECT_EQ(Run("tap Close"), "tapped Close of Rewards");
 }

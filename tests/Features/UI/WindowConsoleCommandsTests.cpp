@@ -71,24 +71,25 @@ TEST_F(WindowConsoleCommandsTest, TheBootedGameHasItsPresentersAndWarmedWindowPo
 }
 
 TEST_F(WindowConsoleCommandsTest, WindowsOpenTapAndCloseWithTheStackPrintedTopFirst) {
-    EXPECT_EQ(Run("print windows"), "windows (top first): none");
-    EXPECT_EQ(Run("open PopUp"), "opened PopUp (sorting order 1)");
-    EXPECT_EQ(Run("open ABView"), "opened ABView (sorting order 2)");
+    // The heads-up display, opened by the start-up, is at the bottom of the stack.
+    EXPECT_EQ(Run("print windows"), "windows (top first): HUD 1");
+    EXPECT_EQ(Run("open PopUp"), "opened PopUp (sorting order 2)");
+    EXPECT_EQ(Run("open ABView"), "opened ABView (sorting order 3)");
     EXPECT_EQ(Run("open PopUp"), "PopUp is open already");
-    EXPECT_EQ(Run("print windows"), "windows (top first): ABView 2, PopUp 1");
+    EXPECT_EQ(Run("print windows"), "windows (top first): ABView 3, PopUp 2, HUD 1");
     EXPECT_EQ(Run("print view PopUp"), "view PopUp:\ntext Description = \"---\"");
     EXPECT_NE(Run("print view ABView").find("Items[0]: text Title = \"HeistAdSkip A\""), std::string::npos);
 
     EXPECT_EQ(Run("tap Close"), "tapped Close of ABView");
     EXPECT_FALSE(ui->Get("ABView")->Opened);
-    EXPECT_EQ(Run("print windows"), "windows (top first): PopUp 1");
+    EXPECT_EQ(Run("print windows"), "windows (top first): PopUp 2, HUD 1");
     EXPECT_EQ(Run("close PopUp"), "closed PopUp");
-    EXPECT_EQ(Run("print windows"), "windows (top first): none");
+    EXPECT_EQ(Run("print windows"), "windows (top first): HUD 1");
 }
 
 TEST_F(WindowConsoleCommandsTest, TheMessagePopUpShowsItsPhraseAndClosesOutsideTheStack) {
     ui->OpenPopUp("GYM_UNLOCK");
-    EXPECT_EQ(Run("print windows"), "windows (top first): none") << "the pop-up joins no stack";
+    EXPECT_EQ(Run("print windows"), "windows (top first): HUD 1") << "the pop-up joins no stack";
     EXPECT_NE(Run("print view PopUp").find("text Description = \""), std::string::npos);
     EXPECT_EQ(Run("print view PopUp").find("---"), std::string::npos) << "a phrase the table has";
     EXPECT_EQ(Run("close PopUp"), "closed PopUp");
@@ -107,7 +108,8 @@ TEST_F(WindowConsoleCommandsTest, LinesThatAskForWhatIsNotThereFail) {
         {{}, "close ABView", "the window 'ABView' is not open"},
         {{}, "print view ABView", "the window 'ABView' is not open"},
         {{}, "print view Nope", "no window is registered under the key 'Nope'"},
-        {{}, "tap Close", "no window is open"},
+        {{}, "tap Close", "the top window HUD has no button Close"},
+        {[this] { ui->Close("HUD", *ctx); }, "tap Close", "no window is open"},
         {{}, "tap Fly", "'Fly' is no button role"},
         {{}, "tap Unknown", "'Unknown' is no button role"},
         {{}, "open", "'open' takes 1 argument, not 0"},
