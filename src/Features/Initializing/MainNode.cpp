@@ -3,8 +3,11 @@
 #include <iterator>
 
 #include "Features/AB/ABRepository.h"
+#include "Features/Enemies/EnemySpawnRepository.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
 #include "Features/GameResources/ResourcesRepository.h"
+#include "Features/Location/LocationRepository.h"
+#include "Features/Location/Temporary/TemporaryLocationRepository.h"
 #include "Features/Settings/SettingsModel.h"
 #include "Features/StatsigAB/StatSigAbRepository.h"
 
@@ -27,7 +30,7 @@ constexpr RepositoryPlace Order[] = {
     {6, "ActionRepository"},
     {7, "BusinessRepository"},
     {8, "CompanionRepository"},
-    {9, "EnemySpawnRepository"},
+    {9, "EnemySpawnRepository", "SpawnDataModel", &Create<Enemies::EnemySpawnRepository>},
     {10, "GatesRepository"},
     {11, "TrainingRepository"},
     {12, "EliteTrainingRepository"},
@@ -35,9 +38,11 @@ constexpr RepositoryPlace Order[] = {
     {14, "ItemDropRepository"},
     {15, "InventoryRepository"},
     {16, "ResourcesRepository", "ResourceDataModel", &Create<GameResources::ResourcesRepository>},
-    {17, "LocationRepository"},
+    {17, "LocationRepository", "LocationDataModels, CurrentLocationDataModel",
+     &Create<Location::LocationRepository>},
     {18, "QuestRepository"},
-    {19, "TemporaryLocationRepository"},
+    {19, "TemporaryLocationRepository", Location::TemporaryLocationDataKey,
+     &Create<Location::TemporaryLocationRepository>},
     {20, "PlayableResourceRepository"},
     {21, "FreshBusinessRepository"},
     {22, "GunSmithRepository"},
