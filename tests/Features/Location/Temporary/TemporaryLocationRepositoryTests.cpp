@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -13,6 +15,7 @@
 #include "Features/Enemies/EnemySpawnModel.h"
 #include "Features/Inventory/CheatVariables.h"
 #include "Features/Location/LocationFixture.h"
+#include "Support/MsgPack.h"
 
 namespace Orvane::Features::Location {
 namespace {
@@ -29,6 +32,20 @@ constexpr const char* Spawns = R"([
     ]},
     {"key": "Farm", "i": 2, "enemySpawnsData": [{"key": "Dummy", "amount": 1}]}
 ])";
+
+std::vector<std::string> MapKeys(const msgpack::object& map) {
+    std::vector<std::string> keys;
+    for (uint32_t i = 0; i < map.via.map.size; ++i)
+        keys.push_back(map.via.map.ptr[i].key.as<std::string>());
+    return keys;
+}
+
+const msgpack::object& Child(const msgpack::object& map, const std::string& key) {
+    for (uint32_t i = 0; i < map.via.map.size; ++i)
+        if (map.via.map.ptr[i].key.as<std::string>() == key)
+            return map.via.map.ptr[i].val;
+    throw std::out_of_range(key);
+}
 
 class TemporaryLocationRepositoryTest : public Tests::LocationFixture {
 protected:
@@ -82,6 +99,21 @@ TEST_F(TemporaryLocationRepositoryTest, EverySpawnRecordNotSkippedBecomesAConfig
     // The city's first spawn point is a respawn point.
     ASSERT_EQ(ctx.GetBin<Character::IRespawn*>().elems.length, 1);
     EXPECT_EQ(ctx.GetBin<Character::IRespawn*>().elems.data[0]->Position(), Engine::Vector3(1, 0, 2));
+}
+
+TEST_F(TemporaryLocationRepositoryTest, TheSaveHoldsTheLocationsNodesWithOneSpawnEntryPerSpawner) {
+    Start();
+    const std::vector<uint8_t> bytes = tree.Save();
+    const msgpack::object_handle root =
+        msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
+    const msgpack::object& location = Child(Child(root.get(), "main"), "locationDataModel");
+    EXPECT_EQ(MapKeys(location),
+              (std::vector<std::string>{"businesses", "trainings", "quests", "spawns", "last_startup_date"}));
+    const msgpack::object& spawns = Child(location, "spawns");
+    EXPECT_EQ(MapKeys(spawns), (std::vector<std::string>{"Punk", "Punk_boss", "Dummy"}));
+    EXPECT_EQ(MapKeys(Child(spawns, "Punk")), (std::vector<std::string>{"amount", "lastSpawn", "killCount"}));
+    EXPECT_EQ(Child(location, "last_startup_date").as<int64_t>(),
+              Engine::DateTime::FromCivil(2026, 3, 1).ticks);
 }
 
 TEST_F(TemporaryLocationRepositoryTest, OnlyTheBossOfTheFirstDistrictGetsTheBatAsResourceAndAsItem) {
