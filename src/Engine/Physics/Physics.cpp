@@ -27,6 +27,8 @@ struct TriggerContact {
 struct TriggerContacts {
     std::vector<TriggerContact> list;
     std::vector<ITriggerListener*> listeners;
+    // The enabled colliders at the start of a step, kept so that a steady step allocates nothing.
+    std::vector<Collider*> colliders;
 
     static TriggerContacts& Current() { return Runtime::Slot<TriggerContacts>(); }
 };
@@ -169,11 +171,14 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
 }
 
 void Physics::UpdateTriggers() {
-    std::vector<TriggerContact>& contacts = TriggerContacts::Current().list;
+    TriggerContacts& state = TriggerContacts::Current();
+    std::vector<TriggerContact>& contacts = state.list;
     for (TriggerContact& contact : contacts)
         contact.seen = false;
     // A copy: listeners may enable or disable colliders while they are told.
-    const std::vector<Collider*> colliders = EnabledComponents<Collider>::Current();
+    const std::vector<Collider*>& enabled = EnabledComponents<Collider>::Current();
+    std::vector<Collider*>& colliders = state.colliders;
+    colliders.assign(enabled.begin(), enabled.end());
     for (Collider* trigger : colliders) {
         if (!trigger->isTrigger || !trigger->isActiveAndEnabled())
             continue;

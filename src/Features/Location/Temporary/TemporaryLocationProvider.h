@@ -31,7 +31,7 @@ public:
 
     LocationViewAsset locationViewAsset;
     RenderSettingsSo renderSettingsSo;
-    // The city once loaded; nullptr before, and once the scene has destroyed it.
+    // The city as loaded (nullptr before); Instance() also knows whether the scene has destroyed it since.
     LocationView* locationInstance = nullptr;
     // One per spawn record not skipped, districts and records in order; filled by Provide.
     std::vector<Enemies::EnemySpawnConfig> spawns;
