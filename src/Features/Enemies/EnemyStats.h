@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Core/Stats/Stat.h"
@@ -27,7 +28,15 @@ public:
 
     EnemyStats() = default;
     EnemyStats(EnemyStats&&) noexcept = default;
-    EnemyStats& operator=(EnemyStats&&) noexcept = default;
+    // The stats it held go before their modifiers.
+    EnemyStats& operator=(EnemyStats&& other) noexcept {
+        stats_.clear();
+        modifiers_.clear();
+        map = std::move(other.map);
+        modifiers_ = std::move(other.modifiers_);
+        stats_ = std::move(other.stats_);
+        return *this;
+    }
 
     // A new stat of `type` with `name` and `baseValue`, replacing none: a kind already present keeps its
     // first stat.

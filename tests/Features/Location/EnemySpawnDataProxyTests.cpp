@@ -48,6 +48,11 @@ TEST(EnemySpawnDataProxyTest, StatsScaleDamageAndHealthAndTakeTheWeaponsModifier
     EXPECT_DOUBLE_EQ(armed.Get(StatType::Ammunition).Value(), 8.0);
     EXPECT_FALSE(armed.Has(StatType::Speed)) << "a modifier of a kind the map lacks adds none";
 
+    // A map built again over one with modifiers lets the old stats go before their modifiers.
+    Enemies::EnemyStats rebuilt = Record(true).GetStats(1.0, 1.0);
+    rebuilt = Record(true).GetStats(1.0, 1.0);
+    EXPECT_DOUBLE_EQ(rebuilt.Get(StatType::Damage).Value(), 15.0);
+
     const Enemies::EnemyStats bare = Record(false).GetStats(1.0, 1.0);
     EXPECT_DOUBLE_EQ(bare.Get(StatType::Damage).Value(), 10.0);
     EXPECT_DOUBLE_EQ(bare.Get(StatType::AttackRate).Value(), 1.0);
