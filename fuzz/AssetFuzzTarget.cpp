@@ -27,8 +27,12 @@
 #include "Engine/Localization/Localization.h"
 #include "Engine/Rendering/Sprite.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/SceneManager.h"
 #include "Features/AB/ABConfig.h"
 #include "Features/Camera/CameraProviders.h"
+#include "Features/Location/LocationView.h"
+#include "Features/Location/Temporary/TemporaryLocationProvider.h"
 
 namespace Orvane::Fuzz {
 
@@ -169,6 +173,13 @@ void ReadAsTheGameDoes(const uint8_t* data, size_t size) {
     Try([&] { (void)Engine::SpriteAtlas::Read(root, "UI/Fuzz"); }, file);
     Try([&] { Orvane::Camera::CameraTargetDataProvider().ReadData(root); }, file);
     Try([&] { Orvane::Camera::CameraShakeProvider().ReadData(root); }, file);
+    Try([&] { Features::Location::TemporaryLocationProvider().ReadData(root); }, file);
+    Try(
+        [&] {
+            Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Fuzz"));
+            Features::Location::BuildLocation(*Engine::GameObject::Create("City"), root);
+        },
+        file);
 }
 
 }  // namespace

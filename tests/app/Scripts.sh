@@ -78,6 +78,22 @@ play "unknown resource" 3 "$dir/nogold.txt:1: 'Gold' is no resource" --script "$
 printf 'give Money -5\n' >"$dir/negative.txt"
 play "negative amount" 3 "$dir/negative.txt:1: '-5' is no positive amount" --script "$dir/negative.txt"
 
+# The city around the camera's view: the district under it switches on, the one left behind off.
+cat >"$dir/city.txt" <<'EOF2'
+frames 2
+print location
+expect current district: Downtown
+teleport 95 95
+frames 2
+print location
+expect current district: Docks
+expect active districts: Docks
+expect placed: resources 6, businesses 2
+EOF2
+play "city" 0 "teleported the player to 95 95" --script "$dir/city.txt"
+printf 'teleport here 0\n' >"$dir/noplace.txt"
+play "bad coordinate" 3 "$dir/noplace.txt:1: 'here' is no coordinate" --script "$dir/noplace.txt"
+
 # The save left by the failed runs is whole: the next run loads it.
 printf 'frames 1\n' >"$dir/one.txt"
 play "after a failed run" 0 "the save was loaded" --script "$dir/one.txt"

@@ -72,9 +72,9 @@ field() {  # region number (1-based), field name
 }
 [ "$(field 1 warm)" -le 20 ] || fail "the title band holds $(field 1 warm) warm pixels: the loading window is still up"
 [ "$(field 2 warm)" -ge 200 ] || fail "the middle holds $(field 2 warm) warm pixels: no character in view"
-top="$(grep '^region' "$dir/regions" | sed -n 3p | awk '{print $11 + $12 + $13}')"
-bottom="$(grep '^region' "$dir/regions" | sed -n 4p | awk '{print $11 + $12 + $13}')"
-[ $((bottom - top)) -ge 12 ] || [ $((top - bottom)) -ge 12 ] || fail "top ($top) and bottom ($bottom) look alike: a uniform background"
+# The heads-up display's currency counters and its warm wallet button along the top.
+[ "$(field 3 colours)" -ge 100 ] || fail "the top strip holds $(field 3 colours) colours: no heads-up display"
+[ "$(field 3 warm)" -ge 500 ] || fail "the top strip holds $(field 3 warm) warm pixels: no wallet button"
 [ "$(field 5 colours)" -ge 30 ] || fail "the whole picture holds $(field 5 colours) colours"
 
 [ "$failures" -eq 0 ] || exit 1

@@ -4,14 +4,54 @@
 #include <cmath>
 #include <limits>
 #include <utility>
+#include <vector>
 
 #include <glm/geometric.hpp>
 
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/EnabledComponents.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 
 namespace Orvane::Engine {
+
+namespace {
+
+struct TriggerContact {
+    Collider* trigger = nullptr;
+    Collider* other = nullptr;
+    bool seen = false;
+};
+
+// The pairs that overlapped at the last step, per game.
+struct TriggerContacts {
+    std::vector<TriggerContact> list;
+    std::vector<ITriggerListener*> listeners;
+    // The enabled colliders at the start of a step, kept so that a steady step allocates nothing.
+    std::vector<Collider*> colliders;
+
+    static TriggerContacts& Current() { return Runtime::Slot<TriggerContacts>(); }
+};
+
+bool Overlap(const Collider& a, const Collider& b) {
+    Vector3 aMin, aMax, bMin, bMax;
+    a.WorldBounds(aMin, aMax);
+    b.WorldBounds(bMin, bMax);
+    return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y && aMin.z <= bMax.z &&
+           bMin.z <= aMax.z;
+}
+
+// Each listener of the trigger's object, gathered first: a listener may change the scene.
+template <class Tell>
+void TellListeners(Collider& trigger, Tell tell) {
+    std::vector<ITriggerListener*>& listeners = TriggerContacts::Current().listeners;
+    trigger.gameObject().GetComponents(listeners);
+    const std::vector<ITriggerListener*> told = listeners;
+    for (ITriggerListener* listener : told)
+        tell(*listener);
+}
+
+}  // namespace
 
 LayerMask LayerMask::Of(std::initializer_list<int32_t> layers) {
     uint32_t bits = 0;
@@ -27,6 +67,10 @@ void Collider::OnEnable() {
 
 void Collider::OnDisable() {
     EnabledComponents<Collider>::Remove(this);
+    if (Runtime::TryCurrent() != nullptr)
+        std::erase_if(TriggerContacts::Current().list, [this](const TriggerContact& contact) {
+            return contact.trigger == this || contact.other == this;
+        });
 }
 
 bool BoxCollider::Intersect(const Vector3& origin, const Vector3& direction, float maxDistance,
@@ -60,6 +104,21 @@ bool BoxCollider::Intersect(const Vector3& origin, const Vector3& direction, flo
     return true;
 }
 
+void BoxCollider::WorldBounds(Vector3& min, Vector3& max) const {
+    const Transform& placement = transform();
+    const Vector3 scale = placement.lossyScale();
+    const Vector3 half = size * scale * 0.5f;
+    const Vector3 middle = placement.position() + placement.rotation() * (center * scale);
+    min = max = middle;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vector3 offset((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
+                             (corner & 4) ? half.z : -half.z);
+        const Vector3 point = middle + placement.rotation() * offset;
+        min = glm::min(min, point);
+        max = glm::max(max, point);
+    }
+}
+
 bool SphereCollider::Intersect(const Vector3& origin, const Vector3& direction, float maxDistance,
                                float& distance) const {
     const Transform& placement = transform();
@@ -78,6 +137,15 @@ bool SphereCollider::Intersect(const Vector3& origin, const Vector3& direction, 
     return true;
 }
 
+void SphereCollider::WorldBounds(Vector3& min, Vector3& max) const {
+    const Transform& placement = transform();
+    const Vector3 scale = glm::abs(placement.lossyScale());
+    const float r = radius * std::max({scale.x, scale.y, scale.z});
+    const Vector3 middle = placement.position() + placement.rotation() * (center * placement.lossyScale());
+    min = middle - Vector3(r);
+    max = middle + Vector3(r);
+}
+
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       LayerMask mask) {
     const float length = glm::length(direction);
@@ -87,7 +155,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     Collider* nearest = nullptr;
     float nearestDistance = maxDistance;
     for (Collider* collider : EnabledComponents<Collider>::Current()) {
-        if (!mask.Contains(collider->gameObject().layer()))
+        if (collider->isTrigger || !mask.Contains(collider->gameObject().layer()))
             continue;
         float distance = 0.0f;
         if (collider->Intersect(origin, unit, nearestDistance, distance) &&
@@ -100,6 +168,46 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
         return false;
     hit = RaycastHit{nearestDistance, origin + unit * nearestDistance, nearest};
     return true;
+}
+
+void Physics::UpdateTriggers() {
+    TriggerContacts& state = TriggerContacts::Current();
+    std::vector<TriggerContact>& contacts = state.list;
+    for (TriggerContact& contact : contacts)
+        contact.seen = false;
+    // A copy: listeners may enable or disable colliders while they are told.
+    const std::vector<Collider*>& enabled = EnabledComponents<Collider>::Current();
+    std::vector<Collider*>& colliders = state.colliders;
+    colliders.assign(enabled.begin(), enabled.end());
+    for (Collider* trigger : colliders) {
+        if (!trigger->isTrigger || !trigger->isActiveAndEnabled())
+            continue;
+        for (Collider* other : colliders) {
+            if (other->isTrigger || !other->isActiveAndEnabled() || !trigger->isActiveAndEnabled() ||
+                &other->gameObject() == &trigger->gameObject() || !Overlap(*trigger, *other))
+                continue;
+            const auto known = std::find_if(contacts.begin(), contacts.end(), [&](const TriggerContact& c) {
+                return c.trigger == trigger && c.other == other;
+            });
+            if (known != contacts.end()) {
+                known->seen = true;
+                continue;
+            }
+            contacts.push_back({trigger, other, true});
+            TellListeners(*trigger, [other](ITriggerListener& listener) { listener.OnTriggerEnter(*other); });
+        }
+    }
+    // Pairs a listener's work removed are gone already; the others that stopped overlapping leave now.
+    for (std::size_t i = 0; i < contacts.size();) {
+        if (contacts[i].seen) {
+            ++i;
+            continue;
+        }
+        const TriggerContact ended = contacts[i];
+        contacts.erase(contacts.begin() + static_cast<std::ptrdiff_t>(i));
+        TellListeners(*ended.trigger,
+                      [&ended](ITriggerListener& listener) { listener.OnTriggerExit(*ended.other); });
+    }
 }
 
 }  // namespace Orvane::Engine

@@ -28,12 +28,18 @@ struct RaycastHit {
 
 // A solid shape on a scene object that rays hit while it is enabled and its object active; its object's
 // layer decides which masks see it. A ray that starts inside a shape does not hit that shape.
+// A trigger is a zone instead: rays pass through it, and the components of its object that listen
+// (ITriggerListener) are told when a solid collider of another object comes into it.
 class Collider : public Component {
 public:
+    bool isTrigger = false;
+
     // The distance along the unit `direction` at which the ray enters the shape, when that is within
     // 0..maxDistance.
     virtual bool Intersect(const Vector3& origin, const Vector3& direction, float maxDistance,
                            float& distance) const = 0;
+    // The world box around the shape, corner to corner.
+    virtual void WorldBounds(Vector3& min, Vector3& max) const = 0;
 
 protected:
     void OnEnable() override;
@@ -48,6 +54,7 @@ public:
 
     bool Intersect(const Vector3& origin, const Vector3& direction, float maxDistance,
                    float& distance) const override;
+    void WorldBounds(Vector3& min, Vector3& max) const override;
 };
 
 // A ball whose radius grows with the largest of the object's scales.
@@ -58,6 +65,15 @@ public:
 
     bool Intersect(const Vector3& origin, const Vector3& direction, float maxDistance,
                    float& distance) const override;
+    void WorldBounds(Vector3& min, Vector3& max) const override;
+};
+
+// Told when a solid collider of another object enters or leaves a trigger of the listener's object.
+class ITriggerListener {
+public:
+    virtual ~ITriggerListener() = default;
+    virtual void OnTriggerEnter(Collider& other) = 0;
+    virtual void OnTriggerExit(Collider&) {}
 };
 
 namespace Physics {
@@ -65,6 +81,10 @@ namespace Physics {
 // zero) meets within `maxDistance`, written into `hit`; false, with `hit` untouched, when there is none.
 bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
              LayerMask mask);
+// One physics step of the trigger zones: each pair of an enabled trigger and an enabled solid collider of
+// another object whose world boxes overlap is told once when it starts overlapping and once when it
+// stops. A collider that is disabled or destroyed leaves its pairs without being told.
+void UpdateTriggers();
 }  // namespace Physics
 
 }  // namespace Orvane::Engine

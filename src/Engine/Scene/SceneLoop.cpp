@@ -2,6 +2,7 @@
 
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Detail/Lifecycle.h"
 
@@ -34,7 +35,10 @@ void Shutdown() {
 }
 
 void Attach(FrameDriver& driver) {
-    driver.AddPhysicsStep([] { RunFixedUpdate(); });
+    driver.AddPhysicsStep([] {
+        RunFixedUpdate();
+        Physics::UpdateTriggers();
+    });
     driver.AddUpdate([] {
         RunPendingStarts();
         RunUpdate();

@@ -10,6 +10,7 @@
 #include "Features/Companions/CompanionRepository.h"
 #include "Features/CrimeGoals/CrimeGoalsModel.h"
 #include "Features/EliteTraining/EliteTrainingRepository.h"
+#include "Features/Enemies/EnemySpawnRepository.h"
 #include "Features/ExpensiveTraining/ExpensiveTrainingRepository.h"
 #include "Features/FreshBusiness/FreshBusinessRepository.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
@@ -25,6 +26,8 @@
 #include "Features/ItemsMerge/ItemsMergeRepository.h"
 #include "Features/Laboratory/LaboratoryRepository.h"
 #include "Features/LaboratoryDungeon/LaboratoryDungeonRepository.h"
+#include "Features/Location/LocationRepository.h"
+#include "Features/Location/Temporary/TemporaryLocationRepository.h"
 #include "Features/LootCase/LootCaseRepository.h"
 #include "Features/MailBox/MailBoxRepository.h"
 #include "Features/Mansion/MansionRepository.h"
@@ -60,7 +63,7 @@ constexpr RepositoryPlace Order[] = {
     {6, "ActionRepository", Actions::ActionsDataKey, &Create<Actions::ActionRepository>},
     {7, "BusinessRepository", Business::BusinessesKey, &Create<Business::BusinessRepository>},
     {8, "CompanionRepository", "CompanionDataModel", &Create<Companions::CompanionRepository>},
-    {9, "EnemySpawnRepository"},
+    {9, "EnemySpawnRepository", "SpawnDataModel", &Create<Enemies::EnemySpawnRepository>},
     {10, "GatesRepository", Gates::GatesKey, &Create<Gates::GatesRepository>},
     {11, "TrainingRepository", Training::TrainingsKey, &Create<Training::TrainingRepository>},
     {12, "EliteTrainingRepository", EliteTraining::EliteTrainingDataKey,
@@ -70,9 +73,11 @@ constexpr RepositoryPlace Order[] = {
     {14, "ItemDropRepository", ItemDrop::ItemDropsKey, &Create<ItemDrop::ItemDropRepository>},
     {15, "InventoryRepository", Inventory::InventoryDataKey, &Create<Inventory::InventoryRepository>},
     {16, "ResourcesRepository", "ResourceDataModel", &Create<GameResources::ResourcesRepository>},
-    {17, "LocationRepository"},
+    {17, "LocationRepository", "LocationDataModels, CurrentLocationDataModel",
+     &Create<Location::LocationRepository>},
     {18, "QuestRepository", Quests::QuestsDataKey, &Create<Quests::QuestRepository>},
-    {19, "TemporaryLocationRepository"},
+    {19, "TemporaryLocationRepository", Location::TemporaryLocationDataKey,
+     &Create<Location::TemporaryLocationRepository>},
     {20, "PlayableResourceRepository", PlayableResources::PlayableResourcesDataKey,
      &Create<PlayableResources::PlayableResourceRepository>},
     {21, "FreshBusinessRepository", FreshBusiness::BusinessDataModelKey,

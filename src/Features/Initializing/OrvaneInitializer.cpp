@@ -21,6 +21,7 @@
 #include "Features/Cars/CarCommands.h"
 #include "Features/Character/CharacterCommands.h"
 #include "Features/EliteTraining/ELiteTrainingCreateCommand.h"
+#include "Features/Enemies/EnemySpawnCommands.h"
 #include "Features/ExpensiveTraining/CreateExpensiveTrainingCommand.h"
 #include "Features/ExpensiveTraining/ExpensiveTrainingInitializeCommand.h"
 #include "Features/FreshBusiness/FreshBusinessCommand.h"
@@ -81,6 +82,7 @@ void OrvaneInitializer::QueueStartupCommands(Core::GameContext& context) {
     Core::Execute(context, Mounts::MountsInitializeCommand{});
     Core::Execute(context, Mounts::MountApplyUpgradesCommand{});
     Core::Execute(context, Mounts::MountGarageInitCommand{});
+    Core::Execute(context, Enemies::EnemySpawnRepoCommand{});
     Core::Execute(context, Notifications::CreateGameNotificationsCommand{});
     Core::Execute(context, Ads::AdsInitializeCommand{});
     Core::Execute(context, BigGoal::BigGoalCommand{});
@@ -102,6 +104,7 @@ void OrvaneInitializer::QueueStartupCommands(Core::GameContext& context) {
     Core::Execute(context, ItemsMerge::ItemsMergeInitializeCommand{});
     Core::Execute(context, GunStore::GunStoreInitCommand{});
     Core::Execute(context, Birds::BirdTriggersInitializeCommand{});
+    Core::Execute(context, Enemies::EnemySpawnsInitializeCommand{});
     Core::Execute(context, Simulation::BuildSimulationCacheCommand{});
 }
 

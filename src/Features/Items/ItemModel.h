@@ -1,12 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "Core/Context/Var.h"
+#include "Core/Stats/StatModifier.h"
 #include "Features/GameResources/LevelUpCost.h"
+#include "Features/Items/ItemModifierData.h"
 #include "Features/Items/ItemStaticData.h"
 
 namespace Orvane::Features::Items {
@@ -41,6 +44,11 @@ public:
     // What the item's upgrades cost, equal keys summed; rented from Core::ListPool, the caller releases
     // it. Empty at level 1.
     std::unique_ptr<GameResources::CostList> GetFull(Core::GameContext& ctx) const;
+
+    // A modifier for one of an item's bonuses, named after its stat kind, valued by `formula` of the
+    // level; the drop multiplier shows as percent.
+    static std::unique_ptr<Core::StatModifier> CreateModifier(const ItemModifierData& modifier,
+                                                              std::function<double(int32_t)> formula);
 };
 
 }  // namespace Orvane::Features::Items

@@ -5,14 +5,14 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Utils/StringHash.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
+#include "Features/Location/ActionPointSubsystem.h"
 #include "Features/Quests/QuestConsoleCommands.h"
 #include "Features/Quests/QuestRepository.h"
 
 namespace Orvane::Features::Quests {
 
-void InitLocationActionPoints(Core::GameContext&) {
-    // Filled in where the location's action points are built: each point's Init and its publication
-    // in the action-point bin.
+void InitLocationActionPoints(Core::GameContext& ctx) {
+    Location::InitActionPoints(ctx);
 }
 
 namespace {

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Scene/Transform.h"
@@ -79,6 +82,52 @@ TEST_F(PhysicsTest, BoxesTurnAndScaleWithTheirObjectAndARayStartingInsideMissesT
     EXPECT_NEAR(hit.distance, 9.5f, 1e-4f) << "turned, the long side lies across the ray";
     EXPECT_FALSE(Physics::Raycast({0, 0, 10}, {0, 0, 1}, hit, 20, LayerMask::Of({0})));
     EXPECT_FALSE(Physics::Raycast({0, 0, 0}, {0, 0, 0}, hit, 20, LayerMask::Of({0})));
+}
+
+// Writes "enter NAME" and "exit NAME" for the colliders that come into and leave its object's trigger.
+class ZoneJournal final : public Component, public ITriggerListener {
+public:
+    std::vector<std::string>* journal = nullptr;
+    void OnTriggerEnter(Collider& other) override {
+        journal->push_back("enter " + other.gameObject().name());
+    }
+    void OnTriggerExit(Collider& other) override { journal->push_back("exit " + other.gameObject().name()); }
+};
+
+TEST_F(PhysicsTest, ATriggerTellsItsObjectOnceWhenASolidColliderComesInAndOnceWhenItLeaves) {
+    std::vector<std::string> journal;
+    BoxCollider* zone = Box({0, 0, 0}, {2, 2, 2}, 0);
+    zone->isTrigger = true;
+    zone->gameObject().AddComponent<ZoneJournal>()->journal = &journal;
+    BoxCollider* walker = Box({5, 0, 0}, {1, 1, 1}, 0);
+    walker->gameObject().SetName("Walker");
+    // Another trigger overlapping the zone counts for nothing.
+    BoxCollider* other = Box({0.5f, 0, 0}, {1, 1, 1}, 0);
+    other->isTrigger = true;
+
+    Physics::UpdateTriggers();
+    EXPECT_TRUE(journal.empty());
+    walker->transform().SetPosition({1.2f, 0, 0});
+    Physics::UpdateTriggers();
+    Physics::UpdateTriggers();
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter Walker"})) << "told once while it stays";
+    walker->transform().SetPosition({3, 0, 0});
+    Physics::UpdateTriggers();
+    EXPECT_EQ(journal, (std::vector<std::string>{"enter Walker", "exit Walker"}));
+
+    // Rays pass through zones.
+    RaycastHit hit;
+    EXPECT_FALSE(Physics::Raycast({0, 0, -5}, {0, 0, 1}, hit, 10.0f, LayerMask::Of({0})));
+
+    // A collider switched off inside the zone leaves it untold; back on, it comes in again.
+    walker->transform().SetPosition({0, 0, 0});
+    Physics::UpdateTriggers();
+    walker->gameObject().SetActive(false);
+    Physics::UpdateTriggers();
+    walker->gameObject().SetActive(true);
+    Physics::UpdateTriggers();
+    EXPECT_EQ(journal,
+              (std::vector<std::string>{"enter Walker", "exit Walker", "enter Walker", "enter Walker"}));
 }
 
 }  // namespace

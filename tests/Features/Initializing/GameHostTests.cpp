@@ -8,6 +8,7 @@
 #include <map>
 #include <nlohmann/json.hpp>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Core/Boot/GameInitializer.h"
@@ -125,8 +126,12 @@ TEST(GameHostTest, ANewGameBootsThroughEveryStepAndSavesMainWithTheRepositoriesI
         if (entry.create == nullptr)
             continue;
         names.emplace_back(entry.name);
-        if (!entry.saveKey.empty())
-            saveKeys.emplace_back(entry.saveKey);
+        // A repository with two nodes names both: "first, second".
+        for (std::string_view keys = entry.saveKey; !keys.empty();) {
+            const std::size_t comma = keys.find(", ");
+            saveKeys.emplace_back(keys.substr(0, comma));
+            keys = comma == std::string_view::npos ? std::string_view() : keys.substr(comma + 2);
+        }
     }
     std::vector<std::string> registered;
     for (const Core::IModelRepository<>* repository : Main(game).repositoriesRegistry.repositories)

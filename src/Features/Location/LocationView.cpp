@@ -1,0 +1,235 @@
+#include "Features/Location/LocationView.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/AssetJson.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/ShapeRenderer.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Features/Character/IRespawn.h"
+#include "Features/Character/ResourceCore.h"
+#include "Features/Location/ActionPoint.h"
+#include "Features/Location/EnemySpawnDataProxy.h"
+#include "Features/Location/LocationAssets.h"
+#include "Features/Location/LocationDistrict.h"
+#include "Features/UI/StyleConfigs.h"
+
+namespace Orvane::Features::Location {
+
+namespace {
+
+using Engine::AssetNode;
+using Engine::Color;
+using Engine::GameObject;
+using Engine::ShapeRenderer;
+using Engine::Vector3;
+
+// How each kind of placed object looks: a block of its own colour and size.
+struct Look {
+    ShapeRenderer::Shape shape;
+    Color color;
+    Vector3 size;
+};
+
+constexpr Look BuildingLook{ShapeRenderer::Shape::Box, {0.55f, 0.55f, 0.6f, 1.0f}, {4.0f, 3.0f, 4.0f}};
+constexpr Look BusinessLook{ShapeRenderer::Shape::Box, {0.95f, 0.75f, 0.2f, 1.0f}, {4.0f, 3.0f, 4.0f}};
+constexpr Look TrainingLook{ShapeRenderer::Shape::Box, {0.3f, 0.5f, 0.95f, 1.0f}, {4.0f, 2.5f, 4.0f}};
+constexpr Look GateLook{ShapeRenderer::Shape::Box, {0.8f, 0.15f, 0.15f, 1.0f}, {6.0f, 3.0f, 0.6f}};
+constexpr Look PersonLook{ShapeRenderer::Shape::Capsule, {0.9f, 0.9f, 0.9f, 1.0f}, {0.8f, 2.0f, 0.8f}};
+constexpr Look PointLook{ShapeRenderer::Shape::Plane, {1.0f, 0.9f, 0.1f, 0.8f}, {2.0f, 1.0f, 2.0f}};
+constexpr Look CarLook{ShapeRenderer::Shape::Box, {0.2f, 0.7f, 0.7f, 1.0f}, {2.0f, 1.2f, 4.0f}};
+constexpr Look SpawnLook{ShapeRenderer::Shape::Sphere, {0.2f, 1.0f, 0.4f, 1.0f}, {1.0f, 1.0f, 1.0f}};
+
+std::vector<AssetNode> Entries(const AssetNode& node, std::string_view field) {
+    return node.OptionalList(field, [](const AssetNode& entry) { return entry; });
+}
+
+class Builder {
+public:
+    Builder(GameObject& root, LocationView& view) : root_(root), view_(view) {}
+
+    void Districts(const std::vector<AssetNode>& list) {
+        for (const AssetNode& entry : list) {
+            GameObject* object =
+                GameObject::Create(entry.OptionalString("name").value_or("District"), &root_.transform());
+            auto* district = object->AddComponent<LocationDistrict>();
+            district->center = ReadVector3(entry.Field("center"));
+            district->extent = ReadVector3(entry.Field("extent"));
+            if (!(district->extent.x >= 0.0f) || !(district->extent.z >= 0.0f))
+                entry.Field("extent").Fail("must not be negative");
+            if (entry.Has("color"))
+                district->Color = UI::ReadColor(entry, "color");
+            object->transform().SetPosition(district->center);
+            // The ground: the district's colour, darkened so that what stands on it shows.
+            GameObject* ground = GameObject::Create("Ground", &object->transform());
+            auto* look = ground->AddComponent<ShapeRenderer>();
+            look->shape = ShapeRenderer::Shape::Plane;
+            const Color c = district->Color;
+            look->color = Color(c.r * 0.45f, c.g * 0.45f, c.b * 0.45f, 1.0f);
+            look->size = Vector3(district->extent.x * 2.0f, 1.0f, district->extent.z * 2.0f);
+            view_.locationDistricts.push_back(district);
+        }
+    }
+
+    // The placed object of one record, under the district whose ground holds its position.
+    GameObject* Place(const AssetNode& entry, std::string name, const Look& look) {
+        const Vector3 position = OptionalVector3(entry, "position");
+        GameObject* object = GameObject::Create(std::move(name), &ParentAt(position));
+        object->transform().SetPosition(position);
+        auto* shape = object->AddComponent<ShapeRenderer>();
+        shape->shape = look.shape;
+        shape->color = look.color;
+        shape->size = entry.Has("size") ? ReadVector3(entry.Field("size")) : look.size;
+        return object;
+    }
+
+    // A destructible object: a box that takes hits, with its own looks.
+    Character::ResourceCore* Resource(const AssetNode& entry, const std::string& name) {
+        const Vector3 position = OptionalVector3(entry, "position");
+        Character::ResourceCore* core = Character::ResourceCore::Create(name, &ParentAt(position));
+        core->transform().SetPosition(position);
+        return core;
+    }
+
+    GameObject* Single(const AssetNode& node, std::string_view field, const Look& look) {
+        const auto entry = node.OptionalField(field);
+        if (!entry.has_value() || entry->IsNull())
+            return nullptr;
+        return Place(*entry, std::string(field), look);
+    }
+
+    std::vector<GameObject*> Many(const AssetNode& node, std::string_view field, const Look& look) {
+        std::vector<GameObject*> placed;
+        for (const AssetNode& entry : Entries(node, field))
+            placed.push_back(Place(entry, std::string(field), look));
+        return placed;
+    }
+
+private:
+    Engine::Transform& ParentAt(const Vector3& position) {
+        for (LocationDistrict* district : view_.locationDistricts)
+            if (std::abs(position.x - district->center.x) <= district->extent.x &&
+                std::abs(position.z - district->center.z) <= district->extent.z)
+                return district->transform();
+        return root_.transform();
+    }
+
+    GameObject& root_;
+    LocationView& view_;
+};
+
+std::string KeyOf(const AssetNode& entry) {
+    return entry.OptionalString("key").value_or("");
+}
+
+// {key, type, cooldown (seconds), hitPoints, drop?: [{key, value}]}.
+PlayableResources::PlayableResourceConfig ReadResourceConfig(const AssetNode& entry) {
+    PlayableResources::PlayableResourceConfig config;
+    config.key = entry.String("key");
+    config.type = entry.String("type");
+    config.cooldown = entry.Int64("cooldown");
+    config.hitPoints = entry.Double("hitPoints");
+    if (config.cooldown < 0)
+        entry.Field("cooldown").Fail("must not be negative");
+    if (!(config.hitPoints > 0.0))
+        entry.Field("hitPoints").Fail("must be positive");
+    config.drop = entry.OptionalList("drop", &ReadDrop);
+    return config;
+}
+
+}  // namespace
+
+void BuildLocation(GameObject& root, const AssetNode& node) {
+    auto* view = root.AddComponent<LocationView>();
+    Builder build(root, *view);
+    build.Districts(Entries(node, "locationDistricts"));
+    view->simulationData = node.OptionalString("simulationData").value_or("");
+
+    GameObject* spawn = build.Place(node.Field("spawnPosition"), "SpawnPosition", SpawnLook);
+    view->spawnPosition = spawn->AddComponent<Character::InitialRespawn>();
+    view->spawnPosition->position = spawn->transform().position();
+
+    std::vector<PlayableResources::PlayableResourceConfig> configs;
+    for (const AssetNode& entry : Entries(node, "playableResourceConfigs"))
+        configs.push_back(ReadResourceConfig(entry));
+    for (const AssetNode& entry : Entries(node, "resources")) {
+        const std::string configKey = entry.String("config");
+        const auto config =
+            std::find_if(configs.begin(), configs.end(), [&](const auto& c) { return c.key == configKey; });
+        if (config == configs.end())
+            entry.Field("config").Fail("names no entry of playableResourceConfigs");
+        view->resources.push_back({build.Resource(entry, "Resource " + KeyOf(entry)), *config, KeyOf(entry)});
+    }
+    for (const AssetNode& entry : Entries(node, "businesses")) {
+        const std::string config = entry.String("config");
+        view->businesses.push_back({build.Place(entry, "Business " + config, BusinessLook), config});
+    }
+    for (const AssetNode& entry : Entries(node, "freshBusinesses"))
+        view->freshBusinesses.push_back(
+            {KeyOf(entry), build.Place(entry, "FreshBusiness " + KeyOf(entry), BusinessLook)});
+    if (const auto training = node.OptionalField("training"); training.has_value() && !training->IsNull())
+        view->training = {build.Place(*training, "Training", TrainingLook),
+                          training->OptionalString("config").value_or(""), KeyOf(*training)};
+    view->eliteTraining.core = build.Single(node, "eliteTraining", TrainingLook);
+    view->expensiveTraining.core = build.Single(node, "expensiveTraining", TrainingLook);
+    view->healingArea = build.Single(node, "healingArea", PointLook);
+    if (const auto house = node.OptionalField("houseProxyData"); house.has_value() && !house->IsNull())
+        view->houseProxyData = {house->OptionalString("cfg").value_or(""),
+                                build.Place(*house, "House", BuildingLook)};
+    if (const auto smith = node.OptionalField("gunSmithProxyData"); smith.has_value() && !smith->IsNull())
+        view->gunSmithProxyData = {smith->OptionalString("cfg").value_or(""),
+                                   build.Place(*smith, "GunSmith", BuildingLook)};
+    if (const auto minimap = node.OptionalField("minimapData"); minimap.has_value() && !minimap->IsNull()) {
+        const AssetNode size = minimap->Object("size");
+        view->minimapData.size = {size.Float("x"), size.Float("y"), size.Float("width"),
+                                  size.Float("height")};
+        if (!(view->minimapData.size.width > 0.0f) || !(view->minimapData.size.height > 0.0f))
+            size.Fail("the minimap rectangle needs a positive width and height");
+    }
+    for (const AssetNode& entry : Entries(node, "npcs"))
+        view->npcs.push_back({KeyOf(entry), build.Place(entry, "NPC " + KeyOf(entry), PersonLook),
+                              entry.OptionalString("view").value_or("")});
+    for (const AssetNode& entry : Entries(node, "actionPoints")) {
+        GameObject* object = build.Place(entry, "ActionPoint " + entry.String("key"), PointLook);
+        auto* zone = object->AddComponent<Engine::BoxCollider>();
+        zone->isTrigger = true;
+        zone->size = Vector3(PointLook.size.x, 2.0f, PointLook.size.z);
+        auto* point = object->AddComponent<ActionPoint>();
+        point->tr = &object->transform();
+        point->key = entry.String("key");
+        view->actionPoints.push_back({point});
+    }
+    for (const AssetNode& entry : Entries(node, "gates"))
+        view->gates.push_back({KeyOf(entry), build.Place(entry, "Gate " + KeyOf(entry), GateLook)});
+    view->cars = build.Many(node, "cars", CarLook);
+    view->bigGoalNpc = build.Single(node, "bigGoalNpc", PersonLook);
+    view->heistQuestNPC = build.Single(node, "heistQuestNPC", PersonLook);
+    view->heistCore = build.Single(node, "heistCore", BuildingLook);
+    view->workshopCore = build.Single(node, "workshopCore", BuildingLook);
+    view->bossCore = build.Many(node, "bossCore", PersonLook);
+    view->laboratoryCore = build.Single(node, "laboratoryCore", BuildingLook);
+    view->laboratoryDungeonCore = build.Single(node, "laboratoryDungeonCore", BuildingLook);
+    view->laboratoryQuestNPC = build.Single(node, "laboratoryQuestNPC", PersonLook);
+    view->mansionTeleportCore = build.Single(node, "mansionTeleportCore", BuildingLook);
+    view->itemsMergeCore = build.Single(node, "itemsMergeCore", BuildingLook);
+    if (GameObject* bike = build.Single(node, "bikeSpawn", PointLook))
+        view->bikeSpawn = &bike->transform();
+    view->gunStoreCore = build.Single(node, "gunStoreCore", BuildingLook);
+    view->mountGarageCore = build.Single(node, "mountGarageCore", BuildingLook);
+    view->birdTriggers = build.Many(node, "birdTriggers", PointLook);
+}
+
+void BuildCity(GameObject& root) {
+    root.SetName("City");
+    BuildLocation(root, Engine::AssetDatabase::Main().Root(CityAsset));
+}
+
+}  // namespace Orvane::Features::Location

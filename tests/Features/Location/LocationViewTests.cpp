@@ -1,0 +1,152 @@
+#include "Features/Location/LocationView.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
+#include <set>
+#include <stdexcept>
+#include <string>
+
+#include "Core/Context/Bin.h"
+#include "Core/Utils/StringHash.h"
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/AssetError.h"
+#include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/RenderSettings.h"
+#include "Engine/Rendering/ShapeRenderer.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Features/Character/IRespawn.h"
+#include "Features/Character/ResourceCore.h"
+#include "Features/Keys/EnemySpawnKeys.h"
+#include "Features/Location/ActionPoint.h"
+#include "Features/Location/ActionPointSubsystem.h"
+#include "Features/Location/LocationDistrict.h"
+#include "Features/Location/LocationFixture.h"
+#include "Features/Quests/QuestTriggerCommand.h"
+
+namespace Orvane::Features::Location {
+namespace {
+
+class LocationViewTest : public Tests::LocationFixture {};
+
+bool Inside(const LocationDistrict& district, const Engine::Vector3& at) {
+    return std::abs(at.x - district.center.x) <= district.extent.x &&
+           std::abs(at.z - district.center.z) <= district.extent.z;
+}
+
+// The shipped city is what the game plays: it loads, each placed object stands in the district that is
+// culled with it, and its spawn records are keys the game knows.
+TEST_F(LocationViewTest, TheShippedCityLoadsWithItsDistrictsPlacementsSpawnsAndAmbientLight) {
+    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::Templates::RegisterBuiltIn(CityTemplate, &BuildCity);
+    provider.ReadData(Engine::AssetDatabase::Main().Root("Location/TemporaryLocationProvider"));
+    Engine::Task<void> provided = provider.Provide(ctx);
+    ASSERT_FALSE(provided.IsFaulted());
+    LocationView& city = *provider.Instance();
+
+    ASSERT_GE(city.locationDistricts.size(), 2u);
+    ASSERT_NE(city.spawnPosition, nullptr);
+    EXPECT_TRUE(Inside(*city.locationDistricts[0], city.spawnPosition->Position()));
+    EXPECT_GT(city.minimapData.size.width, 0.0f);
+    EXPECT_FALSE(city.resources.empty());
+    EXPECT_FALSE(city.businesses.empty());
+    EXPECT_FALSE(city.actionPoints.empty());
+    EXPECT_FALSE(city.gates.empty());
+    for (const PlayableResources::ResourceProxyData& resource : city.resources) {
+        ASSERT_NE(resource.resourceCore, nullptr);
+        EXPECT_EQ(resource.config.key.empty(), false) << resource.key << " has its config";
+        EXPECT_GT(resource.config.hitPoints, 0.0);
+        const auto* district =
+            resource.resourceCore->transform().parent()->gameObject().GetComponent<LocationDistrict>();
+        ASSERT_NE(district, nullptr) << resource.key << " stands outside every district";
+        EXPECT_TRUE(Inside(*district, resource.resourceCore->transform().position()));
+        EXPECT_NE(resource.resourceCore->view, nullptr) << "a destructible has its looks";
+    }
+    EXPECT_EQ(Engine::RenderSettings::Current().ambientMode, provider.renderSettingsSo.ambientMode);
+    EXPECT_EQ(Engine::RenderSettings::Current().ambientSkyColor, provider.renderSettingsSo.ambientSkyColor);
+
+    const std::set<std::string_view> known(std::begin(Keys::EnemySpawnKeys::Table),
+                                           std::end(Keys::EnemySpawnKeys::Table));
+    std::set<std::string> configured;
+    size_t records = 0;
+    size_t skipped = 0;
+    for (const DistrictSpawnDataProxy& district : provider.districtSpawns)
+        for (const EnemySpawnDataProxy& record : district.enemySpawnsData) {
+            ++records;
+            skipped += record.skip ? 1 : 0;
+            EXPECT_TRUE(known.contains(record.key)) << record.key;
+        }
+    for (const Enemies::EnemySpawnConfig& config : provider.spawns)
+        EXPECT_TRUE(configured.insert(config.key).second) << config.key << " twice";
+    EXPECT_EQ(provider.spawns.size(), records - skipped);
+    EXPECT_GT(skipped, 0u);
+    EXPECT_TRUE(configured.contains("Dummy"));
+    EXPECT_TRUE(configured.contains("Punk_boss"));
+}
+
+TEST_F(LocationViewTest, ActionPointsCountOnlyThePlayerAndOnlyOnceInitialised) {
+    Load("[]");
+    LocationView& city = *provider.Instance();
+    ASSERT_EQ(city.actionPoints.size(), 1u);
+    ActionPoint& point = *city.actionPoints[0].actionPoint;
+    EXPECT_EQ(point.key, "Zone1");
+    EXPECT_FALSE(point.IsPlayer());
+
+    const auto walker = [&](const char* tag) {
+        Engine::GameObject* body = Engine::GameObject::Create(tag);
+        body->SetTag(tag);
+        body->AddComponent<Engine::BoxCollider>();
+        body->transform().SetPosition(point.Position());
+        return body;
+    };
+    const Core::Bin<Quests::QuestTriggerCommand>& triggers = ctx.GetBin<Quests::QuestTriggerCommand>();
+    Engine::GameObject* player = walker("Player");
+    Engine::Physics::UpdateTriggers();
+    EXPECT_EQ(triggers.elems.length, 0) << "inert before Init";
+    Engine::DestroyImmediate(player);
+
+    InitActionPoints(ctx);
+    InitActionPoints(ctx);
+    ASSERT_EQ(ctx.GetBin<ActionPoint*>().elems.length, 1) << "published once";
+    walker("Untagged");
+    Engine::Physics::UpdateTriggers();
+    EXPECT_EQ(triggers.elems.length, 0);
+    walker("Player");
+    Engine::Physics::UpdateTriggers();
+    Engine::Physics::UpdateTriggers();
+    ASSERT_EQ(triggers.elems.length, 1);
+    EXPECT_EQ(triggers.elems.data[0].questTrigger, Core::StringHash("Zone1"));
+    EXPECT_DOUBLE_EQ(triggers.elems.data[0].progress, 1.0);
+
+    provider.Dispose(ctx);
+    EXPECT_EQ(ctx.GetBin<ActionPoint*>().elems.length, 0) << "the points leave with the city";
+}
+
+TEST_F(LocationViewTest, BadPlacementsAreRefusedNamingTheFieldAndATemplateWithoutAViewFailsTheLoad) {
+    const auto build = [](const char* json) {
+        const auto document = Engine::AssetDocument::Parse(json, "Bad.json");
+        Engine::GameObject* root = Engine::GameObject::Create("Bad");
+        BuildLocation(*root, document.Root());
+    };
+    EXPECT_THROW(
+        build(R"({"spawnPosition": {}, "locationDistricts": [{"center": {}, "extent": {"x": -1}}]})"),
+        Engine::AssetError);
+    EXPECT_THROW(build(R"({"locationDistricts": []})"), Engine::AssetError) << "no spawn position";
+    EXPECT_THROW(
+        build(R"({"spawnPosition": {}, "minimapData": {"size": {"x": 0, "y": 0, "width": 0, "height": 5}}})"),
+        Engine::AssetError);
+
+    Engine::Templates::Register("Test/Empty", [](Engine::GameObject&) {});
+    const auto document =
+        Engine::AssetDocument::Parse(R"({"locationViewAsset": "Test/Empty"})", "Provider.json");
+    TemporaryLocationProvider empty;
+    empty.ReadData(document.Root());
+    Engine::Task<void> provided = empty.Provide(ctx);
+    EXPECT_THROW(provided.GetResult(), std::logic_error);
+    EXPECT_EQ(ctx.Find<TemporaryLocationProvider>(), nullptr);
+}
+
+}  // namespace
+}  // namespace Orvane::Features::Location
