@@ -3,6 +3,7 @@
 #include <iterator>
 
 #include "Features/AB/ABRepository.h"
+#include "Features/Cutscene/CutsceneRepository.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Settings/SettingsModel.h"
@@ -58,7 +59,7 @@ constexpr RepositoryPlace Order[] = {
     {37, "MansionRepository"},
     {38, "BossesMapRepository"},
     {39, "MiniQuestsRepository"},
-    {40, "CutsceneRepository"},
+    {40, "CutsceneRepository", "CutsceneData,cutscenes_collection", &Create<Cutscene::CutsceneRepository>},
     {41, "ItemsMergeRepository"},
     {42, "GunStoreRepository"},
     {43, "LootCaseRepository"},

@@ -8,10 +8,14 @@ namespace Orvane::Features::Inventory {
 struct CheatVariables {
     // While on, the damage step gives the player's character no damage.
     bool playerInvul = false;
+    // While on, camera tours and cutscenes are passed over.
+    bool skipFocus = false;
 
     static CheatVariables& Current() { return Engine::Runtime::Slot<CheatVariables>(); }
     static bool PlayerInvul() { return Current().playerInvul; }
     static void SetPlayerInvul(bool on) { Current().playerInvul = on; }
+    static bool SkipFocus() { return Current().skipFocus; }
+    static void SetSkipFocus(bool on) { Current().skipFocus = on; }
 };
 
 }  // namespace Orvane::Features::Inventory

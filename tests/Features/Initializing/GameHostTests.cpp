@@ -121,8 +121,12 @@ TEST(GameHostTest, ANewGameBootsThroughEveryStepAndSavesMainWithTheRepositoriesI
         if (entry.create == nullptr)
             continue;
         names.emplace_back(entry.name);
-        if (!entry.saveKey.empty())
-            saveKeys.emplace_back(entry.saveKey);
+        // A repository with two nodes names both, comma-separated, in their order.
+        for (std::string_view keys = entry.saveKey; !keys.empty();) {
+            const std::size_t comma = keys.find(',');
+            saveKeys.emplace_back(keys.substr(0, comma));
+            keys = comma == std::string_view::npos ? std::string_view() : keys.substr(comma + 1);
+        }
     }
     std::vector<std::string> registered;
     for (const Core::IModelRepository<>* repository : Main(game).repositoriesRegistry.repositories)

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <memory>
+
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Scene/Component.h"
+
+namespace Orvane::Engine {
+
+// Plays a timeline on its object: a clip whose curves pose the object's children and whose events call
+// the object's event receivers as the playhead passes them. Playing advances by the scaled frame time and
+// holds at the end; setting the time or evaluating fires nothing.
+class TimelinePlayer final : public Component {
+public:
+    // The timeline to play; none plays as an empty one of length 0.
+    void SetTimeline(std::shared_ptr<const AnimationClip> timeline);
+    const AnimationClip* timeline() const { return timeline_.get(); }
+
+    // In seconds.
+    double time() const { return time_; }
+    void SetTime(double time);
+    // Poses the object as the timeline stands at `time()`.
+    void Evaluate();
+    void Play();
+    void Pause();
+    bool isPlaying() const { return playing_; }
+    // The timeline's length in seconds.
+    double duration() const;
+
+protected:
+    void Update() override;
+
+private:
+    std::shared_ptr<const AnimationClip> timeline_;
+    double time_ = 0.0;
+    bool playing_ = false;
+};
+
+}  // namespace Orvane::Engine

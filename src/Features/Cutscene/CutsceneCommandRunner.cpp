@@ -1,0 +1,274 @@
+#include "Features/Cutscene/CutsceneCommandRunner.h"
+
+#include <exception>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <fmt/format.h>
+
+#include "Core/Commands/IProcess.h"
+#include "Core/Context/GameContext.h"
+#include "Core/Context/KeyBin.h"
+#include "Core/Pools/PooledViews.h"
+#include "Core/Utils/StringHash.h"
+#include "Engine/Animation/TimelinePlayer.h"
+#include "Engine/Console/Console.h"
+#include "Engine/Log.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Handle.h"
+#include "Engine/Tasks/Awaiters.h"
+#include "Engine/Text/Printable.h"
+#include "Engine/Time.h"
+#include "Features/AB/ABModel.h"
+#include "Features/AB/ABTestModel.h"
+#include "Features/Analytics/AnalyticsCommand.h"
+#include "Features/Camera/DisplayFades.h"
+#include "Features/Camera/FocusCameraProcessor.h"
+#include "Features/Cutscene/CutsceneKeys.h"
+#include "Features/Cutscene/CutsceneRepository.h"
+#include "Features/Cutscene/CutsceneView.h"
+#include "Features/Inventory/CheatVariables.h"
+#include "Features/Keys/ABTests.h"
+#include "Features/Quests/DialoguePresenter.h"
+#include "Features/UI/UIModule.h"
+#include "Features/UI/WorldCanvas.h"
+
+namespace Orvane::Features::Cutscene {
+
+namespace {
+
+// Where a cutscene's scene is taken out of its pool: far from the city.
+const Engine::Vector3 ViewPosition{3333.0f, 3333.0f, 3333.0f};
+
+void SendSystemInitialized(Core::GameContext& ctx) {
+    Core::ExecuteImmediate(ctx,
+                           Analytics::AnalyticsCommand::Create("SystemInitialized", "CutsceneCommand", ""));
+}
+
+bool WithoutCutscenes(Core::GameContext& ctx) {
+    const auto* ab = ctx.Find<AB::ABModel>();
+    AB::ABTestModel* test = nullptr;
+    return ab != nullptr && ab->TryGetAB(Keys::ABTests::WITHCUTSCENE, test) && test != nullptr &&
+           test->Variant() == "B";
+}
+
+void SetWorldRootActive(Core::GameContext& ctx, bool active) {
+    if (UI::WorldCanvas* canvas = UI::WorldCanvas::First(ctx);
+        canvas != nullptr && canvas->worldRoot != nullptr)
+        canvas->worldRoot->gameObject().SetActive(active);
+}
+
+void HideDisplay(Core::GameContext& ctx) {
+    Camera::DisplayFades::FadeHud(ctx, CutsceneCommandRunner::FadeSeconds, false);
+    SetWorldRootActive(ctx, false);
+    Camera::DisplayFades::FadeSticks(ctx, CutsceneCommandRunner::FadeSeconds, false, false);
+}
+
+void RestoreDisplay(Core::GameContext& ctx) {
+    Camera::DisplayFades::FadeHud(ctx, CutsceneCommandRunner::FadeSeconds, true);
+    SetWorldRootActive(ctx, true);
+    Camera::DisplayFades::FadeSticks(ctx, CutsceneCommandRunner::FadeSeconds, true, false);
+}
+
+// The bosses map's part of the intro. The map's entries gain their reveal flags, its window its chapter
+// reveal and the city its boss objects with the bosses' own feature; until then these steps find
+// nothing to do.
+void SetBossFlags(Core::GameContext&, int32_t /*index*/) {}
+
+Engine::Task<void> RevealFirstChapter(Core::GameContext& ctx) {
+    UI::UIModule* module = ctx.Find<UI::UIModule>();
+    if (module == nullptr || module->Get("BossesView") == nullptr)
+        co_return;
+    module->Open("BossesView", ctx);
+    SetBossFlags(ctx, 9);
+    module->Close("BossesView", ctx);
+}
+
+std::optional<Engine::Vector3> FirstBossPosition(Core::GameContext&) {
+    return std::nullopt;
+}
+
+// Steps 4 to 13 of a play; `hidden` tells the caller whether the display has to come back.
+Engine::Task<void> Show(Core::GameContext& ctx, CutsceneModel& model, std::string key, bool& hidden) {
+    model.showing = true;
+    hidden = true;
+    HideDisplay(ctx);
+
+    Engine::Handle<CutsceneView> view =
+        Core::CreatePooled<CutsceneView>(ctx, key, ViewPosition, Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    Core::Bin<CutsceneView*>& playing = ctx.GetBin<CutsceneView*>();
+    Core::Add(playing, view.Get());
+    struct Unlist {
+        Core::Bin<CutsceneView*>& bin;
+        CutsceneView* view;
+        ~Unlist() { Core::Remove(bin, view); }
+    } unlist{playing, view.Get()};
+
+    Engine::TimelinePlayer* director = view->playableDirector;
+    if (director == nullptr)
+        throw std::logic_error("The cutscene " + key + " has no timeline");
+    director->SetTime(CutsceneCommandRunner::FirstFrameTime);
+    director->Evaluate();
+
+    const CutsceneConfig* config = model.staticData;
+    if (config != nullptr && config->dialogue.has_value()) {
+        UI::UIModule* module = ctx.Find<UI::UIModule>();
+        auto* dialogue = module != nullptr
+                             ? module->Get<Quests::DialoguePresenter>(Quests::DialoguePresenter::WindowKey)
+                             : nullptr;
+        if (dialogue == nullptr)
+            throw std::logic_error("No presenter registered for key Dialogue");
+        const Engine::Handle<Engine::TimelinePlayer> timeline = director;
+        dialogue->SetData({*config->dialogue,
+                           [timeline] {
+                               if (timeline)
+                                   timeline->Play();
+                           },
+                           CutsceneCommandRunner::SpeakerIcon, CutsceneCommandRunner::SpeakerName});
+        module->Open(Quests::DialoguePresenter::WindowKey, ctx);
+        while (dialogue->Opened)
+            co_await Engine::NextFrame();
+    } else {
+        // Nothing to wait for before the film runs.
+        director->Play();
+    }
+    if (!view)
+        throw std::logic_error("The cutscene " + key + " was destroyed while it played");
+    view->canSkip = true;
+
+    const double duration = director->duration();
+    double elapsed = 0.0;
+    while (view && elapsed < duration && !view->ForceSkipRequested) {
+        co_await Engine::NextFrame();
+        elapsed += Engine::Time::deltaTime();
+    }
+    // Back to its pool: a later play of the same cutscene takes it again.
+    if (view)
+        Core::ReclaimPooled(ctx, view.Get());
+
+    if (model.IsIntro()) {
+        co_await RevealFirstChapter(ctx);
+        SetBossFlags(ctx, 0);
+        if (const std::optional<Engine::Vector3> boss = FirstBossPosition(ctx)) {
+            Camera::FocusCameraProcess focus;
+            focus.title = CutsceneCommandRunner::FirstTargetTitle;
+            focus.position = *boss;
+            Core::ExecuteProcess(ctx, focus);
+        }
+    }
+    hidden = false;
+    model.showing = false;
+    RestoreDisplay(ctx);
+    model.data->shown->Value(true);
+    if (model.IsIntro())
+        SendSystemInitialized(ctx);
+}
+
+}  // namespace
+
+Engine::Task<void> CutsceneCommandRunner::PlaySequence(Core::GameContext& ctx, std::string key) {
+    if (WithoutCutscenes(ctx)) {
+        SetBossFlags(ctx, 0);
+        co_return;
+    }
+    CutsceneModel* model = nullptr;
+    Core::TryGet(ctx.GetKeyBin<CutsceneModel*>(), Core::StringHash(key), model);
+    if (model == nullptr) {
+        Engine::Log::Error(fmt::format("No cutscene {}", Engine::Printable(key)));
+        co_return;
+    }
+    if (model->data->shown->Value() || Inventory::CheatVariables::SkipFocus()) {
+        if (model->IsIntro())
+            SendSystemInitialized(ctx);
+        co_return;
+    }
+    // Whatever ends the play, the game must not stay without its display nor wait for the cutscene.
+    bool hidden = false;
+    std::exception_ptr failure;
+    try {
+        co_await Show(ctx, *model, key, hidden);
+    } catch (...) {
+        failure = std::current_exception();
+    }
+    if (!failure)
+        co_return;
+    model->showing = false;
+    if (hidden)
+        RestoreDisplay(ctx);
+    try {
+        std::rethrow_exception(failure);
+    } catch (const std::exception& error) {
+        Engine::Log::Error(fmt::format("Cutscene {} failed: {}", Engine::Printable(key), error.what()));
+    } catch (...) {
+        Engine::Log::Error(fmt::format("Cutscene {} failed", Engine::Printable(key)));
+    }
+}
+
+void CutsceneCommandRunner::Run(CutsceneCommand command, Core::GameContext& ctx) {
+    Engine::Forget(PlaySequence(ctx, std::move(command.cutSceneKey)));
+}
+
+void CutscenesInitializeOrCreateCommandRunner::Run(CutscenesInitializeOrCreateCommand,
+                                                   Core::GameContext& ctx) {
+    auto* repository = ctx.Find<CutsceneRepository>();
+    if (repository == nullptr)
+        throw std::logic_error("No cutscene repository");
+    Core::KeyBin<CutsceneConfig*>& configs = ctx.GetKeyBin<CutsceneConfig*>();
+    for (int32_t i = 0; i < configs.iteration.length; ++i) {
+        const CutsceneConfig* config = Core::GetByIndex(configs, i);
+        CutsceneModel* model = repository->Create(config->key);
+        if (config->key == CutsceneKeys::INTRO && repository->data != nullptr &&
+            repository->data->shown->Value())
+            model->data->shown->SetWithoutNotify(true);
+    }
+    CutsceneCommand intro;
+    intro.cutSceneKey = CutsceneKeys::INTRO;
+    Core::Execute(ctx, intro);
+}
+
+namespace {
+
+// Which game the console's cutscene command drives.
+struct Driven {
+    Core::GameContext* ctx = nullptr;
+};
+
+void SkipCutscene(Engine::Console& console, const Engine::Console::Arguments&) {
+    Core::GameContext* ctx = Engine::Runtime::Slot<Driven>().ctx;
+    if (ctx == nullptr)
+        throw Engine::ConsoleError("the game has no cutscenes");
+    const Core::Bin<CutsceneView*>& views = ctx->GetBin<CutsceneView*>();
+    if (views.elems.length == 0)
+        throw Engine::ConsoleError("no cutscene is playing");
+    std::string keys;
+    for (int32_t i = 0; i < views.elems.length; ++i) {
+        views.elems.data[i]->ForceSkipRequested = true;
+        keys += (keys.empty() ? "" : ", ") + views.elems.data[i]->key;
+    }
+    console.Print("skipping " + keys);
+}
+
+}  // namespace
+
+void CutsceneProcessor::OnAwake(Core::GameContext& context) {
+    gameContext = &context;
+    views = &context.GetBin<CutsceneView*>();
+    Engine::Runtime::Slot<Driven>().ctx = &context;
+    Engine::Console::Current().AddCommand("skip cutscene", 0, 0, &SkipCutscene);
+}
+
+void CutsceneProcessor::Dispose() {
+    if (views != nullptr)
+        Core::Dispose(*views);
+    Driven& driven = Engine::Runtime::Slot<Driven>();
+    if (driven.ctx == gameContext && gameContext != nullptr) {
+        driven.ctx = nullptr;
+        Engine::Console::Current().RemoveCommand("skip cutscene");
+    }
+}
+
+}  // namespace Orvane::Features::Cutscene
