@@ -11,10 +11,20 @@ namespace Orvane::Engine {
 
 void TimelinePlayer::SetTimeline(std::shared_ptr<const AnimationClip> timeline) {
     timeline_ = std::move(timeline);
+    time_ = 0.0;
+    nextEvent_ = 0;
 }
 
 void TimelinePlayer::SetTime(double time) {
     time_ = std::clamp(time, 0.0, duration());
+    nextEvent_ = 0;
+    if (timeline_ != nullptr)
+        for (const AnimationEvent& event : timeline_->events()) {
+            if (event.time >= time_)
+                break;
+            ++nextEvent_;
+        }
+    moved_ = true;
 }
 
 void TimelinePlayer::Evaluate() {
@@ -37,21 +47,16 @@ double TimelinePlayer::duration() const {
 void TimelinePlayer::Update() {
     if (!playing_)
         return;
-    const double from = time_;
-    const double to = std::min(from + static_cast<double>(Time::deltaTime()), duration());
-    time_ = to;
+    time_ = std::min(time_ + static_cast<double>(Time::deltaTime()), duration());
     Evaluate();
     if (timeline_ == nullptr)
         return;
-    // Events in (from, to]; one at the very start fires on the first step from 0. An event may pause the
-    // player or move its time: the rest of this step's events then wait for the next play.
+    // An event that pauses the player or moves its playhead leaves the rest for a later step.
+    moved_ = false;
     const auto events = timeline_->events();
-    for (std::size_t i = 0; i < events.size(); ++i) {
-        const double at = events[i].time;
-        if (!(at > from || (from == 0.0 && at == 0.0)) || at > to)
-            continue;
-        timeline_->FireEvent(gameObject(), i);
-        if (!playing_ || time_ != to)
+    while (nextEvent_ < events.size() && events[nextEvent_].time <= time_) {
+        timeline_->FireEvent(gameObject(), nextEvent_++);
+        if (!playing_ || moved_)
             return;
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <memory>
 
 #include "Engine/Animation/AnimationClip.h"
@@ -8,8 +9,9 @@
 namespace Orvane::Engine {
 
 // Plays a timeline on its object: a clip whose curves pose the object's children and whose events call
-// the object's event receivers as the playhead passes them. Playing advances by the scaled frame time and
-// holds at the end; setting the time or evaluating fires nothing.
+// the object's event receivers as the playhead reaches them, each once, in order. Playing advances by the
+// scaled frame time and holds at the end; setting the time or evaluating fires nothing, and the events
+// from the new time on are due again.
 class TimelinePlayer final : public Component {
 public:
     // The timeline to play; none plays as an empty one of length 0.
@@ -34,6 +36,9 @@ private:
     std::shared_ptr<const AnimationClip> timeline_;
     double time_ = 0.0;
     bool playing_ = false;
+    // The first event not fired yet, and whether an event moved the playhead during this step.
+    std::size_t nextEvent_ = 0;
+    bool moved_ = false;
 };
 
 }  // namespace Orvane::Engine

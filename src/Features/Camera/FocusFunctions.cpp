@@ -15,10 +15,11 @@ Engine::Task<void> AsyncSmoothTranslate(Engine::Handle<Engine::Transform> transf
         co_return;
     const Engine::Vector3 start = transform->position();
     const Engine::Vector3 end = target + offset;
-    float t = 0.0f;
+    // Summed in double: sixty float steps of 1/60 fall short of 1 and would take a 61st.
+    double t = 0.0;
     while (t < time) {
         t += Engine::Time::deltaTime();
-        const float p = t / time - 1.0f;
+        const float p = static_cast<float>(t / time) - 1.0f;
         const float u = std::clamp(p * p * p + 1.0f, 0.0f, 1.0f);
         if (!transform)
             co_return;

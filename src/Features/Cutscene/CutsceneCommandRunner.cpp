@@ -197,8 +197,13 @@ Engine::Task<void> CutsceneCommandRunner::PlaySequence(Core::GameContext& ctx, s
     if (!failure)
         co_return;
     model->showing = false;
-    if (hidden)
+    if (hidden) {
+        // The fades out run on their own to their end: bring things back once they are done, or their
+        // last step would hide them again.
+        for (float waited = 0.0f; waited <= FadeSeconds; waited += Engine::Time::deltaTime())
+            co_await Engine::NextFrame();
         RestoreDisplay(ctx);
+    }
     try {
         std::rethrow_exception(failure);
     } catch (const std::exception& error) {
