@@ -28,8 +28,10 @@ void TimelinePlayer::SetTime(double time) {
 }
 
 void TimelinePlayer::Evaluate() {
-    if (timeline_ != nullptr)
-        timeline_->SampleAnimation(gameObject(), static_cast<float>(time_));
+    if (timeline_ == nullptr)
+        return;
+    GameObject* target = binding_ ? binding_.Get() : &gameObject();
+    timeline_->SampleAnimation(*target, static_cast<float>(time_));
 }
 
 void TimelinePlayer::Play() {

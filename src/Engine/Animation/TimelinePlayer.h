@@ -5,6 +5,8 @@
 
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Scene/Component.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Handle.h"
 
 namespace Orvane::Engine {
 
@@ -17,6 +19,9 @@ public:
     // The timeline to play; none plays as an empty one of length 0.
     void SetTimeline(std::shared_ptr<const AnimationClip> timeline);
     const AnimationClip* timeline() const { return timeline_.get(); }
+    // The object the timeline's curves pose (their paths start there); its own object unless bound.
+    // Events always go to the player's own object.
+    void Bind(GameObject* target) { binding_ = target; }
 
     // In seconds.
     double time() const { return time_; }
@@ -34,6 +39,7 @@ protected:
 
 private:
     std::shared_ptr<const AnimationClip> timeline_;
+    Handle<GameObject> binding_;
     double time_ = 0.0;
     bool playing_ = false;
     // The first event not fired yet, and whether an event moved the playhead during this step.

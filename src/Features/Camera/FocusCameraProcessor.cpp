@@ -56,17 +56,12 @@ Engine::Task<void> GlideThenShow(CameraCore& rig, Engine::Vector3 position, Focu
 Engine::Task<void> NextClick(Engine::Handle<Engine::Button> button, Engine::CancellationToken token) {
     if (!button)
         throw std::logic_error("The focus window has no action button");
-    // Shared with the listener: a game that ends mid-wait drops this frame without resuming it.
+    // Shared with the listener, which may outlive this wait.
     auto clicked = std::make_shared<bool>(false);
+    // A cancelled wait leaves the listener to the next binding of the window, which clears them all.
     const auto listener = button->onClick.AddListener([clicked] { *clicked = true; });
-    try {
-        while (!*clicked && button)
-            co_await Engine::NextFrame(token);
-    } catch (...) {
-        if (button)
-            button->onClick.RemoveListener(listener);
-        throw;
-    }
+    while (!*clicked && button)
+        co_await Engine::NextFrame(token);
     if (button)
         button->onClick.RemoveListener(listener);
 }

@@ -92,21 +92,18 @@ std::optional<Engine::Vector3> FirstBossPosition(Core::GameContext&) {
     return std::nullopt;
 }
 
-// Steps 4 to 13 of a play; `hidden` tells the caller whether the display has to come back.
-Engine::Task<void> Show(Core::GameContext& ctx, CutsceneModel& model, std::string key, bool& hidden) {
+// The play from hiding the display to sending the intro's event. `hidden` and `listed` tell the caller
+// what to undo should it fail.
+Engine::Task<void> Show(Core::GameContext& ctx, CutsceneModel& model, std::string key, bool& hidden,
+                        CutsceneView*& listed) {
     model.showing = true;
     hidden = true;
     HideDisplay(ctx);
 
     Engine::Handle<CutsceneView> view =
         Core::CreatePooled<CutsceneView>(ctx, key, ViewPosition, Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-    Core::Bin<CutsceneView*>& playing = ctx.GetBin<CutsceneView*>();
-    Core::Add(playing, view.Get());
-    struct Unlist {
-        Core::Bin<CutsceneView*>& bin;
-        CutsceneView* view;
-        ~Unlist() { Core::Remove(bin, view); }
-    } unlist{playing, view.Get()};
+    listed = view.Get();
+    Core::Add(ctx.GetBin<CutsceneView*>(), listed);
 
     Engine::TimelinePlayer* director = view->playableDirector;
     if (director == nullptr)
@@ -146,6 +143,7 @@ Engine::Task<void> Show(Core::GameContext& ctx, CutsceneModel& model, std::strin
         co_await Engine::NextFrame();
         elapsed += Engine::Time::deltaTime();
     }
+    Core::Remove(ctx.GetBin<CutsceneView*>(), std::exchange(listed, nullptr));
     // Back to its pool: a later play of the same cutscene takes it again.
     if (view)
         Core::ReclaimPooled(ctx, view.Get());
@@ -188,14 +186,20 @@ Engine::Task<void> CutsceneCommandRunner::PlaySequence(Core::GameContext& ctx, s
     }
     // Whatever ends the play, the game must not stay without its display nor wait for the cutscene.
     bool hidden = false;
+    CutsceneView* listed = nullptr;
     std::exception_ptr failure;
     try {
-        co_await Show(ctx, *model, key, hidden);
+        co_await Show(ctx, *model, key, hidden, listed);
     } catch (...) {
         failure = std::current_exception();
     }
     if (!failure)
         co_return;
+    // The frame driver ends its waits so only when the game is going: nothing of it is left to restore.
+    if (Engine::IsCancellation(failure))
+        std::rethrow_exception(failure);
+    if (listed != nullptr)
+        Core::Remove(ctx.GetBin<CutsceneView*>(), listed);
     model->showing = false;
     if (hidden) {
         // The fades out run on their own to their end: bring things back once they are done, or their
@@ -242,10 +246,42 @@ struct Driven {
     Core::GameContext* ctx = nullptr;
 };
 
-void SkipCutscene(Engine::Console& console, const Engine::Console::Arguments&) {
+Core::GameContext& Game() {
     Core::GameContext* ctx = Engine::Runtime::Slot<Driven>().ctx;
     if (ctx == nullptr)
         throw Engine::ConsoleError("the game has no cutscenes");
+    return *ctx;
+}
+
+// Asks for the cutscene as the game does: once per save, and not with the cutscenes switched off.
+void PlayCutscene(Engine::Console& console, const Engine::Console::Arguments& arguments) {
+    Core::GameContext& ctx = Game();
+    const std::string& key = arguments.words[0];
+    auto* repository = ctx.Find<CutsceneRepository>();
+    if (repository == nullptr || !Core::Has(ctx.GetKeyBin<CutsceneConfig*>(), Core::StringHash(key)))
+        throw Engine::ConsoleError(fmt::format("'{}' is no cutscene", Engine::Printable(key)));
+    repository->Create(key);
+    CutsceneCommand command;
+    command.cutSceneKey = key;
+    Core::Execute(ctx, command);
+    console.Print("asked for cutscene " + key);
+}
+
+// "cutscenes: Intro showing, Ghost not shown": each created cutscene in creation order.
+void PrintCutscenes(Engine::Console& console, const Engine::Console::Arguments&) {
+    Core::KeyBin<CutsceneModel*>& models = Game().GetKeyBin<CutsceneModel*>();
+    std::string text;
+    for (int32_t i = 0; i < models.iteration.length; ++i) {
+        const CutsceneModel* model = Core::GetByIndex(models, i);
+        const std::string_view key = model->staticData != nullptr ? model->staticData->Key() : "?";
+        const char* state = model->showing ? "showing" : model->data->shown->Value() ? "shown" : "not shown";
+        text += fmt::format("{}{} {}", text.empty() ? "" : ", ", key, state);
+    }
+    console.Print("cutscenes: " + (text.empty() ? std::string("none") : text));
+}
+
+void SkipCutscene(Engine::Console& console, const Engine::Console::Arguments&) {
+    Core::GameContext* ctx = &Game();
     const Core::Bin<CutsceneView*>& views = ctx->GetBin<CutsceneView*>();
     if (views.elems.length == 0)
         throw Engine::ConsoleError("no cutscene is playing");
@@ -264,6 +300,8 @@ void CutsceneProcessor::OnAwake(Core::GameContext& context) {
     views = &context.GetBin<CutsceneView*>();
     Engine::Runtime::Slot<Driven>().ctx = &context;
     Engine::Console::Current().AddCommand("skip cutscene", 0, 0, &SkipCutscene);
+    Engine::Console::Current().AddCommand("play cutscene", 1, 1, &PlayCutscene);
+    Engine::Console::Current().AddCommand("print cutscenes", 0, 0, &PrintCutscenes);
 }
 
 void CutsceneProcessor::Dispose() {
@@ -273,6 +311,8 @@ void CutsceneProcessor::Dispose() {
     if (driven.ctx == gameContext && gameContext != nullptr) {
         driven.ctx = nullptr;
         Engine::Console::Current().RemoveCommand("skip cutscene");
+        Engine::Console::Current().RemoveCommand("play cutscene");
+        Engine::Console::Current().RemoveCommand("print cutscenes");
     }
 }
 

@@ -49,7 +49,8 @@ public:
 };
 
 // Over the playing cutscenes' views; its frame step has nothing to do. It gives the console `skip
-// cutscene`, which ends every playing cutscene as a long hold would.
+// cutscene` (ends every playing cutscene as a long hold would), `play cutscene KEY` (asks for it as the
+// game does) and `print cutscenes`.
 class CutsceneProcessor final : public Core::Subsystem<>,
                                 public Core::IAwake,
                                 public Core::IUpdate,

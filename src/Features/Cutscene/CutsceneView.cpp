@@ -17,6 +17,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/UI/WindowTemplates.h"
+#include "Features/UI/WorldCanvas.h"
 
 namespace Orvane::Features::Cutscene {
 
@@ -63,18 +64,37 @@ bool CutsceneView::OnAnimationEvent(std::string_view function,
     return false;
 }
 
-void CutsceneView::OnGet(Core::GameContext&) {
+void CutsceneView::OnGet(Core::GameContext& gameContext) {
     ForceSkipRequested = false;
     holdTime = 0.0f;
     canSkip = false;
     gameObject().SetActive(true);
+    // Under the windows (the dialogue shows over it), over the world.
+    UI::WorldCanvas* canvas = UI::WorldCanvas::First(gameContext);
+    if (screen && canvas != nullptr && canvas->rt != nullptr) {
+        screen->transform().SetParent(&canvas->rt->transform(), false);
+        screen->transform().SetSiblingIndex(0);
+        // Laid out again over its new parent.
+        screen->SetAnchorMin({0.0f, 0.0f});
+        screen->SetAnchorMax({1.0f, 1.0f});
+        screen->SetSizeDelta({0.0f, 0.0f});
+        screen->SetAnchoredPosition({0.0f, 0.0f});
+    }
 }
 
 void CutsceneView::OnReclaim(Core::GameContext& gameContext) {
     if (playableDirector != nullptr)
         playableDirector->Pause();
+    if (screen)
+        screen->transform().SetParent(&transform(), false);
     gameObject().SetActive(false);
     BaseView::OnReclaim(gameContext);
+}
+
+void CutsceneView::OnDestroy() {
+    // A screen lent to the canvas goes with its view.
+    if (screen && screen->transform().parent() != &transform())
+        Engine::Destroy(&screen->gameObject());
 }
 
 void CutsceneView::Update() {
@@ -128,9 +148,10 @@ void BuildCutscene(Engine::GameObject& root, std::string timelineName, float len
     view->tr = &root.transform();
     view->playableDirector = root.AddComponent<Engine::TimelinePlayer>();
 
+    // Laid out on a screen of the reference size; it stretches over the canvas when shown.
     Engine::GameObject& screen = Child("Screen", root);
-    screen.AddComponent<Engine::Canvas>();
-    Place(screen, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    Place(screen, {0.5f, 0.5f}, {0.5f, 0.5f}, {1920.0f, 1080.0f});
+    view->screen = Engine::RectTransform::Of(screen);
     Fill(screen, Engine::Color{0.02f, 0.02f, 0.03f, 1.0f});
 
     auto timeline = std::make_shared<Engine::AnimationClip>(std::move(timelineName), length, false);
@@ -149,8 +170,7 @@ void BuildCutscene(Engine::GameObject& root, std::string timelineName, float len
         if (i > 0)
             active.push_back(Key(from, 1.0f));
         active.push_back(Key(from + share, i + 1 == shots.size() ? 1.0f : 0.0f));
-        timeline->AddCurve(std::string("Screen/") + shots[i].name, Engine::AnimatedProperty::Active,
-                           std::move(active));
+        timeline->AddCurve(shots[i].name, Engine::AnimatedProperty::Active, std::move(active));
     }
     for (const auto& [name, y] : {std::pair{"TopBar", 1.0f}, std::pair{"BottomBar", 0.0f}}) {
         Engine::GameObject& bar = Child(name, screen);
@@ -160,9 +180,11 @@ void BuildCutscene(Engine::GameObject& root, std::string timelineName, float len
     Engine::GameObject& stripe = Child("Stripe", screen);
     Place(stripe, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 8.0f}, {0.0f, -144.0f});
     Fill(stripe, Looks::Accent);
-    timeline->AddCurve("Screen/Stripe", Engine::AnimatedProperty::LocalScaleX,
-                       {Key(0.0f, 0.0f), Key(length, 1.0f)});
+    // Grows from the left edge.
+    Engine::RectTransform::Of(stripe)->SetPivot({0.0f, 0.5f});
+    timeline->AddCurve("Stripe", Engine::AnimatedProperty::LocalScaleX, {Key(0.0f, 0.0f), Key(length, 1.0f)});
     view->playableDirector->SetTimeline(std::move(timeline));
+    view->playableDirector->Bind(&screen);
 
     Engine::GameObject& skip = Child("Skip", screen);
     Place(skip, {1.0f, 0.0f}, {1.0f, 0.0f}, {420.0f, 90.0f}, {-240.0f, 70.0f});

@@ -7,6 +7,8 @@
 #include "Core/Providers/StaticDataProvider.h"
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Assets/AssetJson.h"
+#include "Engine/Scene/Handle.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Orvane::Engine {
 class CanvasGroup;
@@ -32,6 +34,9 @@ public:
     Engine::Image* skipProgressBar = nullptr;
     Engine::TextLabel* skipText = nullptr;
     Engine::CanvasGroup* skipProgressCanvas = nullptr;
+    // What the player sees: drawn on the interface canvas while the cutscene plays, kept on the view
+    // while it waits in its pool.
+    Engine::Handle<Engine::RectTransform> screen;
 
     // Jumps the timeline to `t`, shows it there and forbids skipping.
     void Play(float t);
@@ -46,6 +51,7 @@ public:
 protected:
     void Update() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 };
 
 // One cutscene's view template under its key ("Intro", "Ghost").
