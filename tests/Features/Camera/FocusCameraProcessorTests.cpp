@@ -4,6 +4,7 @@
 
 #include "Core/Commands/IProcess.h"
 #include "Core/Context/Bin.h"
+#include "Engine/Camera/Camera.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Selectable.h"
@@ -139,6 +140,37 @@ TEST_F(FocusCameraTest, WithFocusSkippedNothingHappens) {
     EXPECT_FALSE(rig->focus);
     EXPECT_EQ(ctx->GetBin<RestoreFocusCameraProcess>().elems.length, 0);
     ExpectNear(RigPosition(), start);
+}
+
+// A thing the camera looks straight at is on screen; one behind it or far to the side is not.
+TEST_F(FocusCameraTest, TheOnScreenStepTellsEachElementEveryFrame) {
+    struct Element final : IOnScreen {
+        Engine::Vector3 at;
+        bool onScreen = false;
+        int writes = 0;
+        bool OnScreen() const override { return onScreen; }
+        void OnScreen(bool value) override {
+            onScreen = value;
+            ++writes;
+        }
+        Engine::Vector3 Position() const override { return at; }
+    };
+    ASSERT_NE(rig->cam, nullptr);
+    const Engine::Transform& lens = rig->cam->transform();
+    Element ahead;
+    ahead.at = lens.position() + lens.forward() * 20.0f;
+    Element aside;
+    aside.at = lens.position() + lens.forward() * 20.0f + lens.right() * 500.0f;
+    Core::Bin<IOnScreen*>& elements = ctx->GetBin<IOnScreen*>();
+    Core::Add(elements, &ahead);
+    Core::Add(elements, &aside);
+    game.RunFrames(3);
+    EXPECT_TRUE(ahead.onScreen);
+    EXPECT_FALSE(aside.onScreen);
+    EXPECT_GE(ahead.writes, 3);
+    EXPECT_EQ(ahead.writes, aside.writes);
+    Core::Remove(elements, &ahead);
+    Core::Remove(elements, &aside);
 }
 
 TEST(FocusGlideTest, ASecondAtSixtyFramesTakesSixtyStepsAndLandsOnTheTarget) {

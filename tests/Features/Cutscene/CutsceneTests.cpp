@@ -131,6 +131,23 @@ TEST(CutsceneStartTest, TheIntroPlaysOnAFirstStartWithVariantAAndIsSkippedOnTheS
     EXPECT_EQ(SystemInitializedEvents(game), 2) << "sent once per start";
 }
 
+// A save of the earlier layout, whose one flag says the intro was seen, does not play it again.
+TEST(CutsceneStartTest, TheEarlierSingleFlagCountsAsTheIntroShown) {
+    Tests::GameHarness game;
+    game.Boot();
+    game.RunFrames(10);
+    Core::GameContext& ctx = *game.Host().Boot()->gameContext;
+    auto* repository = ctx.Find<CutsceneRepository>();
+    ASSERT_NE(repository, nullptr);
+    repository->data->shown->Value(true);
+    Core::Execute(ctx, CutscenesInitializeOrCreateCommand{});
+    game.RunFrames(3);
+    EXPECT_FALSE(repository->AnyIsShowing());
+    EXPECT_TRUE(repository->Create("Intro")->data->shown->Value());
+    EXPECT_FALSE(repository->Create("Ghost")->data->shown->Value());
+    EXPECT_EQ(SystemInitializedEvents(game), 1);
+}
+
 class CutsceneTest : public Tests::BootedGameWithHud {
 protected:
     void SetUp() override {
@@ -225,6 +242,33 @@ TEST_F(CutsceneTest, AnErrorInACutsceneRestoresTheHudAndLetsFocusesRun) {
     Core::ExecuteProcess(*ctx, focus);
     game.RunFrames(3);
     EXPECT_TRUE(ui->Get("Focus")->Opened);
+}
+
+// What the timeline's own events may ask of the view.
+TEST_F(CutsceneTest, TimelineEventsMoveThePlayheadAllowSkippingAndStopForADialogue) {
+    Play("Ghost");
+    CutsceneView* view = Playing();
+    ASSERT_NE(view, nullptr);
+    Engine::TimelinePlayer& timeline = *view->playableDirector;
+    const auto fire = [view](const char* function, const char* text) {
+        Engine::AnimationEventArgument argument;
+        if (text != nullptr) {
+            argument.kind = Engine::AnimationEventArgument::Kind::Text;
+            argument.text = text;
+        }
+        return view->OnAnimationEvent(function, argument);
+    };
+    EXPECT_TRUE(fire("Play", "1.5"));
+    EXPECT_DOUBLE_EQ(timeline.time(), 1.5);
+    EXPECT_FALSE(view->canSkip);
+    EXPECT_TRUE(fire("AllowSkip", nullptr));
+    EXPECT_TRUE(view->canSkip);
+    EXPECT_TRUE(fire("CutsceneDialogue", nullptr));
+    EXPECT_FALSE(timeline.isPlaying());
+    const std::vector<std::string> errors = game.Log().Texts(Engine::LogLevel::Error);
+    ASSERT_FALSE(errors.empty());
+    EXPECT_EQ(errors.back(), "dialogue");
+    EXPECT_FALSE(fire("Explode", nullptr)) << "not one of the view's";
 }
 
 TEST_F(CutsceneTest, ACutsceneWithoutDialoguePlaysAtOnceAndTheConsoleSkipsIt) {
