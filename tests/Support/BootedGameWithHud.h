@@ -13,8 +13,9 @@
 
 namespace Orvane::Tests {
 
-// The booted game with a plain window open under the key "HUD" standing in for the heads-up display:
-// the window count leaves the display out, and what hides the display has something to hide.
+// The booted game with its heads-up display open, or a plain window standing in for it under the key
+// "HUD" while the game has none: the window count leaves the display out, and what hides the display
+// has something to hide.
 class BootedGameWithHud : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -23,25 +24,32 @@ protected:
         ctx = game.Host().Boot()->gameContext;
         ui = ctx->Find<Features::UI::UIModule>();
         ASSERT_NE(ui, nullptr);
-        Engine::Task<void> pool = ctx->Get<Core::CompositePool<Features::UI::UIView>>()->RegisterPool(
-            *ctx, "HUD", Core::ComponentReference<Features::UI::UIView>("UI/CloseScreen"), false, 0);
-        game.RunFrames(1);
-        ASSERT_TRUE(pool.IsCompleted());
-        hud.key = "HUD";
-        Features::UI::RegisterPresenter(*ctx, hud);
-        ui->Open("HUD", *ctx);
+        if (ui->Get("HUD") == nullptr) {
+            Engine::Task<void> pool = ctx->Get<Core::CompositePool<Features::UI::UIView>>()->RegisterPool(
+                *ctx, "HUD", Core::ComponentReference<Features::UI::UIView>("UI/CloseScreen"), false, 0);
+            game.RunFrames(1);
+            ASSERT_TRUE(pool.IsCompleted());
+            standIn.key = "HUD";
+            Features::UI::RegisterPresenter(*ctx, standIn);
+        }
+        if (!ui->Get("HUD")->Opened)
+            ui->Open("HUD", *ctx);
         game.RunFrames(30);
         ASSERT_EQ(ui->OpenedWindows(), 0);
     }
 
     // The display's view, or nullptr while it is not open.
-    Engine::GameObject* HudObject() const { return hud.view != nullptr ? &hud.view->gameObject() : nullptr; }
+    Features::UI::UIView* Hud() const {
+        const Features::UI::BasePresenter* hud = ui->Get("HUD");
+        return hud != nullptr ? hud->view : nullptr;
+    }
+    Engine::GameObject* HudObject() const { return Hud() != nullptr ? &Hud()->gameObject() : nullptr; }
     float HudAlpha() const {
-        return hud.view != nullptr && hud.view->fadeGroup != nullptr ? hud.view->fadeGroup->alpha : -1.0f;
+        return Hud() != nullptr && Hud()->fadeGroup != nullptr ? Hud()->fadeGroup->alpha : -1.0f;
     }
 
     // Before the game: the window manager disposes it when the game goes.
-    Features::UI::BasePresenter hud;
+    Features::UI::BasePresenter standIn;
     GameHarness game;
     Core::GameContext* ctx = nullptr;
     Features::UI::UIModule* ui = nullptr;

@@ -77,15 +77,20 @@ void RestoreDisplay(Core::GameContext& ctx) {
 // The bosses map's part of the intro. The map's entries gain their reveal flags, its window its chapter
 // reveal and the city its boss objects with the bosses' own feature; until then these steps find
 // nothing to do.
-void SetBossFlags(Core::GameContext&, int32_t /*index*/) {}
 
-Engine::Task<void> RevealFirstChapter(Core::GameContext& ctx) {
+// Marks boss `index` of the map unlocked and animated, in that order or (animatedFirst) the other way
+// round, so that the map's listeners see the flags arrive as the reveal expects.
+void SetBossFlags(Core::GameContext&, int32_t /*index*/, bool /*animatedFirst*/) {}
+
+// Shows the first chapter in the bosses window; the reveal itself comes with the window's feature.
+void RevealFirstChapter(Core::GameContext& ctx) {
     UI::UIModule* module = ctx.Find<UI::UIModule>();
-    if (module == nullptr || module->Get("BossesView") == nullptr)
-        co_return;
-    module->Open("BossesView", ctx);
-    SetBossFlags(ctx, 9);
-    module->Close("BossesView", ctx);
+    const bool window = module != nullptr && module->Get("BossesView") != nullptr;
+    if (window)
+        module->Open("BossesView", ctx);
+    SetBossFlags(ctx, 9, false);
+    if (window)
+        module->Close("BossesView", ctx);
 }
 
 std::optional<Engine::Vector3> FirstBossPosition(Core::GameContext&) {
@@ -149,8 +154,8 @@ Engine::Task<void> Show(Core::GameContext& ctx, CutsceneModel& model, std::strin
         Core::ReclaimPooled(ctx, view.Get());
 
     if (model.IsIntro()) {
-        co_await RevealFirstChapter(ctx);
-        SetBossFlags(ctx, 0);
+        RevealFirstChapter(ctx);
+        SetBossFlags(ctx, 0, false);
         if (const std::optional<Engine::Vector3> boss = FirstBossPosition(ctx)) {
             Camera::FocusCameraProcess focus;
             focus.title = CutsceneCommandRunner::FirstTargetTitle;
@@ -170,7 +175,7 @@ Engine::Task<void> Show(Core::GameContext& ctx, CutsceneModel& model, std::strin
 
 Engine::Task<void> CutsceneCommandRunner::PlaySequence(Core::GameContext& ctx, std::string key) {
     if (WithoutCutscenes(ctx)) {
-        SetBossFlags(ctx, 0);
+        SetBossFlags(ctx, 0, true);
         co_return;
     }
     CutsceneModel* model = nullptr;

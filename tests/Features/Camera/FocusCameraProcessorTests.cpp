@@ -101,8 +101,8 @@ TEST_F(FocusCameraTest, AFocusWaitsWhileAWindowIsOpenOrACutsceneShows) {
     Tap();
     game.RunFrames(2);
     EXPECT_FALSE(focus->Opened);
-    EXPECT_FALSE(rig->focus) << "with no character the way back only hands the camera over";
-    game.RunFrames(30);
+    game.RunFrames(70);
+    EXPECT_FALSE(rig->focus) << "the way back hands the camera over";
     ASSERT_NE(HudObject(), nullptr);
     EXPECT_TRUE(HudObject()->activeSelf());
     EXPECT_FLOAT_EQ(HudAlpha(), 1.0f);

@@ -40,7 +40,7 @@ int32_t SystemInitializedEvents(const Tests::GameHarness& game) {
     int32_t count = 0;
     for (const std::string& line : game.AnalyticsLines()) {
         const nlohmann::json event = nlohmann::json::parse(line);
-        if (event.at("name") == "SystemInitialized") {
+        if (event.value("name", "") == "SystemInitialized") {
             EXPECT_EQ(event.at("parameters"), nlohmann::json::parse(R"({"CutsceneCommand":""})"));
             ++count;
         }
