@@ -8,6 +8,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/UI/Canvas.h"
 #include "Features/Initializing/OrvaneBoot.h"
+#include "Features/Inventory/CheatVariables.h"
 #include "Features/UI/UIModule.h"
 #include "Support/GameHarness.h"
 
@@ -19,8 +20,11 @@ namespace Orvane::Tests {
 class BootedGameWithHud : public ::testing::Test {
 protected:
     void SetUp() override {
+        // No intro over the tests: a game that plays it on its first start passes it over.
+        Features::Inventory::CheatVariables::SetSkipFocus(true);
         game.Boot();
         game.RunFrames(10);
+        Features::Inventory::CheatVariables::SetSkipFocus(false);
         ctx = game.Host().Boot()->gameContext;
         ui = ctx->Find<Features::UI::UIModule>();
         ASSERT_NE(ui, nullptr);

@@ -184,6 +184,9 @@ Engine::Task<void> CutsceneCommandRunner::PlaySequence(Core::GameContext& ctx, s
         Engine::Log::Error(fmt::format("No cutscene {}", Engine::Printable(key)));
         co_return;
     }
+    // Asked for twice (the start-up and the console, say), it plays once.
+    if (model->showing)
+        co_return;
     if (model->data->shown->Value() || Inventory::CheatVariables::SkipFocus()) {
         if (model->IsIntro())
             SendSystemInitialized(ctx);
