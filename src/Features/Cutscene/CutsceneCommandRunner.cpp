@@ -97,18 +97,25 @@ std::optional<Engine::Vector3> FirstBossPosition(Core::GameContext&) {
     return std::nullopt;
 }
 
+// The view of a play while it is in the bin of playing views: the pointer to take out of the bin (it
+// stays valid as a key once the view is gone) and the handle that says whether the view still lives.
+struct Listed {
+    CutsceneView* entry = nullptr;
+    Engine::Handle<CutsceneView> view;
+};
+
 // The play from hiding the display to sending the intro's event. `hidden` and `listed` tell the caller
 // what to undo should it fail.
 Engine::Task<void> Show(Core::GameContext& ctx, CutsceneModel& model, std::string key, bool& hidden,
-                        CutsceneView*& listed) {
+                        Listed& listed) {
     model.showing = true;
     hidden = true;
     HideDisplay(ctx);
 
     Engine::Handle<CutsceneView> view =
         Core::CreatePooled<CutsceneView>(ctx, key, ViewPosition, Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
-    listed = view.Get();
-    Core::Add(ctx.GetBin<CutsceneView*>(), listed);
+    listed = Listed{view.Get(), view};
+    Core::Add(ctx.GetBin<CutsceneView*>(), listed.entry);
 
     Engine::TimelinePlayer* director = view->playableDirector;
     if (director == nullptr)
@@ -148,7 +155,7 @@ Engine::Task<void> Show(Core::GameContext& ctx, CutsceneModel& model, std::strin
         co_await Engine::NextFrame();
         elapsed += Engine::Time::deltaTime();
     }
-    Core::Remove(ctx.GetBin<CutsceneView*>(), std::exchange(listed, nullptr));
+    Core::Remove(ctx.GetBin<CutsceneView*>(), std::exchange(listed, Listed{}).entry);
     // Back to its pool: a later play of the same cutscene takes it again.
     if (view)
         Core::ReclaimPooled(ctx, view.Get());
@@ -194,7 +201,7 @@ Engine::Task<void> CutsceneCommandRunner::PlaySequence(Core::GameContext& ctx, s
     }
     // Whatever ends the play, the game must not stay without its display nor wait for the cutscene.
     bool hidden = false;
-    CutsceneView* listed = nullptr;
+    Listed listed;
     std::exception_ptr failure;
     try {
         co_await Show(ctx, *model, key, hidden, listed);
@@ -206,8 +213,11 @@ Engine::Task<void> CutsceneCommandRunner::PlaySequence(Core::GameContext& ctx, s
     // The frame driver ends its waits so only when the game is going: nothing of it is left to restore.
     if (Engine::IsCancellation(failure))
         std::rethrow_exception(failure);
-    if (listed != nullptr)
-        Core::Remove(ctx.GetBin<CutsceneView*>(), listed);
+    // Its screen would stay over the city.
+    if (listed.entry != nullptr)
+        Core::Remove(ctx.GetBin<CutsceneView*>(), listed.entry);
+    if (listed.view)
+        Core::ReclaimPooled(ctx, listed.view.Get());
     model->showing = false;
     if (hidden) {
         // The fades out run on their own to their end: bring things back once they are done, or their

@@ -61,6 +61,16 @@ float SticksAlpha(Core::GameContext& ctx) {
                : -1.0f;
 }
 
+// Whether a cutscene's screen is on the interface canvas.
+bool FilmOnCanvas(Core::GameContext& ctx) {
+    UI::WorldCanvas* canvas = UI::WorldCanvas::First(ctx);
+    const Engine::Transform& root = canvas->rt->transform();
+    for (int32_t i = 0; i < root.childCount(); ++i)
+        if (root.GetChild(i)->gameObject().name() == "Screen")
+            return true;
+    return false;
+}
+
 // Plays the dialogue through: waits for each phrase to be typed out, then moves on.
 void TalkThrough(Tests::GameHarness& game, Quests::DialoguePresenter& dialogue,
                  std::vector<std::string>* shown) {
@@ -246,6 +256,8 @@ TEST_F(CutsceneTest, AnErrorInACutsceneRestoresTheHudAndLetsFocusesRun) {
     EXPECT_FLOAT_EQ(HudAlpha(), 1.0f);
     EXPECT_TRUE(WorldRootActive(*ctx));
     EXPECT_FLOAT_EQ(SticksAlpha(*ctx), 1.0f);
+    EXPECT_EQ(Playing(), nullptr);
+    EXPECT_FALSE(FilmOnCanvas(*ctx)) << "the film's screen does not stay over the city";
     EXPECT_FALSE(Model("Intro").data->shown->Value()) << "a failed play does not count as shown";
     bool logged = false;
     for (const std::string& line : game.Log().Texts(Engine::LogLevel::Error))
@@ -290,6 +302,7 @@ TEST_F(CutsceneTest, ACutsceneWithoutDialoguePlaysAtOnceAndTheConsoleSkipsIt) {
     Play("Ghost");
     CutsceneView* view = Playing();
     ASSERT_NE(view, nullptr);
+    EXPECT_TRUE(FilmOnCanvas(*ctx));
     EXPECT_TRUE(view->playableDirector->isPlaying());
     EXPECT_TRUE(view->canSkip);
     EXPECT_TRUE(Model("Ghost").showing);
