@@ -20,6 +20,7 @@
 #include "Engine/Services/AnalyticsLog.h"
 #include "Engine/Time.h"
 #include "Features/Initializing/GameHost.h"
+#include "Features/Inventory/CheatVariables.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDirectory.h"
 
@@ -45,6 +46,9 @@ public:
             monotonic_.AdvanceSeconds(Engine::Time::unscaledDeltaTime());
         });
         Engine::SceneLoop::Attach(driver_);
+        // A first start would play the intro over whatever a test looks at: the test games pass over
+        // camera tours and cutscenes, as the debug switch does, unless a test turns them back on.
+        Features::Inventory::CheatVariables::SetSkipFocus(true);
         host_ = std::make_unique<Features::Initializing::GameHost>(driver_);
     }
     ~GameHarness() {

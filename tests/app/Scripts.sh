@@ -108,6 +108,33 @@ EOF2
 printf 'print notifications\nexpect RESOURCE_PUSH 7 2099-01-01T00:00:00.000Z "Free pack" "Take it"\n' >"$dir/push.txt"
 play "pending notifications" 0 'RESOURCE_PUSH 7 2099-01-01T00:00:00.000Z' --script "$dir/push.txt"
 
+# A cutscene asked for from the console plays, a long hold's skip ends it, and the save remembers it
+# as shown, so asking again plays nothing.
+cat >"$dir/cutscene.txt" <<'EOF2'
+play cutscene Ghost
+frames 2
+print cutscenes
+expect Ghost showing
+skip cutscene
+expect Ghost
+frames 3
+print cutscenes
+expect Ghost shown
+EOF2
+timeout 60 "$orvane" --headless --fast --data-dir "$dir/cutscenes" --script "$dir/cutscene.txt" >"$dir/out" 2>&1 </dev/null
+rc=$?
+[ "$rc" -eq 0 ] || fail "cutscene: exit $rc, not 0"
+printf 'play cutscene Ghost
+frames 2
+print cutscenes
+expect Ghost shown
+play cutscene Nowhere
+' >"$dir/again.txt"
+timeout 60 "$orvane" --headless --fast --data-dir "$dir/cutscenes" --script "$dir/again.txt" >"$dir/out" 2>&1 </dev/null
+rc=$?
+[ "$rc" -eq 3 ] || fail "cutscene again: exit $rc, not 3"
+grep -qF "$dir/again.txt:5: 'Nowhere' is no cutscene" "$dir/out" || fail "cutscene again: the shown cutscene or the unknown key"
+
 timeout 60 "$orvane" --headless --fast --data-dir "$dir/data" --console >"$dir/out" 2>&1 <<<$'frames 3\nwait 2x\n'
 rc=$?
 [ "$rc" -eq 3 ] || fail "console: exit $rc, not 3"

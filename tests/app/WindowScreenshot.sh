@@ -43,7 +43,18 @@ if [ -z "$display" ]; then
     exit 1
 fi
 
-printf '# the world, two seconds after the loading\nframes 120\n' >"$dir/look.txt"
+cat >"$dir/look.txt" <<'EOF2'
+# A first start plays the intro: its dialogue talked through, then the rest skipped.
+frames 200
+tap ItemAction
+frames 200
+tap ItemAction
+frames 30
+skip cutscene
+frames 60
+# the world and the heads-up display, a second after the intro
+frames 60
+EOF2
 # Under the address sanitizer the leak check is off for this one run: the desktop bus and the X
 # libraries that SDL loads (and unloads at exit) keep a few hundred bytes for good, beyond our reach.
 # The same program's own allocations are checked by every headless test.

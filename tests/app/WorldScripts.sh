@@ -1,15 +1,27 @@
 #!/usr/bin/env bash
-# The world's console commands against the real game: a target pointer points from the character, and
-# goes when removed; the destructibles and quest lists start empty; the Quests
-# window opens and closes.
+# The world's console commands against the real game, after the first start's intro: a target pointer
+# points from the character and goes when removed; the city's destructibles stand whole and break under
+# a hit; the quest list starts empty; the Quests window opens and closes.
 set -uo pipefail
 orvane="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
 cat >"$dir/world.txt" <<'EOF2'
+# A first start plays the intro: its dialogue talked through, then the rest skipped.
+frames 200
+tap ItemAction
+frames 200
+tap ItemAction
+frames 30
+skip cutscene
+frames 60
 print destructibles
-expect destructibles: none
+expect destructibles: tree1 whole 30/30
+hit destructible target1 20
+frames 2
+print destructibles
+expect target1 broken 0/20 (back in 60 s)
 print quests
 expect quests: none
 trigger quest Crate 1

@@ -4,6 +4,10 @@
 #include "Engine/Scene/Templates.h"
 #include "Features/Camera/CameraProviders.h"
 #include "Features/Camera/CameraSubsystems.h"
+#include "Features/Camera/FocusCameraProcessor.h"
+#include "Features/Camera/FocusPresenter.h"
+#include "Features/Camera/OnScreenSubsystem.h"
+#include "Features/UI/UIModule.h"
 
 // The camera's code lives in Orvane::Camera; the build calls each feature's registration by its folder.
 namespace Orvane::Features::Camera {
@@ -19,6 +23,12 @@ void RegisterCamera() {
     Core::TypeRegistry<Core::Subsystem<>>::Register<Cam::CameraShakeSubsystem>("CameraShakeSubsystem");
     Core::TypeRegistry<Core::Subsystem<>>::Register<Cam::CameraShakeCommandRunner>(
         "CameraShakeCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<Cam::FocusCameraProcessor>("FocusCameraProcessor");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<Cam::RestoreFocusCameraProcessor>(
+        "RestoreFocusCameraProcessor");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<Cam::OnScreenSubsystem>("OnScreenSubsystem");
+    Core::TypeRegistry<UI::BasePresenter>::Register<Cam::FocusPresenter>("FocusPresenter");
+    Engine::Templates::RegisterBuiltIn(Cam::FocusPresenter::WindowTemplate, &Cam::BuildFocusWindow);
     Engine::Templates::RegisterBuiltIn(Cam::MainCameraTemplate, &Cam::BuildMainCamera);
     Engine::Templates::RegisterBuiltIn(Cam::UiCameraTemplate, &Cam::BuildUiCamera);
 }

@@ -9,6 +9,7 @@
 #include "Features/Business/BusinessRepository.h"
 #include "Features/Companions/CompanionRepository.h"
 #include "Features/CrimeGoals/CrimeGoalsModel.h"
+#include "Features/Cutscene/CutsceneRepository.h"
 #include "Features/EliteTraining/EliteTrainingRepository.h"
 #include "Features/Enemies/EnemySpawnRepository.h"
 #include "Features/ExpensiveTraining/ExpensiveTrainingRepository.h"
@@ -102,7 +103,7 @@ constexpr RepositoryPlace Order[] = {
     {37, "MansionRepository", Mansion::MansionDataKey, &Create<Mansion::MansionRepository>},
     {38, "BossesMapRepository", BossesMap::BossesMapDataKey, &Create<BossesMap::BossesMapRepository>},
     {39, "MiniQuestsRepository", "MiniQuestsData", &Create<MiniQuest::MiniQuestsRepository>},
-    {40, "CutsceneRepository"},
+    {40, "CutsceneRepository", "CutsceneData, cutscenes_collection", &Create<Cutscene::CutsceneRepository>},
     {41, "ItemsMergeRepository", ItemsMerge::ItemsMergeDataKey, &Create<ItemsMerge::ItemsMergeRepository>},
     {42, "GunStoreRepository", GunStore::GunStoreDataKey, &Create<GunStore::GunStoreRepository>},
     {43, "LootCaseRepository", LootCase::LootCasesKey, &Create<LootCase::LootCaseRepository>},

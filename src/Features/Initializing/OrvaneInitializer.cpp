@@ -20,6 +20,7 @@
 #include "Features/Business/InitializeBusinessesCommand.h"
 #include "Features/Cars/CarCommands.h"
 #include "Features/Character/CharacterCommands.h"
+#include "Features/Cutscene/CutsceneCommandRunner.h"
 #include "Features/EliteTraining/ELiteTrainingCreateCommand.h"
 #include "Features/Enemies/EnemySpawnCommands.h"
 #include "Features/ExpensiveTraining/CreateExpensiveTrainingCommand.h"
@@ -104,6 +105,7 @@ void OrvaneInitializer::QueueStartupCommands(Core::GameContext& context) {
     Core::Execute(context, ItemsMerge::ItemsMergeInitializeCommand{});
     Core::Execute(context, GunStore::GunStoreInitCommand{});
     Core::Execute(context, Birds::BirdTriggersInitializeCommand{});
+    Core::Execute(context, Cutscene::CutscenesInitializeOrCreateCommand{});
     Core::Execute(context, Enemies::EnemySpawnsInitializeCommand{});
     Core::Execute(context, Simulation::BuildSimulationCacheCommand{});
 }

@@ -14,10 +14,14 @@ struct CheatVariables {
     // "addSeconds").
     int32_t addDays = 0;
     int32_t addSeconds = 0;
+    // While on, camera tours and cutscenes are passed over.
+    bool skipFocus = false;
 
     static CheatVariables& Current() { return Engine::Runtime::Slot<CheatVariables>(); }
     static bool PlayerInvul() { return Current().playerInvul; }
     static void SetPlayerInvul(bool on) { Current().playerInvul = on; }
+    static bool SkipFocus() { return Current().skipFocus; }
+    static void SetSkipFocus(bool on) { Current().skipFocus = on; }
 };
 
 }  // namespace Orvane::Features::Inventory

@@ -1,0 +1,33 @@
+#include "Core/Commands/Subsystem.h"
+#include "Core/Context/TypeRegistry.h"
+#include "Core/Providers/DataProvider.h"
+#include "Engine/Scene/Templates.h"
+#include "Features/Cutscene/CutsceneCommandRunner.h"
+#include "Features/Cutscene/CutsceneRepository.h"
+#include "Features/Cutscene/CutsceneStaticDataProvider.h"
+#include "Features/Cutscene/CutsceneView.h"
+#include "Features/Quests/DialoguePresenter.h"
+#include "Features/UI/UIModule.h"
+
+namespace Orvane::Features::Cutscene {
+
+void RegisterCutscene() {
+    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneRepositoryProvider>(
+        "CutsceneRepositoryProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneStaticDataProvider>(
+        "CutsceneStaticDataProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneViewStaticDataProvider>(
+        "CutsceneViewStaticDataProvider");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CutsceneCommandRunner>("CutsceneCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CutscenesInitializeOrCreateCommandRunner>(
+        "CutscenesInitializeOrCreateCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CutsceneProcessor>("CutsceneProcessor");
+    Engine::Templates::RegisterBuiltIn(IntroTemplate, &BuildIntroCutscene);
+    Engine::Templates::RegisterBuiltIn(GhostTemplate, &BuildGhostCutscene);
+    // The cutscenes are the dialogue window's first user; the quests share it.
+    Core::TypeRegistry<UI::BasePresenter>::Register<Quests::DialoguePresenter>("DialoguePresenter");
+    Engine::Templates::RegisterBuiltIn(Quests::DialoguePresenter::WindowTemplate,
+                                       &Quests::BuildDialogueWindow);
+}
+
+}  // namespace Orvane::Features::Cutscene
