@@ -11,6 +11,13 @@
 #include "Core/Pools/ListPool.h"
 #include "Core/Stats/StatExtensions.h"
 #include "Core/Utils/StringHash.h"
+#include "Features/Analytics/AnalyticsCommand.h"
+#include "Features/Analytics/FakeAnalyticsPlayerData.h"
+#include "Features/GameProperties/GamePropertiesRepository.h"
+#include "Features/GameResources/ResourceRepositoryExtension.h"
+#include "Features/GameResources/ResourceStaticData.h"
+#include "Features/GameResources/ResourcesFixture.h"
+#include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Inventory/ItemDataModel.h"
 #include "Features/Items/ItemBalance.h"
 #include "Features/Items/ItemModel.h"
@@ -273,4 +280,70 @@ TEST_F(Items, ARecordOfAKindTheDataLacksIsLoggedAndLeftInTheSave) {
     std::unique_ptr<ItemModel> made = ItemModel::TryCreate(record, kinds, balance);
     ASSERT_NE(made, nullptr);
     EXPECT_EQ(made->staticData, &known);
+}
+
+namespace {
+
+// Items over a wallet of stones and money and the game properties, for upgrades.
+struct Upgrades : Items {
+    class Root final : public Core::DataModel {};
+    Root resourcesRoot;
+    Root propertiesRoot;
+    GameResources::ResourceStaticDataProvider resourceData;
+    GameResources::ResourcesRepository resources;
+    GameProperties::GamePropertiesRepository properties;
+    Tests::FakeAnalyticsPlayerData player;
+    struct Events final : Core::ICommandRunner<Analytics::AnalyticsCommand> {
+        std::vector<std::string> sent;
+        void Run(Analytics::AnalyticsCommand command, Core::GameContext&) override {
+            sent.push_back(command.parameters);
+        }
+    } events;
+
+    void SetUp() override {
+        ctx.Set<Analytics::IAnalyticsPlayerData>(&player);
+        Core::Add(ctx.GetBin<Core::ICommandRunner<Analytics::AnalyticsCommand>*>(), &events);
+        resourceData.data = {Tests::ResourcesFixture::Resource("Money", "Bucks_icon", false),
+                             Tests::ResourcesFixture::Resource("SharpeningStone", "SharpeningStone", false)};
+        resourceData.Provide(ctx).GetResult();
+        resources.Setup(resourcesRoot);
+        resources.Init(ctx);
+        properties.Setup(propertiesRoot);
+        properties.Init(ctx);
+        ctx.Set<GameProperties::GamePropertiesRepository>(&properties);
+    }
+    void TearDown() override { Core::Dispose(ctx.GetKeyBin<GameProperties::GamePropertyModel*>()); }
+
+    void Give(const char* key, double amount) { GameResources::Add(resources, {key, amount}); }
+};
+
+}  // namespace
+
+TEST_F(Upgrades, AnUpgradePaysTheLevelsPriceRaisesTheLevelAndCountsIt) {
+    const ItemStaticData weapon = Kind("W", ItemType::Weapon);
+    ItemModel& item = Make(weapon, 0, 2);  // tier 0: 3 x level stones and 10 money
+    EXPECT_FALSE(item.CanUpgrade(ctx, false, false));
+    EXPECT_FALSE(item.TryUpgrade(ctx, false));
+    EXPECT_EQ(item.Level(), 2);
+
+    Give("SharpeningStone", 20);
+    Give("Money", 100);
+    ASSERT_TRUE(item.TryUpgrade(ctx, false));
+    EXPECT_EQ(item.Level(), 3);
+    EXPECT_EQ(resources.ModelOf("SharpeningStone").Amount(), 20 - 6);
+    EXPECT_EQ(resources.ModelOf("Money").Amount(), 90);
+    EXPECT_EQ(properties.GetValue(GameProperties::GamePropertiesVars::ItemLevelUpsCount), 1);
+    EXPECT_DOUBLE_EQ(item.statModifiers[0]->value, 3);
+    ASSERT_EQ(events.sent.size(), 1u);
+    EXPECT_NE(events.sent[0].find("\"Weapon\""), std::string::npos) << events.sent[0];
+    EXPECT_NE(events.sent[0].find("lvl_3"), std::string::npos) << events.sent[0];
+
+    // Up to the maximum level 5 while the wallet lasts: levels 3 and 4 cost 9 and 12 stones.
+    Give("SharpeningStone", 7);
+    item.TryUpgradeMax(ctx);
+    EXPECT_EQ(item.Level(), 5);
+    EXPECT_EQ(resources.ModelOf("SharpeningStone").Amount(), 0);
+    EXPECT_TRUE(item.IsMaxLevel());
+    EXPECT_FALSE(item.CanUpgrade(ctx, false, false));
+    EXPECT_EQ(properties.GetValue(GameProperties::GamePropertiesVars::ItemLevelUpsCount), 3);
 }
