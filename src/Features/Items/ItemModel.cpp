@@ -64,6 +64,8 @@ void ItemModel::Init(Inventory::ItemDataModel& itemData, const ItemStaticData& i
     staticData = &itemStaticData;
     balance = &itemBalance;
     uid = itemData.uid->Value().value_or("");
+    equippedMirror_.Dispose();
+    newItemMirror_.Dispose();
     equippedMirror_ = itemData.equipped->Subscribe([this](const bool&, const bool& now) { equipped = now; });
     newItemMirror_ = itemData.newItem->Subscribe([this](const bool&, const bool& now) { newItem = now; });
     statModifiers.clear();

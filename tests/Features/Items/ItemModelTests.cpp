@@ -21,6 +21,7 @@
 #include "Features/Inventory/ItemDataModel.h"
 #include "Features/Items/ItemBalance.h"
 #include "Features/Items/ItemModel.h"
+#include "Features/Items/ItemRecords.h"
 #include "Support/LogCapture.h"
 
 using namespace Orvane;
@@ -346,4 +347,19 @@ TEST_F(Upgrades, AnUpgradePaysTheLevelsPriceRaisesTheLevelAndCountsIt) {
     EXPECT_TRUE(item.IsMaxLevel());
     EXPECT_FALSE(item.CanUpgrade(ctx, false, false));
     EXPECT_EQ(properties.GetValue(GameProperties::GamePropertiesVars::ItemLevelUpsCount), 3);
+}
+
+TEST(ItemRecords, ANewRecordHasAFreshUidOf32LowercaseHexDigitsAndLevelOne) {
+    Inventory::ItemsDataModel items;
+    Inventory::ItemDataModel& first = Create(items, "New_Pistol");
+    Inventory::ItemDataModel& second = Create(items, "Hat");
+    ASSERT_EQ(items.values.length, 2);
+    EXPECT_EQ(*first.key->Value(), "New_Pistol");
+    EXPECT_EQ(first.level->Value(), 1);
+    for (const Inventory::ItemDataModel* item : {&first, &second}) {
+        const std::string uid = *item->uid->Value();
+        EXPECT_EQ(uid.size(), 32u);
+        EXPECT_EQ(uid.find_first_not_of("0123456789abcdef"), std::string::npos) << uid;
+    }
+    EXPECT_NE(*first.uid->Value(), *second.uid->Value());
 }
