@@ -16,70 +16,11 @@ namespace {
 
 using GameResources::CostList;
 using GameResources::ResourceData;
-using Inventory::Rarity;
 
 constexpr int32_t IntMax = std::numeric_limits<int32_t>::max();
 
 std::unique_ptr<CostList> Rent() {
     return Core::ListPool<ResourceData>::Rent();
-}
-
-struct LevelUpRow {
-    const char* first;
-    double firstAmount;
-    const char* second;  // nullptr: none
-    const char* weapon;  // nullptr: none
-};
-
-// Smith levels 0 to 15; the second entry's amount is the first's.
-constexpr LevelUpRow LevelUpRows[] = {
-    {"Wood", 0, nullptr, nullptr},
-    {"Wood", 0, nullptr, "New_BaseballBat"},
-    {"Wood", 1800, nullptr, "New_Pistol"},
-    {"Apples", 3600, nullptr, "New_Shotgun"},
-    {"Metals", 5400, nullptr, "New_Uzi"},
-    {"Saw", 7200, nullptr, "New_Grenade_Launcher"},
-    {"Ingots", 9000, nullptr, "New_Sniper"},
-    {"Chemicals", 10800, nullptr, "New_RPG"},
-    {"Pills", 12600, nullptr, "New_Minigun"},
-    {"Flour", 14400, nullptr, "New_Flamethrower"},
-    {"Pizzas", 16800, nullptr, "New_LaserGun"},
-    {"Logs", 18600, "AppleJuice", "Suburb_Dual_Revolver"},
-    {"TechSprings", 20400, "Bricks", "Suburb_Scrapsword"},
-    {"Concrete", 22200, "Powder", "Suburb_Grenade_Launcher"},
-    {"Clothes", 24000, "SuperFlour", "Suburb_SuperSniper"},
-    {"Fuel", 25800, "Jewelry", "Suburb_Gravity_Gun"},
-};
-
-std::vector<ProbabilityData> Row(Rarity first, std::initializer_list<float> chances) {
-    std::vector<ProbabilityData> row;
-    auto rarity = static_cast<int32_t>(first);
-    for (float chance : chances)
-        row.push_back({static_cast<Rarity>(rarity++), chance});
-    return row;
-}
-
-std::vector<std::vector<ProbabilityData>> BuildProbabilities() {
-    std::vector<std::vector<ProbabilityData>> rows = {
-        Row(Rarity::Common, {100, 0, 0, 0, 0, 0, 0, 0, 0}),
-        Row(Rarity::Common, {80, 20, 0, 0, 0, 0, 0, 0, 0}),
-        Row(Rarity::Common, {67, 30, 3, 0, 0, 0, 0, 0, 0}),
-        Row(Rarity::Common, {60, 36, 4, 0, 0, 0, 0, 0, 0}),
-        Row(Rarity::Common, {55, 37, 8, 0, 0, 0, 0, 0, 0}),
-        Row(Rarity::Common, {30, 40, 25, 5, 0, 0, 0, 0, 0}),
-        Row(Rarity::Common, {25, 35, 20, 15, 5, 0, 0, 0, 0}),
-        Row(Rarity::Common, {0, 20, 35, 25, 10, 10, 0, 0, 0}),
-        Row(Rarity::Common, {0, 0, 33, 25, 25, 15, 2, 0, 0}),
-        Row(Rarity::Common, {0, 0, 25, 28, 27, 15, 4, 1, 0}),
-        Row(Rarity::Common, {0, 0, 10, 29, 30, 18, 8, 5, 0}),
-        Row(Rarity::Common, {0, 0, 0, 29, 30, 20, 10, 7, 4}),
-        Row(Rarity::Epic, {22, 30, 20, 10, 9, 6, 3, 3, 0, 0, 0, 0}),
-        Row(Rarity::Epic, {10, 24, 20, 10, 15, 12, 9, 3, 0, 0, 0, 0}),
-        Row(Rarity::Legendary, {10, 20, 10, 24, 17, 15, 4, 0, 0, 0, 0}),
-    };
-    for (int32_t level = 16; level <= 20; ++level)
-        rows.push_back(Row(Rarity::Legendary, {15, 20, 10, 23, 17, 15, 4, 0, 0, 0, 0}));
-    return rows;
 }
 
 }  // namespace
@@ -101,11 +42,6 @@ GunSmithBalance::GunSmithBalance(const Simulation::SimulationData& timeline) {
         snapshots.push_back(step);
         itemTokenAmounts.push_back(static_cast<int32_t>(Simulation::TotalOf(*step, "ItemToken")));
     }
-}
-
-const std::vector<std::vector<ProbabilityData>>& GunSmithBalance::probabilities() {
-    static const std::vector<std::vector<ProbabilityData>> tables = BuildProbabilities();
-    return tables;
 }
 
 int32_t GunSmithBalance::T(int32_t district) const {
@@ -131,16 +67,12 @@ std::unique_ptr<CostList> GunSmithBalance::GetRenovationCost() const {
 
 std::unique_ptr<CostList> GunSmithBalance::GetLevelUpCost(int32_t level) const {
     std::unique_ptr<CostList> cost = Rent();
-    if (level < 0 || level >= static_cast<int32_t>(std::size(LevelUpRows))) {
+    if (level < 0 || level >= static_cast<int32_t>(levelUpCosts.size())) {
         Core::Add(*cost, ResourceData("Money", IntMax));
         return cost;
     }
-    const LevelUpRow& row = LevelUpRows[level];
-    Core::Add(*cost, ResourceData(row.first, row.firstAmount));
-    if (row.second != nullptr)
-        Core::Add(*cost, ResourceData(row.second, row.firstAmount));
-    if (row.weapon != nullptr)
-        Core::Add(*cost, ResourceData(row.weapon, 1));
+    for (const ResourceData& entry : levelUpCosts[static_cast<std::size_t>(level)])
+        Core::Add(*cost, ResourceData(entry.key, entry.value));
     return cost;
 }
 

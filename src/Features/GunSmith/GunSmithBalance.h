@@ -38,14 +38,17 @@ public:
     // T[d]: the whole "ItemToken" earned by district d.
     std::vector<int32_t> itemTokenAmounts;
 
-    // One row per roll level (row roll level - 1), rarities rising.
-    static const std::vector<std::vector<ProbabilityData>>& probabilities();
+    // Designer rows. Entry l: the price of rising from smith level l (resources, then the weapon the
+    // level asks for).
+    std::vector<std::vector<GameResources::ResourceData>> levelUpCosts;
+    // One rarity table per roll level (row roll level - 1), rarities rising.
+    std::vector<std::vector<ProbabilityData>> probabilities;
 
     // The cost lists are rented from Core::ListPool<ResourceData>; the caller releases them.
     std::unique_ptr<GameResources::CostList> GetRollCost(int32_t tier, int32_t lastDistrict, int32_t amount,
                                                          int32_t rollsDay) const;
     std::unique_ptr<GameResources::CostList> GetRenovationCost() const;
-    // The price of rising from smith level `level`; beyond the last level, more money than anyone has.
+    // The price of rising from smith level `level`; beyond the last row, more money than anyone has.
     std::unique_ptr<GameResources::CostList> GetLevelUpCost(int32_t level) const;
     // The roll experience that roll level `level` needs; the int maximum from level 15 on.
     int32_t GetRequiredExp(int32_t level) const;

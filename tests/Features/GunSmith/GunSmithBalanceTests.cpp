@@ -6,9 +6,15 @@
 #include <string>
 #include <vector>
 
+#include "Core/Context/AssetObjects.h"
 #include "Core/Pools/ListPool.h"
+#include "Core/Providers/DataProvider.h"
 #include "Core/Repositories/Balance.h"
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Assets/AssetError.h"
+#include "Features/FeatureTypes.h"
 #include "Features/GunSmith/GunSmithBalance.h"
+#include "Features/GunSmith/GunSmithBalanceProvider.h"
 #include "Features/GunSmith/WeightedPick.h"
 #include "Features/Simulation/SimulationData.h"
 
@@ -58,6 +64,21 @@ int Pick(std::span<const int> data, std::span<const float> weights, float roll) 
     return GetRandomElementWithIntervals<int>(
         data, [&](int element) { return weights[static_cast<std::size_t>(element)]; },
         [roll](float) { return roll; });
+}
+
+// The balance with the shipped designer rows.
+GunSmithBalance Shipped() {
+    Features::RegisterFeatureTypes();
+    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    auto* provider = dynamic_cast<GunSmithBalanceProvider*>(
+        &Core::AssetObjects::Load<Core::DataProvider>("GunSmith/GunSmithBalance"));
+    EXPECT_NE(provider, nullptr);
+    GunSmithBalance balance;
+    if (provider != nullptr) {
+        balance.levelUpCosts = provider->levelUpCosts;
+        balance.probabilities = provider->probabilities;
+    }
+    return balance;
 }
 
 }  // namespace
@@ -119,8 +140,8 @@ TEST(GunSmithBalance, RollCostGrowsWithTheDayAndTheDistrictUpToItsCap) {
     ExpectEntries(balance.GetRenovationCost(), {{"Money", 25}});
 }
 
-TEST(GunSmithBalance, LevelUpRows) {
-    GunSmithBalance balance;
+TEST(GunSmithBalance, TheShippedLevelUpRows) {
+    const GunSmithBalance balance = Shipped();
     ExpectEntries(balance.GetLevelUpCost(0), {{"Wood", 0}});
     ExpectEntries(balance.GetLevelUpCost(1), {{"Wood", 0}, {"New_BaseballBat", 1}});
     ExpectEntries(balance.GetLevelUpCost(10), {{"Pizzas", 16800}, {"New_LaserGun", 1}});
@@ -153,8 +174,9 @@ TEST(GunSmithBalance, RequiredExperienceComesFromTheTokenTotalsOfTheDistricts) {
     EXPECT_THROW(GunSmithBalance{Timeline(false)}, std::runtime_error);
 }
 
-TEST(GunSmithBalance, RarityTablesHaveARowPerRollLevel) {
-    const auto& rows = GunSmithBalance::probabilities();
+TEST(GunSmithBalance, TheShippedRarityTablesHaveARowPerRollLevel) {
+    const GunSmithBalance balance = Shipped();
+    const auto& rows = balance.probabilities;
     ASSERT_EQ(rows.size(), 20u);
     EXPECT_EQ(rows[0][0].rarity, Inventory::Rarity::Common);
     EXPECT_EQ(rows[0][0].chance, 100);
@@ -174,6 +196,23 @@ TEST(GunSmithBalance, RarityTablesHaveARowPerRollLevel) {
     };
     EXPECT_EQ(pick(80), Inventory::Rarity::Common);
     EXPECT_EQ(pick(81), Inventory::Rarity::Uncommon);
+}
+
+TEST(GunSmithBalanceProvider, BadRowsAreRefusedNamingTheField) {
+    for (
+        const char* json :
+        {R"({"levelUpCosts": [[{"key": "Wood", "value": -1}]], "probabilities": [[{"rarity": "Common", "chance": 1}]]})",
+         R"({"levelUpCosts": [], "probabilities": [[{"rarity": "Shiny", "chance": 1}]]})",
+         R"({"levelUpCosts": [], "probabilities": [[{"rarity": "Common", "chance": -2}]]})",
+         R"({"levelUpCosts": [], "probabilities": [[]]})", R"({"probabilities": []})"}) {
+        SCOPED_TRACE(json);
+        const auto document = Engine::AssetDocument::Parse(json, "GunSmith/Test.json");
+        GunSmithBalanceProvider provider;
+        EXPECT_THROW(provider.ReadData(document.Root()), Engine::AssetError);
+    }
+    // Without rows no level can be bought.
+    const GunSmithBalance empty;
+    ExpectEntries(empty.GetLevelUpCost(0), {{"Money", std::numeric_limits<int32_t>::max()}});
 }
 
 TEST(GunSmithBalance, ChanceCurveSharesSumToOne) {

@@ -154,6 +154,8 @@ TEST(ItemAssets, TheBootedGamePublishesBothBalancesOverTheShippedTimeline) {
     ASSERT_NE(smith, nullptr);
     EXPECT_EQ(smith->itemTokenAmounts.size(), 21u);
     EXPECT_GT(smith->GetRequiredExp(1), 5);
+    EXPECT_EQ(smith->levelUpCosts.size(), 16u);
+    EXPECT_EQ(smith->probabilities.size(), 20u);
     const ItemBalance* balance = ctx->Find<ItemBalance>();
     ASSERT_NE(balance, nullptr);
     EXPECT_GT(balance->UpgradeCost[15], balance->UpgradeCost[1]);
