@@ -94,6 +94,22 @@ play "city" 0 "teleported the player to 95 95" --script "$dir/city.txt"
 printf 'teleport here 0\n' >"$dir/noplace.txt"
 play "bad coordinate" 3 "$dir/noplace.txt:1: 'here' is no coordinate" --script "$dir/noplace.txt"
 
+# An item kind's modifiers, next price and maximum level at any tier and level.
+cat >"$dir/item.txt" <<'EOF2'
+print item New_Knuckles 0 4
+expect Damage (Damage Flat) 4
+expect Damage Mult (Damage PercentMult) -5
+expect next level: SharpeningStone 12, Money 10
+expect max level: 5
+print item New_Knuckles 0 5
+expect next level: none
+print item Sneakers_2 4 1
+expect Speed (Speed Flat) 60
+EOF2
+play "item" 0 "max level: 40" --script "$dir/item.txt"
+printf 'print item Old_Gun 1 1\n' >"$dir/noitem.txt"
+play "unknown item" 3 "$dir/noitem.txt:1: 'Old_Gun' is no item" --script "$dir/noitem.txt"
+
 # The save left by the failed runs is whole: the next run loads it.
 printf 'frames 1\n' >"$dir/one.txt"
 play "after a failed run" 0 "the save was loaded" --script "$dir/one.txt"

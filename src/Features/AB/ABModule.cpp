@@ -9,6 +9,7 @@
 #include "Core/FrameLoop/DebugTimer.h"
 #include "Engine/Log.h"
 #include "Engine/Tasks/Cancellation.h"
+#include "Features/AB/BalanceHelperService.h"
 
 namespace Orvane::Features::AB {
 
@@ -26,6 +27,7 @@ void ABModule::Dispose(Core::GameContext&) {
 }
 
 void ABModule::Run(InitABCommand, Core::GameContext& context) {
+    BalanceHelperService::Initialize();
     ABRepository* repository = context.Find<ABRepository>();
     if (repository == nullptr || repository->abData == nullptr)
         throw Core::MissingInstanceError(

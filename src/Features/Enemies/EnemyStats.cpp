@@ -57,7 +57,7 @@ void EnemyStats::AddWeaponModifiers(const Items::ItemStaticData& weapon, int32_t
             continue;
         const double amount = entry.amount;
         auto& modifier = modifiers_.emplace_back(
-            Items::ItemModel::CreateModifier(entry, [amount](int32_t) { return amount; }));
+            Items::ItemModel::CreateModifier(entry, nullptr, [amount](int32_t) { return amount; }));
         modifier->UpdateValue(1);
         Get(entry.statType).AddModifier(modifier.get());
     }

@@ -1,25 +1,9 @@
 #include "Features/Simulation/SimulationCache.h"
 
-#include <stdexcept>
-#include <string>
-#include <string_view>
-
 #include "Core/Repositories/Balance.h"
 #include "Features/Simulation/SimulationData.h"
 
 namespace Orvane::Features::Simulation {
-
-namespace {
-
-double TotalOf(const SimulationStepData& step, std::string_view key) {
-    for (const SimulationResourceData& resource : step.resourcesData)
-        if (resource.key == key)
-            return resource.totalAmount;
-    throw std::runtime_error("The progression timeline has no \"" + std::string(key) + "\" at play time " +
-                             std::to_string(step.playTime));
-}
-
-}  // namespace
 
 void SimulationCache::BuildCache(const SimulationData& simulationData) {
     const auto districts = static_cast<int32_t>(Core::Balance::DistrictTimings.size());

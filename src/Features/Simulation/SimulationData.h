@@ -1,8 +1,10 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
+#include "Engine/Assets/AssetJson.h"
 #include "Features/Simulation/SimulationResourceData.h"
 
 namespace Orvane::Features::Simulation {
@@ -22,6 +24,9 @@ struct SimulationStepData {
     std::vector<SimulationStatData> statData;
 };
 
+// The `totalAmount` of the step's first entry of `key`. Throws std::runtime_error when the step has none.
+double TotalOf(const SimulationStepData& step, std::string_view key);
+
 // The progression timeline: snapshots of a simulated player, by play time ascending. Balance formulas
 // read it as their yardstick of how rich and strong a player is after so many minutes.
 class SimulationData {
@@ -31,6 +36,13 @@ public:
     // The first step whose play time is not below `timing`, else the last one; nullptr for an empty
     // timeline.
     const SimulationStepData* Get(float timing) const;
+    // The income per second of `key` at the step Get(playTime) picks; 0 when that step does not list
+    // the resource or the timeline is empty.
+    double GetGps(float playTime, std::string_view key) const;
+
+    // {"simulationStepsData": [{"playTime", "dps"?, "resourcesData": [{"key", "gps", "amount",
+    // "totalAmount", "farmedInThisSnapshot"?}], "statData"?: [{"statType", "value"}]}]}, play times rising.
+    static SimulationData Read(const Engine::AssetNode& node);
 };
 
 }  // namespace Orvane::Features::Simulation

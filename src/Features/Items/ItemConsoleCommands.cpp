@@ -1,0 +1,109 @@
+#include "Features/Items/ItemConsoleCommands.h"
+
+#include <charconv>
+#include <exception>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "Core/Context/GameContext.h"
+#include "Core/Pools/ListPool.h"
+#include "Core/Stats/StatExtensions.h"
+#include "Core/Utils/StringHash.h"
+#include "Engine/Console/Console.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Text/Printable.h"
+#include "Features/Inventory/ItemDataModel.h"
+#include "Features/Items/ItemBalance.h"
+#include "Features/Items/ItemModel.h"
+
+namespace Orvane::Features::Items {
+
+namespace {
+
+using Engine::Console;
+using Engine::ConsoleError;
+using Engine::Printable;
+
+struct Driven {
+    const ItemBalance* balance = nullptr;
+    Core::GameContext* ctx = nullptr;
+};
+
+constexpr const char* KindNames[] = {"Base", "Flat", "PercentAdd", "PercentMult"};
+
+int32_t Whole(const std::string& word, int32_t low, int32_t high, const char* what) {
+    int32_t value = 0;
+    const char* end = word.data() + word.size();
+    const auto [parsed, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc() || parsed != end || value < low || value > high)
+        throw ConsoleError(fmt::format("'{}' is no {} ({} to {})", Printable(word), what, low, high));
+    return value;
+}
+
+std::string CostText(const GameResources::CostList& cost) {
+    std::string text;
+    for (int32_t i = 0; i < cost.length; ++i)
+        text += fmt::format("{}{} {}", i == 0 ? "" : ", ", cost.data[i].key, cost.data[i].value);
+    return text;
+}
+
+void PrintItem(Console& console, const Console::Arguments& arguments) {
+    const Driven& driven = Engine::Runtime::Slot<Driven>();
+    if (driven.balance == nullptr)
+        throw ConsoleError("the game has no item balance");
+    const std::string& key = arguments.words[0];
+    ItemStaticData* kind = nullptr;
+    if (!Core::TryGet(driven.ctx->GetKeyBin<ItemStaticData*>(), Core::StringHash(key), kind) ||
+        kind == nullptr || kind->key != key)
+        throw ConsoleError(fmt::format("'{}' is no item", Printable(key)));
+    const int32_t tier = Whole(arguments.words[1], 0, 1000, "tier");
+    const int32_t level = Whole(arguments.words[2], 1, 100000, "level");
+
+    Inventory::ItemDataModel record;
+    record.key->SetWithoutNotify(key);
+    record.tier->SetWithoutNotify(tier);
+    record.level->SetWithoutNotify(level);
+    ItemModel item;
+    item.Init(record, *kind, *driven.balance);
+
+    std::string text = fmt::format("item {} tier {} level {}:", key, tier, level);
+    for (const auto& modifier : item.statModifiers)
+        text += fmt::format("\n  {} ({} {}) {}", modifier->name,
+                            Core::GetName(static_cast<Core::StatType>(modifier->statType)),
+                            KindNames[static_cast<int32_t>(modifier->type)], modifier->value);
+    try {
+        if (item.IsMaxLevel()) {
+            text += "\nnext level: none";
+        } else {
+            std::unique_ptr<GameResources::CostList> cost = item.GetCost(*driven.ctx);
+            text += "\nnext level: " + CostText(*cost);
+            Core::ListPool<GameResources::ResourceData>::Release(std::move(cost));
+        }
+    } catch (const std::exception& e) {
+        throw ConsoleError(e.what());
+    }
+    text += fmt::format("\nmax level: {}", item.GetMaxLevel());
+    console.Print(std::move(text));
+}
+
+}  // namespace
+
+void ItemConsoleCommands::Add(const ItemBalance& balance, Core::GameContext& ctx) {
+    Driven& driven = Engine::Runtime::Slot<Driven>();
+    driven.balance = &balance;
+    driven.ctx = &ctx;
+    Console::Current().AddCommand("print item", 3, 3, &PrintItem);
+}
+
+void ItemConsoleCommands::Remove(const ItemBalance& balance) {
+    if (Engine::Runtime::TryCurrent() == nullptr)
+        return;
+    Driven& driven = Engine::Runtime::Slot<Driven>();
+    if (driven.balance != &balance)
+        return;
+    driven = Driven{};
+    Console::Current().RemoveCommand("print item");
+}
+
+}  // namespace Orvane::Features::Items
