@@ -31,9 +31,11 @@ void QuestsPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     for (int32_t i = 0; i < running.elems.length; ++i) {
         const QuestModel& quest = *running.elems.data[i];
         const std::string description = quest.GetDescription();
-        list += (i > 0 ? "\n" : "") +
-                StatefulUI::LocalizationUtils::GetPhrase(quest.questName(), quest.questName()) + ": " +
-                StatefulUI::LocalizationUtils::GetPhrase(description, description);
+        if (i > 0)
+            list += '\n';
+        list += StatefulUI::LocalizationUtils::GetPhrase(quest.questName(), quest.questName());
+        list += ": ";
+        list += StatefulUI::LocalizationUtils::GetPhrase(description, description);
     }
     root.view->SetText(TextRole::Description, list.empty() ? std::string("-") : list);
 }
