@@ -3,6 +3,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include <glm/geometric.hpp>
+
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Stats/StatType.h"
@@ -11,6 +13,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Features/Camera/CameraCore.h"
 #include "Features/Character/CharacterCore.h"
+#include "Features/Character/IRespawn.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Inventory/PlayerModel.h"
 
@@ -25,8 +28,35 @@ Inventory::PlayerModel& Player(Core::GameContext& ctx) {
     return *player;
 }
 
-Engine::Vector3 SavedPosition(const GameData::PlayerDataModel& data) {
-    return data.lastPosition->GetValue();
+// The first open spawn point, or among them the nearest to `from`; nullptr when the location has none.
+const IRespawn* PickRespawn(Core::GameContext& ctx, const Engine::Vector3* from) {
+    const Core::Bin<IRespawn*>& respawns = ctx.GetBin<IRespawn*>();
+    const IRespawn* best = nullptr;
+    float bestDistance = 0.0f;
+    for (int32_t i = 0; i < respawns.elems.length; ++i) {
+        const IRespawn* respawn = respawns.elems.data[i];
+        if (respawn->IsLocked())
+            continue;
+        const float distance = from != nullptr ? glm::distance(respawn->Position(), *from) : 0.0f;
+        if (best == nullptr || distance < bestDistance) {
+            best = respawn;
+            bestDistance = distance;
+        }
+        if (from == nullptr)
+            break;
+    }
+    return best;
+}
+
+// The saved last position; after a death the spawn point nearest to it; the location's first spawn
+// point while nothing was saved (a new record holds the origin).
+Engine::Vector3 SavedPosition(Core::GameContext& ctx, const GameData::PlayerDataModel& data) {
+    const Engine::Vector3 saved = data.lastPosition->GetValue();
+    const bool neverSaved = saved == Engine::Vector3{0.0f};
+    const IRespawn* respawn = data.dead->Value() ? PickRespawn(ctx, &saved)
+                              : neverSaved       ? PickRespawn(ctx, nullptr)
+                                                 : nullptr;
+    return respawn != nullptr ? respawn->Position() : saved;
 }
 
 // A saved health that is not a number, or that is used up, is made whole again; a death in the city
@@ -79,7 +109,7 @@ void CharacterRunner::Dispose() {
 void AssemblyCharacterSubsystem::Run(AssemblyCharacterCommand command, Core::GameContext& ctx) {
     Inventory::PlayerModel& player = Player(ctx);
     GameData::PlayerDataModel& data = *player.data;
-    Assemble(ctx, SavedPosition(data));
+    Assemble(ctx, SavedPosition(ctx, data));
     RestoreHealth(player);
     data.dead->Value(false);
     if (!command.inDungeon)
@@ -87,7 +117,7 @@ void AssemblyCharacterSubsystem::Run(AssemblyCharacterCommand command, Core::Gam
 }
 
 void ReviveCharacterSubsystem::Run(AssemblyCharacterCommand, Core::GameContext& ctx) {
-    Assemble(ctx, SavedPosition(*Player(ctx).data));
+    Assemble(ctx, SavedPosition(ctx, *Player(ctx).data));
 }
 
 void UpdateCharacterViewSubsystem::Run(UpdateCharacterViewCommand, Core::GameContext& ctx) {

@@ -17,6 +17,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Features/Camera/CameraCore.h"
 #include "Features/Character/CharacterCore.h"
+#include "Features/Character/IRespawn.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Inventory/PlayerModel.h"
 #include "Support/SceneFixture.h"
@@ -109,6 +110,43 @@ TEST_F(AssemblyCharacterTest, StandsAtTheSavedPositionPublishedOnceAndLeavesTheB
     Frame();
     EXPECT_EQ(Characters().elems.length, 0);
     EXPECT_EQ(CameraTargets().elems.length, 0) << "the camera never follows a character that is gone";
+}
+
+// Where the character stands: the saved position; after a death the open spawn point nearest to it; on
+// a record that never saved a position, the location's first open spawn point.
+TEST_F(AssemblyCharacterTest, StandsAtTheSavedPositionOrTheSpawnPointTheRecordCallsFor) {
+    struct Spawn final : Features::Character::IRespawn {
+        Engine::Vector3 at;
+        bool locked;
+        Spawn(Engine::Vector3 a, bool l) : at(a), locked(l) {}
+        Engine::Vector3 Position() const override { return at; }
+        bool IsLocked() const override { return locked; }
+    };
+    Spawn locked{{1.0f, 0.0f, 1.0f}, true}, first{{50.0f, 0.0f, 0.0f}, false},
+        second{{9.0f, 0.0f, 9.0f}, false};
+    for (Features::Character::IRespawn* spawn : {static_cast<Features::Character::IRespawn*>(&locked),
+                                                 static_cast<Features::Character::IRespawn*>(&first),
+                                                 static_cast<Features::Character::IRespawn*>(&second)})
+        Core::Add(ctx.GetBin<Features::Character::IRespawn*>(), spawn);
+    const struct {
+        const char* name;
+        Engine::Vector3 saved;
+        bool dead;
+        Engine::Vector3 expected;
+    } cases[] = {
+        {"never saved", {0.0f, 0.0f, 0.0f}, false, first.at},
+        {"saved, alive", {3.0f, 0.0f, -4.0f}, false, {3.0f, 0.0f, -4.0f}},
+        {"died near the second", {8.0f, 0.0f, 8.0f}, true, second.at},
+        {"died near the locked one", {1.0f, 0.0f, 1.0f}, true, second.at},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        record.lastPosition->SetValue(c.saved);
+        record.dead->Value(c.dead);
+        Assemble();
+        ASSERT_EQ(Characters().elems.length, 1);
+        Tests::ExpectNear(Characters().elems.data[0]->Position(), c.expected);
+    }
 }
 
 // Both runners serve the one queue: the first in the frame order takes every command.
