@@ -302,9 +302,11 @@ std::string StateDescription::ReadableDescription() const {
                    std::string(RoleUtils::GetName(RoleUtils::StateRoleType(), StateRole));
         case Kind::LayoutElement:
             return LayoutElementText(*this);
-        case Kind::Component:
-            return NameOf(Component) + " component " + TypeName(typeid(*Component)) + " " +
+        case Kind::Component: {
+            const auto& component = *Component;
+            return NameOf(Component) + " component " + TypeName(typeid(component)) + " " +
                    EnableWord(ComponentIsEnabled);
+        }
         case Kind::Graphic:
             return NameOf(Graphic) + " set material " +
                    (GraphicMaterial != nullptr ? GraphicMaterial->name() : std::string("null"));
