@@ -26,6 +26,7 @@
 #include "Features/AB/ABModel.h"
 #include "Features/AB/ABTestModel.h"
 #include "Features/Analytics/AnalyticsCommand.h"
+#include "Features/BossesMap/BossesMapRepository.h"
 #include "Features/Camera/DisplayFades.h"
 #include "Features/Camera/FocusCameraProcessor.h"
 #include "Features/Cutscene/CutsceneKeys.h"
@@ -80,7 +81,24 @@ void RestoreDisplay(Core::GameContext& ctx) {
 
 // Marks boss `index` of the map unlocked and animated, in that order or (animatedFirst) the other way
 // round, so that the map's listeners see the flags arrive as the reveal expects.
-void SetBossFlags(Core::GameContext&, int32_t /*index*/, bool /*animatedFirst*/) {}
+// Reveals the boss entry at `index` of the bosses map: both flags, in the order asked. An entry the map
+// does not hold yet is left to the bosses map when it makes it.
+void SetBossFlags(Core::GameContext& ctx, int32_t index, bool animatedFirst) {
+    auto* bosses = ctx.Find<BossesMap::BossesMapRepository>();
+    if (bosses == nullptr || bosses->data == nullptr)
+        return;
+    const auto& entries = bosses->data->bossesData->values;
+    if (index < 0 || index >= entries.length)
+        return;
+    BossesMap::BossMapData& boss = *entries.data[index];
+    if (animatedFirst) {
+        boss.animated->Value(true);
+        boss.unlocked->Value(true);
+    } else {
+        boss.unlocked->Value(true);
+        boss.animated->Value(true);
+    }
+}
 
 // Shows the first chapter in the bosses window; the reveal itself comes with the window's feature.
 void RevealFirstChapter(Core::GameContext& ctx) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -19,6 +20,7 @@
 #include "Features/AB/ABData.h"
 #include "Features/AB/ABModel.h"
 #include "Features/AB/ABTestModel.h"
+#include "Features/BossesMap/BossesMapRepository.h"
 #include "Features/Camera/FocusCameraProcessor.h"
 #include "Features/Cutscene/CutsceneRepository.h"
 #include "Features/Cutscene/CutsceneView.h"
@@ -228,16 +230,30 @@ TEST_F(CutsceneTest, HoldingTheScreenSkipsOnlyAfterTheDialogueAndPastTheHoldTime
     EXPECT_FALSE(view->gameObject().activeSelf());
 }
 
-TEST_F(CutsceneTest, WithVariantBNoCutscenePlaysAndNothingIsSent) {
+TEST_F(CutsceneTest, WithVariantBNoCutscenePlaysNothingIsSentAndTheFirstBossIsRevealed) {
     AB::ABTestModel* test = nullptr;
     ASSERT_TRUE(ctx->Find<AB::ABModel>()->TryGetAB("WithCutscene", test));
     test->data->variant->Value(std::string("B"));
+    auto& bosses = *ctx->Find<BossesMap::BossesMapRepository>()->data->bossesData;
+    BossesMap::BossMapData& first = bosses.Add(std::make_unique<BossesMap::BossMapData>());
+    BossesMap::BossMapData& second = bosses.Add(std::make_unique<BossesMap::BossMapData>());
+    std::vector<std::string> order;
+    auto animated = first.animated->Subscribe([&](bool, bool now) {
+        if (now)
+            order.emplace_back("animated");
+    });
+    auto unlocked = first.unlocked->Subscribe([&](bool, bool now) {
+        if (now)
+            order.emplace_back("unlocked");
+    });
     const int32_t sent = SystemInitializedEvents(game);
     Play("Intro");
     EXPECT_EQ(Playing(), nullptr);
     EXPECT_FALSE(repository->AnyIsShowing());
     EXPECT_FALSE(Model("Intro").data->shown->Value());
     EXPECT_EQ(SystemInitializedEvents(game), sent);
+    EXPECT_EQ(order, (std::vector<std::string>{"animated", "unlocked"}));
+    EXPECT_FALSE(second.unlocked->Value()) << "only the first boss";
 }
 
 // An error half-way must not leave the game without its display, nor hold camera tours back for ever.
