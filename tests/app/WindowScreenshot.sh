@@ -89,4 +89,18 @@ field() {  # region number (1-based), field name
 [ "$(field 5 colours)" -ge 30 ] || fail "the whole picture holds $(field 5 colours) colours"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshot shows the loaded world"
+
+# The same save again (the intro shown): the wallet open over the display, with the money just given.
+printf 'give Money 1500\ngive Wood 20\nopen WalletView\nframes 60\n' >"$dir/wallet.txt"
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY="$display" timeout 60 "$orvane" --fast --data-dir "$dir/data" --script "$dir/wallet.txt" \
+    --screenshot "$dir/wallet.png" >"$dir/out" 2>&1 </dev/null
+rc=$?
+[ "$rc" -eq 0 ] || { cat "$dir/out"; fail "wallet: exit $rc, not 0"; }
+# Its warm title, and the rows of the two resources with their icons.
+"$regions" "$dir/wallet.png" 0.4 0.1 0.6 0.2 0.18 0.27 0.6 0.42 >"$dir/regions" || fail "wallet: unreadable picture"
+cat "$dir/regions"
+[ "$(field 1 warm)" -ge 500 ] || fail "wallet: the title band holds $(field 1 warm) warm pixels: no wallet title"
+[ "$(field 2 colours)" -ge 150 ] || fail "wallet: the rows hold $(field 2 colours) colours: no resource rows"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "the window's screenshots show the loaded world and the wallet"
