@@ -3,6 +3,7 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Assets/AssetJson.h"
+#include "Features/WeaponMods/WeaponModConsoleCommands.h"
 
 namespace Orvane::Features::WeaponMods {
 
@@ -10,7 +11,9 @@ WeaponModSlotConfigProvider::WeaponModSlotConfigProvider()
     : slots_(WeaponModSlotConfigs().begin(), WeaponModSlotConfigs().end()),
       mods_(WeaponModConfigs().begin(), WeaponModConfigs().end()) {}
 
-WeaponModSlotConfigProvider::~WeaponModSlotConfigProvider() = default;
+WeaponModSlotConfigProvider::~WeaponModSlotConfigProvider() {
+    WeaponModConsoleCommands::Remove(balance);
+}
 
 void WeaponModSlotConfigProvider::ReadData(const Engine::AssetNode& node) {
     if (std::optional<Engine::AssetNode> asset = node.OptionalField("balance"))
@@ -25,10 +28,12 @@ Engine::Task<void> WeaponModSlotConfigProvider::Provide(Core::GameContext& ctx) 
     Core::KeyBin<WeaponModConfig*>& modBin = ctx.GetKeyBin<WeaponModConfig*>();
     for (WeaponModConfig& mod : mods_)
         publications_.ToKeyBin(modBin, Core::StringHash(mod.key), &mod);
+    WeaponModConsoleCommands::Add(balance, ctx);
     co_return;
 }
 
 void WeaponModSlotConfigProvider::Dispose(Core::GameContext&) {
+    WeaponModConsoleCommands::Remove(balance);
     publications_.Withdraw();
 }
 
