@@ -3,6 +3,8 @@
 #include <optional>
 
 #include "Core/Pools/ListPool.h"
+#include "Core/Utils/StringHash.h"
+#include "Engine/Log.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
 
@@ -25,6 +27,22 @@ void WeaponModModel::Init(WeaponModData* modData, WeaponModConfig* config, Weapo
     statModifiers.clear();
     CreateStats();
     UpdateStats();
+}
+
+std::unique_ptr<WeaponModModel> WeaponModModel::TryCreate(WeaponModData& modData,
+                                                          const Core::KeyBin<WeaponModConfig*>& configs,
+                                                          WeaponModBalance& modBalance) {
+    const std::string key = modData.key->Value().value_or("");
+    WeaponModConfig* found = nullptr;
+    if (!Core::TryGet(configs, Core::StringHash(key), found) || found == nullptr || found->key != key) {
+        Engine::Log::Error(
+            "The weapon modification " + modData.uid->Value().value_or("") + " has the key \"" + key +
+            "\", which no modification config has; it is left out of the game and kept in the save");
+        return nullptr;
+    }
+    auto model = std::make_unique<WeaponModModel>();
+    model->Init(&modData, found, &modBalance);
+    return model;
 }
 
 int32_t WeaponModModel::Level() const {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Context/KeyBin.h"
 #include "Core/Context/Subscription.h"
 #include "Core/Context/Var.h"
 #include "Core/Repositories/BaseBalance.h"
@@ -43,6 +44,11 @@ public:
 
     // The three must outlive the model.
     void Init(WeaponModData* data, WeaponModConfig* config, WeaponModBalance* balance) override;
+    // A model over a saved record, or nullptr (logged) when no config has its key: the record stays in
+    // the save untouched.
+    static std::unique_ptr<WeaponModModel> TryCreate(WeaponModData& data,
+                                                     const Core::KeyBin<WeaponModConfig*>& configs,
+                                                     WeaponModBalance& balance);
 
     const std::string& Key() const { return staticData->key; }
     int32_t Level() const;

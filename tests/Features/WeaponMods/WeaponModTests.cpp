@@ -26,6 +26,7 @@
 #include "Features/WeaponMods/IWeaponModOwner.h"
 #include "Features/WeaponMods/WeaponModModel.h"
 #include "Features/WeaponMods/WeaponModSlotConfigProvider.h"
+#include "Support/LogCapture.h"
 
 using namespace Orvane;
 using namespace Orvane::Features;
@@ -327,4 +328,23 @@ TEST_F(Mods, ARandomBoxExpandsIntoLevelOneModsOfItsRarityAndGrantsNothingItself)
         EXPECT_EQ(*counts.begin(), c.min);
         EXPECT_EQ(*counts.rbegin(), c.max);
     }
+}
+
+TEST_F(Mods, ASavedModOfAnUnknownKeyIsLoggedAndLeftInTheSave) {
+    Tests::LogCapture log;
+    WeaponModData& record = Create(*records, "Bayonet_1");
+    record.level->Value(7);
+    EXPECT_EQ(WeaponModModel::TryCreate(record, ctx.GetKeyBin<WeaponModConfig*>(), provider.balance),
+              nullptr);
+    ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1u);
+    EXPECT_NE(log.Texts(Engine::LogLevel::Error)[0].find("Bayonet_1"), std::string::npos);
+    EXPECT_EQ(records->values.length, 1);
+    EXPECT_EQ(record.level->Value(), 7);
+
+    WeaponModData& known = Create(*records, "Handle_3");
+    std::unique_ptr<WeaponModModel> made =
+        WeaponModModel::TryCreate(known, ctx.GetKeyBin<WeaponModConfig*>(), provider.balance);
+    ASSERT_NE(made, nullptr);
+    EXPECT_EQ(made->Key(), "Handle_3");
+    EXPECT_EQ(made->uid, known.uid->Value());
 }
