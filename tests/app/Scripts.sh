@@ -110,6 +110,26 @@ play "item" 0 "max level: 40" --script "$dir/item.txt"
 printf 'print item Old_Gun 1 1\n' >"$dir/noitem.txt"
 play "unknown item" 3 "$dir/noitem.txt:1: 'Old_Gun' is no item" --script "$dir/noitem.txt"
 
+# A weapon modification's modifiers, next price and maximum level at any rarity and level; the debug
+# switches start at their released defaults.
+cat >"$dir/mod.txt" <<'EOF2'
+print mod Magazine_2 2 1
+expect Weapon (Damage) 1.1
+expect Items (AttackRate) -15
+expect next level: HeistToken 26
+expect max level: 40
+print mod Scope_2 0 10
+expect next level: none
+print var ResMult
+expect ResMult = 1
+set player_invul true
+print var player_invul
+expect player_invul = true
+EOF2
+play "mod" 0 "max level: 10" --script "$dir/mod.txt"
+printf 'print mod Bayonet_1 1 1\n' >"$dir/nomod.txt"
+play "unknown mod" 3 "$dir/nomod.txt:1: 'Bayonet_1' is no weapon modification" --script "$dir/nomod.txt"
+
 # The save left by the failed runs is whole: the next run loads it.
 printf 'frames 1\n' >"$dir/one.txt"
 play "after a failed run" 0 "the save was loaded" --script "$dir/one.txt"

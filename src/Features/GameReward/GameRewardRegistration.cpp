@@ -1,5 +1,6 @@
 #include "Features/GameReward/CompanionReward.h"
 #include "Features/GameReward/ItemReward.h"
+#include "Features/GameReward/WeaponModReward.h"
 #include "Features/UI/UIExtensions.h"
 
 namespace Orvane::Features::GameReward {
@@ -12,6 +13,14 @@ void RegisterGameReward() {
     UI::UIExtensions::RegisterRewardView<CompanionReward>(
         [](Core::GameContext& ctx, CompanionReward& reward, StatefulUI::StatefulComponent& view) {
             UI::UIExtensions::SetUpCompanionRewardView(ctx, reward, view);
+        });
+    UI::UIExtensions::RegisterRewardView<WeaponModReward>(
+        [](Core::GameContext& ctx, WeaponModReward& reward, StatefulUI::StatefulComponent& view) {
+            UI::UIExtensions::SetUpWeaponModRewardView(ctx, reward, view);
+        });
+    UI::UIExtensions::RegisterRewardView<RandomWeaponModReward>(
+        [](Core::GameContext& ctx, RandomWeaponModReward& reward, StatefulUI::StatefulComponent& view) {
+            UI::UIExtensions::SetUpRandomWeaponModRewardView(ctx, reward, view, reward.min, reward.max);
         });
 }
 

@@ -2,10 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
-#include <cstdint>
-#include <string>
-
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
 #include "Engine/Console/Console.h"
@@ -21,17 +17,6 @@ namespace {
 struct Driven {
     Core::GameContext* context = nullptr;
 };
-
-Engine::Console::Variable WholeNumber(int32_t Inventory::CheatVariables::*field) {
-    return {[field] { return std::to_string(Inventory::CheatVariables::Current().*field); },
-            [field](const std::string& text) {
-                int32_t value = 0;
-                const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-                if (error != std::errc() || end != text.data() + text.size())
-                    throw Engine::ConsoleError("'" + text + "' is not a whole number");
-                Inventory::CheatVariables::Current().*field = value;
-            }};
-}
 
 void PrintCharacter(Engine::Console& console, const Engine::Console::Arguments&) {
     Core::GameContext* ctx = Engine::Runtime::Slot<Driven>().context;
@@ -55,8 +40,7 @@ void PrintCharacter(Engine::Console& console, const Engine::Console::Arguments&)
 void StartupConsoleCommands::Add(Core::GameContext& context) {
     Engine::Runtime::Slot<Driven>().context = &context;
     Engine::Console& console = Engine::Console::Current();
-    console.AddVariable("addDays", WholeNumber(&Inventory::CheatVariables::addDays));
-    console.AddVariable("addSeconds", WholeNumber(&Inventory::CheatVariables::addSeconds));
+    Inventory::CheatVariables::AddConsoleVariables(console);
     console.AddCommand("print character", 0, 0, &PrintCharacter);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 #include "Core/SaveTree/DataModel.h"
 #include "Core/SaveTree/DataVar.h"
@@ -9,8 +10,7 @@
 
 namespace Orvane::Features::WeaponMods {
 
-// The save layout of the player's weapon modifications and their slots. The weapon modification feature
-// builds its logic on these records; until then they keep what a save file holds.
+// The save layout of the player's weapon modifications and their slots.
 
 // One owned modification.
 class WeaponModData final : public Core::DataModel {
@@ -27,6 +27,9 @@ public:
 
 // Saved as a list under "modsData" of the player record.
 using WeaponModsData = Core::ListDataModel<WeaponModData>;
+
+// Appends a record of `key` with a new uid at level 1 and returns it.
+WeaponModData& Create(WeaponModsData& mods, std::string_view key);
 
 // One slot, under its slot key in "modSlots" of the player record.
 class WeaponModSlotData final : public Core::DataModel {

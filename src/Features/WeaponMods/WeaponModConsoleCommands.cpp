@@ -1,0 +1,92 @@
+#include "Features/WeaponMods/WeaponModConsoleCommands.h"
+
+#include <fmt/format.h>
+
+#include <charconv>
+#include <string>
+
+#include "Core/Context/GameContext.h"
+#include "Core/Context/KeyBin.h"
+#include "Core/Pools/ListPool.h"
+#include "Core/Stats/StatExtensions.h"
+#include "Core/Utils/StringHash.h"
+#include "Engine/Console/Console.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Text/Printable.h"
+#include "Features/WeaponMods/WeaponModModel.h"
+
+namespace Orvane::Features::WeaponMods {
+
+namespace {
+
+using Engine::Console;
+using Engine::ConsoleError;
+using Engine::Printable;
+
+struct Driven {
+    WeaponModBalance* balance = nullptr;
+    Core::GameContext* ctx = nullptr;
+};
+
+int32_t Number(const std::string& word, int32_t low, int32_t high, const char* what) {
+    int32_t value = 0;
+    const char* end = word.data() + word.size();
+    const auto [parsed, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc() || parsed != end || value < low || value > high)
+        throw ConsoleError(fmt::format("'{}' is no {} ({} to {})", Printable(word), what, low, high));
+    return value;
+}
+
+void PrintMod(Console& console, const Console::Arguments& arguments) {
+    const Driven& driven = Engine::Runtime::Slot<Driven>();
+    const std::string& key = arguments.words[0];
+    WeaponModConfig* config = nullptr;
+    if (!Core::TryGet(driven.ctx->GetKeyBin<WeaponModConfig*>(), Core::StringHash(key), config) ||
+        config == nullptr || config->key != key)
+        throw ConsoleError(fmt::format("'{}' is no weapon modification", Printable(key)));
+    const int32_t rarity =
+        Number(arguments.words[1], 0, static_cast<int32_t>(Inventory::LastRarity), "rarity");
+    const int32_t level = Number(arguments.words[2], 1, 100000, "level");
+
+    WeaponModData record;
+    record.key->SetWithoutNotify(key);
+    record.rarity->SetWithoutNotify(rarity);
+    record.level->SetWithoutNotify(level);
+    WeaponModModel mod;
+    mod.Init(&record, config, driven.balance);
+
+    std::string text = fmt::format("mod {} rarity {} level {}:", key, rarity, level);
+    for (const auto& modifier : mod.statModifiers)
+        text += fmt::format("\n  {} ({}) {}", modifier->name,
+                            Core::GetName(static_cast<Core::StatType>(modifier->statType)), modifier->value);
+    if (mod.IsMaxLevel()) {
+        text += "\nnext level: none";
+    } else {
+        std::unique_ptr<GameResources::CostList> cost = mod.GetUpgradeCost();
+        text += fmt::format("\nnext level: {} {}", cost->data[0].key, cost->data[0].value);
+        Core::ListPool<GameResources::ResourceData>::Release(std::move(cost));
+    }
+    text += fmt::format("\nmax level: {}", mod.MaxLevel());
+    console.Print(std::move(text));
+}
+
+}  // namespace
+
+void WeaponModConsoleCommands::Add(WeaponModBalance& balance, Core::GameContext& ctx) {
+    Driven& driven = Engine::Runtime::Slot<Driven>();
+    driven.balance = &balance;
+    driven.ctx = &ctx;
+    Console::Current().AddCommand("print mod", 3, 3, &PrintMod);
+}
+
+void WeaponModConsoleCommands::Remove(const WeaponModBalance& balance) {
+    if (Engine::Runtime::TryCurrent() == nullptr)
+        return;
+    Driven& driven = Engine::Runtime::Slot<Driven>();
+    if (driven.balance != &balance)
+        return;
+    driven = Driven{};
+    Console::Current().RemoveCommand("print mod");
+}
+
+}  // namespace Orvane::Features::WeaponMods
