@@ -16,7 +16,8 @@ constexpr float kPlainRange = 8.0f;
 
 double CharacterCore::Damage() const {
     const double damage = GetStatValueSafe(Core::StatType::Damage);
-    if (GetStatValueSafe(Core::StatType::CritChance) * 0.01 >= Engine::Random::Global().value())
+    // The draw is in [0, 1): strictly above it, so a chance of 0 never crits and one of 100 always does.
+    if (GetStatValueSafe(Core::StatType::CritChance) * 0.01 > Engine::Random::Global().value())
         return damage * GetStatValueSafe(Core::StatType::CritMult) * 0.01;
     return damage;
 }

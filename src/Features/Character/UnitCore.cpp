@@ -119,11 +119,13 @@ StatusEffectApplyData UnitCore::OnKill() const {
 }
 
 void UnitCore::StartReload() {
+    // Read first: a map without the stat leaves the unit as it was.
+    const auto duration = static_cast<float>(StatValue(Core::StatType::RechargeSpeed));
     isReload = true;
     regripping_ = false;
     if (Engine::Animator* body = animator.Get())
         body->SetTrigger(ReloadTrigger);
-    timer = static_cast<float>(StatValue(Core::StatType::RechargeSpeed));
+    timer = duration;
     if (Engine::HandIK* ik = weaponIK.Get())
         ik->ResetHandle(Engine::Hand::Left);
 }
