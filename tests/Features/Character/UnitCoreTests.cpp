@@ -251,3 +251,45 @@ TEST_F(UnitCoreTest, AReturnedUnitWaitsFarOutsideTheWorld) {
 }
 
 }  // namespace
+
+namespace {
+
+using namespace Orvane;
+
+class FakeSpawn final : public Features::Enemies::IEnemySpawn {
+public:
+    int32_t amount = 3;
+    bool aggressive = false;
+    float aggressionTime = 0.0f;
+    int32_t Amount() const override { return amount; }
+    bool Aggressive() const override { return aggressive; }
+    void Aggressive(bool value) override { aggressive = value; }
+    float AggressionTime() const override { return aggressionTime; }
+    void AggressionTime(float seconds) override { aggressionTime = seconds; }
+};
+
+class EnemyUnitTest : public Tests::SceneTest {};
+
+// One hit rouses the whole spawn, for five seconds per enemy it keeps.
+TEST_F(EnemyUnitTest, AHitRenewsTheAggressionItsSpawnShares) {
+    Core::GameContext ctx;
+    FakeSpawn spawn;
+    auto* hit = Engine::GameObject::Create("A")->AddComponent<Features::Enemies::EnemyCore>();
+    auto* other = Engine::GameObject::Create("B")->AddComponent<Features::Enemies::EnemyCore>();
+    hit->spawn = &spawn;
+    other->spawn = &spawn;
+    hit->ApplyDamage(ctx);
+    EXPECT_FLOAT_EQ(other->AggressionTime(), 15.0f);
+    other->Aggressive(true);
+    EXPECT_TRUE(hit->Aggressive());
+
+    auto* alone = Engine::GameObject::Create("C")->AddComponent<Features::Enemies::EnemyCore>();
+    alone->ApplyDamage(ctx);
+    alone->Aggressive(true);
+    EXPECT_FALSE(alone->Aggressive());
+    EXPECT_FALSE(alone->HasGuards());
+    alone->guardsSpawners.emplace();
+    EXPECT_TRUE(alone->HasGuards());
+}
+
+}  // namespace
