@@ -8,6 +8,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/WhenAll.h"
+#include "Features/Character/UnitConsoleCommands.h"
 
 namespace Orvane::Features::Character {
 
@@ -59,10 +60,12 @@ Engine::Task<void> UnitCoreStaticProvider::Provide(Core::GameContext& ctx) {
         Core::ComponentReference<CharacterCore>(characterCore));
     ctx.Set<Core::ComponentPool<Enemies::EnemyCore>>(enemies_.get());
     ctx.Set<Core::ComponentPool<CharacterCore>>(characters_.get());
+    AddUnitConsoleCommands(ctx);
     co_await Engine::WhenAll(enemies_->WarmUp(ctx, true, EnemyWarmUp), characters_->WarmUp(ctx, false, 0));
 }
 
-void UnitCoreStaticProvider::Dispose(Core::GameContext&) {
+void UnitCoreStaticProvider::Dispose(Core::GameContext& ctx) {
+    RemoveUnitConsoleCommands(ctx);
     if (enemies_)
         enemies_->Dispose();
     if (characters_)
