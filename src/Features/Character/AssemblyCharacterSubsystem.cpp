@@ -93,6 +93,7 @@ CharacterCore& CharacterRunner::Assemble(Core::GameContext& ctx, const Engine::V
     auto* core = object->AddComponent<CharacterCore>();
     core->root = &object->transform();
     core->stats = &player.stats;
+    core->model = &player;
     core->published.ToBin(ctx.GetBin<CharacterCore*>(), core);
     core->published.ToBin(ctx.GetBin<::Orvane::Camera::ICameraTarget*>(), core);
     return *core;

@@ -1,10 +1,11 @@
 #include "Features/Character/CharacterCore.h"
 
 #include <algorithm>
-#include <stdexcept>
 
-#include "Core/Stats/StatExtensions.h"
-#include "Engine/Scene/Transform.h"
+#include "Engine/Random.h"
+#include "Engine/Time.h"
+#include "Features/GameData/PlayerDataModel.h"
+#include "Features/Inventory/PlayerModel.h"
 
 namespace Orvane::Features::Character {
 
@@ -13,18 +14,36 @@ namespace {
 constexpr float kPlainRange = 8.0f;
 }  // namespace
 
-float CharacterCore::AttackRangeWithoutBuffs() const {
-    if (stats == nullptr)
-        throw std::out_of_range("The character has no stat map");
-    return static_cast<float>(Core::Detail::StatOf(*stats, Core::StatType::AttackRange).Value());
+double CharacterCore::Damage() const {
+    const double damage = GetStatValueSafe(Core::StatType::Damage);
+    // The draw is in [0, 1): strictly above it, so a chance of 0 never crits and one of 100 always does.
+    if (GetStatValueSafe(Core::StatType::CritChance) * 0.01 > Engine::Random::Global().value())
+        return damage * GetStatValueSafe(Core::StatType::CritMult) * 0.01;
+    return damage;
 }
 
-Engine::Vector3 CharacterCore::Position() const {
-    return (root != nullptr ? *root : transform()).position();
+double CharacterCore::Health() const {
+    if (model == nullptr || model->data == nullptr)
+        return 0.0;
+    return model->data->health->Value();
+}
+
+void CharacterCore::Health(double health) {
+    if (model != nullptr && model->data != nullptr)
+        model->data->health->Value(health);
+}
+
+double CharacterCore::DropMultiplier() const {
+    return GetStatValueSafe(Core::StatType::AdditionalDropMultiplier) + 1.0;
+}
+
+void CharacterCore::ApplyDamage(Core::GameContext& ctx) {
+    UnitCore::ApplyDamage(ctx);
+    lastAttack = Engine::Time::time();
 }
 
 Engine::Vector3 CharacterCore::CameraDynamicOffset() const {
-    const float r = AttackRangeWithoutBuffs();
+    const float r = static_cast<float>(AttackRangeWithoutBuffs());
     if (!(r > kPlainRange))
         return Engine::Vector3{0.0f};
     const float extra = r - kPlainRange;
@@ -32,7 +51,7 @@ Engine::Vector3 CharacterCore::CameraDynamicOffset() const {
 }
 
 Engine::Vector3 CharacterCore::CameraDynamicRotate() const {
-    const float r = AttackRangeWithoutBuffs();
+    const float r = static_cast<float>(AttackRangeWithoutBuffs());
     if (!(r > kPlainRange))
         return Engine::Vector3{0.0f};
     return {std::clamp((r - kPlainRange) * 0.9f, 0.0f, 1.8f), 0.0f, 0.0f};

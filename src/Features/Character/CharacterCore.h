@@ -3,36 +3,43 @@
 #include <limits>
 
 #include "Core/Context/Publications.h"
-#include "Core/Stats/Stat.h"
-#include "Core/Utils/IntHashMap.h"
 #include "Engine/Math/Vector.h"
-#include "Engine/Scene/Component.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Handle.h"
 #include "Features/Camera/CameraCore.h"
+#include "Features/Character/UnitCore.h"
+
+namespace Orvane::Features::Inventory {
+class PlayerModel;
+}
 
 namespace Orvane::Features::Character {
 
-// The player's character, as the camera follows it: a longer attack range pulls the rig up and back and
-// tilts it down, so the whole range stays in view.
-class CharacterCore final : public Engine::Component, public ::Orvane::Camera::ICameraTarget {
+// The player's character. Its health is the player's saved one, so it survives restarts. As the camera
+// follows it, a longer attack range pulls the rig up and back and tilts it down, so the whole range
+// stays in view.
+class CharacterCore final : public UnitCore, public ::Orvane::Camera::ICameraTarget {
 public:
-    // Gives the character's world position (its own transform while unset).
-    Engine::Transform* root = nullptr;
-    // The player model's stat map, shared rather than copied, so upgrades reach the character at once.
-    Core::IntHashMap<Core::Stat*>* stats = nullptr;
+    // The player whose record holds the health; a character without one has none.
+    Inventory::PlayerModel* model = nullptr;
     // Engine time (Time::time) at which the character last took damage; never hit until then.
     double lastAttack = -std::numeric_limits<double>::infinity();
     // The body the skin gives it; replaced whenever the skin changes.
     Engine::Handle<Engine::GameObject> view;
-    bool hasView = false;
     // Where the character is published; it takes itself out again when it goes.
     Core::Publications published;
 
-    // The AttackRange stat alone. Every unit's map holds it: throws std::out_of_range when it does not.
-    float AttackRangeWithoutBuffs() const;
+    // The Damage stat, critical (CritMult percent of it) with a CritChance percent chance.
+    double Damage() const override;
+    double Health() const override;
+    void Health(double health) override;
+    bool IsPlayer() const override { return true; }
+    // The AdditionalDropMultiplier stat + 1.
+    double DropMultiplier() const;
+    // The hit feedback, then the time of the hit.
+    void ApplyDamage(Core::GameContext& ctx) override;
 
-    Engine::Vector3 Position() const override;
+    Engine::Vector3 Position() const override { return UnitCore::Position(); }
     ::Orvane::Camera::CameraTargetMode Mode() const override {
         return ::Orvane::Camera::CameraTargetMode::Player;
     }
@@ -40,7 +47,10 @@ public:
     Engine::Vector3 CameraDynamicRotate() const override;
 
 protected:
-    void OnDestroy() override { published.Withdraw(); }
+    void OnDestroy() override {
+        published.Withdraw();
+        UnitCore::OnDestroy();
+    }
 };
 
 }  // namespace Orvane::Features::Character

@@ -32,6 +32,7 @@ void ResourceCore::Health(double health) {
 }
 
 void ResourceCore::ApplyDamage(Core::GameContext& ctx) {
+    UnitCore::ApplyDamage(ctx);
     if (Health() > 0.0)
         return;
     const PlayableResources::PlayableResourceConfig& config = *model->staticData;

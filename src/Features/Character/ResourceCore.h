@@ -32,12 +32,14 @@ public:
     Engine::ShapeRenderer* view = nullptr;
 
     // Reads and writes the model's saved "health".
-    double Health() const;
-    void Health(double health);
+    double Health() const override;
+    void Health(double health) override;
+    // A prop hits nothing.
+    double Damage() const override { return 0.0; }
     int32_t ViewState() const { return viewState_; }
 
     // The feedback after damage was taken off its health: breaks it when the health is gone.
-    void ApplyDamage(Core::GameContext& ctx);
+    void ApplyDamage(Core::GameContext& ctx) override;
     // Whole (1) or broken (0) looks.
     void ShowState(int32_t state);
     // Collider on or off: a broken object takes no hits.

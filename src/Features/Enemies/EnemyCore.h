@@ -1,10 +1,48 @@
 #pragma once
 
-#include "Features/Character/UnitCore.h"
+#include "Features/Character/AiUnitCore.h"
+#include "Features/Enemies/IEnemySpawn.h"
 
 namespace Orvane::Features::Enemies {
 
-// An enemy made by a spawner; training dummies are enemies too.
-class EnemyCore final : public Character::UnitCore {};
+// An enemy made by a spawner; training dummies are enemies too. Its health is its own, not saved. Its
+// aggression is its spawn's, so that one hit rouses the whole group; without a spawn it stays calm.
+class EnemyCore final : public Character::AiUnitCore {
+public:
+    // Seconds of aggression a hit gives per enemy of the spawn.
+    static constexpr float AggressionSecondsPerEnemy = 5.0f;
+
+    double damage = 0.0;
+    double health = 0.0;
+    IEnemySpawn* spawn = nullptr;
+
+    double Damage() const override { return damage; }
+    double Health() const override { return health; }
+    void Health(double value) override { health = value; }
+    bool IsBoss() const override { return isBoss; }
+
+    bool Aggressive() const override { return spawn != nullptr && spawn->Aggressive(); }
+    void Aggressive(bool value) override {
+        if (spawn != nullptr)
+            spawn->Aggressive(value);
+    }
+    float AggressionTime() const override { return spawn != nullptr ? spawn->AggressionTime() : 0.0f; }
+    void AggressionTime(float seconds) override {
+        if (spawn != nullptr)
+            spawn->AggressionTime(seconds);
+    }
+    void UpdateAggressionTime() override {
+        if (spawn != nullptr)
+            AggressionTime(static_cast<float>(spawn->Amount()) * AggressionSecondsPerEnemy);
+    }
+
+    void ApplyDamage(Core::GameContext& ctx) override {
+        UnitCore::ApplyDamage(ctx);
+        UpdateAggressionTime();
+    }
+
+protected:
+    bool RemovesBarOnDeath() const override { return true; }
+};
 
 }  // namespace Orvane::Features::Enemies
