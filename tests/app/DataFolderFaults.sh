@@ -45,7 +45,8 @@ expect "second start" 0 "orvane: data folder $dir/game: the save was loaded"
 for signal in TERM HUP; do
     "$orvane" --headless --fast --data-dir "$dir/game" >"$dir/first" 2>&1 &
     first=$!
-    for _ in $(seq 400); do grep -q "data folder" "$dir/first" && break; sleep 0.05; done
+    # Until its start-up is over: a kill before then leaves nothing to save.
+    for _ in $(seq 400); do grep -q "Complete Initialization Process" "$dir/first" && break; sleep 0.05; done
     play "$orvane" "${short[@]}" --data-dir "$dir/game"
     expect "second copy" 2 "Another copy of the game is using $dir/game"
     # A closed terminal ends the game like a kill request: it saves and exits 0.
