@@ -444,16 +444,17 @@ void BuildHUDWindow(Engine::GameObject& root) {
     Place(wallet.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {60.0f, 60.0f}, {690.0f, -44.0f});
     wallet.targetGraphic = &Fill(wallet.gameObject(), Looks::Accent);
     Label(wallet.transform(), "+", 44.0f, Looks::TextDark);
+    // The minimap under the settings button, made first so that the button draws over its map picture
+    // (nothing clips the picture to the minimap's frame); its view is the minimap feature's.
+    Engine::GameObject& minimap = display.Object(ObjectRole::Minimap, "Minimap");
+    Place(minimap, {1.0f, 1.0f}, {1.0f, 1.0f}, {220.0f, 220.0f}, {-130.0f, -205.0f});
+    Fill(minimap, Engine::Color{0.10f, 0.14f, 0.12f, 0.85f});
+    Minimap::BuildMinimapView(minimap);
     Engine::Button& settings = display.Button(ButtonRole::Settings, "Settings");
     Place(settings.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {70.0f, 70.0f}, {-55.0f, -50.0f});
     settings.targetGraphic = &Fill(settings.gameObject(), Looks::Row);
     Label(settings.transform(), "SET", 24.0f, Looks::Text);
 
-    // The minimap under the settings button; its view is the minimap feature's.
-    Engine::GameObject& minimap = display.Object(ObjectRole::Minimap, "Minimap");
-    Place(minimap, {1.0f, 1.0f}, {1.0f, 1.0f}, {220.0f, 220.0f}, {-130.0f, -205.0f});
-    Fill(minimap, Engine::Color{0.10f, 0.14f, 0.12f, 0.85f});
-    Minimap::BuildMinimapView(minimap);
 
     // The feature tiles down the left edge, each with its badge in the corner.
     const struct {
