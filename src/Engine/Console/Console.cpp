@@ -245,4 +245,13 @@ double ReadNumber(const std::string& word) {
     return value;
 }
 
+int32_t ReadWholeNumber(const std::string& word, int32_t low, int32_t high, std::string_view what) {
+    int32_t value = 0;
+    const char* end = word.data() + word.size();
+    const auto [parsed, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc() || parsed != end || value < low || value > high)
+        throw ConsoleError(fmt::format("'{}' is no {} ({} to {})", Printable(word), what, low, high));
+    return value;
+}
+
 }  // namespace Orvane::Engine

@@ -110,5 +110,8 @@ private:
 
 // A command's number argument: a finite decimal number, else ConsoleError naming the word.
 double ReadNumber(const std::string& word);
+// A command's whole-number argument from `low` to `high`, else ConsoleError naming the word and `what`
+// it should be.
+int32_t ReadWholeNumber(const std::string& word, int32_t low, int32_t high, std::string_view what);
 
 }  // namespace Orvane::Engine

@@ -1,6 +1,5 @@
 #include "Features/Items/ItemConsoleCommands.h"
 
-#include <charconv>
 #include <exception>
 #include <string>
 
@@ -32,15 +31,6 @@ struct Driven {
 
 constexpr const char* KindNames[] = {"Base", "Flat", "PercentAdd", "PercentMult"};
 
-int32_t Whole(const std::string& word, int32_t low, int32_t high, const char* what) {
-    int32_t value = 0;
-    const char* end = word.data() + word.size();
-    const auto [parsed, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc() || parsed != end || value < low || value > high)
-        throw ConsoleError(fmt::format("'{}' is no {} ({} to {})", Printable(word), what, low, high));
-    return value;
-}
-
 std::string CostText(const GameResources::CostList& cost) {
     std::string text;
     for (int32_t i = 0; i < cost.length; ++i)
@@ -57,8 +47,8 @@ void PrintItem(Console& console, const Console::Arguments& arguments) {
     if (!Core::TryGet(driven.ctx->GetKeyBin<ItemStaticData*>(), Core::StringHash(key), kind) ||
         kind == nullptr || kind->key != key)
         throw ConsoleError(fmt::format("'{}' is no item", Printable(key)));
-    const int32_t tier = Whole(arguments.words[1], 0, 1000, "tier");
-    const int32_t level = Whole(arguments.words[2], 1, 100000, "level");
+    const int32_t tier = Engine::ReadWholeNumber(arguments.words[1], 0, 1000, "tier");
+    const int32_t level = Engine::ReadWholeNumber(arguments.words[2], 1, 100000, "level");
 
     Inventory::ItemDataModel record;
     record.key->SetWithoutNotify(key);

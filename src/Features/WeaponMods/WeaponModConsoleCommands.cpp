@@ -2,7 +2,6 @@
 
 #include <fmt/format.h>
 
-#include <charconv>
 #include <string>
 
 #include "Core/Context/GameContext.h"
@@ -28,15 +27,6 @@ struct Driven {
     Core::GameContext* ctx = nullptr;
 };
 
-int32_t Number(const std::string& word, int32_t low, int32_t high, const char* what) {
-    int32_t value = 0;
-    const char* end = word.data() + word.size();
-    const auto [parsed, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc() || parsed != end || value < low || value > high)
-        throw ConsoleError(fmt::format("'{}' is no {} ({} to {})", Printable(word), what, low, high));
-    return value;
-}
-
 void PrintMod(Console& console, const Console::Arguments& arguments) {
     const Driven& driven = Engine::Runtime::Slot<Driven>();
     const std::string& key = arguments.words[0];
@@ -45,8 +35,8 @@ void PrintMod(Console& console, const Console::Arguments& arguments) {
         config == nullptr || config->key != key)
         throw ConsoleError(fmt::format("'{}' is no weapon modification", Printable(key)));
     const int32_t rarity =
-        Number(arguments.words[1], 0, static_cast<int32_t>(Inventory::LastRarity), "rarity");
-    const int32_t level = Number(arguments.words[2], 1, 100000, "level");
+        Engine::ReadWholeNumber(arguments.words[1], 0, static_cast<int32_t>(Inventory::LastRarity), "rarity");
+    const int32_t level = Engine::ReadWholeNumber(arguments.words[2], 1, 100000, "level");
 
     WeaponModData record;
     record.key->SetWithoutNotify(key);
