@@ -10,6 +10,7 @@ packages=(
     libfmt-dev libcli11-dev nlohmann-json3-dev libabsl-dev libmsgpack-cxx-dev libglm-dev
     libstb-dev fonts-dejavu-core
     libsdl2-dev xvfb xauth
+    libbullet-dev librecast-dev
 )
 
 missing=()

@@ -166,8 +166,27 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     }
     if (nearest == nullptr)
         return false;
-    hit = RaycastHit{nearestDistance, origin + unit * nearestDistance, nearest};
+    hit = RaycastHit{nearestDistance, origin + unit * nearestDistance, -unit, nearest};
     return true;
+}
+
+int32_t Physics::OverlapSphere(const Vector3& center, float radius, LayerMask mask,
+                               std::span<Collider*> results) {
+    int32_t count = 0;
+    if (!(radius >= 0.0f))
+        return 0;
+    for (Collider* collider : EnabledComponents<Collider>::Current()) {
+        if (static_cast<std::size_t>(count) >= results.size())
+            break;
+        if (collider->isTrigger || !mask.Contains(collider->gameObject().layer()))
+            continue;
+        Vector3 min, max;
+        collider->WorldBounds(min, max);
+        const Vector3 nearest = glm::clamp(center, min, max);
+        if (glm::dot(nearest - center, nearest - center) <= radius * radius)
+            results[static_cast<std::size_t>(count++)] = collider;
+    }
+    return count;
 }
 
 void Physics::UpdateTriggers() {

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <span>
 
 #include "Engine/Math/Vector.h"
 #include "Engine/Scene/Component.h"
@@ -23,6 +24,7 @@ struct LayerMask {
 struct RaycastHit {
     float distance = 0.0f;
     Vector3 point{0.0f};
+    Vector3 normal{0.0f};
     Collider* collider = nullptr;
 };
 
@@ -85,6 +87,13 @@ bool Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, f
 // another object whose world boxes overlap is told once when it starts overlapping and once when it
 // stops. A collider that is disabled or destroyed leaves its pairs without being told.
 void UpdateTriggers();
+
+// How many results the game's queries ask for at most; callers keep buffers of this size.
+inline constexpr int32_t QueryBufferSize = 10;
+
+// The solid colliders on a layer of `mask` that touch the ball, written into `results` (at most its size,
+// the rest dropped); returns how many were written. Allocates nothing.
+int32_t OverlapSphere(const Vector3& center, float radius, LayerMask mask, std::span<Collider*> results);
 }  // namespace Physics
 
 }  // namespace Orvane::Engine
