@@ -1,5 +1,6 @@
 #include "Features/Inventory/PlayerRepository.h"
 
+#include <algorithm>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -7,21 +8,59 @@
 #include "Core/Context/GameContext.h"
 #include "Core/SaveTree/DataModel.h"
 #include "Core/Stats/StatExtensions.h"
+#include "Core/Utils/StringHash.h"
 #include "Engine/Assets/AssetJson.h"
 #include "Engine/Log.h"
+#include "Engine/Text/Printable.h"
 #include "Features/GameData/PlayerDataModel.h"
+#include "Features/Inventory/CheatVariables.h"
 #include "Features/Inventory/PlayerAnalyticsData.h"
+#include "Features/Inventory/PlayerConsoleCommands.h"
 #include "Features/Inventory/PlayerModel.h"
+#include "Features/Items/ItemBalance.h"
+#include "Features/Items/ItemRecords.h"
+#include "Features/WeaponMods/WeaponModBalance.h"
+#include "Features/WeaponMods/WeaponModConfig.h"
 
 namespace Orvane::Features::Inventory {
 
+using Core::StatType;
+
 namespace {
-Core::StatType StatByName(const Engine::AssetNode& node, const std::string& name) {
+
+// What the player's own code reads straight from the map, so the designer data must hold them.
+constexpr StatType RequiredStats[] = {
+    StatType::Damage,
+    StatType::Health,
+    StatType::Regen,
+    StatType::AttackRange,
+    StatType::AttackRate,
+    StatType::AdditionalAttackSpeed,
+    StatType::Speed,
+    StatType::Ammunition,
+    StatType::RechargeSpeed,
+    StatType::DoubleShot,
+    StatType::CritChance,
+    StatType::CritMult,
+    StatType::EvasionChance,
+    StatType::BonusSequentialShotChance,
+    StatType::AdditionalBarrelsCount,
+};
+
+constexpr StatType HiddenPlayerStats[] = {
+    StatType::Ammunition, StatType::BulletSpeed, StatType::RechargeSpeed, StatType::DoubleShot,
+    StatType::Spread,     StatType::Recruitment, StatType::Jackpot,       StatType::AidKit,
+};
+
+constexpr std::string_view WornSkin = "Pavel";
+
+StatType StatByName(const Engine::AssetNode& node, const std::string& name) {
     for (int32_t i = 0; i < Core::statTypeCount; ++i)
-        if (Core::GetName(static_cast<Core::StatType>(i)) == name)
-            return static_cast<Core::StatType>(i);
+        if (Core::GetName(static_cast<StatType>(i)) == name)
+            return static_cast<StatType>(i);
     node.Fail("names no stat kind: " + name);
 }
+
 }  // namespace
 
 void PlayerStaticDataProvider::ReadData(const Engine::AssetNode& node) {
@@ -29,6 +68,10 @@ void PlayerStaticDataProvider::ReadData(const Engine::AssetNode& node) {
     const Engine::AssetNode stats = node.Object("baseStats");
     for (const auto& [name, value] : stats.Members())
         data.baseStats.emplace_back(StatByName(value, name), value.AsDouble());
+    for (StatType required : RequiredStats)
+        if (std::none_of(data.baseStats.begin(), data.baseStats.end(),
+                         [required](const auto& entry) { return entry.first == required; }))
+            stats.Fail("lacks " + Core::GetName(required) + ", which the player reads");
 }
 
 Engine::Task<void> PlayerStaticDataProvider::Provide(Core::GameContext& ctx) {
@@ -37,68 +80,202 @@ Engine::Task<void> PlayerStaticDataProvider::Provide(Core::GameContext& ctx) {
 }
 
 PlayerRepository::PlayerRepository() = default;
-PlayerRepository::~PlayerRepository() = default;
+PlayerRepository::~PlayerRepository() {
+    PlayerConsoleCommands::Remove(*this);
+}
 
 void PlayerRepository::Setup(Core::DataModel& root) {
     root.Create(playerData, SaveKey);
 }
 
+bool PlayerRepository::IsHidden(StatType stat) {
+    if (CheatVariables::Current().showDebugStats)
+        return false;
+    return std::find(std::begin(HiddenPlayerStats), std::end(HiddenPlayerStats), stat) !=
+           std::end(HiddenPlayerStats);
+}
+
 void PlayerRepository::Init(Core::GameContext& ctx) {
     ownedModel_ = std::make_unique<PlayerModel>();
     model = ownedModel_.get();
-    model->data = playerData;
-    if (const PlayerStaticData* statics = ctx.Find<PlayerStaticData>())
+    const PlayerStaticData* statics = ctx.Find<PlayerStaticData>();
+    model->Init(*playerData, statics);
+    itemStaticData_ = &ctx.GetKeyBin<Items::ItemStaticData*>();
+    modsStaticData_ = &ctx.GetKeyBin<WeaponMods::WeaponModConfig*>();
+    itemBalance_ = ctx.Get<Items::ItemBalance>();
+    modBalance_ = ctx.Get<WeaponMods::WeaponModBalance>();
+
+    if (statics != nullptr) {
+        model->ownedStats.reserve(statics->baseStats.size());
         for (const auto& [type, value] : statics->baseStats) {
             auto& stat =
                 model->ownedStats.emplace_back(std::make_unique<Core::Stat>(Core::GetName(type), value));
             stat->type = static_cast<int32_t>(type);
+            stat->hide = IsHidden(type);
             int32_t slot = 0;
             Core::Set(model->stats, static_cast<int32_t>(type), stat.get(), slot);
         }
+    }
+
+    if (auto* slots = ctx.Find<SlotStaticDataProvider>())
+        for (ItemSlotStaticData& slotData : slots->slots) {
+            GameData::ItemSlotDataModel& record = playerData->itemsSlots->GetOrCreate(slotData.key);
+            if (!slotData.lockedByDefault)
+                record.unlocked->Value(true);
+            auto& slot = model->slotModels.emplace_back(std::make_unique<ItemSlotModel>());
+            slot->Init(&record, &slotData, nullptr);
+        }
+
+    for (int32_t i = 0; i < playerData->itemsData->values.length; ++i) {
+        std::unique_ptr<Items::ItemModel> item = Items::ItemModel::TryCreate(
+            *playerData->itemsData->values.data[i], *itemStaticData_, *itemBalance_);
+        if (item == nullptr)
+            continue;
+        if (item->equipped)
+            try {
+                model->AddStatModifiers(*item);
+            } catch (const std::logic_error&) {
+                Engine::Log::Error("The equipped item " + item->uid +
+                                   " names a stat the player lacks; it counts "
+                                   "for nothing until the designer data has it");
+            }
+        model->itemModels.push_back(std::move(item));
+    }
+    model->UpdateEquipperInfo();
+
+    const Core::KeyBin<SkinStaticData*>& skins = ctx.GetKeyBin<SkinStaticData*>();
+    model->skinModels.reserve(static_cast<std::size_t>(skins.iteration.length));
+    for (int32_t i = 0; i < skins.iteration.length; ++i) {
+        const SkinStaticData* skin = skins.elems.data[skins.iteration.data[i]];
+        GameData::SkinDataModel& record = playerData->skinsData->GetOrCreate(i);
+        record.equipped->Value(skin->key == WornSkin);
+        model->skinModels.push_back(SkinModel{&record, skin});
+    }
+
     if (!playerData->firstSession->Value())
         playerData->firstSession->Value(true);
+
+    for (int32_t i = 0; i < playerData->modsData->values.length; ++i) {
+        std::unique_ptr<WeaponMods::WeaponModModel> mod = WeaponMods::WeaponModModel::TryCreate(
+            *playerData->modsData->values.data[i], *modsStaticData_, *modBalance_);
+        if (mod == nullptr)
+            continue;
+        if (mod->equipped)
+            for (const auto& modifier : mod->statModifiers)
+                try {
+                    model->AddStatModifier(*modifier, modifier->statType);
+                } catch (const std::logic_error&) {
+                }
+        model->weaponModModels.push_back(std::move(mod));
+    }
+
+    const Core::KeyBin<WeaponMods::WeaponModSlotConfig*>& modSlots =
+        ctx.GetKeyBin<WeaponMods::WeaponModSlotConfig*>();
+    for (int32_t i = 0; i < modSlots.iteration.length; ++i) {
+        WeaponMods::WeaponModSlotConfig* config = modSlots.elems.data[modSlots.iteration.data[i]];
+        auto& slot =
+            model->weaponModSlotModels.emplace_back(std::make_unique<WeaponMods::WeaponModSlotModel>());
+        slot->Init(&playerData->modSlots->GetOrCreate(config->key), config, nullptr);
+    }
+
     analytics_ = std::make_unique<PlayerAnalyticsData>(*playerData, *model);
     publications_.Slot<PlayerRepository>(ctx, this);
     publications_.Slot<GameData::PlayerDataModel>(ctx, playerData);
     publications_.Slot<PlayerModel>(ctx, model);
+    publications_.Slot<WeaponMods::IWeaponModOwner>(ctx, this);
     publications_.Slot<Analytics::IAnalyticsPlayerData>(ctx, analytics_.get());
     publications_.ToBin(ctx.GetBin<PlayerModel*>(), model);
+    PlayerConsoleCommands::Add(*this, ctx);
 }
 
 void PlayerRepository::Dispose(Core::GameContext&) {
+    PlayerConsoleCommands::Remove(*this);
     publications_.Withdraw();
 }
 
-ItemDataModel& PlayerRepository::CreateItem(std::string_view key, Rarity rarity, int32_t level,
-                                            int32_t district, bool newItem) {
-    if (playerData == nullptr)
-        throw std::logic_error("The player repository has no player record to create the item " +
-                               std::string(key) + " in");
-    ItemDataModel& item = playerData->itemsData->Add(std::make_unique<ItemDataModel>());
-    item.key->SetWithoutNotify(std::string(key));
-    item.rarity->Value(static_cast<int32_t>(rarity));
-    item.level->Value(level);
-    item.newItem->Value(newItem);
-    item.tier->SetWithoutNotify(district);
+const Items::ItemStaticData& PlayerRepository::ItemData(std::string_view key) const {
+    Items::ItemStaticData* found = nullptr;
+    if (itemStaticData_ == nullptr || !Core::TryGet(*itemStaticData_, Core::StringHash(key), found) ||
+        found == nullptr || found->key != key)
+        throw std::out_of_range("No item is configured under the key '" + Engine::Printable(key) + "'");
+    return *found;
+}
+
+Items::ItemModel& PlayerRepository::CreateItem(std::string_view key, Rarity rarity, int32_t level,
+                                               int32_t district, bool newItem) {
+    if (model == nullptr)
+        throw std::logic_error("The player repository has no player to create the item " +
+                               Engine::Printable(key) + " for");
+    const Items::ItemStaticData& itemData = ItemData(key);
+    ItemDataModel& record = Items::Create(*playerData->itemsData, key);
+    record.rarity->Value(static_cast<int32_t>(rarity));
+    record.level->Value(level);
+    record.newItem->Value(newItem);
+    record.tier->SetWithoutNotify(district);
+    auto& item = *model->itemModels.emplace_back(std::make_unique<Items::ItemModel>());
+    item.Init(record, itemData, *itemBalance_);
     return item;
 }
 
 void PlayerRepository::RemoveItem(const Items::ItemModel& item) {
-    Engine::Log::Info("Removing item - " + item.uid);
-    if (playerData != nullptr && playerData->itemsData != nullptr)
-        for (int32_t i = 0; i < playerData->itemsData->values.length; ++i)
-            if (playerData->itemsData->values.data[i]->uid->Value() == item.uid) {
-                playerData->itemsData->RemoveAt(i);
-                break;
-            }
-    if (model == nullptr)
-        return;
-    auto& items = model->itemModels;
-    for (auto it = items.begin(); it != items.end(); ++it)
-        if (it->get() == &item) {
-            items.erase(it);
-            return;
-        }
+    std::string line = "Removing item - ";
+    if (item.staticData != nullptr) {
+        line += Items::GetItemTypeName(item.staticData->type);
+        line += ' ';
+        line += item.staticData->key;
+        line += ' ';
+    }
+    line += item.uid;
+    Engine::Log::Info(line);
+    if (model != nullptr)
+        model->RemoveItem(item);
+}
+
+WeaponMods::WeaponModModel& PlayerRepository::CreateWeaponMod(std::string_view key, Rarity rarity,
+                                                              int32_t level) {
+    WeaponMods::WeaponModConfig* config = nullptr;
+    if (model == nullptr || modsStaticData_ == nullptr ||
+        !Core::TryGet(*modsStaticData_, Core::StringHash(key), config) || config == nullptr ||
+        config->key != key)
+        throw std::out_of_range("No weapon modification is configured under the key '" +
+                                Engine::Printable(key) + "'");
+    WeaponMods::WeaponModData& record = WeaponMods::Create(*playerData->modsData, key);
+    record.level->Value(level);
+    record.rarity->Value(static_cast<int32_t>(rarity));
+    auto& mod = *model->weaponModModels.emplace_back(std::make_unique<WeaponMods::WeaponModModel>());
+    mod.Init(&record, config, modBalance_);
+    return mod;
+}
+
+void PlayerRepository::EquipWeaponMod(WeaponMods::WeaponModModel& mod) {
+    model->EquipMod(mod);
+}
+
+void PlayerRepository::EquipItem(Items::ItemModel& item) {
+    model->EquipItem(item);
+    model->UpdateEquipperInfo();
+}
+
+void PlayerRepository::UnequipItem(Items::ItemModel& item) {
+    model->UnequipItem(item);
+    model->UpdateEquipperInfo();
+}
+
+void PlayerRepository::Set(std::span<const SimulationItem> simulationItems) {
+    for (const SimulationItem& entry : simulationItems)
+        ItemData(entry.key);  // every key known before the loadout goes
+    while (!model->itemModels.empty()) {
+        Items::ItemModel& last = *model->itemModels.back();
+        if (last.equipped)
+            model->UnequipItem(last);
+        model->RemoveItem(last);
+    }
+    for (const SimulationItem& entry : simulationItems) {
+        Items::ItemModel& item =
+            CreateItem(entry.key, entry.rarity, entry.level, static_cast<int32_t>(entry.rarity) + 1, false);
+        model->EquipItem(item);
+    }
+    model->UpdateEquipperInfo();
 }
 
 }  // namespace Orvane::Features::Inventory

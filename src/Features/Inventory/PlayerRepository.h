@@ -2,16 +2,20 @@
 
 #include <cstdint>
 #include <memory>
+#include <span>
+#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
 
+#include "Core/Context/KeyBin.h"
 #include "Core/Context/Publications.h"
 #include "Core/Providers/DataProvider.h"
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/Stats/StatType.h"
 #include "Features/Inventory/ItemDataModel.h"
 #include "Features/Inventory/Rarity.h"
+#include "Features/WeaponMods/IWeaponModOwner.h"
 
 namespace Orvane::Engine {
 class AssetNode;
@@ -23,7 +27,14 @@ class PlayerDataModel;
 
 namespace Orvane::Features::Items {
 class ItemModel;
-}
+class ItemBalance;
+class ItemStaticData;
+}  // namespace Orvane::Features::Items
+
+namespace Orvane::Features::WeaponMods {
+class WeaponModBalance;
+struct WeaponModConfig;
+}  // namespace Orvane::Features::WeaponMods
 
 namespace Orvane::Features::Analytics {
 class IAnalyticsPlayerData;
@@ -48,9 +59,18 @@ public:
     Engine::Task<void> Provide(Core::GameContext& ctx) override;
 };
 
+// One item of a progression timeline's loadout.
+struct SimulationItem {
+    std::string key;
+    Rarity rarity = Rarity::Common;
+    int32_t level = 1;
+};
+
 // The player's single repository: owns the saved player record (node "PlayerDataModel" under "main")
-// and builds the player model over it; the one place where the player's items are created.
-class PlayerRepository final : public Core::IModelRepository<PlayerModel> {
+// and builds the player model over it; the one place where the player's items and weapon
+// modifications are created and removed.
+class PlayerRepository final : public Core::IModelRepository<PlayerModel>,
+                               public WeaponMods::IWeaponModOwner {
 public:
     static constexpr std::string_view SaveKey = "PlayerDataModel";
 
@@ -61,21 +81,40 @@ public:
     PlayerModel* model = nullptr;
 
     void Setup(Core::DataModel& root) override;
-    // Builds the model with the base stats of the published PlayerStaticData (none without it), marks
-    // the first session, and publishes the repository, the record, the model and the analytics view of
-    // the player.
+    // Builds the model from the record and the published designer data: the base stats, the slots
+    // (unlocking those not locked by default), the saved items with the equipped ones' modifiers in
+    // the stats, the skins ("Pavel" worn), the weapon modifications and their slots. A saved item or
+    // modification whose key the designer data lacks is logged and left out, its record kept as it is.
+    // Publishes the repository, the record, the model, the weapon modification owner and the analytics
+    // view of the player.
     void Init(Core::GameContext& ctx) override;
     void Dispose(Core::GameContext& ctx) override;
 
-    // A new saved item under the player's items: rarity, level and the new-item flag through their
-    // variables (so bound views hear of them), the tier written directly.
-    ItemDataModel& CreateItem(std::string_view key, Rarity rarity, int32_t level, int32_t district,
-                              bool newItem);
-    // Deletes the item's saved record (by its uid) and its model from the player; the item is gone
-    // after the call.
+    // A new saved item (new uid) and its model, not equipped; throws std::out_of_range, creating
+    // nothing, for a key without item data.
+    Items::ItemModel& CreateItem(std::string_view key, Rarity rarity, int32_t level, int32_t district,
+                                 bool newItem);
+    // Deletes the item's saved record and its model; callers unequip first.
     void RemoveItem(const Items::ItemModel& item);
+    WeaponMods::WeaponModModel& CreateWeaponMod(std::string_view key, Rarity rarity, int32_t level) override;
+    void EquipWeaponMod(WeaponMods::WeaponModModel& mod) override;
+
+    // The model's equip and unequip, then the weapon type handed to every worn item.
+    void EquipItem(Items::ItemModel& item);
+    void UnequipItem(Items::ItemModel& item);
+    // Replaces the whole loadout with the timeline's: every item goes, each entry is created at tier
+    // rarity + 1 and equipped.
+    void Set(std::span<const SimulationItem> simulationItems);
+    // Hidden stats stay out of the stats lists unless the debug switch shows them.
+    static bool IsHidden(Core::StatType stat);
 
 private:
+    const Items::ItemStaticData& ItemData(std::string_view key) const;
+
+    const Core::KeyBin<Items::ItemStaticData*>* itemStaticData_ = nullptr;
+    const Core::KeyBin<WeaponMods::WeaponModConfig*>* modsStaticData_ = nullptr;
+    const Items::ItemBalance* itemBalance_ = nullptr;
+    WeaponMods::WeaponModBalance* modBalance_ = nullptr;
     std::unique_ptr<PlayerModel> ownedModel_;
     std::unique_ptr<Analytics::IAnalyticsPlayerData> analytics_;
     Core::Publications publications_;  // last: withdrawn before what it points to goes

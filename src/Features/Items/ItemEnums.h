@@ -118,5 +118,7 @@ inline Inventory::Rarity GetRarityFromTier(int32_t tier) {
 std::string_view WeaponTypeToTag(WeaponType type);
 // The weapon's short label on stat rows ("KK", "PST" ...); empty for the kinds that have none.
 std::string_view GetWeaponShortName(WeaponType type);
+// The designer name of an item type ("Weapon"); empty for a number outside the types.
+std::string_view GetItemTypeName(ItemType type);
 
 }  // namespace Orvane::Features::Items

@@ -41,13 +41,6 @@ constexpr StatType WeaponBaseStats[] = {
 
 constexpr double BaseModifierThreshold = 0.001;
 
-std::string_view ItemTypeName(ItemType type) {
-    for (const auto& entry : ItemTypeNames)
-        if (entry.value == type)
-            return entry.name;
-    return {};
-}
-
 }  // namespace
 
 ItemModel::~ItemModel() {
@@ -291,7 +284,7 @@ bool ItemModel::TryUpgrade(Core::GameContext& ctx, bool withBuy) {
     GameResources::Remove(GameResources::ResourcesRepository::Of(ctx), *price);
     Core::ListPool<GameResources::ResourceData>::Release(std::move(price));
     Core::ExecuteImmediate(ctx, Analytics::AnalyticsCommand::CreateItemLevelUp(
-                                    ItemTypeName(staticData->type), staticData->key, Level(), ctx));
+                                    GetItemTypeName(staticData->type), staticData->key, Level(), ctx));
     return true;
 }
 

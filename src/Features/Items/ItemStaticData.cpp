@@ -179,6 +179,13 @@ std::string_view WeaponTypeToTag(WeaponType type) {
     return {};
 }
 
+std::string_view GetItemTypeName(ItemType type) {
+    for (const auto& entry : ItemTypeNames)
+        if (entry.value == type)
+            return entry.name;
+    return {};
+}
+
 std::string_view GetWeaponShortName(WeaponType type) {
     switch (type) {
         case WeaponType::Fist:

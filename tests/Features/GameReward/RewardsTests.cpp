@@ -58,13 +58,14 @@ protected:
         companion.Init(nullptr, &corvin, nullptr);
         Core::Add(ctx.GetKeyBin<Companions::CompanionModel*>(), Core::StringHash("Corvin"), &companion);
         players.playerData = &player;
-        ctx.Set<Inventory::PlayerRepository>(&players);
+        players.Init(ctx);
         Core::SubOnAdd(ctx.GetBin<UI::RewardProcess>(),
                        static_cast<Core::IOnBinAddElem<UI::RewardProcess>*>(&journal));
         Core::SubOnAdd(ctx.GetBin<UI::RewardsProcess>(),
                        static_cast<Core::IOnBinAddElem<UI::RewardsProcess>*>(&journal));
     }
     void TearDown() override {
+        players.Dispose(ctx);
         // Process records may hold rented lists.
         Core::Dispose(ctx.GetBin<UI::RewardsProcess>());
         Core::Dispose(ctx.GetBin<UI::RewardProcess>());

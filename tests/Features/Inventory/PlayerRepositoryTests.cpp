@@ -3,80 +3,247 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <regex>
 #include <string>
+#include <vector>
 
 #include "Core/Context/Bin.h"
-#include "Core/Context/GameContext.h"
-#include "Core/SaveTree/DataModel.h"
-#include "Core/Stats/StatExtensions.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/AssetJson.h"
+#include "Engine/MessagePack/Writer.h"
 #include "Features/Analytics/IAnalyticsPlayerData.h"
-#include "Features/GameData/PlayerDataModel.h"
-#include "Features/Inventory/PlayerModel.h"
+#include "Features/Inventory/CheatVariables.h"
+#include "Features/Inventory/PlayerFixture.h"
+#include "Features/Items/ItemRecords.h"
+#include "Features/WeaponMods/IWeaponModOwner.h"
+#include "Support/LogCapture.h"
 
 namespace Orvane::Features::Inventory {
 namespace {
 
-TEST(PlayerRepositoryTest, RemovingAnItemDeletesItsRecordAndItsModelOnly) {
-    GameData::PlayerDataModel data;
-    PlayerModel player;
-    PlayerRepository players;
-    players.playerData = &data;
-    players.model = &player;
-    for (const char* uid : {"a", "b"}) {
-        players.CreateItem("Uzi", Rarity::Common, 2, 1, false).uid->SetWithoutNotify(uid);
-        player.itemModels.emplace_back(std::make_unique<Items::ItemModel>())->uid = uid;
+using Core::StatType;
+
+std::vector<uint8_t> Bytes(const Core::DataModel& record) {
+    Engine::MessagePack::Writer writer;
+    record.Serialize(writer);
+    return {writer.Bytes().begin(), writer.Bytes().end()};
+}
+
+struct PlayerRepositoryTest : testing::Test, Tests::PlayerFixture {
+    // A save as an earlier session left it: a pistol (level 6) worn in the first weapon slot and a
+    // hat, the helmet slot locked and the gloves slot saved locked though it is open by default, and the
+    // SWAT skin worn.
+    std::vector<uint8_t> EarlierSave() {
+        GameData::PlayerDataModel& record = Record();
+        ItemDataModel& pistol = Items::Create(*record.itemsData, "New_Pistol");
+        pistol.level->Value(6);
+        pistol.equipped->Value(true);
+        Items::Create(*record.itemsData, "Hat");
+        auto& weapon = record.itemsSlots->GetOrCreate("Weapon");
+        weapon.unlocked->Value(true);
+        weapon.equipped->Value(true);
+        weapon.itemId->Value(pistol.uid->Value());
+        record.itemsSlots->GetOrCreate("Gloves").unlocked->Value(false);
+        record.skinsData->GetOrCreate(0).equipped->Value(true);
+        record.skinsData->GetOrCreate(1).equipped->Value(false);
+        return tree.Save();
     }
-    players.RemoveItem(*player.itemModels.front());
-    ASSERT_EQ(data.itemsData->values.length, 1);
-    EXPECT_EQ(data.itemsData->values.data[0]->uid->Value(), "b");
+};
+
+TEST_F(PlayerRepositoryTest, StartUpRebuildsTheSavedPlayer) {
+    Reload(EarlierSave());
+    PlayerModel& player = Start();
+    ASSERT_EQ(player.itemModels.size(), 2u);
+    EXPECT_EQ(player.itemModels[0]->Key(), "New_Pistol");
+    EXPECT_TRUE(player.itemModels[0]->equipped);
+    const auto& pistol = player.itemModels[0]->statModifiers;  // flat damage, then its percent
+    EXPECT_EQ(pistol[0]->value, 6.0);
+    EXPECT_DOUBLE_EQ(Stat(StatType::Damage), 6.0 * (1.0 + pistol[1]->value / 100.0))
+        << "the worn pistol's modifiers are in the stats";
+    EXPECT_EQ(player.EquipperInfo.weaponType, Items::WeaponType::Pistol);
+    EXPECT_EQ(Stat(StatType::Health), 100.0) << "the hat is not worn";
+    EXPECT_EQ(player.slotModels[0]->ItemId(), player.itemModels[0]->uid);
+
+    struct {
+        const char* slot;
+        bool locked;
+    } const slots[] = {{"Weapon", false}, {"Weapon2", false}, {"Gloves", false}, {"Helmet", true}};
+    ASSERT_EQ(player.slotModels.size(), 4u);
+    for (std::size_t i = 0; i < 4; ++i) {
+        EXPECT_EQ(player.slotModels[i]->staticData->key, slots[i].slot);
+        EXPECT_EQ(player.slotModels[i]->IsLocked(), slots[i].locked) << slots[i].slot;
+    }
+
+    ASSERT_EQ(player.skinModels.size(), 2u);
+    EXPECT_EQ(player.skinModels[0].staticData->key, "SWAT");
+    EXPECT_FALSE(player.skinModels[0].data->equipped->Value());
+    EXPECT_EQ(player.skinModels[1].staticData->key, "Pavel");
+    EXPECT_TRUE(player.skinModels[1].data->equipped->Value());
+    EXPECT_TRUE(Record().firstSession->Value());
+    EXPECT_EQ(player.weaponModSlotModels.size(), 4u);
+}
+
+TEST_F(PlayerRepositoryTest, ASavedKeyTheDesignerDataLacksIsLoggedSkippedAndKeptAsSaved) {
+    ItemDataModel& lost = Items::Create(*Record().itemsData, "Retired_Blaster");
+    lost.equipped->Value(true);
+    lost.level->Value(9);
+    Items::Create(*Record().itemsData, "Hat");
+    WeaponMods::Create(*Record().modsData, "Old_Scope").equipped->Value(true);
+    const std::vector<uint8_t> itemBytes = Bytes(lost);
+    Reload(tree.Save());
+    Tests::LogCapture log;
+    PlayerModel& player = Start();
     ASSERT_EQ(player.itemModels.size(), 1u);
-    EXPECT_EQ(player.itemModels.front()->uid, "b");
+    EXPECT_EQ(player.itemModels[0]->Key(), "Hat");
+    EXPECT_TRUE(player.weaponModModels.empty());
+    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u);
+    ASSERT_EQ(Record().itemsData->values.length, 2);
+    EXPECT_EQ(Bytes(*Record().itemsData->values.data[0]), itemBytes);
+    EXPECT_EQ(Record().modsData->values.length, 1);
+    Reload(tree.Save());
+    Start();
+    EXPECT_EQ(Bytes(*Record().itemsData->values.data[0]), itemBytes) << "written back unchanged";
 }
 
-// The record goes under its key; the model gets the designer's base stats, the first session is marked,
-// and everything is published until the repository goes.
-TEST(PlayerRepositoryTest, InitBuildsTheModelWithTheBaseStatsAndPublishesIt) {
-    Core::GameContext ctx;
-    PlayerStaticData statics;
-    statics.baseStats = {{Core::StatType::Health, 250.0}, {Core::StatType::AttackRange, 9.5}};
-    ctx.Set<PlayerStaticData>(&statics);
-    Core::DataModel main;
-    {
-        PlayerRepository players;
-        players.Setup(main);
-        ASSERT_EQ(main.baseDataModels().Count(), 1);
-        EXPECT_EQ(main.baseDataModels()[0].key, "PlayerDataModel");
-        players.playerData->playTime->Value(150.0f);
-        players.Init(ctx);
-        ASSERT_NE(players.model, nullptr);
-        EXPECT_EQ(Core::Detail::StatOf(players.model->stats, Core::StatType::Health).Value(), 250.0);
-        EXPECT_EQ(Core::Detail::StatOf(players.model->stats, Core::StatType::AttackRange).Value(), 9.5);
-        EXPECT_TRUE(players.playerData->firstSession->Value());
-        EXPECT_EQ(ctx.Find<PlayerRepository>(), &players);
-        EXPECT_EQ(ctx.Find<GameData::PlayerDataModel>(), players.playerData);
-        EXPECT_EQ(ctx.Find<PlayerModel>(), players.model);
-        ASSERT_NE(ctx.Find<Analytics::IAnalyticsPlayerData>(), nullptr);
-        EXPECT_EQ(ctx.Find<Analytics::IAnalyticsPlayerData>()->Playtime(), 2) << "whole minutes";
-        EXPECT_EQ(ctx.GetBin<PlayerModel*>().elems.length, 1);
+TEST_F(PlayerRepositoryTest, CreatedItemsGetANewGuidAndCountOnlyOnceEquipped) {
+    PlayerModel& player = Start();
+    Items::ItemModel& made = players->CreateItem("New_Uzi", Rarity::Rare, 4, 3, true);
+    const ItemDataModel& record = *Record().itemsData->values.data[0];
+    EXPECT_TRUE(std::regex_match(made.uid, std::regex("[0-9a-f]{12}4[0-9a-f]{3}[89ab][0-9a-f]{15}")))
+        << made.uid;
+    EXPECT_EQ(record.uid->Value(), made.uid);
+    EXPECT_EQ(record.rarity->Value(), 2);
+    EXPECT_EQ(record.level->Value(), 4);
+    EXPECT_EQ(record.tier->Value(), 3);
+    EXPECT_TRUE(record.newItem->Value());
+    EXPECT_NE(players->CreateItem("New_Uzi", Rarity::Rare, 4, 3, true).uid, made.uid);
+    const double before = Stat(StatType::Damage);
+    EXPECT_FALSE(made.equipped);
+    players->EquipItem(made);
+    EXPECT_GT(Stat(StatType::Damage), before);
+    EXPECT_EQ(player.itemModels.size(), 2u);
+
+    EXPECT_THROW(players->CreateItem("Nothing", Rarity::Common, 1, 1, false), std::out_of_range);
+    EXPECT_EQ(Record().itemsData->values.length, 2) << "an unknown key leaves no record behind";
+}
+
+TEST_F(PlayerRepositoryTest, RemovingAnItemLogsItAndDeletesItsRecordAndModelOnly) {
+    PlayerModel& player = Start();
+    Items::ItemModel& first = players->CreateItem("New_Uzi", Rarity::Common, 2, 1, false);
+    const std::string second = players->CreateItem("Hat", Rarity::Common, 2, 1, false).uid;
+    const std::string uid = first.uid;
+    Tests::LogCapture log;
+    players->RemoveItem(first);
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Info),
+              std::vector<std::string>{"Removing item - Weapon New_Uzi " + uid});
+    ASSERT_EQ(Record().itemsData->values.length, 1);
+    EXPECT_EQ(Record().itemsData->values.data[0]->uid->Value(), second);
+    ASSERT_EQ(player.itemModels.size(), 1u);
+    EXPECT_EQ(player.itemModels[0]->uid, second);
+}
+
+// Rewards create and fit modifications through the published owner; the fitted one's damage counts.
+TEST_F(PlayerRepositoryTest, TheRepositoryOwnsWeaponModificationsForTheRewards) {
+    PlayerModel& player = Start();
+    auto* owner = ctx.Find<WeaponMods::IWeaponModOwner>();
+    ASSERT_EQ(owner, players.get());
+    WeaponMods::WeaponModModel& scope = owner->CreateWeaponMod("Scope_2", Rarity::Common, 200);
+    EXPECT_EQ(scope.Level(), 200);
+    EXPECT_EQ(Stat(StatType::Damage), 0.0);
+    owner->EquipWeaponMod(scope);
+    EXPECT_EQ(Stat(StatType::Damage), 3000.0);
+    WeaponMods::WeaponModModel& other = owner->CreateWeaponMod("Scope_1", Rarity::Common, 1);
+    owner->EquipWeaponMod(other);
+    EXPECT_FALSE(scope.equipped) << "one per slot";
+    EXPECT_LT(Stat(StatType::Damage), 10.0);
+    EXPECT_EQ(player.weaponModModels.size(), 2u);
+    EXPECT_THROW(owner->CreateWeaponMod("Scope_9", Rarity::Common, 1), std::out_of_range);
+    EXPECT_EQ(Record().modsData->values.length, 2);
+
+    const double fitted = Stat(StatType::Damage);
+    Reload(tree.Save());
+    Start();
+    EXPECT_EQ(Stat(StatType::Damage), fitted) << "the fitted modification counts again after a restart";
+}
+
+TEST_F(PlayerRepositoryTest, TheTimelinesLoadoutReplacesEveryItem) {
+    PlayerModel& player = Start();
+    players->EquipItem(players->CreateItem("New_Uzi", Rarity::Common, 9, 0, true));
+    players->CreateItem("Hat", Rarity::Common, 1, 0, true);
+    const SimulationItem loadout[] = {{"New_Pistol", Rarity::Epic, 3}, {"Gloves2", Rarity::Rare, 2}};
+    players->Set(loadout);
+    ASSERT_EQ(player.itemModels.size(), 2u);
+    EXPECT_EQ(Record().itemsData->values.length, 2);
+    for (const auto& item : player.itemModels) {
+        EXPECT_TRUE(item->equipped) << item->Key();
+        EXPECT_FALSE(item->newItem);
     }
-    EXPECT_EQ(ctx.Find<PlayerRepository>(), nullptr);
-    EXPECT_EQ(ctx.Find<Analytics::IAnalyticsPlayerData>(), nullptr);
-    EXPECT_EQ(ctx.GetBin<PlayerModel*>().elems.length, 0);
+    EXPECT_EQ(player.itemModels[0]->Tier(), 4);
+    EXPECT_EQ(player.EquipperInfo.weaponType, Items::WeaponType::Pistol);
+    EXPECT_FALSE(player.slotModels[1]->IsEquipped()) << "the uzi's slot was emptied";
+
+    const SimulationItem unknown[] = {{"Nothing", Rarity::Common, 1}};
+    EXPECT_THROW(players->Set(unknown), std::out_of_range);
+    EXPECT_EQ(player.itemModels.size(), 2u) << "a bad loadout changes nothing";
 }
 
-TEST(PlayerRepositoryTest, TheBaseStatsAreReadByNameAndAnUnknownNameIsRefused) {
-    PlayerStaticDataProvider provider;
-    const auto good = Engine::AssetDocument::Parse(
-        std::string_view(R"({"baseStats": {"AttackRange": 8, "Health": 100}})"), "p.json");
-    provider.ReadData(good.Root());
-    ASSERT_EQ(provider.data.baseStats.size(), 2u);
-    EXPECT_EQ(provider.data.baseStats[0].first, Core::StatType::AttackRange);
-    EXPECT_EQ(provider.data.baseStats[1].second, 100.0);
-    const auto bad =
-        Engine::AssetDocument::Parse(std::string_view(R"({"baseStats": {"Helth": 100}})"), "p.json");
-    EXPECT_THROW(provider.ReadData(bad.Root()), Engine::AssetError);
+// The record goes under its key; the repository and its model are published until it goes.
+TEST_F(PlayerRepositoryTest, InitPublishesTheRepositoryTheRecordAndTheModel) {
+    Record().playTime->Value(150.0f);
+    Start();
+    EXPECT_EQ(ctx.Find<PlayerRepository>(), players.get());
+    EXPECT_EQ(ctx.Find<GameData::PlayerDataModel>(), players->playerData);
+    EXPECT_EQ(ctx.Find<PlayerModel>(), players->model);
+    ASSERT_NE(ctx.Find<Analytics::IAnalyticsPlayerData>(), nullptr);
+    EXPECT_EQ(ctx.Find<Analytics::IAnalyticsPlayerData>()->Playtime(), 2) << "whole minutes";
+    EXPECT_EQ(ctx.GetBin<PlayerModel*>().elems.length, 1);
+    players->Dispose(ctx);
+    EXPECT_EQ(ctx.Find<PlayerRepository>(), nullptr);
+    EXPECT_EQ(ctx.Find<WeaponMods::IWeaponModOwner>(), nullptr);
+    EXPECT_EQ(ctx.GetBin<PlayerModel*>().elems.length, 0);
+    players.reset();
+}
+
+TEST_F(PlayerRepositoryTest, HiddenStatsAreMarkedUnlessTheDebugSwitchShowsThem) {
+    PlayerModel& player = Start();
+    EXPECT_TRUE(Core::Detail::StatOf(player.stats, StatType::Ammunition).hide);
+    EXPECT_FALSE(Core::Detail::StatOf(player.stats, StatType::Damage).hide);
+    CheatVariables::Current().showDebugStats = true;
+    EXPECT_FALSE(PlayerRepository::IsHidden(StatType::Ammunition));
+    CheatVariables::Current().showDebugStats = false;
+}
+
+TEST(PlayerAssetsTest, MissingOrUnknownDesignerValuesAreAssetErrorsNamingTheField) {
+    const struct {
+        const char* json;
+        const char* mentions;
+    } bad[] = {
+        {R"({"baseStats": {"Helth": 100}})", "Helth"},
+        {R"({"baseStats": {"Health": 100, "AttackRange": 8}})", "lacks Damage"},
+        {R"({})", "baseStats"},
+    };
+    for (const auto& c : bad) {
+        PlayerStaticDataProvider provider;
+        const auto doc = Engine::AssetDocument::Parse(std::string_view(c.json), "Player.json");
+        try {
+            provider.ReadData(doc.Root());
+            ADD_FAILURE() << c.json;
+        } catch (const Engine::AssetError& e) {
+            EXPECT_NE(std::string(e.what()).find("Player.json"), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.mentions), std::string::npos) << e.what();
+        }
+    }
+    SlotStaticDataProvider slots;
+    const auto noWeapon = Engine::AssetDocument::Parse(
+        std::string_view(R"({"slots": [{"key": "Hat", "type": "Helmet", "role": "r", "slotIcon": "i",
+                                        "lockedByDefault": false}]})"),
+        "Player.json");
+    EXPECT_THROW(slots.ReadData(noWeapon.Root()), Engine::AssetError);
+    const auto noRole = Engine::AssetDocument::Parse(
+        std::string_view(
+            R"({"slots": [{"key": "W", "type": "Weapon", "slotIcon": "i", "lockedByDefault": false}]})"),
+        "Player.json");
+    EXPECT_THROW(slots.ReadData(noRole.Root()), Engine::AssetError);
 }
 
 }  // namespace

@@ -1,0 +1,107 @@
+#include "Features/Inventory/PlayerConsoleCommands.h"
+
+#include <exception>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "Engine/Console/Console.h"
+#include "Engine/Runtime/Runtime.h"
+#include "Engine/Text/Printable.h"
+#include "Features/Inventory/PlayerModel.h"
+#include "Features/Inventory/PlayerRepository.h"
+
+namespace Orvane::Features::Inventory {
+
+namespace {
+
+using Engine::Console;
+using Engine::ConsoleError;
+using Engine::Printable;
+
+struct Driven {
+    PlayerRepository* players = nullptr;
+};
+
+constexpr const char* Commands[] = {"print stats", "give item", "equip"};
+
+PlayerModel& Player() {
+    const Driven& driven = Engine::Runtime::Slot<Driven>();
+    if (driven.players == nullptr || driven.players->model == nullptr)
+        throw ConsoleError("the game has no player");
+    return *driven.players->model;
+}
+
+Rarity ReadRarity(const std::string& word) {
+    for (const auto& entry : RarityNames)
+        if (word == entry.name)
+            return entry.value;
+    return static_cast<Rarity>(Engine::ReadWholeNumber(word, 0, static_cast<int32_t>(LastRarity), "rarity"));
+}
+
+void PrintStats(Console& console, const Console::Arguments&) {
+    PlayerModel& player = Player();
+    std::string text = "stats:";
+    for (const auto& stat : player.ownedStats)
+        text += fmt::format("\n  {} {}{}", stat->name, stat->Value(), stat->hide ? " (hidden)" : "");
+    try {
+        text += fmt::format("\ndps {:.4f}\nehp {:.4f}", player.GetDps(), player.GetEffectiveHealth());
+    } catch (const std::exception& e) {
+        throw ConsoleError(e.what());
+    }
+    console.Print(std::move(text));
+}
+
+void GiveItem(Console& console, const Console::Arguments& arguments) {
+    Player();
+    PlayerRepository& players = *Engine::Runtime::Slot<Driven>().players;
+    const std::string& key = arguments.words[0];
+    const Rarity rarity = ReadRarity(arguments.words[1]);
+    const int32_t level = Engine::ReadWholeNumber(arguments.words[2], 1, 100000, "level");
+    const int32_t tier = static_cast<int32_t>(rarity) + 1;
+    try {
+        const Items::ItemModel& item = players.CreateItem(key, rarity, level, tier, false);
+        console.Print(fmt::format("gave {} rarity {} level {} tier {}: {}", key, static_cast<int32_t>(rarity),
+                                  level, tier, item.uid));
+    } catch (const std::out_of_range&) {
+        throw ConsoleError(fmt::format("'{}' is no item", Printable(key)));
+    }
+}
+
+void Equip(Console& console, const Console::Arguments& arguments) {
+    PlayerModel& player = Player();
+    Items::ItemModel* item = player.FindItem(arguments.words[0]);
+    if (item == nullptr)
+        throw ConsoleError(fmt::format("the player owns no item '{}'", Printable(arguments.words[0])));
+    try {
+        Engine::Runtime::Slot<Driven>().players->EquipItem(*item);
+    } catch (const std::exception& e) {
+        throw ConsoleError(e.what());
+    }
+    const ItemSlotModel* slot = player.GetSlotById(item->uid);
+    console.Print(fmt::format("equipped {} {} in {}", item->Key(), item->uid,
+                              slot != nullptr ? slot->staticData->key : std::string("no slot")));
+}
+
+}  // namespace
+
+void PlayerConsoleCommands::Add(PlayerRepository& players, Core::GameContext&) {
+    Engine::Runtime::Slot<Driven>().players = &players;
+    Console& console = Console::Current();
+    console.AddCommand("print stats", 0, 0, &PrintStats);
+    console.AddCommand("give item", 3, 3, &GiveItem);
+    console.AddCommand("equip", 1, 1, &Equip);
+}
+
+void PlayerConsoleCommands::Remove(const PlayerRepository& players) {
+    if (Engine::Runtime::TryCurrent() == nullptr)
+        return;
+    Driven& driven = Engine::Runtime::Slot<Driven>();
+    if (driven.players != &players)
+        return;
+    driven = Driven{};
+    for (const char* command : Commands)
+        Console::Current().RemoveCommand(command);
+}
+
+}  // namespace Orvane::Features::Inventory

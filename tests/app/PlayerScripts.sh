@@ -1,0 +1,65 @@
+#!/usr/bin/env bash
+# The player's console commands against the real game: the stats table with DPS and effective health,
+# an item given in one session and equipped in the next (so the save kept it), and the character's
+# numbers read whole.
+set -uo pipefail
+orvane="$1"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+
+run() {  # name, expected exit code, script
+    timeout 60 "$orvane" --headless --fast --seed 1 --data-dir "$dir/data" --script "$3" >"$dir/out" 2>&1 </dev/null
+    local rc=$?
+    if [ "$rc" -ne "$2" ]; then
+        echo "FAIL: $1 exited $rc, not $2"
+        cat "$dir/out"
+        exit 1
+    fi
+}
+
+cat >"$dir/give.txt" <<'EOF2'
+frames 200
+tap ItemAction
+frames 200
+tap ItemAction
+frames 30
+skip cutscene
+frames 60
+print stats
+expect AttackRate 1
+expect AdditionalAttackSpeed 1
+expect Ammunition 12 (hidden)
+expect dps
+expect ehp 100.0000
+give item New_Pistol 2 5
+expect gave New_Pistol rarity 2 level 5 tier 3:
+save
+EOF2
+run "give" 0 "$dir/give.txt"
+uid="$(sed -n 's/.*gave New_Pistol rarity 2 level 5 tier 3: \([0-9a-f]\{32\}\).*/\1/p' "$dir/out" | head -n 1)"
+if [ -z "$uid" ]; then
+    echo "FAIL: no 32-digit uid after give item"
+    cat "$dir/out"
+    exit 1
+fi
+
+cat >"$dir/equip.txt" <<EOF2
+frames 60
+equip $uid
+expect equipped New_Pistol $uid in Weapon
+print stats
+expect dps
+print unit
+expect unit: health
+EOF2
+run "equip" 0 "$dir/equip.txt"
+if grep -q "missing" "$dir/out"; then
+    echo "FAIL: the character misses a stat"
+    cat "$dir/out"
+    exit 1
+fi
+
+printf 'equip 0123\n' >"$dir/bad.txt"
+run "equip of an unknown id" 3 "$dir/bad.txt"
+grep -qF "the player owns no item '0123'" "$dir/out" || { echo "FAIL: no refusal"; cat "$dir/out"; exit 1; }
+echo "player script passed"
