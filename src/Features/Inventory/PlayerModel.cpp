@@ -204,6 +204,10 @@ void PlayerModel::AddStatModifiers(const Items::ItemModel& item) {
     AddAll(stats, item.statModifiers);
 }
 
+void PlayerModel::AddStatModifiers(const WeaponMods::WeaponModModel& mod) {
+    AddAll(stats, mod.statModifiers);
+}
+
 void PlayerModel::RemoveStatModifiers(const Items::ItemModel& item) {
     RemoveAll(stats, item.statModifiers);
 }

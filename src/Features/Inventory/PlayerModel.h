@@ -86,6 +86,8 @@ public:
     // Throws std::logic_error, changing nothing, when a modifier's stat is not in the map.
     void AddStatModifiers(const Items::ItemModel& item);
     void RemoveStatModifiers(const Items::ItemModel& item);
+    // The same for a fitted modification's modifiers.
+    void AddStatModifiers(const WeaponMods::WeaponModModel& mod);
     void AddStatModifier(Core::StatModifier& modifier, int32_t key);
     // The model and its saved record; the stats stay as they are, so callers unequip first.
     void RemoveItem(const Items::ItemModel& item);

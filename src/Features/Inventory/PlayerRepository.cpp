@@ -61,6 +61,16 @@ StatType StatByName(const Engine::AssetNode& node, const std::string& name) {
     node.Fail("names no stat kind: " + name);
 }
 
+// Such a piece stays owned and saved as it is, but counts for nothing until the designer data has the stat.
+std::string NamesAStatThePlayerLacks(std::string_view what, const std::string& uid) {
+    std::string line = "The equipped ";
+    line += what;
+    line += ' ';
+    line += uid;
+    line += " names a stat the player lacks; it counts for nothing";
+    return line;
+}
+
 }  // namespace
 
 void PlayerStaticDataProvider::ReadData(const Engine::AssetNode& node) {
@@ -135,9 +145,7 @@ void PlayerRepository::Init(Core::GameContext& ctx) {
             try {
                 model->AddStatModifiers(*item);
             } catch (const std::logic_error&) {
-                Engine::Log::Error("The equipped item " + item->uid +
-                                   " names a stat the player lacks; it counts "
-                                   "for nothing until the designer data has it");
+                Engine::Log::Error(NamesAStatThePlayerLacks("item", item->uid));
             }
         model->itemModels.push_back(std::move(item));
     }
@@ -161,11 +169,11 @@ void PlayerRepository::Init(Core::GameContext& ctx) {
         if (mod == nullptr)
             continue;
         if (mod->equipped)
-            for (const auto& modifier : mod->statModifiers)
-                try {
-                    model->AddStatModifier(*modifier, modifier->statType);
-                } catch (const std::logic_error&) {
-                }
+            try {
+                model->AddStatModifiers(*mod);
+            } catch (const std::logic_error&) {
+                Engine::Log::Error(NamesAStatThePlayerLacks("weapon modification", mod->uid));
+            }
         model->weaponModModels.push_back(std::move(mod));
     }
 

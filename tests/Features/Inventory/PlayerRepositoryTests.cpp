@@ -83,20 +83,28 @@ TEST_F(PlayerRepositoryTest, StartUpRebuildsTheSavedPlayer) {
     EXPECT_EQ(player.weaponModSlotModels.size(), 4u);
 }
 
-TEST_F(PlayerRepositoryTest, ASavedKeyTheDesignerDataLacksIsLoggedSkippedAndKeptAsSaved) {
+// An unknown item and modification key, and a worn weapon whose stat the designer data has dropped.
+TEST_F(PlayerRepositoryTest, WhatTheSaveNamesButTheDesignerDataLacksIsLoggedSkippedAndKeptAsSaved) {
     ItemDataModel& lost = Items::Create(*Record().itemsData, "Retired_Blaster");
     lost.equipped->Value(true);
     lost.level->Value(9);
-    Items::Create(*Record().itemsData, "Hat");
+    Items::Create(*Record().itemsData, "New_Pistol").equipped->Value(true);
     WeaponMods::Create(*Record().modsData, "Old_Scope").equipped->Value(true);
     const std::vector<uint8_t> itemBytes = Bytes(lost);
+    std::erase_if(statics.baseStats, [](const auto& entry) { return entry.first == StatType::AttackRate; });
     Reload(tree.Save());
     Tests::LogCapture log;
     PlayerModel& player = Start();
     ASSERT_EQ(player.itemModels.size(), 1u);
-    EXPECT_EQ(player.itemModels[0]->Key(), "Hat");
+    EXPECT_EQ(player.itemModels[0]->Key(), "New_Pistol");
+    EXPECT_EQ(Stat(StatType::Damage), 0.0) << "the pistol counts for nothing";
+    EXPECT_TRUE(player.itemModels[0]->equipped) << "and stays worn in the save";
     EXPECT_TRUE(player.weaponModModels.empty());
-    EXPECT_EQ(log.Count(Engine::LogLevel::Error), 2u);
+    const std::vector<std::string> errors = log.Texts(Engine::LogLevel::Error);
+    ASSERT_EQ(errors.size(), 4u);
+    EXPECT_NE(errors[0].find("Retired_Blaster"), std::string::npos) << errors[0];
+    EXPECT_EQ(errors[1], "Stat not found - 5");
+    EXPECT_NE(errors[3].find("Old_Scope"), std::string::npos) << errors[3];
     ASSERT_EQ(Record().itemsData->values.length, 2);
     EXPECT_EQ(Bytes(*Record().itemsData->values.data[0]), itemBytes);
     EXPECT_EQ(Record().modsData->values.length, 1);
