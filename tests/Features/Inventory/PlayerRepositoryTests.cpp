@@ -221,7 +221,7 @@ TEST_F(PlayerRepositoryTest, HiddenStatsAreMarkedUnlessTheDebugSwitchShowsThem) 
     CheatVariables::Current().showDebugStats = false;
 }
 
-TEST(PlayerAssetsTest, MissingOrUnknownDesignerValuesAreAssetErrorsNamingTheField) {
+TEST(PlayerAssets, MissingOrUnknownDesignerValuesAreAssetErrorsNamingTheField) {
     const struct {
         const char* json;
         const char* mentions;
