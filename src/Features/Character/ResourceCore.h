@@ -28,7 +28,6 @@ public:
     static constexpr int32_t WholeState = 1;
 
     PlayableResources::PlayableResourceModel* model = nullptr;
-    Engine::Collider* collider = nullptr;
     Engine::ShapeRenderer* view = nullptr;
 
     // Reads and writes the model's saved "health".

@@ -8,6 +8,7 @@
 #include "Core/Stats/Stat.h"
 #include "Core/Utils/IntHashMap.h"
 #include "Features/Items/ItemModel.h"
+#include "Features/StatusEffects/StatusEffectsContainer.h"
 #include "Features/WeaponMods/WeaponModModel.h"
 
 namespace Orvane::Features::GameData {
@@ -24,6 +25,8 @@ public:
     // By StatType number; the character shares this map rather than copying it.
     Core::IntHashMap<Core::Stat*> stats{16};
     std::vector<std::unique_ptr<Core::Stat>> ownedStats;
+    // Bound to `stats`, which it must not outlive: the effects' modifiers change the player's stats.
+    StatusEffects::StatusEffectsContainer statuses{&stats};
     // Read by the analytics events; nothing assigns it.
     int32_t daysSinceInstall = 0;
     std::vector<std::unique_ptr<Items::ItemModel>> itemModels;
