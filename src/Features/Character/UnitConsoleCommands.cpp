@@ -141,13 +141,12 @@ void PrintUnit(Core::GameContext& ctx, Console& console) {
             return std::string("missing");
         }
     };
-    console.Print(
-        fmt::format("unit: health {:g}, range {} ({} unbuffed), rate {}, projectiles {}, "
-                    "resistance {:g}, evasion {:g}, {}, bullets {}",
-                    unit.Health(), shown(&UnitCore::AttackRange), shown(&UnitCore::AttackRangeWithoutBuffs),
-                    shown(&UnitCore::AttackRate), unit.ProjectilesPerShot(), unit.ResistancePercent(),
-                    unit.EvasionChance(), unit.isReload ? "reloading" : "ready", unit.bullets));
-    console.Print("unit effects: " + Effects(unit));
+    console.Print(fmt::format(
+        "unit: health {:g}, range {} ({} unbuffed), rate {}, projectiles {}, "
+        "resistance {:g}, evasion {:g}, {}, bullets {}, effects {}",
+        unit.Health(), shown(&UnitCore::AttackRange), shown(&UnitCore::AttackRangeWithoutBuffs),
+        shown(&UnitCore::AttackRate), unit.ProjectilesPerShot(), unit.ResistancePercent(),
+        unit.EvasionChance(), unit.isReload ? "reloading" : "ready", unit.bullets, Effects(unit)));
 }
 
 void SpawnEnemy(Driven& driven, Console& console, const Console::Arguments& arguments) {
