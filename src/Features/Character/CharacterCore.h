@@ -40,6 +40,8 @@ public:
     StatusEffects::StatusEffectsContainer* Statuses() override;
     // The AdditionalDropMultiplier stat + 1.
     double DropMultiplier() const;
+    // The health arithmetic stays callable beside the feedback below.
+    using UnitCore::ApplyDamage;
     // The hit feedback, then the time of the hit.
     void ApplyDamage(Core::GameContext& ctx) override;
 

@@ -37,6 +37,8 @@ public:
     double Damage() const override { return 0.0; }
     int32_t ViewState() const { return viewState_; }
 
+    // The health arithmetic stays callable beside the feedback below.
+    using UnitCore::ApplyDamage;
     // The feedback after damage was taken off its health: breaks it when the health is gone.
     void ApplyDamage(Core::GameContext& ctx) override;
     // Whole (1) or broken (0) looks.
