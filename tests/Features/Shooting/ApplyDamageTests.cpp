@@ -244,6 +244,30 @@ TEST_F(ApplyDamageTest, FloatingTextsOfAHit) {
               static_cast<int32_t>((0u - 4u * static_cast<uint32_t>(INT32_MAX)) ^ (0u - 1u)));
 }
 
+// Continuous damage per frame: resistance and the collateral half apply, the weapon's final multiplier
+// only when not disabled; the player's life steal works on what was applied.
+TEST_F(ApplyDamageTest, FastDamageForOneFrame) {
+    SetPlayer(StatType::ResistancePercent, 1.5);
+    attacker->Weapon.finalDamageMult = 0.5f;
+    const double before = character->Health();
+    EXPECT_DOUBLE_EQ(
+        ApplyDamageSubsystem::ApplyFastDamage(0.5f, ctx, attacker, *character, 100.0, true, true), 12.5);
+    EXPECT_DOUBLE_EQ(character->Health(), before - 12.5);
+    EXPECT_DOUBLE_EQ(ApplyDamageSubsystem::ApplyFastDamage(0.5f, ctx, attacker, *victim, 100.0, false, false),
+                     25.0);
+
+    SetPlayer(StatType::LifeStealPercent, 1.2);
+    SetPlayer(StatType::LifeStealFlat, 1.0);
+    const double healthy = character->Health();
+    EXPECT_NEAR(ApplyDamageSubsystem::ApplyFastDamage(0.1f, ctx, character, *victim, 100.0, false, false),
+                10.0, 1e-5);
+    EXPECT_NEAR(character->Health() - healthy, 1.0 + 0.2 * 10.0, 1e-6);
+
+    Inventory::CheatVariables::SetPlayerInvul(true);
+    ApplyDamageSubsystem::ApplyFastDamage(1.0f, ctx, attacker, *character, 100.0, false, false);
+    EXPECT_NEAR(character->Health(), healthy + 3.0, 1e-6) << "invulnerable";
+}
+
 // A zone hurts the units whose own colliders lie in it each frame, by its damage per second, and goes
 // after its last frame.
 class DamageZoneTest : public ApplyDamageTest {
