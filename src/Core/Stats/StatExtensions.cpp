@@ -32,4 +32,11 @@ std::string GetName(StatType type) {
     return std::string(names[static_cast<size_t>(index)]);
 }
 
+std::optional<StatType> StatTypeFromName(std::string_view name) {
+    for (size_t i = 0; i < names.size(); ++i)
+        if (names[i] == name)
+            return static_cast<StatType>(i);
+    return std::nullopt;
+}
+
 }  // namespace Orvane::Core

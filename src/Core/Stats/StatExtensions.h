@@ -1,7 +1,9 @@
 #pragma once
 
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "Core/Stats/Stat.h"
 #include "Core/Stats/StatType.h"
@@ -12,6 +14,8 @@ namespace Orvane::Core {
 // The name of a kind as written in the code ("Speed" for 36); a number outside the kinds gives its
 // digits.
 std::string GetName(StatType type);
+// The kind written as `name` (as GetName gives it); none for a name of no kind.
+std::optional<StatType> StatTypeFromName(std::string_view name);
 
 namespace Detail {
 // A stat map holds stats by pointer: Stat* where the model keeps them elsewhere,

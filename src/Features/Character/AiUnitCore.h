@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "Features/Character/UnitCore.h"
+#include "Features/StatusEffects/StatusEffectsContainer.h"
 
 namespace Orvane::Features::Character {
 
@@ -34,6 +35,10 @@ public:
     // The spawners of the unit's guards; none for an unguarded unit.
     std::optional<std::vector<std::string>> guardsSpawners;
     int32_t guardsSpawnerCount = 0;
+    // Without a stats map: on these units only the presence of an effect counts.
+    StatusEffects::StatusEffectsContainer statuses;
+
+    StatusEffects::StatusEffectsContainer* Statuses() override { return &statuses; }
 
     virtual bool Aggressive() const = 0;
     virtual void Aggressive(bool value) = 0;

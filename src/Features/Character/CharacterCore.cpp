@@ -33,6 +33,10 @@ void CharacterCore::Health(double health) {
         model->data->health->Value(health);
 }
 
+StatusEffects::StatusEffectsContainer* CharacterCore::Statuses() {
+    return model != nullptr ? &model->statuses : nullptr;
+}
+
 double CharacterCore::DropMultiplier() const {
     return GetStatValueSafe(Core::StatType::AdditionalDropMultiplier) + 1.0;
 }

@@ -26,6 +26,8 @@ public:
     double lastAttack = -std::numeric_limits<double>::infinity();
     // The body the skin gives it; replaced whenever the skin changes.
     Engine::Handle<Engine::GameObject> view;
+    // The enemy whose hit the standing character last took; it walks towards it.
+    Engine::Handle<UnitCore> lastDamageSourceEnemy;
     // Where the character is published; it takes itself out again when it goes.
     Core::Publications published;
 
@@ -34,8 +36,12 @@ public:
     double Health() const override;
     void Health(double health) override;
     bool IsPlayer() const override { return true; }
+    // The player model's; none without a player.
+    StatusEffects::StatusEffectsContainer* Statuses() override;
     // The AdditionalDropMultiplier stat + 1.
     double DropMultiplier() const;
+    // The health arithmetic stays callable beside the feedback below.
+    using UnitCore::ApplyDamage;
     // The hit feedback, then the time of the hit.
     void ApplyDamage(Core::GameContext& ctx) override;
 

@@ -60,12 +60,12 @@ void ResourceCore::ShowState(int32_t state) {
 }
 
 void ResourceCore::SetHittable(bool hittable) {
-    if (collider != nullptr)
-        collider->SetEnabled(hittable);
+    if (col != nullptr)
+        col->SetEnabled(hittable);
 }
 
 bool ResourceCore::Hittable() const {
-    return collider != nullptr && collider->enabled();
+    return col != nullptr && col->enabled();
 }
 
 ResourceCore* ResourceCore::Create(const std::string& name, Engine::Transform* parent) {
@@ -77,7 +77,7 @@ ResourceCore* ResourceCore::Create(const std::string& name, Engine::Transform* p
     auto* renderer = looks->AddComponent<Engine::ShapeRenderer>();
     renderer->shape = Engine::ShapeRenderer::Shape::Box;
     auto* core = object->AddComponent<ResourceCore>();
-    core->collider = box;
+    core->col = box;
     core->view = renderer;
     core->ShowState(WholeState);
     return core;

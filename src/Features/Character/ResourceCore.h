@@ -28,7 +28,6 @@ public:
     static constexpr int32_t WholeState = 1;
 
     PlayableResources::PlayableResourceModel* model = nullptr;
-    Engine::Collider* collider = nullptr;
     Engine::ShapeRenderer* view = nullptr;
 
     // Reads and writes the model's saved "health".
@@ -38,6 +37,8 @@ public:
     double Damage() const override { return 0.0; }
     int32_t ViewState() const { return viewState_; }
 
+    // The health arithmetic stays callable beside the feedback below.
+    using UnitCore::ApplyDamage;
     // The feedback after damage was taken off its health: breaks it when the health is gone.
     void ApplyDamage(Core::GameContext& ctx) override;
     // Whole (1) or broken (0) looks.

@@ -4,15 +4,21 @@
 
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Pools/ComponentPool.h"
+#include "Core/Stats/StatExtensions.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Runtime/Runtime.h"
+#include "Engine/Scene/Handle.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/Character/CharacterCore.h"
+#include "Features/Character/TrainingDummy.h"
 #include "Features/Enemies/EnemyCore.h"
+#include "Features/Shooting/ApplyDamage.h"
+#include "Features/StatusEffects/StatusEffectsContainer.h"
 
 namespace Orvane::Features::Character {
 
@@ -21,20 +27,112 @@ namespace {
 using Engine::Console;
 using Engine::ConsoleError;
 
-constexpr const char* Commands[] = {"print unit", "spawn enemy"};
+constexpr const char* Commands[] = {"print unit", "spawn enemy", "spawn dummy", "hit"};
 
 struct Driven {
     Core::GameContext* ctx = nullptr;
     int32_t spawned = 0;
+    // Numbered from 1 in spawn order.
+    std::vector<Engine::Handle<Enemies::EnemyCore>> dummies;
 };
 
-void PrintUnit(Core::GameContext& ctx, Console& console) {
+CharacterCore* TheCharacter(Core::GameContext& ctx) {
     const Core::Bin<CharacterCore*>& characters = ctx.GetBin<CharacterCore*>();
-    if (characters.elems.length == 0) {
+    return characters.elems.length > 0 ? characters.elems.data[0] : nullptr;
+}
+
+Enemies::EnemyCore& Dummy(Driven& driven, const std::string& word) {
+    const int32_t id = Engine::ReadWholeNumber(word, 1, static_cast<int32_t>(driven.dummies.size()), "dummy");
+    Enemies::EnemyCore* dummy = driven.dummies[static_cast<size_t>(id - 1)].Get();
+    if (dummy == nullptr)
+        throw ConsoleError(fmt::format("dummy {} is gone", id));
+    return *dummy;
+}
+
+std::string Effects(UnitCore& unit) {
+    StatusEffects::StatusEffectsContainer* statuses = unit.Statuses();
+    if (statuses == nullptr || statuses->EnumerateAll().empty())
+        return "none";
+    std::string text;
+    for (const auto& model : statuses->EnumerateAll()) {
+        if (!text.empty())
+            text += ", ";
+        text += model->Key();
+        if (!model->IsInfinite())
+            text += fmt::format(" {:g} s", model->duration);
+    }
+    return text;
+}
+
+void PrintDummy(Driven& driven, Console& console, const std::string& word) {
+    Enemies::EnemyCore& unit = Dummy(driven, word);
+    std::string stats;
+    for (int32_t type = 0; type < Core::statTypeCount; ++type) {
+        Core::Stat* stat = nullptr;
+        if (unit.stats == nullptr || !Core::TryGetValue(*unit.stats, type, stat) || stat == nullptr)
+            continue;
+        stats += ' ';
+        stats += Core::GetName(static_cast<Core::StatType>(type));
+        stats += fmt::format(" {:g}", stat->Value());
+    }
+    console.Print(fmt::format("unit {}: health {:g}, damage taken {:g}, stats{}, effects {}", word,
+                              unit.Health(), unit.LastAttackDamage, stats, Effects(unit)));
+}
+
+void SpawnDummy(Driven& driven, Console& console, const Console::Arguments& arguments) {
+    const auto x = static_cast<float>(Engine::ReadNumber(arguments.words[0]));
+    const auto z = static_cast<float>(Engine::ReadNumber(arguments.words[1]));
+    TrainingDummy* dummy = TrainingDummy::Spawn(*driven.ctx, {x, 0.0f, z});
+    driven.dummies.emplace_back(dummy->unit);
+    console.Print(fmt::format("dummy {} at ({:g}, 0, {:g}), health {:g}", driven.dummies.size(), x, z,
+                              dummy->unit->Health()));
+}
+
+// One hit of the player on a dummy, or of the latest dummy on the player, resolved by the damage rules
+// with DAMAGE in place of the rolled damage.
+void Hit(Driven& driven, Console& console, const Console::Arguments& arguments) {
+    const std::string& word = arguments.words[0];
+    const double damage = Engine::ReadNumber(arguments.words[1]);
+    if (!(damage > 0.0))
+        throw ConsoleError("the damage must be above 0");
+    CharacterCore* character = TheCharacter(*driven.ctx);
+    if (character == nullptr)
+        throw ConsoleError("no character");
+    Shooting::ApplyDamageCommand command;
+    command.overrideDamage = damage;
+    std::string name;
+    if (word == "player") {
+        Enemies::EnemyCore* attacker = nullptr;
+        for (auto it = driven.dummies.rbegin(); it != driven.dummies.rend() && attacker == nullptr; ++it)
+            attacker = it->Get();
+        if (attacker == nullptr)
+            throw ConsoleError("no dummy to hit the player");
+        command.source = attacker;
+        command.target = character;
+        name = "player";
+    } else {
+        command.source = character;
+        command.target = &Dummy(driven, word);
+        name = "dummy " + word;
+    }
+    const Shooting::ResolvedHit hit = Shooting::ApplyDamageSubsystem::Resolve(command, *driven.ctx);
+    const UnitCore& target = *command.target.Get();
+    if (hit.evaded)
+        console.Print(fmt::format("hit {}: miss, health {:g}", name, target.Health()));
+    else if (hit.blocked)
+        console.Print(fmt::format("hit {}: blocked, health {:g}", name, target.Health()));
+    else
+        console.Print(fmt::format("hit {}: {:g}{}, health {:g}", name, hit.damage,
+                                  hit.critical ? " critical" : "", target.Health()));
+}
+
+void PrintUnit(Core::GameContext& ctx, Console& console) {
+    CharacterCore* character = TheCharacter(ctx);
+    if (character == nullptr) {
         console.Print("unit: no character");
         return;
     }
-    const CharacterCore& unit = *characters.elems.data[0];
+    CharacterCore& unit = *character;
     // A number the player's map must hold but does not is shown as missing rather than ending the line.
     const auto shown = [&unit](double (UnitCore::*read)() const) {
         try {
@@ -43,12 +141,12 @@ void PrintUnit(Core::GameContext& ctx, Console& console) {
             return std::string("missing");
         }
     };
-    console.Print(
-        fmt::format("unit: health {:g}, range {} ({} unbuffed), rate {}, projectiles {}, "
-                    "resistance {:g}, evasion {:g}, {}, bullets {}",
-                    unit.Health(), shown(&UnitCore::AttackRange), shown(&UnitCore::AttackRangeWithoutBuffs),
-                    shown(&UnitCore::AttackRate), unit.ProjectilesPerShot(), unit.ResistancePercent(),
-                    unit.EvasionChance(), unit.isReload ? "reloading" : "ready", unit.bullets));
+    console.Print(fmt::format(
+        "unit: health {:g}, range {} ({} unbuffed), rate {}, projectiles {}, "
+        "resistance {:g}, evasion {:g}, {}, bullets {}, effects {}",
+        unit.Health(), shown(&UnitCore::AttackRange), shown(&UnitCore::AttackRangeWithoutBuffs),
+        shown(&UnitCore::AttackRate), unit.ProjectilesPerShot(), unit.ResistancePercent(),
+        unit.EvasionChance(), unit.isReload ? "reloading" : "ready", unit.bullets, Effects(unit)));
 }
 
 void SpawnEnemy(Driven& driven, Console& console, const Console::Arguments& arguments) {
@@ -68,8 +166,18 @@ void SpawnEnemy(Driven& driven, Console& console, const Console::Arguments& argu
 void AddUnitConsoleCommands(Core::GameContext& ctx) {
     Engine::Runtime::Slot<Driven>() = Driven{&ctx};
     Console& console = Console::Current();
-    console.AddCommand("print unit", 0, 0, [](Console& c, const Console::Arguments&) {
-        PrintUnit(*Engine::Runtime::Slot<Driven>().ctx, c);
+    console.AddCommand("print unit", 0, 1, [](Console& c, const Console::Arguments& a) {
+        Driven& driven = Engine::Runtime::Slot<Driven>();
+        if (a.words.empty())
+            PrintUnit(*driven.ctx, c);
+        else
+            PrintDummy(driven, c, a.words[0]);
+    });
+    console.AddCommand("spawn dummy", 2, 2, [](Console& c, const Console::Arguments& a) {
+        SpawnDummy(Engine::Runtime::Slot<Driven>(), c, a);
+    });
+    console.AddCommand("hit", 2, 2, [](Console& c, const Console::Arguments& a) {
+        Hit(Engine::Runtime::Slot<Driven>(), c, a);
     });
     console.AddCommand("spawn enemy", 2, 2, [](Console& c, const Console::Arguments& a) {
         SpawnEnemy(Engine::Runtime::Slot<Driven>(), c, a);

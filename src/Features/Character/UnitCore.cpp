@@ -161,6 +161,19 @@ void UnitCore::Update() {
     isReload = false;
 }
 
+void UnitCore::ApplyDamage(double damage) {
+    LastAttackDamage += damage;
+    if (isIndestructible && damage >= Health()) {
+        Health(1.0);
+        return;
+    }
+    Health(Health() - damage);
+}
+
+double UnitCore::ClampDamageByDefense(double damage) const {
+    return damage - std::clamp(Defense(), 0.0, std::max(0.0, MaxResistance * damage));
+}
+
 void UnitCore::ApplyDamage(Core::GameContext& ctx) {
     if (hasView)
         if (Engine::Animator* body = animator.Get())

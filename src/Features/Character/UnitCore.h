@@ -19,6 +19,12 @@
 namespace Orvane::Core {
 class GameContext;
 }
+namespace Orvane::Engine {
+class Collider;
+}
+namespace Orvane::Features::StatusEffects {
+class StatusEffectsContainer;
+}
 
 namespace Orvane::Features::Character {
 
@@ -53,6 +59,8 @@ public:
     Engine::Handle<Engine::HandIK> weaponIK;
     Engine::Handle<UI::HpBarView> hpBarView;
     Engine::CancellationTokenSource cts;
+    // The unit's own collider: what hits resolve to this unit through; none for a unit nothing can hit.
+    Engine::Collider* col = nullptr;
 
     // Engine time of the last attack; the next one is allowed once now - lastShot >= AttackRate().
     double lastShot = 0.0;
@@ -116,6 +124,17 @@ public:
     virtual Engine::Vector3 Position() const;
     // Where shots at the unit aim: its view root.
     virtual Engine::Vector3 TargetPosition() const;
+
+    // The effects on the unit; none for a unit that takes none.
+    virtual StatusEffects::StatusEffectsContainer* Statuses() { return nullptr; }
+
+    // Takes a hit off the health (which may go below 0; an indestructible unit keeps 1) and adds it
+    // to LastAttackDamage.
+    void ApplyDamage(double damage);
+    // Uncapped.
+    void ApplyHeal(double heal) { Health(Health() + heal); }
+    // What is left of a hit after the Defense stat, which takes at most three quarters of it.
+    double ClampDamageByDefense(double damage) const;
 
     // What a hit that got through shows: the body flinches, the health bar shows what is left (an
     // enemy's goes away when nothing is). Subclasses add their own after it.

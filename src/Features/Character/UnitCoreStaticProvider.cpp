@@ -4,6 +4,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/HandIK.h"
 #include "Engine/Assets/AssetJson.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
@@ -15,6 +16,8 @@ namespace Orvane::Features::Character {
 namespace {
 constexpr float BodyHeight = 1.8f;
 constexpr float BodyDiameter = 0.7f;
+// The ball hits land on: around the chest, as wide as the body is tall.
+constexpr float HitRadius = BodyHeight / 2.0f;
 
 // The body under the unit's view root: a capsule standing on the ground, its animator and its hands.
 template <class T>
@@ -30,7 +33,11 @@ T& BuildUnit(Engine::GameObject& root, const Engine::Color& color) {
     animator->AddParameter(DamageTrigger, Engine::AnimatorParameterType::Trigger);
     animator->AddParameter(ReloadTrigger, Engine::AnimatorParameterType::Trigger);
     auto* ik = body->AddComponent<Engine::HandIK>();
+    auto* hitBox = root.AddComponent<Engine::SphereCollider>();
+    hitBox->center = {0.0f, BodyHeight / 2.0f, 0.0f};
+    hitBox->radius = HitRadius;
     auto* unit = root.AddComponent<T>();
+    unit->col = hitBox;
     unit->root = &root.transform();
     unit->viewRoot = &viewRoot->transform();
     unit->animator = animator;

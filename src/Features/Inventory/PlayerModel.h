@@ -13,6 +13,7 @@
 #include "Features/Inventory/PlayerSkins.h"
 #include "Features/Items/ItemArgsData.h"
 #include "Features/Items/ItemModel.h"
+#include "Features/StatusEffects/StatusEffectsContainer.h"
 #include "Features/WeaponMods/WeaponModModel.h"
 
 namespace Orvane::Features::GameData {
@@ -34,6 +35,8 @@ public:
     Core::IntHashMap<Core::Stat*> stats{16};
     std::vector<std::unique_ptr<Core::Stat>> ownedStats;
     std::vector<SkinModel> skinModels;
+    // Bound to `stats`, which it must not outlive: the effects' modifiers change the player's stats.
+    StatusEffects::StatusEffectsContainer statuses{&stats};
     std::vector<std::unique_ptr<Items::ItemModel>> itemModels;
     std::vector<std::unique_ptr<ItemSlotModel>> slotModels;
     std::vector<std::unique_ptr<WeaponMods::WeaponModSlotModel>> weaponModSlotModels;

@@ -1,0 +1,52 @@
+#include "Features/StatusEffects/StatusEffectStaticData.h"
+
+#include "Core/Stats/StatExtensions.h"
+#include "Engine/Assets/AssetJson.h"
+
+namespace Orvane::Features::StatusEffects {
+
+namespace {
+
+constexpr Engine::EnumName<StatusEffectType> EffectNames[] = {
+    {"None", StatusEffectType::None},
+    {"Stun", StatusEffectType::Stun},
+    {"DamageImmunity", StatusEffectType::DamageImmunity},
+};
+
+constexpr Engine::EnumName<Core::StatModType> ModTypeNames[] = {
+    {"Base", Core::StatModType::Base},
+    {"Flat", Core::StatModType::Flat},
+    {"PercentAdd", Core::StatModType::PercentAdd},
+    {"PercentMult", Core::StatModType::PercentMult},
+};
+
+StatusModifierData ReadModifier(const Engine::AssetNode& node) {
+    StatusModifierData data;
+    const Engine::AssetNode statType = node.Field("statType");
+    const std::optional<Core::StatType> type = Core::StatTypeFromName(statType.AsString());
+    if (!type)
+        statType.Fail("names no stat");
+    data.statType = *type;
+    data.statModType = node.OptionalEnum("statModType", ModTypeNames).value_or(Core::StatModType::Flat);
+    data.value = node.Double("value");
+    return data;
+}
+
+}  // namespace
+
+StatusEffectStaticData StatusEffectStaticData::Read(const Engine::AssetNode& node) {
+    StatusEffectStaticData data;
+    data.key = node.String("key");
+    if (data.key.empty())
+        node.Field("key").Fail("is empty");
+    data.effect = node.OptionalEnum("effect", EffectNames).value_or(StatusEffectType::None);
+    data.ignorePlayer = node.OptionalBool("ignorePlayer").value_or(false);
+    data.ignoreBosses = node.OptionalBool("ignoreBosses").value_or(false);
+    data.ignoreEnemies = node.OptionalBool("ignoreEnemies").value_or(false);
+    data.isInfinite = node.OptionalBool("isInfinite").value_or(false);
+    data.isStackable = node.OptionalBool("isStackable").value_or(false);
+    data.modifiers = node.OptionalList("modifiers", &ReadModifier);
+    return data;
+}
+
+}  // namespace Orvane::Features::StatusEffects
