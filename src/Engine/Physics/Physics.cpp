@@ -94,8 +94,16 @@ struct ColliderBody {
 };
 
 // The collision world of one game.
+// Pools for a battle's worth of touching pairs; past them the library falls back to its heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
 struct PhysicsWorld {
-    btDefaultCollisionConfiguration configuration;
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
@@ -134,6 +142,11 @@ struct PhysicsWorld {
     PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
     static PhysicsWorld& Current() { return Runtime::Slot<PhysicsWorld>(); }
+    // The world when the game has made one: the steps have nothing to do before the first collider.
+    static PhysicsWorld* IfAny() {
+        Runtime* runtime = Runtime::TryCurrent();
+        return runtime != nullptr ? runtime->TryGet<PhysicsWorld>() : nullptr;
+    }
 
     void Sync() {
         const uint64_t changes = Transform::placementChanges();
@@ -594,9 +607,10 @@ void Collider::OnDisable() {
         body_->dynamic = false;
     }
     body_->Remove();
-    if (Runtime::TryCurrent() == nullptr)
+    PhysicsWorld* in = PhysicsWorld::IfAny();
+    if (in == nullptr)
         return;
-    PhysicsWorld& world = PhysicsWorld::Current();
+    PhysicsWorld& world = *in;
     const auto involved = [this](const TriggerContact& contact) {
         return contact.trigger == this || contact.other == this;
     };
@@ -765,9 +779,10 @@ void Physics::SyncTransforms() {
 }
 
 void Physics::Simulate(float seconds) {
-    if (!(seconds > 0.0f) || !std::isfinite(seconds))
+    PhysicsWorld* in = PhysicsWorld::IfAny();
+    if (in == nullptr || !(seconds > 0.0f) || !std::isfinite(seconds))
         return;
-    PhysicsWorld& world = PhysicsWorld::Current();
+    PhysicsWorld& world = *in;
     world.Sync();
     bool moving = false;
     for (ColliderBody* body : world.bodies)
@@ -785,7 +800,10 @@ void Physics::Simulate(float seconds) {
 }
 
 void Physics::UpdateTriggers() {
-    PhysicsWorld& world = PhysicsWorld::Current();
+    PhysicsWorld* in = PhysicsWorld::IfAny();
+    if (in == nullptr)
+        return;
+    PhysicsWorld& world = *in;
     world.Sync();
     // Every pair first, without telling anyone: the listeners may change the world.
     world.overlapping.clear();
