@@ -6,16 +6,44 @@
 #include <utility>
 #include <vector>
 
+#include <btBulletCollisionCommon.h>
+#include <btBulletDynamicsCommon.h>
 #include <glm/geometric.hpp>
 
 #include "Engine/Runtime/Runtime.h"
-#include "Engine/Scene/EnabledComponents.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Time.h"
 
 namespace Orvane::Engine {
 
 namespace {
+
+// Rays and casts reach at most this far: an endless reach would put the ray's end at infinity.
+constexpr float kLongestReach = 100000.0f;
+// No side of a shape gets thinner than this, so that the library never meets a flat or empty shape.
+constexpr float kThinnest = 1e-4f;
+
+btVector3 ToBt(const Vector3& v) {
+    return {v.x, v.y, v.z};
+}
+Vector3 FromBt(const btVector3& v) {
+    return {v.x(), v.y(), v.z()};
+}
+btQuaternion ToBt(const Quaternion& q) {
+    return {q.x, q.y, q.z, q.w};
+}
+
+enum class ShapeKind : uint8_t { Box, Sphere, Capsule };
+
+// One result of a query before it is sorted and handed out.
+struct Found {
+    float distance;
+    Vector3 point;
+    Vector3 normal;
+    Collider* collider;
+    int32_t order;  // keeps equal distances in the order the library found them
+};
 
 struct TriggerContact {
     Collider* trigger = nullptr;
@@ -23,28 +51,520 @@ struct TriggerContact {
     bool seen = false;
 };
 
-// The pairs that overlapped at the last step, per game.
-struct TriggerContacts {
-    std::vector<TriggerContact> list;
-    std::vector<ITriggerListener*> listeners;
-    // The enabled colliders at the start of a step, kept so that a steady step allocates nothing.
-    std::vector<Collider*> colliders;
+}  // namespace
 
-    static TriggerContacts& Current() { return Runtime::Slot<TriggerContacts>(); }
+namespace detail {
+
+struct PhysicsWorld;
+
+// The library's side of a collider: its shape and the body that stands for it in the world.
+struct ColliderBody {
+    Collider* owner = nullptr;
+    ShapeKind kind = ShapeKind::Box;
+    std::unique_ptr<btConvexInternalShape> shape;
+    btRigidBody body{0.0f, nullptr, nullptr};
+    PhysicsWorld* world = nullptr;  // set while the body is in the world
+    Rigidbody* rigidbody = nullptr;
+    bool dynamic = false;  // in the world as a body the steps move
+    float builtMass = 0.0f;
+    // What the world holds: the shape's measures and where it was placed from.
+    Vector3 dims{-1.0f};
+    Vector3 placedPosition{std::numeric_limits<float>::quiet_NaN()};
+    Quaternion placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 placedScale{0.0f};
+    Vector3 placedCenter{0.0f};
+    bool placedTrigger = false;
+    size_t index = 0;  // in the world's list
+
+    explicit ColliderBody(Collider& collider);
+
+    Vector3 Center() const;
+    Vector3 Dims(const Vector3& scale) const;
+    void BuildShape(const Vector3& measures);
+    bool Sync();  // true when the world's copy moved
+    void Place();
+    void SetMode();
+    void Insert(PhysicsWorld& into);
+    void Remove();
+    static bool Live(const Collider& collider);
+    static void Step(ColliderBody& body, float seconds, const Vector3& gravity);
+    static void Land(ColliderBody& body);
+    static void Attach(Rigidbody& rigidbody, Collider& collider);
+    static ColliderBody& Of(const Collider& collider);
 };
 
-bool Overlap(const Collider& a, const Collider& b) {
-    Vector3 aMin, aMax, bMin, bMax;
-    a.WorldBounds(aMin, aMax);
-    b.WorldBounds(bMin, bMax);
-    return aMin.x <= bMax.x && bMin.x <= aMax.x && aMin.y <= bMax.y && bMin.y <= aMax.y && aMin.z <= bMax.z &&
-           bMin.z <= aMax.z;
+// The collision world of one game.
+// Pools for a battle's worth of touching pairs; past them the library falls back to its heap.
+btDefaultCollisionConstructionInfo PoolSizes() {
+    btDefaultCollisionConstructionInfo info;
+    info.m_defaultMaxPersistentManifoldPoolSize = 1024;
+    info.m_defaultMaxCollisionAlgorithmPoolSize = 1024;
+    return info;
+}
+
+struct PhysicsWorld {
+    btDefaultCollisionConfiguration configuration{PoolSizes()};
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
+    Vector3 gravity{0.0f, -9.81f, 0.0f};
+    std::vector<ColliderBody*> bodies;
+    // When the world last caught up with the scene.
+    uint64_t syncedChanges = std::numeric_limits<uint64_t>::max();
+    int64_t syncedFrame = -1;
+    bool dirty = true;
+    // The ball of the sphere queries, reused.
+    btSphereShape probeShape{1.0f};
+    btCollisionObject probe;
+    // Kept between queries and steps so that a steady frame allocates nothing.
+    std::vector<Found> found;
+    std::vector<TriggerContact> contacts;
+    std::vector<TriggerContact> overlapping;
+    std::vector<ITriggerListener*> listeners;
+
+    PhysicsWorld() {
+        dynamics.setGravity(btVector3(0.0f, 0.0f, 0.0f));  // applied per body, see Step
+        // Still colliders have their boxes updated when they move; the steps update the moving ones.
+        dynamics.setForceUpdateAllAabbs(false);
+        probe.setCollisionShape(&probeShape);
+        found.reserve(64);
+        contacts.reserve(16);
+        overlapping.reserve(16);
+    }
+    ~PhysicsWorld() {
+        for (ColliderBody* body : bodies) {
+            dynamics.removeRigidBody(&body->body);
+            body->world = nullptr;
+        }
+    }
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
+
+    static PhysicsWorld& Current() { return Runtime::Slot<PhysicsWorld>(); }
+    // The world when the game has made one: the steps have nothing to do before the first collider.
+    static PhysicsWorld* IfAny() {
+        Runtime* runtime = Runtime::TryCurrent();
+        return runtime != nullptr ? runtime->TryGet<PhysicsWorld>() : nullptr;
+    }
+
+    void Sync() {
+        const uint64_t changes = Transform::placementChanges();
+        const int64_t frame = Time::Current().frameCount;
+        // A shape's own fields have no setters: they are looked at again each frame, and whenever a
+        // placement changed or a collider came in.
+        if (!dirty && changes == syncedChanges && frame == syncedFrame)
+            return;
+        for (ColliderBody* body : bodies)
+            body->Sync();
+        syncedChanges = Transform::placementChanges();
+        syncedFrame = frame;
+        dirty = false;
+    }
+};
+
+ColliderBody::ColliderBody(Collider& collider) : owner(&collider) {
+    if (dynamic_cast<SphereCollider*>(&collider) != nullptr)
+        kind = ShapeKind::Sphere;
+    else if (dynamic_cast<CapsuleCollider*>(&collider) != nullptr)
+        kind = ShapeKind::Capsule;
+    body.setUserPointer(this);
+    body.setAngularFactor(0.0f);  // the game's bodies never tumble
+}
+
+Vector3 ColliderBody::Center() const {
+    switch (kind) {
+        case ShapeKind::Box:
+            return static_cast<const BoxCollider*>(owner)->center;
+        case ShapeKind::Sphere:
+            return static_cast<const SphereCollider*>(owner)->center;
+        case ShapeKind::Capsule:
+            return static_cast<const CapsuleCollider*>(owner)->center;
+    }
+    return Vector3(0.0f);
+}
+
+// Box: the half sides; sphere: the radius in x; capsule: the radius and the half distance between the caps'
+// centres.
+Vector3 ColliderBody::Dims(const Vector3& scale) const {
+    const Vector3 s = glm::abs(scale);
+    switch (kind) {
+        case ShapeKind::Box: {
+            const Vector3 half = glm::abs(static_cast<const BoxCollider*>(owner)->size * s) * 0.5f;
+            return {std::max(kThinnest, half.x), std::max(kThinnest, half.y), std::max(kThinnest, half.z)};
+        }
+        case ShapeKind::Sphere: {
+            const float r =
+                std::abs(static_cast<const SphereCollider*>(owner)->radius) * std::max({s.x, s.y, s.z});
+            return {std::max(kThinnest, r), 0.0f, 0.0f};
+        }
+        case ShapeKind::Capsule: {
+            const auto* capsule = static_cast<const CapsuleCollider*>(owner);
+            const float r = std::max(kThinnest, std::abs(capsule->radius) * std::max(s.x, s.z));
+            const float half = std::abs(capsule->height) * s.y * 0.5f;
+            return {r, std::max(0.0f, half - r), 0.0f};
+        }
+    }
+    return Vector3(kThinnest);
+}
+
+void ColliderBody::BuildShape(const Vector3& measures) {
+    if (shape != nullptr && measures == dims)
+        return;
+    dims = measures;
+    switch (kind) {
+        case ShapeKind::Box:
+            // A unit box scaled to size, without the rounding margin, so that its faces lie where they are.
+            if (shape == nullptr) {
+                shape = std::make_unique<btBoxShape>(btVector3(0.5f, 0.5f, 0.5f));
+                shape->setMargin(0.0f);
+            }
+            shape->setLocalScaling(ToBt(measures * 2.0f));
+            break;
+        case ShapeKind::Sphere:
+            if (shape == nullptr)
+                shape = std::make_unique<btSphereShape>(measures.x);
+            else
+                static_cast<btSphereShape*>(shape.get())->setUnscaledRadius(measures.x);
+            break;
+        case ShapeKind::Capsule: {
+            auto rebuilt = std::make_unique<btCapsuleShape>(measures.x, measures.y * 2.0f);
+            if (world != nullptr && body.getBroadphaseHandle() != nullptr)
+                world->broadphase.getOverlappingPairCache()->cleanProxyFromPairs(body.getBroadphaseHandle(),
+                                                                                 &world->dispatcher);
+            body.setCollisionShape(rebuilt.get());
+            shape = std::move(rebuilt);
+            break;
+        }
+    }
+    body.setCollisionShape(shape.get());
+}
+
+bool ColliderBody::Sync() {
+    const Transform& placement = owner->transform();
+    const Vector3 position = placement.position();
+    const Quaternion rotation = placement.rotation();
+    const Vector3 scale = placement.lossyScale();
+    const Vector3 center = Center();
+    const Vector3 measures = Dims(scale);
+    if (owner->isTrigger != placedTrigger) {
+        placedTrigger = owner->isTrigger;
+        SetMode();
+    }
+    if (position == placedPosition && rotation == placedRotation && scale == placedScale &&
+        center == placedCenter && measures == dims)
+        return false;
+    placedPosition = position;
+    placedRotation = rotation;
+    placedScale = scale;
+    placedCenter = center;
+    BuildShape(measures);
+    Place();
+    return true;
+}
+
+void ColliderBody::Place() {
+    const btTransform at(ToBt(placedRotation),
+                         ToBt(placedPosition + placedRotation * (placedCenter * placedScale)));
+    body.setWorldTransform(at);
+    body.setInterpolationWorldTransform(at);
+    if (world != nullptr)
+        world->dynamics.updateSingleAabb(&body);
+}
+
+// Static collider, kinematic body or moving body, as the attached rigid body says.
+void ColliderBody::SetMode() {
+    PhysicsWorld* in = world;
+    if (in != nullptr)
+        in->dynamics.removeRigidBody(&body);
+    dynamic = rigidbody != nullptr && !rigidbody->isKinematic;
+    int flags = body.getCollisionFlags() &
+                ~(btCollisionObject::CF_STATIC_OBJECT | btCollisionObject::CF_KINEMATIC_OBJECT |
+                  btCollisionObject::CF_NO_CONTACT_RESPONSE);
+    if (owner->isTrigger)
+        flags |= btCollisionObject::CF_NO_CONTACT_RESPONSE;
+    if (dynamic) {
+        builtMass = rigidbody->mass;
+        body.setMassProps(std::max(1e-3f, rigidbody->mass), btVector3(0.0f, 0.0f, 0.0f));
+    } else {
+        body.setMassProps(0.0f, btVector3(0.0f, 0.0f, 0.0f));
+        flags |= rigidbody != nullptr ? btCollisionObject::CF_KINEMATIC_OBJECT
+                                      : btCollisionObject::CF_STATIC_OBJECT;
+        body.setLinearVelocity(btVector3(0.0f, 0.0f, 0.0f));
+    }
+    body.setCollisionFlags(flags);
+    body.setActivationState(DISABLE_DEACTIVATION);
+    body.setGravity(btVector3(0.0f, 0.0f, 0.0f));
+    body.updateInertiaTensor();
+    if (in != nullptr) {
+        in->dynamics.addRigidBody(&body);
+        in->dynamics.updateSingleAabb(&body);
+    }
+}
+
+void ColliderBody::Insert(PhysicsWorld& into) {
+    if (world != nullptr)
+        return;
+    placedTrigger = owner->isTrigger;
+    placedPosition = Vector3(std::numeric_limits<float>::quiet_NaN());
+    Sync();
+    SetMode();
+    world = &into;
+    index = into.bodies.size();
+    into.bodies.push_back(this);
+    into.dynamics.addRigidBody(&body);
+    into.dynamics.updateSingleAabb(&body);
+    into.dirty = true;
+}
+
+void ColliderBody::Remove() {
+    if (world == nullptr)
+        return;
+    world->dynamics.removeRigidBody(&body);
+    std::vector<ColliderBody*>& list = world->bodies;
+    list[index] = list.back();
+    list[index]->index = index;
+    list.pop_back();
+    world = nullptr;
+}
+
+// In the world and not on its way out: a destroyed object leaves the queries at once, before the end of
+// the frame takes it.
+bool ColliderBody::Live(const Collider& collider) {
+    if (collider.body_ == nullptr || collider.body_->world == nullptr)
+        return false;
+    for (const Transform* t = &collider.transform(); t != nullptr; t = t->parent())
+        if (t->gameObject().isPendingDestroy())
+            return false;
+    return true;
+}
+
+// Forces and gravity change the velocity here, capped, so that the library only moves and collides.
+void ColliderBody::Step(ColliderBody& body, float seconds, const Vector3& gravity) {
+    Rigidbody& rigidbody = *body.rigidbody;
+    if (rigidbody.isKinematic == body.dynamic || (body.dynamic && rigidbody.mass != body.builtMass))
+        body.SetMode();
+    if (!body.dynamic)
+        return;
+    Vector3 velocity = rigidbody.velocity + rigidbody.force_ / std::max(1e-3f, rigidbody.mass) * seconds;
+    if (rigidbody.useGravity)
+        velocity += gravity * seconds;
+    const float speed = glm::length(velocity);
+    if (speed > rigidbody.maxLinearVelocity)
+        velocity *= std::max(0.0f, rigidbody.maxLinearVelocity) / speed;
+    if (!std::isfinite(velocity.x) || !std::isfinite(velocity.y) || !std::isfinite(velocity.z))
+        velocity = Vector3(0.0f);
+    rigidbody.force_ = Vector3(0.0f);
+    body.body.setLinearVelocity(ToBt(velocity));
+}
+
+// The step's outcome goes back to the object's placement.
+void ColliderBody::Land(ColliderBody& body) {
+    if (!body.dynamic)
+        return;
+    Rigidbody& rigidbody = *body.rigidbody;
+    Vector3 velocity = FromBt(body.body.getLinearVelocity());
+    const float speed = glm::length(velocity);
+    if (speed > rigidbody.maxLinearVelocity)
+        velocity *= std::max(0.0f, rigidbody.maxLinearVelocity) / speed;
+    rigidbody.velocity = velocity;
+    const Vector3 at = FromBt(body.body.getWorldTransform().getOrigin());
+    Transform& placement = body.owner->transform();
+    const Vector3 position = at - body.placedRotation * (body.placedCenter * body.placedScale);
+    placement.SetPosition(position);
+    // The world already holds this placement: the next sync has nothing to move.
+    body.placedPosition = placement.position();
+}
+
+void ColliderBody::Attach(Rigidbody& rigidbody, Collider& collider) {
+    ColliderBody& body = Of(collider);
+    body.rigidbody = &rigidbody;
+    rigidbody.attached_ = &collider;
+    body.SetMode();
+}
+
+// Made on first use: a collider that was never enabled still answers for its shape.
+ColliderBody& ColliderBody::Of(const Collider& collider) {
+    if (collider.body_ == nullptr)
+        collider.body_ = std::make_unique<ColliderBody>(const_cast<Collider&>(collider));
+    return *collider.body_;
+}
+
+}  // namespace detail
+
+using detail::ColliderBody;
+using detail::PhysicsWorld;
+
+namespace {
+
+// Which colliders a query may return.
+bool Accepts(const btCollisionObject* object, LayerMask mask) {
+    const auto* body = static_cast<const ColliderBody*>(object->getUserPointer());
+    if (body == nullptr)
+        return false;
+    const Collider& collider = *body->owner;
+    return !collider.isTrigger && mask.Contains(collider.gameObject().layer()) &&
+           ColliderBody::Live(collider);
+}
+
+Collider* OwnerOf(const btCollisionObject* object) {
+    return static_cast<const ColliderBody*>(object->getUserPointer())->owner;
+}
+
+// Nearest first; copies at most the buffer's size.
+template <class Out, class Make>
+int32_t HandOut(std::vector<Found>& found, std::span<Out> results, Make make) {
+    const size_t count = std::min(found.size(), results.size());
+    const auto nearer = [](const Found& a, const Found& b) {
+        return a.distance != b.distance ? a.distance < b.distance : a.order < b.order;
+    };
+    std::partial_sort(found.begin(), found.begin() + static_cast<std::ptrdiff_t>(count), found.end(), nearer);
+    for (size_t i = 0; i < count; ++i)
+        results[i] = make(found[i]);
+    return static_cast<int32_t>(count);
+}
+
+RaycastHit ToHit(const Found& f) {
+    return {f.distance, f.point, f.normal, f.collider};
+}
+
+// The ray's parts checked once: false for no direction, a negative or NaN reach or a NaN start.
+bool Ray(const Vector3& origin, const Vector3& direction, float maxDistance, Vector3& unit, float& reach) {
+    const float length = glm::length(direction);
+    if (!(length > 0.0f) || !std::isfinite(length) || !(maxDistance >= 0.0f) || !std::isfinite(origin.x) ||
+        !std::isfinite(origin.y) || !std::isfinite(origin.z))
+        return false;
+    unit = direction / length;
+    reach = std::min(maxDistance, kLongestReach);
+    return true;
+}
+
+class RayCollector final : public btCollisionWorld::RayResultCallback {
+public:
+    RayCollector(const Vector3& from, const Vector3& unit, float reach, LayerMask mask, bool nearestOnly,
+                 std::vector<Found>& found)
+        : from_(from), unit_(unit), reach_(reach), mask_(mask), nearestOnly_(nearestOnly), found_(found) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
+        const btCollisionObject* object = result.m_collisionObject;
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        const float distance = result.m_hitFraction * reach_;
+        Found hit{distance, from_ + unit_ * distance, glm::normalize(FromBt(normal)), OwnerOf(object),
+                  static_cast<int32_t>(found_.size())};
+        if (nearestOnly_) {
+            found_.clear();
+            m_closestHitFraction = result.m_hitFraction;
+        }
+        found_.push_back(hit);
+        m_collisionObject = object;
+        return m_closestHitFraction;
+    }
+
+private:
+    Vector3 from_;
+    Vector3 unit_;
+    float reach_;
+    LayerMask mask_;
+    bool nearestOnly_;
+    std::vector<Found>& found_;
+};
+
+class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
+public:
+    SweepCollector(float reach, LayerMask mask, bool nearestOnly, std::vector<Found>& found)
+        : reach_(reach), mask_(mask), nearestOnly_(nearestOnly), found_(found) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_);
+    }
+
+    btScalar addSingleResult(btCollisionWorld::LocalConvexResult& result, bool normalInWorldSpace) override {
+        // Touching at the start: the ball began inside, which does not count as a hit.
+        if (!(result.m_hitFraction > 0.0f))
+            return m_closestHitFraction;
+        const btCollisionObject* object = result.m_hitCollisionObject;
+        const btVector3 normal = normalInWorldSpace
+                                     ? result.m_hitNormalLocal
+                                     : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
+        Found hit{result.m_hitFraction * reach_, FromBt(result.m_hitPointLocal),
+                  glm::normalize(FromBt(normal)), OwnerOf(object), static_cast<int32_t>(found_.size())};
+        if (nearestOnly_) {
+            found_.clear();
+            m_closestHitFraction = result.m_hitFraction;
+        }
+        found_.push_back(hit);
+        return m_closestHitFraction;
+    }
+
+private:
+    float reach_;
+    LayerMask mask_;
+    bool nearestOnly_;
+    std::vector<Found>& found_;
+};
+
+// The colliders a shape touches (a contact at zero or less distance), each once, at its nearest contact.
+class TouchCollector final : public btCollisionWorld::ContactResultCallback {
+public:
+    using Filter = bool (*)(const btCollisionObject* self, const btCollisionObject* other, LayerMask mask);
+
+    TouchCollector(const btCollisionObject& self, LayerMask mask, Filter filter, std::vector<Found>& found)
+        : self_(self), mask_(mask), filter_(filter), found_(found) {}
+
+    bool needsCollision(btBroadphaseProxy* proxy) const override {
+        return filter_(&self_, static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_);
+    }
+
+    btScalar addSingleResult(btManifoldPoint& point, const btCollisionObjectWrapper* a, int, int,
+                             const btCollisionObjectWrapper* b, int, int) override {
+        if (!(point.getDistance() <= 0.0f))
+            return 0.0f;
+        const btCollisionObject* other =
+            a->getCollisionObject() == &self_ ? b->getCollisionObject() : a->getCollisionObject();
+        Collider* collider = OwnerOf(other);
+        const float distance = point.getDistance();
+        for (Found& known : found_)
+            if (known.collider == collider) {
+                known.distance = std::min(known.distance, distance);
+                return 0.0f;
+            }
+        found_.push_back(
+            {distance, Vector3(0.0f), Vector3(0.0f), collider, static_cast<int32_t>(found_.size())});
+        return 0.0f;
+    }
+
+private:
+    const btCollisionObject& self_;
+    LayerMask mask_;
+    Filter filter_;
+    std::vector<Found>& found_;
+};
+
+bool OverlapFilter(const btCollisionObject*, const btCollisionObject* other, LayerMask mask) {
+    return Accepts(other, mask);
+}
+
+// Solid colliders of other objects, on any layer.
+bool TriggerFilter(const btCollisionObject* self, const btCollisionObject* other, LayerMask) {
+    const auto* body = static_cast<const ColliderBody*>(other->getUserPointer());
+    if (body == nullptr)
+        return false;
+    const Collider& collider = *body->owner;
+    const Collider& trigger = *OwnerOf(self);
+    return !collider.isTrigger && &collider.gameObject() != &trigger.gameObject() &&
+           ColliderBody::Live(collider);
 }
 
 // Each listener of the trigger's object, gathered first: a listener may change the scene.
 template <class Tell>
 void TellListeners(Collider& trigger, Tell tell) {
-    std::vector<ITriggerListener*>& listeners = TriggerContacts::Current().listeners;
+    std::vector<ITriggerListener*>& listeners = PhysicsWorld::Current().listeners;
     trigger.gameObject().GetComponents(listeners);
     const std::vector<ITriggerListener*> told = listeners;
     for (ITriggerListener* listener : told)
@@ -61,163 +581,264 @@ LayerMask LayerMask::Of(std::initializer_list<int32_t> layers) {
     return {static_cast<int32_t>(bits)};
 }
 
+// ---- colliders ------------------------------------------------------------------------------------------
+
+Collider::Collider() = default;
+
+Collider::~Collider() {
+    if (body_ == nullptr)
+        return;
+    body_->Remove();
+    if (body_->rigidbody != nullptr)
+        body_->rigidbody->attached_ = nullptr;
+}
+
 void Collider::OnEnable() {
-    EnabledComponents<Collider>::Add(this);
+    ColliderBody::Of(*this).Insert(PhysicsWorld::Current());
+    auto* rigidbody = gameObject().GetComponent<Rigidbody>();
+    if (rigidbody != nullptr && rigidbody->isActiveAndEnabled() && rigidbody->attached_ == nullptr)
+        ColliderBody::Attach(*rigidbody, *this);
 }
 
 void Collider::OnDisable() {
-    EnabledComponents<Collider>::Remove(this);
-    if (Runtime::TryCurrent() != nullptr)
-        std::erase_if(TriggerContacts::Current().list, [this](const TriggerContact& contact) {
-            return contact.trigger == this || contact.other == this;
-        });
+    if (body_->rigidbody != nullptr) {
+        body_->rigidbody->attached_ = nullptr;
+        body_->rigidbody = nullptr;
+        body_->dynamic = false;
+    }
+    body_->Remove();
+    PhysicsWorld* in = PhysicsWorld::IfAny();
+    if (in == nullptr)
+        return;
+    PhysicsWorld& world = *in;
+    const auto involved = [this](const TriggerContact& contact) {
+        return contact.trigger == this || contact.other == this;
+    };
+    std::erase_if(world.contacts, involved);
+    // UpdateTriggers may be walking these: they are blanked, not taken out.
+    for (TriggerContact& pair : world.overlapping)
+        if (involved(pair))
+            pair = TriggerContact{};
 }
 
-bool BoxCollider::Intersect(const Vector3& origin, const Vector3& direction, float maxDistance,
-                            float& distance) const {
-    const Transform& placement = transform();
-    const Vector3 scale = placement.lossyScale();
-    const Quaternion toLocal = glm::conjugate(placement.rotation());
-    const Vector3 from = toLocal * (origin - placement.position()) - center * scale;
-    const Vector3 along = toLocal * direction;
-    const Vector3 half = glm::abs(size * scale) * 0.5f;
-    float enter = -std::numeric_limits<float>::infinity();
-    float leave = std::numeric_limits<float>::infinity();
-    for (int axis = 0; axis < 3; ++axis) {
-        if (std::abs(along[axis]) < 1e-8f) {
-            if (std::abs(from[axis]) > half[axis])
-                return false;
-            continue;
-        }
-        float near = (-half[axis] - from[axis]) / along[axis];
-        float far = (half[axis] - from[axis]) / along[axis];
-        if (near > far)
-            std::swap(near, far);
-        enter = std::max(enter, near);
-        leave = std::min(leave, far);
-        if (enter > leave)
-            return false;
-    }
-    if (enter < 0.0f || enter > maxDistance)
+Rigidbody* Collider::attachedRigidbody() const {
+    return body_ != nullptr ? body_->rigidbody : nullptr;
+}
+
+bool Collider::Intersect(const Vector3& origin, const Vector3& direction, float maxDistance,
+                         float& distance) const {
+    Vector3 unit;
+    float reach = 0.0f;
+    if (!Ray(origin, direction, maxDistance, unit, reach))
         return false;
-    distance = enter;
+    ColliderBody::Of(*this).Sync();
+    const btVector3 from = ToBt(origin);
+    const btVector3 to = ToBt(origin + unit * reach);
+    btCollisionWorld::ClosestRayResultCallback result(from, to);
+    btTransform start;
+    start.setIdentity();
+    start.setOrigin(from);
+    btTransform end;
+    end.setIdentity();
+    end.setOrigin(to);
+    btCollisionWorld::rayTestSingle(start, end, &body_->body, body_->body.getCollisionShape(),
+                                    body_->body.getWorldTransform(), result);
+    if (!result.hasHit())
+        return false;
+    distance = result.m_closestHitFraction * reach;
     return true;
 }
 
-void BoxCollider::WorldBounds(Vector3& min, Vector3& max) const {
-    const Transform& placement = transform();
-    const Vector3 scale = placement.lossyScale();
-    const Vector3 half = size * scale * 0.5f;
-    const Vector3 middle = placement.position() + placement.rotation() * (center * scale);
-    min = max = middle;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vector3 offset((corner & 1) ? half.x : -half.x, (corner & 2) ? half.y : -half.y,
-                             (corner & 4) ? half.z : -half.z);
-        const Vector3 point = middle + placement.rotation() * offset;
-        min = glm::min(min, point);
-        max = glm::max(max, point);
-    }
+void Collider::WorldBounds(Vector3& min, Vector3& max) const {
+    ColliderBody::Of(*this).Sync();
+    btVector3 low;
+    btVector3 high;
+    body_->body.getCollisionShape()->getAabb(body_->body.getWorldTransform(), low, high);
+    min = FromBt(low);
+    max = FromBt(high);
 }
 
-bool SphereCollider::Intersect(const Vector3& origin, const Vector3& direction, float maxDistance,
-                               float& distance) const {
-    const Transform& placement = transform();
-    const Vector3 scale = glm::abs(placement.lossyScale());
-    const float r = radius * std::max({scale.x, scale.y, scale.z});
-    const Vector3 toCenter =
-        placement.position() + placement.rotation() * (center * placement.lossyScale()) - origin;
-    const float along = glm::dot(toCenter, direction);
-    const float squaredMiss = glm::dot(toCenter, toCenter) - along * along;
-    if (glm::dot(toCenter, toCenter) <= r * r || squaredMiss > r * r)
-        return false;
-    const float enter = along - std::sqrt(r * r - squaredMiss);
-    if (enter < 0.0f || enter > maxDistance)
-        return false;
-    distance = enter;
-    return true;
+// ---- rigid bodies ---------------------------------------------------------------------------------------
+
+Rigidbody::~Rigidbody() {
+    if (attached_ != nullptr && attached_->body_ != nullptr)
+        attached_->body_->rigidbody = nullptr;
 }
 
-void SphereCollider::WorldBounds(Vector3& min, Vector3& max) const {
-    const Transform& placement = transform();
-    const Vector3 scale = glm::abs(placement.lossyScale());
-    const float r = radius * std::max({scale.x, scale.y, scale.z});
-    const Vector3 middle = placement.position() + placement.rotation() * (center * placement.lossyScale());
-    min = middle - Vector3(r);
-    max = middle + Vector3(r);
+void Rigidbody::AddForce(const Vector3& force, ForceMode mode) {
+    if (!std::isfinite(force.x) || !std::isfinite(force.y) || !std::isfinite(force.z))
+        return;
+    if (mode == ForceMode::Impulse)
+        velocity += force / std::max(1e-3f, mass);
+    else
+        force_ += force;
 }
+
+void Rigidbody::OnEnable() {
+    auto* collider = gameObject().GetComponent<Collider>();
+    if (attached_ == nullptr && collider != nullptr && collider->isActiveAndEnabled() &&
+        collider->body_ != nullptr && collider->body_->rigidbody == nullptr)
+        ColliderBody::Attach(*this, *collider);
+}
+
+void Rigidbody::OnDisable() {
+    if (attached_ == nullptr)
+        return;
+    ColliderBody& body = *attached_->body_;
+    attached_ = nullptr;
+    body.rigidbody = nullptr;
+    body.SetMode();
+}
+
+// ---- queries --------------------------------------------------------------------------------------------
 
 bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHit& hit, float maxDistance,
                       LayerMask mask) {
-    const float length = glm::length(direction);
-    if (!(length > 0.0f) || !(maxDistance >= 0.0f))
+    Vector3 unit;
+    float reach = 0.0f;
+    if (!Ray(origin, direction, maxDistance, unit, reach))
         return false;
-    const Vector3 unit = direction / length;
-    Collider* nearest = nullptr;
-    float nearestDistance = maxDistance;
-    for (Collider* collider : EnabledComponents<Collider>::Current()) {
-        if (collider->isTrigger || !mask.Contains(collider->gameObject().layer()))
-            continue;
-        float distance = 0.0f;
-        if (collider->Intersect(origin, unit, nearestDistance, distance) &&
-            (nearest == nullptr || distance < nearestDistance)) {
-            nearest = collider;
-            nearestDistance = distance;
-        }
-    }
-    if (nearest == nullptr)
-        return false;
-    hit = RaycastHit{nearestDistance, origin + unit * nearestDistance, -unit, nearest};
-    return true;
+    PhysicsWorld& world = PhysicsWorld::Current();
+    world.Sync();
+    world.found.clear();
+    RayCollector collector(origin, unit, reach, mask, true, world.found);
+    world.dynamics.rayTest(ToBt(origin), ToBt(origin + unit * reach), collector);
+    return HandOut(world.found, std::span<RaycastHit>(&hit, 1), ToHit) == 1;
+}
+
+int32_t Physics::RaycastAll(const Vector3& origin, const Vector3& direction, float maxDistance,
+                            LayerMask mask, std::span<RaycastHit> results) {
+    Vector3 unit;
+    float reach = 0.0f;
+    if (results.empty() || !Ray(origin, direction, maxDistance, unit, reach))
+        return 0;
+    PhysicsWorld& world = PhysicsWorld::Current();
+    world.Sync();
+    world.found.clear();
+    RayCollector collector(origin, unit, reach, mask, false, world.found);
+    world.dynamics.rayTest(ToBt(origin), ToBt(origin + unit * reach), collector);
+    return HandOut(world.found, results, ToHit);
+}
+
+namespace {
+int32_t Sweep(const Vector3& origin, float radius, const Vector3& direction, float maxDistance,
+              LayerMask mask, bool nearestOnly, std::span<RaycastHit> results) {
+    Vector3 unit;
+    float reach = 0.0f;
+    if (results.empty() || !(radius >= 0.0f) || !std::isfinite(radius) ||
+        !Ray(origin, direction, maxDistance, unit, reach) || !(reach > 0.0f))
+        return 0;
+    PhysicsWorld& world = PhysicsWorld::Current();
+    world.Sync();
+    world.found.clear();
+    world.probeShape.setUnscaledRadius(std::max(kThinnest, radius));
+    btTransform from;
+    from.setIdentity();
+    from.setOrigin(ToBt(origin));
+    btTransform to;
+    to.setIdentity();
+    to.setOrigin(ToBt(origin + unit * reach));
+    SweepCollector collector(reach, mask, nearestOnly, world.found);
+    world.dynamics.convexSweepTest(&world.probeShape, from, to, collector);
+    return HandOut(world.found, results, ToHit);
+}
+}  // namespace
+
+bool Physics::SphereCast(const Vector3& origin, float radius, const Vector3& direction, RaycastHit& hit,
+                         float maxDistance, LayerMask mask) {
+    return Sweep(origin, radius, direction, maxDistance, mask, true, std::span<RaycastHit>(&hit, 1)) == 1;
+}
+
+int32_t Physics::SphereCastAll(const Vector3& origin, float radius, const Vector3& direction,
+                               float maxDistance, LayerMask mask, std::span<RaycastHit> results) {
+    return Sweep(origin, radius, direction, maxDistance, mask, false, results);
 }
 
 int32_t Physics::OverlapSphere(const Vector3& center, float radius, LayerMask mask,
                                std::span<Collider*> results) {
-    int32_t count = 0;
-    if (!(radius >= 0.0f))
+    if (results.empty() || !(radius >= 0.0f) || !std::isfinite(radius) || !std::isfinite(center.x) ||
+        !std::isfinite(center.y) || !std::isfinite(center.z))
         return 0;
-    for (Collider* collider : EnabledComponents<Collider>::Current()) {
-        if (static_cast<std::size_t>(count) >= results.size())
-            break;
-        if (collider->isTrigger || !mask.Contains(collider->gameObject().layer()))
-            continue;
-        Vector3 min, max;
-        collider->WorldBounds(min, max);
-        const Vector3 nearest = glm::clamp(center, min, max);
-        if (glm::dot(nearest - center, nearest - center) <= radius * radius)
-            results[static_cast<std::size_t>(count++)] = collider;
-    }
-    return count;
+    PhysicsWorld& world = PhysicsWorld::Current();
+    world.Sync();
+    world.found.clear();
+    world.probeShape.setUnscaledRadius(std::max(kThinnest, radius));
+    btTransform at;
+    at.setIdentity();
+    at.setOrigin(ToBt(center));
+    world.probe.setWorldTransform(at);
+    TouchCollector collector(world.probe, mask, OverlapFilter, world.found);
+    world.dynamics.contactTest(&world.probe, collector);
+    return HandOut(world.found, results, [](const Found& f) { return f.collider; });
+}
+
+// ---- steps ----------------------------------------------------------------------------------------------
+
+void Physics::SyncTransforms() {
+    PhysicsWorld::Current().Sync();
+}
+
+void Physics::Simulate(float seconds) {
+    PhysicsWorld* in = PhysicsWorld::IfAny();
+    if (in == nullptr || !(seconds > 0.0f) || !std::isfinite(seconds))
+        return;
+    PhysicsWorld& world = *in;
+    world.Sync();
+    bool moving = false;
+    for (ColliderBody* body : world.bodies)
+        if (body->rigidbody != nullptr && body->rigidbody->isActiveAndEnabled()) {
+            ColliderBody::Step(*body, seconds, world.gravity);
+            moving = moving || body->dynamic;
+        }
+    if (!moving)
+        return;
+    world.dynamics.stepSimulation(seconds, 0, seconds);
+    for (ColliderBody* body : world.bodies)
+        if (body->rigidbody != nullptr)
+            ColliderBody::Land(*body);
+    world.syncedChanges = Transform::placementChanges();
 }
 
 void Physics::UpdateTriggers() {
-    TriggerContacts& state = TriggerContacts::Current();
-    std::vector<TriggerContact>& contacts = state.list;
+    PhysicsWorld* in = PhysicsWorld::IfAny();
+    if (in == nullptr)
+        return;
+    PhysicsWorld& world = *in;
+    world.Sync();
+    // Every pair first, without telling anyone: the listeners may change the world.
+    world.overlapping.clear();
+    for (ColliderBody* body : world.bodies) {
+        Collider& trigger = *body->owner;
+        if (!trigger.isTrigger || !ColliderBody::Live(trigger))
+            continue;
+        world.found.clear();
+        TouchCollector collector(body->body, LayerMask{}, TriggerFilter, world.found);
+        world.dynamics.contactTest(&body->body, collector);
+        for (const Found& found : world.found)
+            world.overlapping.push_back({&trigger, found.collider, true});
+    }
+    std::vector<TriggerContact>& contacts = world.contacts;
     for (TriggerContact& contact : contacts)
         contact.seen = false;
-    // A copy: listeners may enable or disable colliders while they are told.
-    const std::vector<Collider*>& enabled = EnabledComponents<Collider>::Current();
-    std::vector<Collider*>& colliders = state.colliders;
-    colliders.assign(enabled.begin(), enabled.end());
-    for (Collider* trigger : colliders) {
-        if (!trigger->isTrigger || !trigger->isActiveAndEnabled())
+    // A pair a listener's work removed (a collider switched off) drops out of `overlapping` as it goes.
+    for (size_t i = 0; i < world.overlapping.size(); ++i) {
+        const TriggerContact pair = world.overlapping[i];
+        if (pair.trigger == nullptr)
             continue;
-        for (Collider* other : colliders) {
-            if (other->isTrigger || !other->isActiveAndEnabled() || !trigger->isActiveAndEnabled() ||
-                &other->gameObject() == &trigger->gameObject() || !Overlap(*trigger, *other))
-                continue;
-            const auto known = std::find_if(contacts.begin(), contacts.end(), [&](const TriggerContact& c) {
-                return c.trigger == trigger && c.other == other;
-            });
-            if (known != contacts.end()) {
-                known->seen = true;
-                continue;
-            }
-            contacts.push_back({trigger, other, true});
-            TellListeners(*trigger, [other](ITriggerListener& listener) { listener.OnTriggerEnter(*other); });
+        const auto known = std::find_if(contacts.begin(), contacts.end(), [&](const TriggerContact& c) {
+            return c.trigger == pair.trigger && c.other == pair.other;
+        });
+        if (known != contacts.end()) {
+            known->seen = true;
+            continue;
         }
+        contacts.push_back(pair);
+        Collider* other = pair.other;
+        TellListeners(*pair.trigger,
+                      [other](ITriggerListener& listener) { listener.OnTriggerEnter(*other); });
     }
     // Pairs a listener's work removed are gone already; the others that stopped overlapping leave now.
-    for (std::size_t i = 0; i < contacts.size();) {
+    for (size_t i = 0; i < contacts.size();) {
         if (contacts[i].seen) {
             ++i;
             continue;
@@ -227,6 +848,10 @@ void Physics::UpdateTriggers() {
         TellListeners(*ended.trigger,
                       [&ended](ITriggerListener& listener) { listener.OnTriggerExit(*ended.other); });
     }
+}
+
+Vector3 Physics::gravity() {
+    return PhysicsWorld::Current().gravity;
 }
 
 }  // namespace Orvane::Engine

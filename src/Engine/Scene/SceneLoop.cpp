@@ -5,6 +5,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Detail/Lifecycle.h"
+#include "Engine/Time.h"
 
 namespace Orvane::Engine::SceneLoop {
 
@@ -37,6 +38,7 @@ void Shutdown() {
 void Attach(FrameDriver& driver) {
     driver.AddPhysicsStep([] {
         RunFixedUpdate();
+        Physics::Simulate(Time::Current().fixedDeltaTime);
         Physics::UpdateTriggers();
     });
     driver.AddUpdate([] {

@@ -9,6 +9,7 @@
 #include <glm/mat3x3.hpp>
 #include <glm/trigonometric.hpp>
 
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/Detail/Lifecycle.h"
 #include "Engine/Scene/GameObject.h"
 
@@ -29,7 +30,22 @@ float WrapDegrees(float degrees) {
 float SafeInverse(float value) {
     return value != 0.0f ? 1.0f / value : 0.0f;
 }
+
+struct PlacementChanges {
+    uint64_t count = 0;
+};
 }  // namespace
+
+uint64_t Transform::placementChanges() {
+    const Runtime* runtime = Runtime::TryCurrent();
+    const PlacementChanges* changes = runtime != nullptr ? runtime->TryGet<PlacementChanges>() : nullptr;
+    return changes != nullptr ? changes->count : 0;
+}
+
+void Transform::NotePlacementChange() {
+    if (Runtime* runtime = Runtime::TryCurrent())
+        ++runtime->Get<PlacementChanges>().count;
+}
 
 Quaternion QuaternionFromEuler(const Vector3& degrees) {
     const Vector3 r = glm::radians(degrees);
@@ -70,6 +86,7 @@ Vector3 Transform::InverseTransformPoint(const Vector3& world) const {
 
 void Transform::SetPosition(const Vector3& position) {
     localPosition_ = parent() != nullptr ? parent()->InverseTransformPoint(position) : position;
+    NotePlacementChange();
 }
 
 Quaternion Transform::rotation() const {
@@ -87,6 +104,7 @@ void Transform::SetLocalRotation(const Quaternion& rotation) {
     // Kept unit length: a drifting quaternion would scale every vector it rotates.
     const float length = glm::length(rotation);
     localRotation_ = length > 0.0f ? rotation / length : Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
+    NotePlacementChange();
 }
 
 void Transform::SetPositionAndRotation(const Vector3& position, const Quaternion& rotation) {
@@ -133,6 +151,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     GameObject* object = gameObject_;
     detail::Lifecycle::Reparent(object, parent != nullptr ? parent->gameObject_ : nullptr, object->scene_,
                                 worldPositionStays);
+    NotePlacementChange();
     detail::Lifecycle::RefreshActivation(object);
 }
 

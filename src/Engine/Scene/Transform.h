@@ -16,7 +16,10 @@ public:
     Vector3 position() const;
     void SetPosition(const Vector3& position);
     Vector3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const Vector3& position) { localPosition_ = position; }
+    void SetLocalPosition(const Vector3& position) {
+        localPosition_ = position;
+        NotePlacementChange();
+    }
 
     Quaternion rotation() const;
     void SetRotation(const Quaternion& rotation);
@@ -25,7 +28,10 @@ public:
     void SetPositionAndRotation(const Vector3& position, const Quaternion& rotation);
 
     Vector3 localScale() const { return localScale_; }
-    void SetLocalScale(const Vector3& scale) { localScale_ = scale; }
+    void SetLocalScale(const Vector3& scale) {
+        localScale_ = scale;
+        NotePlacementChange();
+    }
     // Product of the local scales up the chain; exact without rotated non-uniform scales in between.
     Vector3 lossyScale() const;
 
@@ -51,9 +57,19 @@ public:
     // Clamped to the valid range.
     void SetSiblingIndex(int32_t index);
 
+    // Grows with every change of any placement in the current game, so that a copy of the placements (the
+    // collision world) looks at them again only after something moved.
+    static uint64_t placementChanges();
+
 private:
     friend class GameObject;
-    Transform() { isTransform_ = true; }
+    // A new object's placement is a change too (and the counter exists before any steady frame).
+    Transform() {
+        isTransform_ = true;
+        NotePlacementChange();
+    }
+
+    static void NotePlacementChange();
 
     Vector3 InverseTransformPoint(const Vector3& world) const;
 
