@@ -395,6 +395,27 @@ bool HasData() {
     return world != nullptr && world->mesh != nullptr;
 }
 
+NavMeshStatistics Statistics() {
+    NavMeshStatistics statistics;
+    const NavigationWorld* world = NavigationWorld::Find();
+    if (world == nullptr)
+        return statistics;
+    statistics.agents = static_cast<int32_t>(world->agents.size());
+    for (const NavMeshAgent* agent : world->agents)
+        statistics.agentsOnMesh += agent->isOnNavMesh() ? 1 : 0;
+    if (!world->mesh)
+        return statistics;
+    const dtNavMesh& mesh = *world->mesh;
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = mesh.getTile(i);
+        if (tile != nullptr && tile->header != nullptr) {
+            ++statistics.tiles;
+            statistics.polygons += tile->header->polyCount;
+        }
+    }
+    return statistics;
+}
+
 void UpdateAgents(float deltaTime) {
     NavigationWorld* world = NavigationWorld::Find();
     if (world == nullptr || !world->crowd || !(deltaTime > 0.0f))

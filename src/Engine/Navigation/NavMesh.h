@@ -34,6 +34,13 @@ struct NavMeshSettings {
     static constexpr int32_t maxPathPolygons = 256;
 };
 
+struct NavMeshStatistics {
+    int32_t tiles = 0;
+    int32_t polygons = 0;
+    int32_t agents = 0;  // enabled
+    int32_t agentsOnMesh = 0;
+};
+
 namespace NavMesh {
 // Replaces the current game's mesh with one built from `sources`, and puts every enabled agent back on
 // it where it stands (or off it, when nothing walkable is near). False, leaving no mesh, when the
@@ -42,6 +49,7 @@ bool Build(const NavMeshSources& sources);
 // Takes the mesh away: every agent is off the mesh until the next build.
 void RemoveAllNavMeshData();
 bool HasData();
+NavMeshStatistics Statistics();
 
 // One step of every agent: paths are planned and followed, agents steer round each other, and their
 // objects are moved. The scene loop runs it after the frame's updates. Allocates nothing.
