@@ -2,6 +2,7 @@
 
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Detail/Lifecycle.h"
@@ -45,6 +46,8 @@ void Attach(FrameDriver& driver) {
         RunPendingStarts();
         RunUpdate();
     });
+    // Agents move after the updates that steered them.
+    driver.AddUpdate([] { NavMesh::UpdateAgents(Time::deltaTime()); });
     driver.AddEndOfFrame([] {
         RunLateUpdate();
         EndOfFrame();

@@ -5,8 +5,8 @@ namespace Orvane::Engine {
 class FrameDriver;
 
 // What the frame driver calls. Order within a frame:
-//   RunFixedUpdate (once per physics step), RunPendingStarts, RunUpdate, [tasks, tweens], RunLateUpdate,
-//   EndOfFrame.
+//   RunFixedUpdate (once per physics step), RunPendingStarts, RunUpdate, navigation agents, [tasks, tweens],
+//   RunLateUpdate, EndOfFrame.
 // None of these allocates in steady state.
 namespace SceneLoop {
 // Start of every enabled component that has not started yet, including those that appear meanwhile.

@@ -11,6 +11,7 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
 #include "Engine/Console/Console.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
@@ -36,7 +37,7 @@ struct Driven {
     Core::GameContext* ctx = nullptr;
 };
 
-constexpr const char* Commands[] = {"print location", "teleport"};
+constexpr const char* Commands[] = {"print location", "teleport", "print navmesh"};
 
 LocationView& City(Core::GameContext& ctx) {
     TemporaryLocationProvider* provider = ctx.Find<TemporaryLocationProvider>();
@@ -137,6 +138,13 @@ void Teleport(Console& console, Core::GameContext& ctx, const Console::Arguments
     console.Print(fmt::format("moved the camera's view to {} {}", Number(x), Number(z)));
 }
 
+void PrintNavMesh(Console& console, Core::GameContext&, const Console::Arguments&) {
+    const Engine::NavMeshStatistics mesh = Engine::NavMesh::Statistics();
+    console.Print(fmt::format("navmesh: {}, {} tiles, {} polygons; agents {}, {} on the mesh",
+                              mesh.tiles > 0 ? "built" : "none", mesh.tiles, mesh.polygons, mesh.agents,
+                              mesh.agentsOnMesh));
+}
+
 template <class Body>
 Console::Handler Guarded(Body body) {
     return [body](Console& console, const Console::Arguments& arguments) {
@@ -156,6 +164,7 @@ void LocationConsoleCommands::Add(TemporaryLocationRepository& repository, Core:
     Console& console = Console::Current();
     console.AddCommand("print location", 0, 0, Guarded(&PrintLocation));
     console.AddCommand("teleport", 2, 2, Guarded(&Teleport));
+    console.AddCommand("print navmesh", 0, 0, Guarded(&PrintNavMesh));
 }
 
 void LocationConsoleCommands::Remove(const TemporaryLocationRepository& repository) {

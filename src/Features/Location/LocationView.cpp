@@ -10,6 +10,7 @@
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetJson.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
@@ -32,16 +33,17 @@ using Engine::GameObject;
 using Engine::ShapeRenderer;
 using Engine::Vector3;
 
-// How each kind of placed object looks: a block of its own colour and size.
+// How each kind of placed object looks: a block of its own colour and size; a solid one is walked round.
 struct Look {
     ShapeRenderer::Shape shape;
     Color color;
     Vector3 size;
+    bool solid = false;
 };
 
-constexpr Look BuildingLook{ShapeRenderer::Shape::Box, {0.55f, 0.55f, 0.6f, 1.0f}, {4.0f, 3.0f, 4.0f}};
-constexpr Look BusinessLook{ShapeRenderer::Shape::Box, {0.95f, 0.75f, 0.2f, 1.0f}, {4.0f, 3.0f, 4.0f}};
-constexpr Look TrainingLook{ShapeRenderer::Shape::Box, {0.3f, 0.5f, 0.95f, 1.0f}, {4.0f, 2.5f, 4.0f}};
+constexpr Look BuildingLook{ShapeRenderer::Shape::Box, {0.55f, 0.55f, 0.6f, 1.0f}, {4.0f, 3.0f, 4.0f}, true};
+constexpr Look BusinessLook{ShapeRenderer::Shape::Box, {0.95f, 0.75f, 0.2f, 1.0f}, {4.0f, 3.0f, 4.0f}, true};
+constexpr Look TrainingLook{ShapeRenderer::Shape::Box, {0.3f, 0.5f, 0.95f, 1.0f}, {4.0f, 2.5f, 4.0f}, true};
 constexpr Look GateLook{ShapeRenderer::Shape::Box, {0.8f, 0.15f, 0.15f, 1.0f}, {6.0f, 3.0f, 0.6f}};
 constexpr Look PersonLook{ShapeRenderer::Shape::Capsule, {0.9f, 0.9f, 0.9f, 1.0f}, {0.8f, 2.0f, 0.8f}};
 constexpr Look PointLook{ShapeRenderer::Shape::Plane, {1.0f, 0.9f, 0.1f, 0.8f}, {2.0f, 1.0f, 2.0f}};
@@ -76,6 +78,7 @@ public:
             look->color = Color(c.r * 0.45f, c.g * 0.45f, c.b * 0.45f, 1.0f);
             look->size = Vector3(district->extent.x * 2.0f, 1.0f, district->extent.z * 2.0f);
             view_.locationDistricts.push_back(district);
+            navigation_.walkable.push_back({district->center, Vector3(look->size.x, 0.0f, look->size.z)});
         }
     }
 
@@ -88,6 +91,8 @@ public:
         shape->shape = look.shape;
         shape->color = look.color;
         shape->size = entry.Has("size") ? ReadVector3(entry.Field("size")) : look.size;
+        if (look.solid)
+            navigation_.obstacles.push_back({position, shape->size});
         return object;
     }
 
@@ -113,6 +118,9 @@ public:
         return placed;
     }
 
+    // The ground and the solids placed so far, for the location's navigation mesh.
+    const Engine::NavMeshSources& Navigation() const { return navigation_; }
+
 private:
     Engine::Transform& ParentAt(const Vector3& position) {
         for (LocationDistrict* district : view_.locationDistricts)
@@ -124,6 +132,7 @@ private:
 
     GameObject& root_;
     LocationView& view_;
+    Engine::NavMeshSources navigation_;
 };
 
 std::string KeyOf(const AssetNode& entry) {
@@ -225,6 +234,7 @@ void BuildLocation(GameObject& root, const AssetNode& node) {
     view->gunStoreCore = build.Single(node, "gunStoreCore", BuildingLook);
     view->mountGarageCore = build.Single(node, "mountGarageCore", BuildingLook);
     view->birdTriggers = build.Many(node, "birdTriggers", PointLook);
+    Engine::NavMesh::Build(build.Navigation());
 }
 
 void BuildCity(GameObject& root) {

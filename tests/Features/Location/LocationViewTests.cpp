@@ -12,6 +12,8 @@
 #include "Core/Utils/StringHash.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetError.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/RenderSettings.h"
 #include "Engine/Rendering/ShapeRenderer.h"
@@ -29,7 +31,18 @@
 namespace Orvane::Features::Location {
 namespace {
 
-class LocationViewTest : public Tests::LocationFixture {};
+class LocationViewTest : public Tests::LocationFixture {
+protected:
+    // The city of the game's own assets, through its provider; nullptr when it failed to load.
+    LocationView* LoadShippedCity() {
+        Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+        Engine::Templates::RegisterBuiltIn(CityTemplate, &BuildCity);
+        provider.ReadData(Engine::AssetDatabase::Main().Root("Location/TemporaryLocationProvider"));
+        Engine::Task<void> provided = provider.Provide(ctx);
+        EXPECT_FALSE(provided.IsFaulted());
+        return provider.Instance();
+    }
+};
 
 bool Inside(const LocationDistrict& district, const Engine::Vector3& at) {
     return std::abs(at.x - district.center.x) <= district.extent.x &&
@@ -39,12 +52,9 @@ bool Inside(const LocationDistrict& district, const Engine::Vector3& at) {
 // The shipped city is what the game plays: it loads, each placed object stands in the district that is
 // culled with it, and its spawn records are keys the game knows.
 TEST_F(LocationViewTest, TheShippedCityLoadsWithItsDistrictsPlacementsSpawnsAndAmbientLight) {
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
-    Engine::Templates::RegisterBuiltIn(CityTemplate, &BuildCity);
-    provider.ReadData(Engine::AssetDatabase::Main().Root("Location/TemporaryLocationProvider"));
-    Engine::Task<void> provided = provider.Provide(ctx);
-    ASSERT_FALSE(provided.IsFaulted());
-    LocationView& city = *provider.Instance();
+    LocationView* loaded = LoadShippedCity();
+    ASSERT_NE(loaded, nullptr);
+    LocationView& city = *loaded;
 
     ASSERT_GE(city.locationDistricts.size(), 2u);
     ASSERT_NE(city.spawnPosition, nullptr);
@@ -84,6 +94,30 @@ TEST_F(LocationViewTest, TheShippedCityLoadsWithItsDistrictsPlacementsSpawnsAndA
     EXPECT_GT(skipped, 0u);
     EXPECT_TRUE(configured.contains("Dummy"));
     EXPECT_TRUE(configured.contains("Punk_boss"));
+}
+
+// The city's ground is walkable from district to district, and its buildings are walked round.
+TEST_F(LocationViewTest, TheShippedCityBuildsItsNavigationMeshRoundItsBuildings) {
+    LocationView* loaded = LoadShippedCity();
+    ASSERT_NE(loaded, nullptr);
+    LocationView& city = *loaded;
+    ASSERT_TRUE(Engine::NavMesh::HasData());
+
+    Engine::GameObject* walker = Engine::GameObject::Create("Walker");
+    walker->transform().SetPosition(city.spawnPosition->Position());
+    auto* agent = walker->AddComponent<Engine::NavMeshAgent>();
+    ASSERT_TRUE(agent->isOnNavMesh());
+    Engine::NavMeshPath path;
+    for (const LocationDistrict* district : city.locationDistricts) {
+        EXPECT_TRUE(agent->CalculatePath(district->center, path)) << district->gameObject().name();
+        EXPECT_EQ(path.status(), Engine::NavMeshPathStatus::PathComplete) << district->gameObject().name();
+    }
+    const Engine::Vector3 house = city.houseProxyData.core->transform().position();
+    EXPECT_FALSE(agent->CalculatePath(house, path)) << "nobody stands inside the house";
+    ASSERT_TRUE(agent->Warp(house - Engine::Vector3(5.0f, 0.0f, 0.0f)));
+    ASSERT_TRUE(agent->SetDestination(house + Engine::Vector3(5.0f, 0.0f, 0.0f)));
+    Engine::NavMesh::UpdateAgents(1.0f / 60.0f);
+    EXPECT_GT(agent->remainingDistance(), 10.5f) << "round the house, not through it";
 }
 
 TEST_F(LocationViewTest, ActionPointsCountOnlyThePlayerAndOnlyOnceInitialised) {
