@@ -1,10 +1,12 @@
 #include "Engine/Scene/SceneLoop.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Detail/Lifecycle.h"
+#include "Engine/Time.h"
 
 namespace Orvane::Engine::SceneLoop {
 
@@ -15,6 +17,9 @@ void RunPendingStarts() {
 }
 void RunUpdate() {
     Lifecycle::RunFrameHook(detail::kUpdate);
+}
+void RunAnimation() {
+    Animation::Step(Time::deltaTime());
 }
 void RunLateUpdate() {
     Lifecycle::RunFrameHook(detail::kLateUpdate);
@@ -44,6 +49,7 @@ void Attach(FrameDriver& driver) {
         RunUpdate();
     });
     driver.AddEndOfFrame([] {
+        RunAnimation();
         RunLateUpdate();
         EndOfFrame();
     });
