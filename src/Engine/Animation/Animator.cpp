@@ -375,8 +375,15 @@ void Animator::StepAnimation(float deltaTime) {
     if (controller_ != nullptr && current_.state >= 0) {
         const float step = std::isfinite(deltaTime) ? std::max(deltaTime, 0.0f) : 0.0f;
         const auto advance = [this, step](Playing& playing) {
-            playing.time +=
-                step * std::max(controller_->states()[static_cast<std::size_t>(playing.state)].speed, 0.0f);
+            const AnimatorController::State& state =
+                controller_->states()[static_cast<std::size_t>(playing.state)];
+            float speed = state.speed;
+            if (state.speedParameter != 0)
+                if (const Parameter* multiplier =
+                        Readable(state.speedParameter, AnimatorParameterType::Float))
+                    speed *= multiplier->floatValue;
+            // A multiplier that is negative or not a number holds the state rather than run it backwards.
+            playing.time += step * (speed > 0.0f && std::isfinite(speed) ? speed : 0.0f);
         };
         advance(current_);
         if (next_.state >= 0) {

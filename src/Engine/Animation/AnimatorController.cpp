@@ -10,18 +10,20 @@
 
 namespace Orvane::Engine {
 
-int32_t AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip,
-                                     float speed) {
+int32_t AnimatorController::AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed,
+                                     std::string_view speedParameter) {
     const int32_t hash = Animator::StringToId(name);
     if (FindState(hash) >= 0)
         throw std::invalid_argument(
             fmt::format("Controller {}: the state {} is declared twice", Printable(name_), Printable(name)));
-    if (!std::isfinite(speed))
-        throw std::invalid_argument(fmt::format("Controller {}: the state {} has no finite speed",
-                                                Printable(name_), Printable(name)));
+    if (!std::isfinite(speed) || speed < 0.0f)
+        throw std::invalid_argument(
+            fmt::format("Controller {}: the state {} needs a finite speed, not negative", Printable(name_),
+                        Printable(name)));
     if (clip != nullptr && std::find(clips_.begin(), clips_.end(), clip) == clips_.end())
         clips_.push_back(clip);
-    states_.push_back(State{std::move(name), hash, std::move(clip), speed});
+    states_.push_back(State{std::move(name), hash, std::move(clip), speed,
+                            speedParameter.empty() ? 0 : Animator::StringToId(speedParameter)});
     return static_cast<int32_t>(states_.size()) - 1;
 }
 

@@ -34,6 +34,8 @@ public:
         int32_t nameHash = 0;  // Animator::StringToId(name): the short-name hash
         std::shared_ptr<const AnimationClip> clip;
         float speed = 1.0f;
+        // A float parameter whose value multiplies the speed (0: none), as an attack speed does.
+        int32_t speedParameter = 0;
     };
 
     struct Transition {
@@ -50,8 +52,9 @@ public:
     const std::string& name() const { return name_; }
 
     // A clip may serve several states; it is listed once. A state name given twice throws
-    // std::invalid_argument, as does a speed that is not a finite number.
-    int32_t AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1.0f);
+    // std::invalid_argument, as does a speed that is negative or not a finite number.
+    int32_t AddState(std::string name, std::shared_ptr<const AnimationClip> clip, float speed = 1.0f,
+                     std::string_view speedParameter = {});
     // `from` is a state's name, or empty for any state; an unknown name throws std::invalid_argument.
     void AddTransition(std::string_view from, std::string_view to, std::vector<AnimatorCondition> conditions,
                        float duration = 0.0f, std::optional<float> exitTime = std::nullopt);

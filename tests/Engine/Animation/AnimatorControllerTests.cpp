@@ -14,6 +14,7 @@
 #include "Engine/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneLoop.h"
+#include "Support/AllocationCounter.h"
 #include "Support/LogCapture.h"
 #include "Support/SceneFixture.h"
 
@@ -37,7 +38,7 @@ std::shared_ptr<AnimatorController> BodyController() {
     auto idle = Clip("Idle", 1.0f, true);
     controller->AddState("Idle", idle);
     controller->AddState("Running", Clip("Running", 0.5f, true, {{0.1f, "RunStep"}, {0.35f, "RunStep2"}}));
-    controller->AddState("Hit 0", Clip("Hit 0", 0.6f, false, {{0.2f, "Hit"}}));
+    controller->AddState("Hit 0", Clip("Hit 0", 0.6f, false, {{0.2f, "Hit"}}), 1.0f, "SpeedMult");
     controller->AddState("Dead", Clip("Death", 0.8f, false));
     controller->AddState("Stand", idle);  // a second state on the idle clip
     const int32_t running = Animator::StringToId("running");
@@ -164,6 +165,52 @@ TEST_F(AnimatorStateTest, CrossFadeSwitchesAtOnceOrOverAShareOfThePlayingStateAn
     EXPECT_EQ(animator->GetInteger(Animator::StringToId("weaponType")), 2) << "back to its declared value";
     EXPECT_FALSE(animator->IsTriggerSet(Animator::StringToId("Hit")))
         << "a pooled body keeps no stale trigger";
+}
+
+TEST_F(AnimatorStateTest, AStateRunsAtItsSpeedTimesItsSpeedParameter) {
+    animator->CrossFade("Hit 0", 0.0f);
+    driver.RunFrame();
+    EXPECT_NEAR(State().normalizedTime, 0.1f / 0.6f, 1e-5f) << "an undeclared multiplier counts as none";
+    animator->AddParameter("SpeedMult", AnimatorParameterType::Float, 1.0f);
+    animator->SetFloat("SpeedMult", 2.0f);
+    driver.RunFrame();
+    EXPECT_NEAR(State().normalizedTime, 0.3f / 0.6f, 1e-5f);
+    animator->SetFloat("SpeedMult", -1.0f);
+    driver.RunFrame();
+    EXPECT_NEAR(State().normalizedTime, 0.3f / 0.6f, 1e-5f) << "held, not run backwards";
+}
+
+TEST_F(AnimatorStateTest, SteadyAnimationFramesAllocateNothing) {
+    std::vector<Animator*> bodies;
+    for (int32_t i = 0; i < 50; ++i) {
+        GameObject* unit = GameObject::Create("Unit");
+        auto* unitAnimator = unit->AddComponent<Animator>();
+        unitAnimator->AddParameter("running", AnimatorParameterType::Bool);
+        unitAnimator->AddParameter("Hit", AnimatorParameterType::Trigger);
+        unitAnimator->SetController(BodyController());
+        unitAnimator->SetFireEvents(false);
+        auto* hands = unit->AddComponent<HandIK>();
+        hands->SetHandles(&unit->transform(), &unit->transform());
+        bodies.push_back(unitAnimator);
+    }
+    const auto play = [&bodies](Orvane::Engine::FrameDriver& frames, int32_t count) {
+        for (int32_t frame = 0; frame < count; ++frame) {
+            for (std::size_t i = 0; i < bodies.size(); ++i) {
+                bodies[i]->SetBool("running", (frame / 7 + i) % 2 == 0);
+                if ((frame + static_cast<int32_t>(i)) % 13 == 0)
+                    bodies[i]->SetTrigger("Hit");
+            }
+            frames.RunFrame();
+        }
+    };
+    play(driver, 60);  // the pass's lists grow to their working size
+    int64_t allocations = 0;
+    {
+        Orvane::Tests::AllocationScope scope;
+        play(driver, 120);
+        allocations = scope.Count();
+    }
+    EXPECT_EQ(allocations, 0);
 }
 
 TEST_F(AnimatorStateTest, ClipEventsFireInOrderOncePerLapWhileEventsAreOn) {
