@@ -4,6 +4,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Engine/Scene/EnabledComponents.h"
 #include "Engine/Time.h"
 
 namespace Orvane::Engine {
@@ -49,28 +50,53 @@ float ParticleSystem::time() const {
     return played_ ? static_cast<float>(Now() - playedAt_) : 0.0f;
 }
 
-int32_t ParticleSystem::particleCount() const {
+bool ParticleSystem::AliveBirths(double& first, double& last) const {
     const double rate = emission.rateOverTime;
     if (!isPlaying() || !(rate > 0.0) || !std::isfinite(rate))
-        return 0;
+        return false;
     // Births at playedAt + k / rate for k = 0, 1, ...: those not after the end of emission and not a
     // whole lifetime ago.
     const double now = Now();
-    const double last = std::min(now, emitsUntil_) - playedAt_;
-    const double first = now - static_cast<double>(Lifetime()) - playedAt_;
-    const double high = std::floor(last * rate);
-    const double low = std::max(std::floor(first * rate) + 1.0, 0.0);
-    const double count = high - low + 1.0;
+    last = std::floor((std::min(now, emitsUntil_) - playedAt_) * rate);
+    first = std::max(std::floor((now - static_cast<double>(Lifetime()) - playedAt_) * rate) + 1.0, 0.0);
+    return last >= first;
+}
+
+int32_t ParticleSystem::particleCount() const {
+    double first = 0.0;
+    double last = 0.0;
+    if (!AliveBirths(first, last))
+        return 0;
     constexpr double most = std::numeric_limits<int32_t>::max();
-    return count > 0.0 ? static_cast<int32_t>(std::min(count, most)) : 0;
+    return static_cast<int32_t>(std::min(last - first + 1.0, most));
+}
+
+int32_t ParticleSystem::GetParticles(std::span<Particle> out) const {
+    double first = 0.0;
+    double last = 0.0;
+    if (!AliveBirths(first, last))
+        return 0;
+    const double sincePlay = Now() - playedAt_;
+    const double rate = emission.rateOverTime;
+    int32_t written = 0;
+    for (double k = last; k >= first && written < static_cast<int32_t>(out.size()); k -= 1.0)
+        out[static_cast<std::size_t>(written++)] = {static_cast<int64_t>(k),
+                                                    static_cast<float>(sincePlay - k / rate)};
+    return written;
+}
+
+const std::vector<ParticleSystem*>& ParticleSystem::Enabled() {
+    return EnabledComponents<ParticleSystem>::Current();
 }
 
 void ParticleSystem::OnEnable() {
+    EnabledComponents<ParticleSystem>::Add(this);
     if (playOnAwake)
         Play();
 }
 
 void ParticleSystem::OnDisable() {
+    EnabledComponents<ParticleSystem>::Remove(this);
     Stop(ParticleSystemStopBehavior::StopEmittingAndClear);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include <cstdint>
+#include <span>
+#include <vector>
 
 #include "Engine/Rendering/SkinnedMeshRenderer.h"
 #include "Engine/Scene/Component.h"
@@ -65,6 +67,16 @@ public:
     float time() const;
     // Particles alive now at the constant rate: those born less than a lifetime ago while it emitted.
     int32_t particleCount() const;
+    // One particle alive now: the how-manieth of its play it was born, and its age in seconds.
+    struct Particle {
+        int64_t index = 0;
+        float age = 0.0f;
+    };
+    // The newest particles alive, newest first, as many as `out` holds; gives how many it wrote.
+    int32_t GetParticles(std::span<Particle> out) const;
+
+    // The current game's enabled particle systems, in the order they were enabled.
+    static const std::vector<ParticleSystem*>& Enabled();
     // The seconds a particle lives, its multiplier applied (never less than 0).
     float Lifetime() const;
 
@@ -73,6 +85,9 @@ protected:
     void OnDisable() override;
 
 private:
+    // The first and the last birth index of the particles alive now; false when none is.
+    bool AliveBirths(double& first, double& last) const;
+
     // Scaled game time of the last Play and of the end of its emission (infinite while a loop plays);
     // the last particles die a lifetime after that, read when asked, so a lifetime changed while it
     // plays counts.
