@@ -130,6 +130,60 @@ TEST_F(AnimatorStateTest, TheStateFollowsItsParametersAndItsNormalisedTimeCounts
     EXPECT_TRUE(In("Running"));
 }
 
+TEST_F(AnimatorStateTest, ATransitionFiresExactlyWhenItsConditionHolds) {
+    struct Case {
+        const char* what;
+        AnimatorParameterType type;
+        Mode mode;
+        float value;  // what the parameter is set to (a trigger is set when not 0)
+        float threshold;
+        bool fires;
+    };
+    const Case cases[] = {
+        {"bool on", AnimatorParameterType::Bool, Mode::If, 1, 0, true},
+        {"bool off", AnimatorParameterType::Bool, Mode::If, 0, 0, false},
+        {"bool not on", AnimatorParameterType::Bool, Mode::IfNot, 0, 0, true},
+        {"trigger set", AnimatorParameterType::Trigger, Mode::If, 1, 0, true},
+        {"trigger not set", AnimatorParameterType::Trigger, Mode::If, 0, 0, false},
+        {"int above", AnimatorParameterType::Int, Mode::Greater, 3, 2, true},
+        {"int not above", AnimatorParameterType::Int, Mode::Greater, 2, 2, false},
+        {"int equal", AnimatorParameterType::Int, Mode::Equals, 2, 2, true},
+        {"int not equal", AnimatorParameterType::Int, Mode::NotEqual, 2, 2, false},
+        {"float below", AnimatorParameterType::Float, Mode::Less, 0.5f, 1, true},
+        {"an int is no switch", AnimatorParameterType::Int, Mode::If, 1, 0, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        auto controller = std::make_shared<AnimatorController>("Switch");
+        controller->AddState("A", Clip("A", 1.0f, true));
+        controller->AddState("B", Clip("B", 1.0f, true));
+        controller->AddTransition("A", "B", {{Animator::StringToId("p"), c.mode, c.threshold}});
+        auto* subject = GameObject::Create("Subject")->AddComponent<Animator>();
+        subject->AddParameter("p", c.type);
+        switch (c.type) {
+            case AnimatorParameterType::Bool:
+                subject->SetBool("p", c.value != 0.0f);
+                break;
+            case AnimatorParameterType::Trigger:
+                if (c.value != 0.0f)
+                    subject->SetTrigger("p");
+                break;
+            case AnimatorParameterType::Int:
+                subject->SetInteger("p", static_cast<int32_t>(c.value));
+                break;
+            case AnimatorParameterType::Float:
+                subject->SetFloat("p", c.value);
+                break;
+        }
+        subject->SetController(controller);
+        subject->StepAnimation(0.1f);
+        EXPECT_EQ(subject->GetCurrentAnimatorStateInfo(0).IsName("B"), c.fires);
+        if (c.type == AnimatorParameterType::Trigger) {
+            EXPECT_FALSE(subject->IsTriggerSet(Animator::StringToId("p")));
+        }
+    }
+}
+
 TEST_F(AnimatorStateTest, CrossFadeSwitchesAtOnceOrOverAShareOfThePlayingStateAndRebindResets) {
     animator->CrossFade("Dead", 0.0f);
     EXPECT_TRUE(In("Dead")) << "a fade of 0 switches before the call returns";
