@@ -46,6 +46,7 @@ protected:
     static void Frame() {
         Engine::SceneLoop::RunPendingStarts();
         Engine::SceneLoop::RunUpdate();
+        Engine::SceneLoop::RunAnimation();
         Engine::SceneLoop::RunLateUpdate();
         Engine::SceneLoop::EndOfFrame();
     }

@@ -77,6 +77,17 @@ printf 'give Gold 1\n' >"$dir/nogold.txt"
 play "unknown resource" 3 "$dir/nogold.txt:1: 'Gold' is no resource" --script "$dir/nogold.txt"
 printf 'give Money -5\n' >"$dir/negative.txt"
 play "negative amount" 3 "$dir/negative.txt:1: '-5' is no positive amount" --script "$dir/negative.txt"
+# A reward is granted at once and its pop-up waits its turn in the queue, then shows.
+cat >"$dir/reward.txt" <<'EOF2'
+reward Money 5
+expect rewarded 5 Money (now 115)
+frames 30
+print popups
+expect shown: Rewards
+EOF2
+play "reward" 0 "shown: Rewards" --script "$dir/reward.txt"
+printf 'reward Gold 1\n' >"$dir/rewardgold.txt"
+play "unknown reward" 3 "$dir/rewardgold.txt:1: 'Gold' is no resource" --script "$dir/rewardgold.txt"
 
 # The city around the camera's view: the district under it switches on, the one left behind off.
 cat >"$dir/city.txt" <<'EOF2'

@@ -103,4 +103,22 @@ cat "$dir/regions"
 [ "$(field 2 colours)" -ge 150 ] || fail "wallet: the rows hold $(field 2 colours) colours: no resource rows"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world and the wallet"
+
+# A reward granted from the console through the game's reward flow: its pop-up over the world, with
+# the warm title, the reward's tile and the warm collect button, on a plain panel that hides the world.
+printf 'reward Money 500\nframes 60\n' >"$dir/reward.txt"
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY="$display" timeout 60 "$orvane" --fast --data-dir "$dir/data" --script "$dir/reward.txt" \
+    --screenshot "$dir/reward.png" >"$dir/out" 2>&1 </dev/null
+rc=$?
+[ "$rc" -eq 0 ] || { cat "$dir/out"; fail "reward: exit $rc, not 0"; }
+grep -qF "rewarded 500 Money" "$dir/out" || fail "reward: not granted"
+"$regions" "$dir/reward.png" 0.38 0.12 0.62 0.2 0.14 0.28 0.27 0.55 0.39 0.77 0.61 0.87 0.3 0.3 0.7 0.7 >"$dir/regions" ||
+    fail "reward: unreadable picture"
+cat "$dir/regions"
+[ "$(field 1 warm)" -ge 1000 ] || fail "reward: the title band holds $(field 1 warm) warm pixels: no pop-up title"
+[ "$(field 2 colours)" -ge 100 ] || fail "reward: the tile holds $(field 2 colours) colours: no reward shown"
+[ "$(field 3 warm)" -ge 5000 ] || fail "reward: the button holds $(field 3 warm) warm pixels: no collect button"
+[ "$(field 4 warm)" -le 100 ] || fail "reward: the middle holds $(field 4 warm) warm pixels: the world shows through"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "the window's screenshots show the loaded world, the wallet and a reward pop-up"

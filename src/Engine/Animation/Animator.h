@@ -3,6 +3,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,6 +12,10 @@
 #include "Engine/Scene/Component.h"
 
 namespace Orvane::Engine {
+
+class AnimationClip;
+class AnimatorController;
+struct AnimatorCondition;
 
 enum class AnimatorParameterType : uint8_t { Float, Int, Bool, Trigger };
 
@@ -22,6 +27,19 @@ class IAnimatorIKReceiver {
 public:
     virtual ~IAnimatorIKReceiver() = default;
     virtual void OnAnimatorIK(int32_t layerIndex) = 0;
+};
+
+// What the base layer plays, as the last animation step left it.
+struct AnimatorStateInfo {
+    int32_t shortNameHash = 0;  // Animator::StringToId of the state's name
+    // Laps of the state's clip since the state began: the whole part counts the laps done, also past the
+    // end of a clip that does not loop. A state without a clip, or with one of length 0, reads 1.
+    float normalizedTime = 0.0f;
+    float length = 0.0f;  // of its clip, in seconds
+    float speed = 1.0f;
+    bool loop = false;
+
+    bool IsName(std::string_view name) const;
 };
 
 // The parameters of a character's or a view's animation controller, by name or by id. The template that
@@ -70,6 +88,26 @@ public:
     // The pass whoever evaluates the pose runs: every enabled receiver on the object sets its goals.
     void RunIKPass(int32_t layerIndex = 0);
 
+    // The controller its base layer plays; a new one starts in its default state at time 0. Without one
+    // the animator only keeps parameters and IK goals.
+    void SetController(std::shared_ptr<const AnimatorController> controller);
+    const AnimatorController* runtimeAnimatorController() const { return controller_.get(); }
+    // Only the base layer (0) plays states: any other layer reads as an empty state.
+    AnimatorStateInfo GetCurrentAnimatorStateInfo(int32_t layerIndex) const;
+    bool IsInTransition(int32_t layerIndex) const;
+    // Fades from the state that plays into the named one over `normalizedTransitionDuration` times the
+    // playing state's length; the new state starts from its beginning. A duration of 0 switches at once,
+    // before the call returns. A state the controller does not have changes nothing and logs a warning.
+    void CrossFade(std::string_view stateName, float normalizedTransitionDuration, int32_t layer = 0);
+    void CrossFade(int32_t stateHash, float normalizedTransitionDuration, int32_t layer = 0);
+    // The neutral pose of a fresh object: parameters back to the values they were declared with,
+    // triggers cleared, IK goals released, and the base layer in its default state from time 0.
+    void Rebind();
+    // One animation step of `deltaTime` seconds: the playing state's time, a cross-fade, the first
+    // transition whose conditions hold (using up its triggers), the clip events passed (while events are
+    // fired), then the IK pass. The frame loop runs it once a frame for every enabled animator.
+    void StepAnimation(float deltaTime);
+
     // Whether the animation events of its clips reach the receivers on its object.
     bool fireEvents() const { return fireEvents_; }
     void SetFireEvents(bool on) { fireEvents_ = on; }
@@ -82,6 +120,7 @@ private:
         int32_t id;
         AnimatorParameterType type;
         std::string name;
+        float defaultValue = 0.0f;
         float floatValue = 0.0f;
         int32_t intValue = 0;
         bool boolValue = false;
@@ -100,11 +139,40 @@ private:
     };
     static std::size_t Index(AvatarIKGoal goal) { return static_cast<std::size_t>(goal); }
 
+    // A state as one layer plays it: seconds into it, and from which time its clip's events are due.
+    struct Playing {
+        int32_t state = -1;
+        float time = 0.0f;
+        float eventsFrom = 0.0f;
+    };
+    AnimatorStateInfo Info(const Playing& playing) const;
+    void Enter(Playing& playing, int32_t state) const;
+    bool ConditionsHold(const std::vector<AnimatorCondition>& conditions) const;
+    void TakeTransitions();
+    // Fires the events of `playing`'s clip from its eventsFrom up to its time; false when an event's
+    // receiver destroyed the animator.
+    bool FireEvents(Playing& playing);
+    void ResetValue(Parameter& parameter) const;
+
+    void OnEnable() override;
+    void OnDisable() override;
+
     std::vector<Parameter> parameters_;
+    std::shared_ptr<const AnimatorController> controller_;
+    Playing current_;
+    Playing next_;  // the state faded into; state -1 when no cross-fade runs
+    float fadeElapsed_ = 0.0f;
+    float fadeDuration_ = 0.0f;
     std::array<Goal, 4> goals_{};
     std::vector<Component*> receivers_;  // kept, so a pass allocates nothing once grown
     bool fireEvents_ = true;
     bool logWarnings_ = true;
 };
+
+namespace Animation {
+// The frame's animation pass: StepAnimation of every enabled animator of the current game, in the order
+// they were enabled. An error of one is logged and the others go on.
+void Step(float deltaTime);
+}  // namespace Animation
 
 }  // namespace Orvane::Engine

@@ -4,6 +4,7 @@
 
 #include "Engine/Camera/Camera.h"
 #include "Engine/Presentation/DrawList.h"
+#include "Engine/Presentation/EffectDrawing.h"
 #include "Engine/Presentation/InterfaceDrawing.h"
 #include "Engine/Presentation/WorldDrawing.h"
 
@@ -20,8 +21,10 @@ void HeadlessBackend::SaveScreenshot(const std::string& path) {
 void BuildDrawList(DrawList& out) {
     out.Clear();
     FitScreenCanvases();
-    if (const Camera* camera = Camera::main())
+    if (const Camera* camera = Camera::main()) {
         DrawWorld(*camera, out);
+        DrawEffects(*camera, out);
+    }
     DrawInterface(out);
 }
 

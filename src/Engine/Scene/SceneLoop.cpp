@@ -1,5 +1,6 @@
 #include "Engine/Scene/SceneLoop.h"
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
 #include "Engine/Navigation/NavMesh.h"
@@ -17,6 +18,9 @@ void RunPendingStarts() {
 }
 void RunUpdate() {
     Lifecycle::RunFrameHook(detail::kUpdate);
+}
+void RunAnimation() {
+    Animation::Step(Time::deltaTime());
 }
 void RunLateUpdate() {
     Lifecycle::RunFrameHook(detail::kLateUpdate);
@@ -49,6 +53,7 @@ void Attach(FrameDriver& driver) {
     // Agents move after the updates that steered them.
     driver.AddUpdate([] { NavMesh::UpdateAgents(Time::deltaTime()); });
     driver.AddEndOfFrame([] {
+        RunAnimation();
         RunLateUpdate();
         EndOfFrame();
     });

@@ -6,12 +6,16 @@ class FrameDriver;
 
 // What the frame driver calls. Order within a frame:
 //   RunFixedUpdate (once per physics step), RunPendingStarts, RunUpdate, navigation agents, [tasks, tweens],
+//   RunAnimation,
 //   RunLateUpdate, EndOfFrame.
 // None of these allocates in steady state.
 namespace SceneLoop {
 // Start of every enabled component that has not started yet, including those that appear meanwhile.
 void RunPendingStarts();
 void RunUpdate();
+// The animators' step by the frame's scaled time, each followed by its IK pass: after the updates that
+// set their parameters, before the late updates that read the pose.
+void RunAnimation();
 void RunLateUpdate();
 void RunFixedUpdate();
 // Destroys what Destroy was given during the frame, including what their OnDestroy hands to Destroy.

@@ -15,6 +15,7 @@
 #include "Features/GameResources/CostExtensions.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
+#include "Features/GameReward/RewardsExtensions.h"
 
 namespace Orvane::Features::GameResources {
 
@@ -30,7 +31,7 @@ struct Driven {
     Core::GameContext* ctx = nullptr;
 };
 
-constexpr const char* Commands[] = {"print resources", "give", "pay"};
+constexpr const char* Commands[] = {"print resources", "give", "pay", "reward"};
 
 template <class Body>
 Console::Handler Guarded(Body body) {
@@ -109,6 +110,21 @@ void Pay(Console& console, ResourcesRepository& repository, Core::GameContext& c
             fmt::format("not paid: {} {} needed, {} held", Number(amount), key, Number(model.Amount())));
 }
 
+// Through the game's own reward flow, so that the reward pop-up shows as after a fight.
+void GrantReward(Console& console, ResourcesRepository& repository, Core::GameContext& ctx,
+                 const Console::Arguments& arguments) {
+    const std::string& key = arguments.words[0];
+    ResourceModel& model = Configured(repository, key);
+    const double amount = Amount(arguments.words[1]);
+    std::unique_ptr<GameReward::RewardList> rewards = Core::ListPool<GameReward::Reward>::Rent();
+    ResourceData reward(key, amount);
+    reward.Construct(ctx);
+    Core::Add(*rewards, GameReward::Reward(std::move(reward)));
+    GameReward::Apply(*rewards, ctx);
+    GameReward::Show(std::move(rewards), ctx);
+    console.Print(fmt::format("rewarded {} {} (now {})", Number(amount), key, Number(model.Amount())));
+}
+
 }  // namespace
 
 void ResourceConsoleCommands::Add(ResourcesRepository& repository, Core::GameContext& ctx) {
@@ -119,6 +135,7 @@ void ResourceConsoleCommands::Add(ResourcesRepository& repository, Core::GameCon
     console.AddCommand("print resources", 0, 0, Guarded(&PrintResources));
     console.AddCommand("give", 2, 2, Guarded(&Give));
     console.AddCommand("pay", 2, 2, Guarded(&Pay));
+    console.AddCommand("reward", 2, 2, Guarded(&GrantReward));
 }
 
 void ResourceConsoleCommands::Remove(const ResourcesRepository& repository) {

@@ -9,9 +9,10 @@ namespace Orvane::Features::GameResources {
 class ResourcesRepository;
 
 // The debug console's commands for the player's resources: `print resources` (every discovered
-// resource with its amount, in designer order), `give RESOURCE AMOUNT` and `pay RESOURCE AMOUNT` (says
-// whether it was paid; a short amount is no error). A key that names no configured resource, or an
-// amount that is not a positive number, is a console error.
+// resource with its amount, in designer order), `give RESOURCE AMOUNT`, `pay RESOURCE AMOUNT` (says
+// whether it was paid; a short amount is no error) and `reward RESOURCE AMOUNT` (granted as a reward is:
+// at once, with its pop-up queued to show when the fight allows). A key that names no configured resource, or
+// an amount that is not a positive number, is a console error.
 class ResourceConsoleCommands {
 public:
     ResourceConsoleCommands() = delete;

@@ -31,9 +31,16 @@ Engine::ShapeRenderer* AddText(Engine::GameObject& root, const char* name, const
     return text;
 }
 
+// A faint glitter that stays close to the coin.
 Engine::ParticleSystem* AddSparkle(Engine::GameObject& root, const char* name) {
     Engine::GameObject* object = Engine::GameObject::Create(name, &root.transform());
-    return object->AddComponent<Engine::ParticleSystem>();
+    auto* sparkle = object->AddComponent<Engine::ParticleSystem>();
+    sparkle->shape.shapeType = Engine::ParticleSystemShapeType::Sphere;
+    sparkle->emission.rateOverTime = 8.0f;
+    sparkle->startLifetime = 0.5f;
+    sparkle->startSpeed = 0.8f;
+    sparkle->startSize = 0.1f;
+    return sparkle;
 }
 }  // namespace
 

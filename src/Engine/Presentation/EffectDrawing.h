@@ -1,0 +1,16 @@
+#pragma once
+
+namespace Orvane::Engine {
+class Camera;
+}
+
+namespace Orvane::Engine::Presentation {
+
+struct DrawList;
+
+// Appends the camera's view of every playing particle system: its newest living particles as small
+// squares of its start colour, flying out of its shape along its forward at its start speed and fading
+// with age. Drawn over the world's shapes, without depth order: effects are small and short.
+void DrawEffects(const Camera& camera, DrawList& out);
+
+}  // namespace Orvane::Engine::Presentation
