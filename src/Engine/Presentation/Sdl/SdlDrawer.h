@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Presentation/Sdl/PixelRaster.h"
+#include "Engine/Presentation/Sdl/WorldPicture.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/UI/Color.h"
 
@@ -74,6 +75,9 @@ private:
     void BeginFrame();
     // Before drawing straight into the target: what the renderer holds queued lies below.
     void Sync();
+    // The sky and the list's leading run of triangles, then items [from, to) in order.
+    void DrawSkyAndWorld(const DrawList& list, int width, int height);
+    void DrawItems(const DrawList& list, size_t from, size_t to);
     void DrawSky(int width, int height);
     void DrawTriangles(const DrawList& list, const DrawItem& item);
     void DrawRect(float x, float y, float width, float height, const Color& color);
@@ -96,6 +100,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
     PixelRaster raster_;
+    WorldPicture world_;
     bool direct_ = false;  // drawing straight into target_ this frame
     bool queued_ = false;  // the renderer may hold commands not yet drawn
     std::unordered_map<uint64_t, GlyphTexture> glyphs_;
