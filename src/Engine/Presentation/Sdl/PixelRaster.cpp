@@ -46,8 +46,10 @@ void Fill(uint32_t* p, int n, uint32_t pixel) {
         std::memcpy(p, &quad, sizeof quad);
         std::memcpy(p + n - 4, &quad, sizeof quad);
     } else {
-        for (int x = 0; x < n; ++x)
-            p[x] = pixel;
+        // One to three pixels: the first, the middle and the last cover them all.
+        p[0] = pixel;
+        p[n / 2] = pixel;
+        p[n - 1] = pixel;
     }
 }
 
