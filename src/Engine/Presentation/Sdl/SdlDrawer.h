@@ -28,7 +28,8 @@ struct DrawItem;
 
 // Draws a frame's draw list with an SDL renderer, a window's or an offscreen surface's: the sky, the
 // world's triangles in one batch per run, pictures, placeholders and text. Glyphs come from the font the
-// text was measured with and stay cached as textures, as do the sprites' pictures.
+// text was measured with and stay cached as textures, as do the sprites' pictures. Straight into a
+// picture, a frame whose world is listed as the frame before's gets that world's pixels copied back.
 class SdlDrawer {
 public:
     explicit SdlDrawer(SDL_Renderer* renderer);
