@@ -105,11 +105,15 @@ void BuildInterface() {
     }
 }
 
-void DrawFrame(benchmark::State& state) {
+// The frame drawn again and again, as the window draws it while nothing moves; with `moving`, the camera
+// pans a little each frame, so that no frame can be drawn as the one before.
+void DrawFrames(benchmark::State& state, bool moving) {
     Screen::SetSize(kWidth, kHeight);
     BuildWorld();
     BuildInterface();
     SceneLoop::RunPendingStarts();
+    Transform& camera = Camera::main()->transform();
+    const Vector3 start = camera.position();
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (renderer == nullptr) {
@@ -120,7 +124,10 @@ void DrawFrame(benchmark::State& state) {
         Presentation::SdlDrawer drawer(renderer);
         drawer.SetSoftwareTarget(surface);
         Presentation::DrawList list;
+        int frame = 0;
         for (auto _ : state) {
+            if (moving)
+                camera.SetPosition(start + Vector3(0.02f * static_cast<float>(++frame % 100), 0.0f, 0.0f));
             Presentation::BuildDrawList(list);
             drawer.Draw(list, kWidth, kHeight);
             SDL_RenderPresent(renderer);
@@ -131,7 +138,15 @@ void DrawFrame(benchmark::State& state) {
     SDL_FreeSurface(surface);
     SceneLoop::Shutdown();
 }
+void DrawFrame(benchmark::State& state) {
+    DrawFrames(state, false);
+}
 BENCHMARK(DrawFrame)->Unit(benchmark::kMillisecond);
+
+void DrawFrameMovingCamera(benchmark::State& state) {
+    DrawFrames(state, true);
+}
+BENCHMARK(DrawFrameMovingCamera)->Unit(benchmark::kMillisecond);
 
 // The same frame as the window draws it with its accelerated renderer, into a target texture of a hidden
 // window; skipped without a display.
@@ -182,19 +197,33 @@ void DrawFrameAccelerated(benchmark::State& state) {
 BENCHMARK(DrawFrameAccelerated)->Unit(benchmark::kMillisecond);
 
 // The drawing backend's share apart: projecting, sorting and listing the same frame without filling
-// a pixel.
-void BuildFrameList(benchmark::State& state) {
+// a pixel, still and with the camera panning.
+void BuildFrameLists(benchmark::State& state, bool moving) {
     Screen::SetSize(kWidth, kHeight);
     BuildWorld();
     BuildInterface();
     SceneLoop::RunPendingStarts();
+    Transform& camera = Camera::main()->transform();
+    const Vector3 start = camera.position();
     Presentation::DrawList list;
+    int frame = 0;
     for (auto _ : state) {
+        if (moving)
+            camera.SetPosition(start + Vector3(0.02f * static_cast<float>(++frame % 100), 0.0f, 0.0f));
         Presentation::BuildDrawList(list);
         benchmark::DoNotOptimize(list.items.data());
     }
     SceneLoop::Shutdown();
 }
+
+void BuildFrameList(benchmark::State& state) {
+    BuildFrameLists(state, false);
+}
 BENCHMARK(BuildFrameList)->Unit(benchmark::kMillisecond);
+
+void BuildFrameListMovingCamera(benchmark::State& state) {
+    BuildFrameLists(state, true);
+}
+BENCHMARK(BuildFrameListMovingCamera)->Unit(benchmark::kMillisecond);
 
 }  // namespace

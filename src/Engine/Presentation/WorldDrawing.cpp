@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "Engine/Camera/Camera.h"
@@ -122,14 +124,49 @@ struct Entry {
 struct Shown {
     const ShapeRenderer* renderer;
     Vector3 position;
+    Quaternion rotation;
     Vector3 scale;  // lossy, positive
     float pixels;   // on the screen per world unit at its depth
+};
+
+// Everything of one enabled renderer that its triangles or billboard depend on, compared bit for bit:
+// the same bits in give the same list out.
+struct ShapeKey {
+    const ShapeRenderer* renderer = nullptr;
+    const Font* font = nullptr;  // a text's
+    // A sprite's key or a text: where it lies and how long it is. The list points there, so a text
+    // changed in place shows without listing it again.
+    const char* lookData = nullptr;
+    uint64_t lookSize = 0;
+    Vector3 position{0.0f};
+    Quaternion rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 scale{0.0f};
+    Vector3 size{0.0f};
+    Color color{0.0f};
+    uint32_t shape = 0;
+    uint32_t active = 0;
+    uint32_t unused = 0;  // fills what would be padding
+};
+static_assert(sizeof(ShapeKey) == 4 * 8 + 3 * 12 + 2 * 16 + 3 * 4, "keys are compared as bytes: no padding");
+
+// The camera as the projection reads it.
+using ViewKey = std::array<float, 14>;
+
+// The last frame's world: what it was made from and what it made. A frame whose camera and shapes are
+// all as they were lists the same again without projecting or sorting a shape.
+struct WorldCache {
+    bool valid = false;
+    ViewKey view{};
+    std::vector<ShapeKey> keys;
+    DrawList list;
 };
 
 struct WorldScratch {
     std::vector<Entry> entries;
     std::vector<Shown> shapes;
     std::vector<Vector3> points;
+    std::vector<ShapeKey> keys;
+    WorldCache cache;
 };
 
 // Emits shapes as triangles, working in the camera's space: one rotation a corner, shared by the faces.
@@ -335,25 +372,89 @@ private:
 Vector3 Abs(const Vector3& v) {
     return {std::abs(v.x), std::abs(v.y), std::abs(v.z)};
 }
+
+ViewKey KeyOf(const View& view) {
+    return {view.position.x, view.position.y, view.position.z, view.toView.w, view.toView.x,
+            view.toView.y,   view.toView.z,   view.half.x,     view.half.y,   view.orthographic ? 1.0f : 0.0f,
+            view.nearPlane,  view.farPlane,   view.width,      view.height};
+}
+
+// Each enabled renderer's key, in the order they are enabled; the poses are kept for the listing.
+void Gather(std::vector<ShapeKey>& keys) {
+    keys.clear();
+    for (const ShapeRenderer* renderer : ShapeRenderer::Enabled()) {
+        ShapeKey& key = keys.emplace_back();
+        key.renderer = renderer;
+        key.active = renderer->gameObject().activeInHierarchy() && renderer->color.a > 0.0f ? 1 : 0;
+        if (key.active == 0)
+            continue;  // not drawn, wherever it is
+        const Transform& tr = renderer->transform();
+        key.position = tr.position();
+        key.rotation = tr.rotation();
+        key.scale = Abs(tr.lossyScale());
+        key.size = renderer->size;
+        key.color = renderer->color;
+        key.shape = static_cast<uint32_t>(renderer->shape);
+        if (renderer->shape == ShapeRenderer::Shape::Sprite ||
+            renderer->shape == ShapeRenderer::Shape::Text) {
+            const std::string& look =
+                renderer->shape == ShapeRenderer::Shape::Sprite ? renderer->sprite : renderer->text;
+            key.lookData = look.data();
+            key.lookSize = look.size();
+        }
+        if (renderer->shape == ShapeRenderer::Shape::Text) {
+            try {
+                key.font = &FontSettings::Current().DefaultFont();
+            } catch (const FontError&) {
+                key.font = nullptr;
+            }
+        }
+    }
+}
+
+bool SameAsCached(const WorldCache& cache, const ViewKey& view, const std::vector<ShapeKey>& keys) {
+    return cache.valid && std::memcmp(cache.view.data(), view.data(), sizeof view) == 0 &&
+           cache.keys.size() == keys.size() &&
+           (keys.empty() || std::memcmp(keys.data(), cache.keys.data(), keys.size() * sizeof(ShapeKey)) == 0);
+}
+
+void Remember(WorldCache& cache, const ViewKey& view, std::vector<ShapeKey>& keys, const DrawList& list) {
+    cache.view = view;
+    cache.keys.swap(keys);
+    cache.list.vertices.assign(list.vertices.begin(), list.vertices.end());
+    cache.list.indices.assign(list.indices.begin(), list.indices.end());
+    cache.list.items.assign(list.items.begin(), list.items.end());
+    cache.valid = true;
+}
 }  // namespace
 
 void DrawWorld(const Camera& camera, DrawList& out) {
     const View view(camera);
     WorldScratch& scratch = Runtime::Slot<WorldScratch>();
+    const ViewKey viewKey = KeyOf(view);
+    Gather(scratch.keys);
+    // Only a list of the world alone is kept: one with something before it is made afresh.
+    const bool alone = out.vertices.empty() && out.indices.empty() && out.items.empty();
+    if (alone && SameAsCached(scratch.cache, viewKey, scratch.keys)) {
+        out.vertices.assign(scratch.cache.list.vertices.begin(), scratch.cache.list.vertices.end());
+        out.indices.assign(scratch.cache.list.indices.begin(), scratch.cache.list.indices.end());
+        out.items.assign(scratch.cache.list.items.begin(), scratch.cache.list.items.end());
+        return;
+    }
     std::vector<Entry>& entries = scratch.entries;
     std::vector<Shown>& shapes = scratch.shapes;
     entries.clear();
     shapes.clear();
-    for (const ShapeRenderer* renderer : ShapeRenderer::Enabled()) {
-        if (!renderer->gameObject().activeInHierarchy() || renderer->color.a <= 0.0f)
+    for (const ShapeKey& key : scratch.keys) {
+        if (key.active == 0)
             continue;
-        const Transform& tr = renderer->transform();
-        const Vector3 scale = Abs(tr.lossyScale());
+        const ShapeRenderer* renderer = key.renderer;
+        const Vector3& scale = key.scale;
         const Vector3 extents = Abs(renderer->size) * scale;
         const float radius = renderer->shape == ShapeRenderer::Shape::Text
                                  ? extents.y * static_cast<float>(renderer->text.size())
                                  : 0.5f * glm::length(extents);
-        const Vector3 position = tr.position();
+        const Vector3& position = key.position;
         const Vector3 centre = view.ToView(position);
         if (!view.MayShow(centre, radius))
             continue;
@@ -364,13 +465,13 @@ void DrawWorld(const Camera& camera, DrawList& out) {
         if (renderer->shape == ShapeRenderer::Shape::Plane) {
             // A plane is mostly ground or floor, and what stands on it is nearer than its centre when
             // that lies behind: it goes by its farthest corner.
-            const Quaternion toView = view.toView * tr.rotation();
+            const Quaternion toView = view.toView * key.rotation;
             const Vector3 u = toView * Vector3(extents.x * 0.5f, 0.0f, 0.0f);
             const Vector3 v = toView * Vector3(0.0f, 0.0f, extents.z * 0.5f);
             depth += std::abs(u.z) + std::abs(v.z);
         }
         entries.push_back({depth, static_cast<uint32_t>(shapes.size())});
-        shapes.push_back({renderer, position, scale, perUnit});
+        shapes.push_back({renderer, position, key.rotation, scale, perUnit});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.shape < b.shape;
@@ -382,7 +483,7 @@ void DrawWorld(const Camera& camera, DrawList& out) {
         const ShapeRenderer& renderer = *shown.renderer;
         const Vector3& position = shown.position;
         const Vector3& scale = shown.scale;
-        const Quaternion rotation = renderer.transform().rotation();
+        const Quaternion& rotation = shown.rotation;
         const Vector3 extents = Abs(renderer.size) * scale;
         switch (renderer.shape) {
             case ShapeRenderer::Shape::Box:
@@ -409,6 +510,8 @@ void DrawWorld(const Camera& camera, DrawList& out) {
                 break;
         }
     }
+    if (alone)
+        Remember(scratch.cache, viewKey, scratch.keys, out);
 }
 
 }  // namespace Orvane::Engine::Presentation

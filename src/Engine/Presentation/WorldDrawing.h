@@ -19,7 +19,8 @@ inline constexpr float kAmbient = 0.38f;
 // capsules and planes as flat-shaded triangles, sprites and texts as billboards. Shapes are convex, so
 // drawing each one's front faces only and the shapes from the farthest to the nearest (by their centres)
 // puts them in depth order. Faces that cross the camera's near plane are cut at it; shapes wholly outside
-// the view are left out.
+// the view are left out. Into an empty list, a frame whose camera and shape renderers are all as the last
+// such frame's gets that frame's list again, so what it lists must come from those alone.
 void DrawWorld(const Camera& camera, DrawList& out);
 
 }  // namespace Orvane::Engine::Presentation

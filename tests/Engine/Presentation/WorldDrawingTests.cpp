@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
+#include <utility>
 
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/Screen.h"
@@ -181,6 +183,86 @@ TEST_F(WorldDrawingTest, SpritesAndTextsFaceTheCameraAndShrinkWithDistance) {
     EXPECT_NEAR(picture.x + picture.width / 2, 100.0f, 1e-3f);
     EXPECT_NEAR(picture.y + picture.height / 2, 50.0f, 1e-3f);
     EXPECT_NEAR(label.fontSize, 2.5f, 1e-3f);
+}
+
+TEST_F(WorldDrawingTest, AFrameAfterAnyChangeListsWhatAFreshListingWould) {
+    ShapeRenderer* box = Shape(ShapeRenderer::Shape::Box, {0, 0, 10}, {2, 2, 2}, {1, 0, 0, 1});
+    ShapeRenderer* ball = Shape(ShapeRenderer::Shape::Sphere, {-2, 0, 14}, {2, 2, 2}, {0, 0, 1, 1});
+    ShapeRenderer* text = Shape(ShapeRenderer::Shape::Text, {2, 0, 12}, {1, 1, 1});
+    text->text = "Boss";
+    ShapeRenderer* sprite = Shape(ShapeRenderer::Shape::Sprite, {0, 2, 12}, {1, 1, 1});
+    sprite->sprite = "UI/Icons/Lock";
+    GameObject* parent = GameObject::Create("Parent");
+    ball->transform().SetParent(&parent->transform(), true);
+
+    // Listed after an item of its own, the world is made afresh each time.
+    const auto fresh = [&] {
+        DrawList list;
+        list.items.emplace_back();
+        DrawWorld(*camera, list);
+        list.items.erase(list.items.begin());
+        return list;
+    };
+    const auto same = [](const DrawList& a, const DrawList& b) {
+        if (a.vertices.size() != b.vertices.size() || a.indices != b.indices ||
+            a.items.size() != b.items.size())
+            return false;
+        for (size_t i = 0; i < a.vertices.size(); ++i)
+            if (a.vertices[i].x != b.vertices[i].x || a.vertices[i].y != b.vertices[i].y ||
+                a.vertices[i].r != b.vertices[i].r || a.vertices[i].a != b.vertices[i].a)
+                return false;
+        for (size_t i = 0; i < a.items.size(); ++i)
+            if (a.items[i].kind != b.items[i].kind || a.items[i].count != b.items[i].count ||
+                a.items[i].x != b.items[i].x || a.items[i].fontSize != b.items[i].fontSize ||
+                a.items[i].text != b.items[i].text || a.items[i].sprite != b.items[i].sprite ||
+                a.items[i].text.data() != b.items[i].text.data())
+                return false;
+        return true;
+    };
+    const std::pair<const char*, std::function<void()>> changes[] = {
+        {"nothing", [] {}},
+        {"moved",
+         [&] {
+             box->transform().SetPosition({0.5f, 0, 10});
+         }},
+        {"turned",
+         [&] {
+             box->transform().SetEulerAngles({0, 30, 0});
+         }},
+        {"its parent scaled",
+         [&] {
+             parent->transform().SetLocalScale({1.5f, 1, 1});
+         }},
+        {"recoloured",
+         [&] {
+             box->color = {0, 1, 0, 1};
+         }},
+        {"resized",
+         [&] {
+             box->size = {1, 3, 1};
+         }},
+        {"another shape", [&] { box->shape = ShapeRenderer::Shape::Capsule; }},
+        {"hidden", [&] { ball->gameObject().SetActive(false); }},
+        {"shown", [&] { ball->gameObject().SetActive(true); }},
+        {"a text changed in place", [&] { text->text[1] = 'a'; }},  // the list points to it
+        {"a text grown", [&] { text->text += " of the docks, the longest name"; }},
+        {"another sprite", [&] { sprite->sprite = "UI/Icons/Cash"; }},
+        {"disabled", [&] { sprite->SetEnabled(false); }},
+        {"the camera moved",
+         [&] {
+             camera->transform().SetPosition({0, 1, 0});
+         }},
+        {"the screen resized", [] { Screen::SetSize(300, 100); }},
+    };
+    DrawList cached;
+    for (const auto& [change, apply] : changes) {
+        apply();
+        DrawWorld(*camera, cached);  // after the frame before, unchanged or not
+        const DrawList expected = fresh();
+        EXPECT_FALSE(expected.items.empty()) << change;
+        EXPECT_TRUE(same(cached, expected)) << change;
+        cached.Clear();
+    }
 }
 
 }  // namespace

@@ -26,21 +26,30 @@ uint32_t Weight(uint32_t alpha) {
     return alpha + (alpha >> 7);
 }
 
+// Four pixels in one register, stored at once.
+using Quad = uint32_t __attribute__((vector_size(16)));
+
 // A row's run of one colour in blocks of eight or four pixels, the last block overlapping the one before: the
 // runs of a city's faces are a few pixels to a few dozen long, and a loop with a tail of its own
-// mispredicts the tail's length.
+// mispredicts the tail's length. The blocks are stored from a register: a block built in memory for
+// each run and read back at once costs more than the run's pixels.
 void Fill(uint32_t* p, int n, uint32_t pixel) {
-    const uint32_t block[8] = {pixel, pixel, pixel, pixel, pixel, pixel, pixel, pixel};
+    const Quad quad = {pixel, pixel, pixel, pixel};
     if (n >= 8) {
-        for (int x = 0; x + 8 <= n; x += 8)
-            std::memcpy(p + x, block, sizeof block);
-        std::memcpy(p + n - 8, block, sizeof block);
+        for (int x = 0; x + 8 <= n; x += 8) {
+            std::memcpy(p + x, &quad, sizeof quad);
+            std::memcpy(p + x + 4, &quad, sizeof quad);
+        }
+        std::memcpy(p + n - 8, &quad, sizeof quad);
+        std::memcpy(p + n - 4, &quad, sizeof quad);
     } else if (n >= 4) {
-        std::memcpy(p, block, 4 * sizeof pixel);
-        std::memcpy(p + n - 4, block, 4 * sizeof pixel);
+        std::memcpy(p, &quad, sizeof quad);
+        std::memcpy(p + n - 4, &quad, sizeof quad);
     } else {
-        for (int x = 0; x < n; ++x)
-            p[x] = pixel;
+        // One to three pixels: the first, the middle and the last cover them all.
+        p[0] = pixel;
+        p[n / 2] = pixel;
+        p[n - 1] = pixel;
     }
 }
 

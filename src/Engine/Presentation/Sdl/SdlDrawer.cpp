@@ -103,26 +103,55 @@ void SdlDrawer::Sync() {
 void SdlDrawer::Draw(const DrawList& list, int width, int height) {
     BeginFrame();
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
-    // The ground, first of the world, is drawn with the sky: each of those pixels written once.
-    DrawItem opening;
-    const bool withGround = direct_ && !list.items.empty() && list.items[0].kind == DrawKind::Triangles &&
-                            list.items[0].color.a >= 1.0f;
-    if (withGround) {
-        Sync();
-        std::array<PixelColor, kSkyBands> bands;
-        for (int band = 0; band < kSkyBands; ++band) {
-            const SDL_Color c = SkyColor(band);
-            bands[static_cast<size_t>(band)] = {c.r, c.g, c.b, 255};
+    // Straight into the picture, a world drawn as the frame before is copied back as it was drawn.
+    const size_t worldItems = WorldPicture::WorldItems(list);
+    bool keep = false;
+    if (direct_ && worldItems > 0) {
+        const PictureShape picture{target_->pixels, target_->w, target_->h, target_->pitch,
+                                   target_->format->format};
+        if (!world_.Same(list, worldItems, picture)) {
+            world_.Remember(list, worldItems, picture);
+        } else if (world_.HasPixels()) {
+            Sync();
+            world_.Restore(static_cast<uint8_t*>(target_->pixels));
+            DrawItems(list, worldItems, list.items.size());
+            return;
+        } else {
+            keep = true;  // the second frame of this world: the next ones copy it
         }
-        opening = list.items[0];
-        const uint32_t taken = raster_.Background(bands.data(), kSkyBands, list, opening);
-        opening.first += taken;
-        opening.count -= std::min(taken, opening.count);
-    } else {
-        DrawSky(width, height);
     }
-    for (size_t i = 0; i < list.items.size(); ++i) {
-        const DrawItem& item = i == 0 && withGround ? opening : list.items[i];
+    DrawSkyAndWorld(list, width, height);
+    if (keep)
+        world_.Keep(static_cast<const uint8_t*>(target_->pixels));
+    DrawItems(list, worldItems, list.items.size());
+}
+
+void SdlDrawer::DrawSkyAndWorld(const DrawList& list, int width, int height) {
+    const size_t worldItems = WorldPicture::WorldItems(list);
+    // The ground, first of the world, is drawn with the sky: each of those pixels written once.
+    const bool withGround = direct_ && worldItems > 0 && list.items[0].color.a >= 1.0f;
+    if (!withGround) {
+        DrawSky(width, height);
+        DrawItems(list, 0, worldItems);
+        return;
+    }
+    Sync();
+    std::array<PixelColor, kSkyBands> bands;
+    for (int band = 0; band < kSkyBands; ++band) {
+        const SDL_Color c = SkyColor(band);
+        bands[static_cast<size_t>(band)] = {c.r, c.g, c.b, 255};
+    }
+    DrawItem opening = list.items[0];
+    const uint32_t taken = raster_.Background(bands.data(), kSkyBands, list, opening);
+    opening.first += taken;
+    opening.count -= std::min(taken, opening.count);
+    DrawTriangles(list, opening);
+    DrawItems(list, 1, worldItems);
+}
+
+void SdlDrawer::DrawItems(const DrawList& list, size_t from, size_t to) {
+    for (size_t i = from; i < to; ++i) {
+        const DrawItem& item = list.items[i];
         switch (item.kind) {
             case DrawKind::Triangles:
                 DrawTriangles(list, item);

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Presentation/Sdl/PixelRaster.h"
+#include "Engine/Presentation/Sdl/WorldPicture.h"
 #include "Engine/Text/TextLayout.h"
 #include "Engine/UI/Color.h"
 
@@ -27,7 +28,8 @@ struct DrawItem;
 
 // Draws a frame's draw list with an SDL renderer, a window's or an offscreen surface's: the sky, the
 // world's triangles in one batch per run, pictures, placeholders and text. Glyphs come from the font the
-// text was measured with and stay cached as textures, as do the sprites' pictures.
+// text was measured with and stay cached as textures, as do the sprites' pictures. Straight into a
+// picture, a frame whose world is listed as the frame before's gets that world's pixels copied back.
 class SdlDrawer {
 public:
     explicit SdlDrawer(SDL_Renderer* renderer);
@@ -74,6 +76,9 @@ private:
     void BeginFrame();
     // Before drawing straight into the target: what the renderer holds queued lies below.
     void Sync();
+    // The sky and the list's leading run of triangles, then items [from, to) in order.
+    void DrawSkyAndWorld(const DrawList& list, int width, int height);
+    void DrawItems(const DrawList& list, size_t from, size_t to);
     void DrawSky(int width, int height);
     void DrawTriangles(const DrawList& list, const DrawItem& item);
     void DrawRect(float x, float y, float width, float height, const Color& color);
@@ -96,6 +101,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
     PixelRaster raster_;
+    WorldPicture world_;
     bool direct_ = false;  // drawing straight into target_ this frame
     bool queued_ = false;  // the renderer may hold commands not yet drawn
     std::unordered_map<uint64_t, GlyphTexture> glyphs_;

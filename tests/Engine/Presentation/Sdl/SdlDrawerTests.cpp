@@ -212,6 +212,58 @@ TEST_F(SdlDrawerTest, ASteadyFrameAllocatesNothing) {
     }
 }
 
+TEST_F(SdlDrawerTest, AWorldDrawnAsTheFrameBeforeLooksAsIfDrawnAfresh) {
+    const DrawList world = Triangles({{3.3f, 2.7f, 60.1f, 17.2f, 21.6f, 45.9f}, {50, 2, 63, 40, 40, 47}});
+    DrawList moved = world;
+    moved.vertices[1].x = 50.0f;
+    DrawList recoloured = world;
+    for (DrawVertex& v : recoloured.vertices)
+        v.g = 200;
+    DrawList translucent = world;
+    for (DrawVertex& v : translucent.vertices)
+        v.a = 128;
+    translucent.items[0].color.a = 0.0f;
+    const auto withRect = [](DrawList list, float x) {
+        DrawItem rect;
+        rect.x = x;
+        rect.y = 10.0f;
+        rect.width = 12.0f;
+        rect.height = 12.0f;
+        rect.color = {0.1f, 0.9f, 0.2f, 0.7f};
+        list.items.push_back(rect);
+        return list;
+    };
+    // The same world under interfaces that differ, then other worlds, each shown two or three times.
+    const DrawList frames[] = {withRect(world, 2),
+                               withRect(world, 30),
+                               world,
+                               withRect(world, 10),
+                               moved,
+                               moved,
+                               moved,
+                               recoloured,
+                               translucent,
+                               translucent,
+                               translucent,
+                               withRect(world, 40)};
+    const auto pixels = [&] {
+        std::vector<uint32_t> all;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                all.push_back(Pixel(x, y));
+        return all;
+    };
+    SdlDrawer drawer(renderer);
+    drawer.SetSoftwareTarget(surface);
+    for (size_t i = 0; i < std::size(frames); ++i) {
+        drawer.Draw(frames[i], kWidth, kHeight);
+        SDL_RenderPresent(renderer);
+        const std::vector<uint32_t> shown = pixels();
+        Draw(frames[i], true);  // by a drawer of its own, over what the other left
+        EXPECT_EQ(shown, pixels()) << "frame " << i;
+    }
+}
+
 TEST_F(SdlDrawerTest, TrianglesFarOffThePictureAreClippedNotWrittenOutside) {
     const DrawList huge = Triangles({{-1e30f, -1e30f, 1e30f, -1e30f, 0.0f, 1e30f},
                                      {-500.0f, 10.0f, -400.0f, 10.0f, -450.0f, 30.0f},
