@@ -27,11 +27,11 @@ namespace {
 constexpr float Step = 1.0f / 60.0f;
 
 void BuildTheCity() {
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
     Features::Location::BuildCity(*Engine::GameObject::Create("City"));
 }
 
 void CityLocationBuild(benchmark::State& state) {
+    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
     for (auto _ : state) {
         BuildTheCity();
         state.PauseTiming();
@@ -71,6 +71,7 @@ private:
 };
 
 void CrowdStep100(benchmark::State& state) {
+    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
     BuildTheCity();
     Points points;
     std::vector<Engine::NavMeshAgent*> agents;
