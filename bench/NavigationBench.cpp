@@ -3,7 +3,8 @@
 // CityNavMeshBuild: the mesh alone, from ground and solids of the city's size (four districts over
 // 190 by 190 units, 24 buildings).
 // CrowdStep100: one step of 100 agents of one crowd, each walking to a target and given the next one
-// when it arrives; with the allocations per step and the step's share of a 60 fps frame.
+// when it arrives (half by a worked-out path, half by a destination); with the allocations per step and the
+// step's share of a 60 fps frame.
 #include <benchmark/benchmark.h>
 
 #include <array>
@@ -27,11 +28,11 @@ namespace {
 constexpr float Step = 1.0f / 60.0f;
 
 void BuildTheCity() {
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
     Features::Location::BuildCity(*Engine::GameObject::Create("City"));
 }
 
 void CityLocationBuild(benchmark::State& state) {
+    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
     for (auto _ : state) {
         BuildTheCity();
         state.PauseTiming();
@@ -71,6 +72,7 @@ private:
 };
 
 void CrowdStep100(benchmark::State& state) {
+    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
     BuildTheCity();
     Points points;
     std::vector<Engine::NavMeshAgent*> agents;
@@ -89,11 +91,21 @@ void CrowdStep100(benchmark::State& state) {
     for (Engine::Vector3& target : targets)
         target = points.Next();
     size_t next = 0;
+    // Half of them work their paths out and hand them over, as the AI does; the others ask for a
+    // destination.
+    std::vector<Engine::NavMeshPath> paths(agents.size());
     const auto steer = [&] {
-        for (Engine::NavMeshAgent* agent : agents)
-            if (!agent->pathPending() &&
-                (!agent->hasPath() || agent->remainingDistance() <= agent->stoppingDistance))
-                agent->SetDestination(targets[next++ % targets.size()]);
+        for (size_t i = 0; i < agents.size(); ++i) {
+            Engine::NavMeshAgent& agent = *agents[i];
+            if (agent.pathPending() ||
+                (agent.hasPath() && agent.remainingDistance() > agent.stoppingDistance))
+                continue;
+            const Engine::Vector3& target = targets[next++ % targets.size()];
+            if (i % 2 == 0 && agent.CalculatePath(target, paths[i]))
+                agent.SetPath(paths[i]);
+            else
+                agent.SetDestination(target);
+        }
     };
     // Into the steady state: every agent under way.
     for (int i = 0; i < 120; ++i) {

@@ -362,8 +362,10 @@ bool Build(const NavMeshSources& sources) {
         avoidance.adaptiveDivs = 5;
         avoidance.adaptiveRings = 2;
         avoidance.adaptiveDepth = 1;
-        avoidance.weightDesVel =
-            2.0f + 0.5f * static_cast<float>(DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS - 1 - band);
+        // 1/8 for the most important band up to 1 for the least.
+        const float yielding = static_cast<float>(band + 1) / DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS;
+        avoidance.weightDesVel = 2.0f / yielding;
+        avoidance.weightToi = 2.5f * yielding;
         crowd->setObstacleAvoidanceParams(band, &avoidance);
     }
     world.filter.setIncludeFlags(WalkFlag);

@@ -44,7 +44,8 @@ struct NavMeshStatistics {
 namespace NavMesh {
 // Replaces the current game's mesh with one built from `sources`, and puts every enabled agent back on
 // it where it stands (or off it, when nothing walkable is near). False, leaving no mesh, when the
-// sources give nothing to walk on. Takes a few milliseconds for a city; allocates.
+// sources give nothing to walk on. Its tiles are built on a few worker threads while the caller waits;
+// allocates.
 bool Build(const NavMeshSources& sources);
 // Takes the mesh away: every agent is off the mesh until the next build.
 void RemoveAllNavMeshData();

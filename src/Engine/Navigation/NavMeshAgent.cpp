@@ -52,10 +52,12 @@ dtCrowdAgentParams ParamsOf(NavMeshAgent& agent, float maxSpeed) {
     params.maxSpeed = std::max(maxSpeed, 0.0f);
     params.collisionQueryRange = NavMeshSettings::agentRadius * 8.0f;
     params.pathOptimizationRange = NavMeshSettings::agentRadius * 30.0f;
-    params.separationWeight = 2.0f;
     params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
                          DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
     params.obstacleAvoidanceType = AvoidanceBand(agent.avoidancePriority);
+    // An important agent is pushed aside less by its neighbours.
+    params.separationWeight =
+        2.0f * static_cast<float>(params.obstacleAvoidanceType + 1) / DT_CROWD_MAX_OBSTAVOIDANCE_PARAMS;
     params.queryFilterType = 0;
     params.userData = &agent;
     return params;

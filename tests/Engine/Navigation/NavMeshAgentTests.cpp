@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 
@@ -11,6 +12,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Support/SceneFixture.h"
+#include "Support/VectorNear.h"
 
 namespace Orvane::Engine {
 namespace {
@@ -214,6 +216,42 @@ TEST_F(NavMeshAgentTest, AgentsOfTheCrowdSteerRoundEachOther) {
     EXPECT_GT(closest, NavMeshSettings::agentRadius * 1.5f);
     EXPECT_LT(Horizontal(a->transform().position(), {10.0f, 0.0f, 8.0f}), 0.5f);
     EXPECT_LT(Horizontal(b->transform().position(), {-10.0f, 0.0f, 8.0f}), 0.5f);
+}
+
+// An agent turns its object towards where it walks unless told not to (a car steers itself).
+TEST_F(NavMeshAgentTest, OnlyAnAgentThatUpdatesItsRotationTurnsItsObject) {
+    NavMeshAgent* turning = Agent({-10.0f, 0.0f, 5.0f});
+    NavMeshAgent* fixed = Agent({-10.0f, 0.0f, 10.0f});
+    fixed->updateRotation = false;
+    for (NavMeshAgent* agent : {turning, fixed})
+        agent->SetVelocity({3.0f, 0.0f, 0.0f});
+    Run(2.0f);
+    Tests::ExpectNear(turning->transform().forward(), {1.0f, 0.0f, 0.0f});
+    Tests::ExpectNear(fixed->transform().forward(), {0.0f, 0.0f, 1.0f});
+}
+
+// Of two agents meeting head on, the more important one keeps nearer its line, whichever side it
+// comes from.
+TEST_F(NavMeshAgentTest, TheLessImportantAgentGivesWay) {
+    for (const bool leftIsImportant : {true, false}) {
+        NavMeshAgent* left = Agent({-10.0f, 0.0f, 8.0f});
+        NavMeshAgent* right = Agent({10.0f, 0.0f, 8.0f});
+        left->avoidancePriority = leftIsImportant ? 1 : 99;
+        right->avoidancePriority = leftIsImportant ? 99 : 1;
+        left->SetDestination({10.0f, 0.0f, 8.0f});
+        right->SetDestination({-10.0f, 0.0f, 8.0f});
+        float leftOff = 0.0f, rightOff = 0.0f;
+        for (int frame = 0; frame < 12 * 60; ++frame) {
+            NavMesh::UpdateAgents(Step);
+            leftOff = std::max(leftOff, std::abs(left->transform().position().z - 8.0f));
+            rightOff = std::max(rightOff, std::abs(right->transform().position().z - 8.0f));
+        }
+        const float importantOff = leftIsImportant ? leftOff : rightOff;
+        const float yieldingOff = leftIsImportant ? rightOff : leftOff;
+        EXPECT_LT(importantOff * 2.0f, yieldingOff) << "from the " << (leftIsImportant ? "left" : "right");
+        DestroyImmediate(&left->gameObject());
+        DestroyImmediate(&right->gameObject());
+    }
 }
 
 }  // namespace
