@@ -6,6 +6,7 @@
 #include "Core/Context/AssetObjects.h"
 #include "Core/FrameLoop/DebugTimer.h"
 #include "Core/Boot/GameInitializer.h"
+#include "Engine/Navigation/NavMesh.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
 #include "Engine/Tasks/Awaiters.h"
@@ -17,7 +18,8 @@ BaseGameNode::BaseGameNode(std::string initializerKey, std::string scene)
 
 Engine::Task<void> BaseGameNode::Launch(GameContext& ctx, ILoadingTracker& tracker) {
     DebugTimer::Step("Scene setup");
-    // No navigation meshes are loaded by this engine, so there is no navigation data to remove.
+    // A game starts without the walkable ground of the one before; its location builds its own.
+    Engine::NavMesh::RemoveAllNavMeshData();
     Engine::Scene& created = Engine::SceneManager::CreateScene(sceneKey);
     scene = &created;
     Engine::SceneManager::SetActiveScene(created);

@@ -36,6 +36,7 @@ public:
             AggressionTime(static_cast<float>(spawn->Amount()) * AggressionSecondsPerEnemy);
     }
 
+    using UnitCore::ApplyDamage;
     void ApplyDamage(Core::GameContext& ctx) override {
         UnitCore::ApplyDamage(ctx);
         UpdateAggressionTime();

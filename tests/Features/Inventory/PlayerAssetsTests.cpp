@@ -10,6 +10,7 @@
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Items/ItemStaticData.h"
+#include "Features/StatusEffects/StatusEffectStaticData.h"
 #include "Features/WeaponMods/WeaponModConfig.h"
 #include "Support/GameHarness.h"
 
@@ -22,7 +23,8 @@ bool Has(const PlayerModel& player, int32_t stat) {
 }
 
 // Every kind of item and modification of the shipped designer data, at a tier that unlocks every perk,
-// names only stats the player has, so equipping any of them never fails.
+// and every status effect, names only stats the player has, so equipping or applying any of them never
+// fails.
 TEST(PlayerAssets, TheShippedPlayerHasEveryStatItemsAndModificationsName) {
     Tests::GameHarness game;
     game.Boot();
@@ -49,6 +51,13 @@ TEST(PlayerAssets, TheShippedPlayerHasEveryStatItemsAndModificationsName) {
         WeaponMods::WeaponModModel& mod = players->CreateWeaponMod(key, Rarity::Epic, 2);
         for (const auto& modifier : mod.statModifiers)
             EXPECT_TRUE(Has(player, modifier->statType)) << key;
+    }
+    const auto& effects = ctx.GetKeyBin<StatusEffects::StatusEffectStaticData*>();
+    ASSERT_GE(effects.iteration.length, 3);
+    for (int32_t i = 0; i < effects.iteration.length; ++i) {
+        const StatusEffects::StatusEffectStaticData& effect = *effects.elems.data[effects.iteration.data[i]];
+        for (const StatusEffects::StatusModifierData& modifier : effect.modifiers)
+            EXPECT_TRUE(Has(player, static_cast<int32_t>(modifier.statType))) << effect.key;
     }
     int32_t pavel = 0;
     for (const SkinModel& skin : player.skinModels)
