@@ -17,6 +17,7 @@
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Inventory/ItemDataModel.h"
 #include "Features/Items/ItemBalance.h"
+#include "Features/User/UserRepository.h"
 
 namespace Orvane::Features::Items {
 
@@ -283,6 +284,9 @@ bool ItemModel::TryUpgrade(Core::GameContext& ctx, bool withBuy) {
     UpdateStats();
     GameResources::Remove(GameResources::ResourcesRepository::Of(ctx), *price);
     Core::ListPool<GameResources::ResourceData>::Release(std::move(price));
+    // The minute's snapshot reports how busy the player was upgrading.
+    if (User::UserRepository* users = ctx.Find<User::UserRepository>(); users != nullptr && users->model)
+        users->model->upgradeActivityLastMinute += 1;
     Core::ExecuteImmediate(ctx, Analytics::AnalyticsCommand::CreateItemLevelUp(
                                     GetItemTypeName(staticData->type), staticData->key, Level(), ctx));
     return true;

@@ -22,6 +22,7 @@
 #include "Features/Items/ItemBalance.h"
 #include "Features/Items/ItemModel.h"
 #include "Features/Items/ItemRecords.h"
+#include "Features/User/UserRepository.h"
 #include "Support/LogCapture.h"
 
 using namespace Orvane;
@@ -293,6 +294,7 @@ struct Upgrades : Items {
     GameResources::ResourceStaticDataProvider resourceData;
     GameResources::ResourcesRepository resources;
     GameProperties::GamePropertiesRepository properties;
+    User::UserRepository users;
     Tests::FakeAnalyticsPlayerData player;
     struct Events final : Core::ICommandRunner<Analytics::AnalyticsCommand> {
         std::vector<std::string> sent;
@@ -312,6 +314,8 @@ struct Upgrades : Items {
         properties.Setup(propertiesRoot);
         properties.Init(ctx);
         ctx.Set<GameProperties::GamePropertiesRepository>(&properties);
+        users.model = std::make_unique<User::UserModel>();
+        ctx.Set<User::UserRepository>(&users);
     }
     void TearDown() override { Core::Dispose(ctx.GetKeyBin<GameProperties::GamePropertyModel*>()); }
 
@@ -334,6 +338,7 @@ TEST_F(Upgrades, AnUpgradePaysTheLevelsPriceRaisesTheLevelAndCountsIt) {
     EXPECT_EQ(resources.ModelOf("SharpeningStone").Amount(), 20 - 6);
     EXPECT_EQ(resources.ModelOf("Money").Amount(), 90);
     EXPECT_EQ(properties.GetValue(GameProperties::GamePropertiesVars::ItemLevelUpsCount), 1);
+    EXPECT_EQ(users.model->upgradeActivityLastMinute, 1);
     EXPECT_DOUBLE_EQ(item.statModifiers[0]->value, 3);
     ASSERT_EQ(events.sent.size(), 1u);
     EXPECT_NE(events.sent[0].find("\"Weapon\""), std::string::npos) << events.sent[0];
@@ -347,6 +352,7 @@ TEST_F(Upgrades, AnUpgradePaysTheLevelsPriceRaisesTheLevelAndCountsIt) {
     EXPECT_TRUE(item.IsMaxLevel());
     EXPECT_FALSE(item.CanUpgrade(ctx, false, false));
     EXPECT_EQ(properties.GetValue(GameProperties::GamePropertiesVars::ItemLevelUpsCount), 3);
+    EXPECT_EQ(users.model->upgradeActivityLastMinute, 3);
 }
 
 TEST(ItemRecords, ANewRecordHasAFreshUidOf32LowercaseHexDigitsAndLevelOne) {
