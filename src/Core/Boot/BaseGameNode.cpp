@@ -3,9 +3,9 @@
 #include <stdexcept>
 #include <utility>
 
+#include "Core/Boot/GameInitializer.h"
 #include "Core/Context/AssetObjects.h"
 #include "Core/FrameLoop/DebugTimer.h"
-#include "Core/Boot/GameInitializer.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"

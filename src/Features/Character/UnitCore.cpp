@@ -202,9 +202,14 @@ Engine::Transform& UnitCore::Transform() {
     return transform();
 }
 
-void UnitCore::OnGet(Core::GameContext&) {}
+void UnitCore::OnGet(Core::GameContext&) {
+    if (Engine::NavMeshAgent* walker = agent.Get())
+        walker->SetEnabled(true);
+}
 
 void UnitCore::OnReclaim(Core::GameContext&) {
+    if (Engine::NavMeshAgent* walker = agent.Get())
+        walker->SetEnabled(false);
     (root != nullptr ? *root : transform()).SetPosition(Engine::Vector3{ParkedCoordinate});
 }
 

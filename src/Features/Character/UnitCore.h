@@ -10,6 +10,7 @@
 #include "Core/Utils/IntHashMap.h"
 #include "Engine/Animation/HandIK.h"
 #include "Engine/Math/Vector.h"
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Handle.h"
 #include "Engine/Tasks/Cancellation.h"
@@ -58,6 +59,8 @@ public:
     Engine::Handle<Engine::Animator> animator;
     Engine::Handle<Engine::HandIK> weaponIK;
     Engine::Handle<UI::HpBarView> hpBarView;
+    // How the unit walks the navigation mesh, when it does: on while the unit is out of its pool.
+    Engine::Handle<Engine::NavMeshAgent> agent;
     Engine::CancellationTokenSource cts;
     // The unit's own collider: what hits resolve to this unit through; none for a unit nothing can hit.
     Engine::Collider* col = nullptr;

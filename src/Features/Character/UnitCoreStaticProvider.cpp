@@ -45,10 +45,17 @@ T& BuildUnit(Engine::GameObject& root, const Engine::Color& color) {
     unit->hasView = true;
     return *unit;
 }
+
+// Enemies walk the city's mesh; the agent waits, off, until the unit leaves its pool.
+void AddAgent(UnitCore& unit) {
+    auto* agent = unit.gameObject().AddComponent<Engine::NavMeshAgent>();
+    agent->SetEnabled(false);
+    unit.agent = agent;
+}
 }  // namespace
 
 void BuildEnemyUnit(Engine::GameObject& root) {
-    BuildUnit<Enemies::EnemyCore>(root, {0.8f, 0.15f, 0.15f, 1.0f});
+    AddAgent(BuildUnit<Enemies::EnemyCore>(root, {0.8f, 0.15f, 0.15f, 1.0f}));
 }
 
 void BuildCharacterUnit(Engine::GameObject& root) {

@@ -44,6 +44,10 @@ TEST_F(UnitCoreStaticProviderTest, EnemiesAreMadeAheadAndWaitOutsideTheWorld) {
     ASSERT_TRUE(enemy->animator);
     EXPECT_TRUE(enemy->animator->HasParameter(Engine::Animator::StringToId(ReloadTrigger)));
     EXPECT_TRUE(enemy->weaponIK);
+    ASSERT_TRUE(enemy->agent);
+    EXPECT_TRUE(enemy->agent->enabled()) << "an enemy out of its pool walks";
+    Core::Reclaim(enemies, enemy, ctx, true);
+    EXPECT_FALSE(enemy->agent->enabled()) << "a pooled enemy does not";
     EXPECT_NE(Core::Get(characters, ctx), nullptr);
 }
 
