@@ -266,14 +266,14 @@ TEST_F(PhysicsTest, BallsAndCapsulesAreHitOnTheirSurfaceAndMissedFromInside) {
         if (c.collider == nullptr)
             continue;
         EXPECT_EQ(hit.collider, c.collider) << c.what;
-        EXPECT_NEAR(hit.distance, c.distance, 2e-3f) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.what;
     }
     // A shape's own fields, changed later, are followed from the next frame.
     capsule->radius = 1.0f;
     ++Time::Mutable().frameCount;
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 50, LayerMask::Of({0})));
-    EXPECT_NEAR(hit.distance, 9.0f, 2e-3f);
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
 }
 
 TEST_F(QueryTest, ADestroyedOrDisabledObjectLeavesTheQueriesAtOnce) {
