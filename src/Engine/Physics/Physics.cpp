@@ -331,9 +331,10 @@ void ColliderBody::Remove() {
 // In the world and not on its way out: a destroyed object leaves the queries at once, before the end of
 // the frame takes it.
 bool ColliderBody::Live(const Collider& collider) {
-    if (collider.body_ == nullptr || collider.body_->world == nullptr)
+    if (collider.body_ == nullptr || collider.body_->world == nullptr ||
+        collider.gameObject().isPendingDestroy())
         return false;
-    for (const Transform* t = &collider.transform(); t != nullptr; t = t->parent())
+    for (const Transform* t = collider.transform().parent(); t != nullptr; t = t->parent())
         if (t->gameObject().isPendingDestroy())
             return false;
     return true;
