@@ -114,9 +114,8 @@ struct PhysicsWorld {
     uint64_t syncedChanges = std::numeric_limits<uint64_t>::max();
     int64_t syncedFrame = -1;
     bool dirty = true;
-    // The ball of the sphere queries, reused.
+    // The ball of the sphere casts, reused.
     btSphereShape probeShape{1.0f};
-    btCollisionObject probe;
     // Kept between queries and steps so that a steady frame allocates nothing.
     std::vector<Found> found;
     std::vector<TriggerContact> contacts;
@@ -127,7 +126,8 @@ struct PhysicsWorld {
         dynamics.setGravity(btVector3(0.0f, 0.0f, 0.0f));  // applied per body, see Step
         // Still colliders have their boxes updated when they move; the steps update the moving ones.
         dynamics.setForceUpdateAllAabbs(false);
-        probe.setCollisionShape(&probeShape);
+        // A moved collider's new pairs are looked for at the next step, not at each move.
+        broadphase.m_deferedcollide = true;
         found.reserve(64);
         contacts.reserve(16);
         overlapping.reserve(16);
@@ -331,9 +331,10 @@ void ColliderBody::Remove() {
 // In the world and not on its way out: a destroyed object leaves the queries at once, before the end of
 // the frame takes it.
 bool ColliderBody::Live(const Collider& collider) {
-    if (collider.body_ == nullptr || collider.body_->world == nullptr)
+    if (collider.body_ == nullptr || collider.body_->world == nullptr ||
+        collider.gameObject().isPendingDestroy())
         return false;
-    for (const Transform* t = &collider.transform(); t != nullptr; t = t->parent())
+    for (const Transform* t = collider.transform().parent(); t != nullptr; t = t->parent())
         if (t->gameObject().isPendingDestroy())
             return false;
     return true;
@@ -439,42 +440,6 @@ bool Ray(const Vector3& origin, const Vector3& direction, float maxDistance, Vec
     return true;
 }
 
-class RayCollector final : public btCollisionWorld::RayResultCallback {
-public:
-    RayCollector(const Vector3& from, const Vector3& unit, float reach, LayerMask mask, bool nearestOnly,
-                 std::vector<Found>& found)
-        : from_(from), unit_(unit), reach_(reach), mask_(mask), nearestOnly_(nearestOnly), found_(found) {}
-
-    bool needsCollision(btBroadphaseProxy* proxy) const override {
-        return Accepts(static_cast<const btCollisionObject*>(proxy->m_clientObject), mask_);
-    }
-
-    btScalar addSingleResult(btCollisionWorld::LocalRayResult& result, bool normalInWorldSpace) override {
-        const btCollisionObject* object = result.m_collisionObject;
-        const btVector3 normal = normalInWorldSpace
-                                     ? result.m_hitNormalLocal
-                                     : object->getWorldTransform().getBasis() * result.m_hitNormalLocal;
-        const float distance = result.m_hitFraction * reach_;
-        Found hit{distance, from_ + unit_ * distance, glm::normalize(FromBt(normal)), OwnerOf(object),
-                  static_cast<int32_t>(found_.size())};
-        if (nearestOnly_) {
-            found_.clear();
-            m_closestHitFraction = result.m_hitFraction;
-        }
-        found_.push_back(hit);
-        m_collisionObject = object;
-        return m_closestHitFraction;
-    }
-
-private:
-    Vector3 from_;
-    Vector3 unit_;
-    float reach_;
-    LayerMask mask_;
-    bool nearestOnly_;
-    std::vector<Found>& found_;
-};
-
 class SweepCollector final : public btCollisionWorld::ConvexResultCallback {
 public:
     SweepCollector(float reach, LayerMask mask, bool nearestOnly, std::vector<Found>& found)
@@ -546,10 +511,6 @@ private:
     std::vector<Found>& found_;
 };
 
-bool OverlapFilter(const btCollisionObject*, const btCollisionObject* other, LayerMask mask) {
-    return Accepts(other, mask);
-}
-
 // Solid colliders of other objects, on any layer.
 bool TriggerFilter(const btCollisionObject* self, const btCollisionObject* other, LayerMask) {
     const auto* body = static_cast<const ColliderBody*>(other->getUserPointer());
@@ -560,6 +521,181 @@ bool TriggerFilter(const btCollisionObject* self, const btCollisionObject* other
     return !collider.isTrigger && &collider.gameObject() != &trigger.gameObject() &&
            ColliderBody::Live(collider);
 }
+
+// Rays and sphere overlaps test the shapes exactly here, on the candidates of the library's broadphase:
+// its general convex cast costs several times as much per ray and lands a millimetre off on round shapes.
+
+// Where the ray (unit `dir`) enters the body's shape within `reach`, with the world normal there; false when
+// it misses or starts inside.
+bool RayShape(const ColliderBody& body, const Vector3& from, const Vector3& dir, float reach, float& distance,
+              Vector3& normal) {
+    const Vector3 centre = FromBt(body.body.getWorldTransform().getOrigin());
+    const Quaternion toLocal = glm::conjugate(body.placedRotation);
+    const Vector3 o = toLocal * (from - centre);
+    const Vector3 d = toLocal * dir;
+    const Vector3 dims = body.dims;
+    float t = std::numeric_limits<float>::infinity();
+    Vector3 local(0.0f);
+    // The entry into a ball of radius r about `at`; starting inside counts as no entry.
+    const auto ball = [&](const Vector3& at, float r) {
+        const Vector3 m = o - at;
+        const float b = glm::dot(m, d);
+        const float c = glm::dot(m, m) - r * r;
+        const float disc = b * b - c;
+        if (c <= 0.0f || b > 0.0f || disc < 0.0f)
+            return;
+        const float enter = -b - std::sqrt(disc);
+        if (enter < t) {
+            t = enter;
+            local = (m + d * enter) / r;
+        }
+    };
+    switch (body.kind) {
+        case ShapeKind::Box: {
+            float enter = -std::numeric_limits<float>::infinity();
+            float leave = std::numeric_limits<float>::infinity();
+            int axis = -1;
+            for (int i = 0; i < 3; ++i) {
+                if (std::abs(d[i]) < 1e-8f) {
+                    if (std::abs(o[i]) > dims[i])
+                        return false;
+                    continue;
+                }
+                float near = (-dims[i] - o[i]) / d[i];
+                float far = (dims[i] - o[i]) / d[i];
+                if (near > far)
+                    std::swap(near, far);
+                if (near > enter) {
+                    enter = near;
+                    axis = i;
+                }
+                leave = std::min(leave, far);
+                if (enter > leave)
+                    return false;
+            }
+            if (axis < 0 || enter < 0.0f)
+                return false;
+            t = enter;
+            local[axis] = d[axis] > 0.0f ? -1.0f : 1.0f;
+            break;
+        }
+        case ShapeKind::Sphere:
+            ball(Vector3(0.0f), dims.x);
+            break;
+        case ShapeKind::Capsule: {
+            const float r = dims.x;
+            const float h = dims.y;
+            const Vector3 nearest(0.0f, std::clamp(o.y, -h, h), 0.0f);
+            if (glm::dot(o - nearest, o - nearest) <= r * r)
+                return false;
+            ball({0.0f, h, 0.0f}, r);
+            ball({0.0f, -h, 0.0f}, r);
+            // The side: the infinite cylinder's entry, where it lies between the caps' centres.
+            const float a = d.x * d.x + d.z * d.z;
+            if (a > 1e-12f) {
+                const float b = o.x * d.x + o.z * d.z;
+                const float c = o.x * o.x + o.z * o.z - r * r;
+                const float disc = b * b - a * c;
+                if (disc >= 0.0f) {
+                    const float enter = (-b - std::sqrt(disc)) / a;
+                    const float y = o.y + d.y * enter;
+                    if (enter >= 0.0f && std::abs(y) <= h && enter < t) {
+                        t = enter;
+                        local = Vector3(o.x + d.x * enter, 0.0f, o.z + d.z * enter) / r;
+                    }
+                }
+            }
+            break;
+        }
+    }
+    if (!(t <= reach))
+        return false;
+    distance = t;
+    normal = glm::normalize(body.placedRotation * local);
+    return true;
+}
+
+// How far `point` lies from the body's surface: negative inside.
+float SurfaceDistance(const ColliderBody& body, const Vector3& point) {
+    const Vector3 l =
+        glm::conjugate(body.placedRotation) * (point - FromBt(body.body.getWorldTransform().getOrigin()));
+    switch (body.kind) {
+        case ShapeKind::Box: {
+            const Vector3 q = glm::abs(l) - body.dims;
+            return glm::length(glm::max(q, Vector3(0.0f))) + std::min(std::max({q.x, q.y, q.z}), 0.0f);
+        }
+        case ShapeKind::Sphere:
+            return glm::length(l) - body.dims.x;
+        case ShapeKind::Capsule:
+            return glm::length(l - Vector3(0.0f, std::clamp(l.y, -body.dims.y, body.dims.y), 0.0f)) -
+                   body.dims.x;
+    }
+    return std::numeric_limits<float>::infinity();
+}
+
+class RayCandidates final : public btBroadphaseRayCallback {
+public:
+    RayCandidates(const Vector3& from, const Vector3& unit, float reach, LayerMask mask, bool nearestOnly,
+                  std::vector<Found>& found)
+        : from_(from), unit_(unit), reach_(reach), mask_(mask), nearestOnly_(nearestOnly), found_(found) {
+        for (int i = 0; i < 3; ++i) {
+            m_rayDirectionInverse[i] = unit[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / unit[i];
+            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
+        }
+        m_lambda_max = reach;
+    }
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!Accepts(object, mask_))
+            return true;
+        const auto& body = *static_cast<const ColliderBody*>(object->getUserPointer());
+        float distance = 0.0f;
+        Vector3 normal;
+        if (!RayShape(body, from_, unit_, reach_, distance, normal))
+            return true;
+        if (nearestOnly_) {
+            if (!found_.empty() && found_.front().distance <= distance)
+                return true;
+            found_.clear();
+        }
+        found_.push_back(
+            {distance, from_ + unit_ * distance, normal, body.owner, static_cast<int32_t>(found_.size())});
+        return true;
+    }
+
+private:
+    Vector3 from_;
+    Vector3 unit_;
+    float reach_;
+    LayerMask mask_;
+    bool nearestOnly_;
+    std::vector<Found>& found_;
+};
+
+class BallCandidates final : public btBroadphaseAabbCallback {
+public:
+    BallCandidates(const Vector3& centre, float radius, LayerMask mask, std::vector<Found>& found)
+        : centre_(centre), radius_(radius), mask_(mask), found_(found) {}
+
+    bool process(const btBroadphaseProxy* proxy) override {
+        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (!Accepts(object, mask_))
+            return true;
+        const auto& body = *static_cast<const ColliderBody*>(object->getUserPointer());
+        const float distance = SurfaceDistance(body, centre_);
+        if (distance <= radius_)
+            found_.push_back(
+                {distance, Vector3(0.0f), Vector3(0.0f), body.owner, static_cast<int32_t>(found_.size())});
+        return true;
+    }
+
+private:
+    Vector3 centre_;
+    float radius_;
+    LayerMask mask_;
+    std::vector<Found>& found_;
+};
 
 // Each listener of the trigger's object, gathered first: a listener may change the scene.
 template <class Tell>
@@ -631,22 +767,10 @@ bool Collider::Intersect(const Vector3& origin, const Vector3& direction, float 
     float reach = 0.0f;
     if (!Ray(origin, direction, maxDistance, unit, reach))
         return false;
-    ColliderBody::Of(*this).Sync();
-    const btVector3 from = ToBt(origin);
-    const btVector3 to = ToBt(origin + unit * reach);
-    btCollisionWorld::ClosestRayResultCallback result(from, to);
-    btTransform start;
-    start.setIdentity();
-    start.setOrigin(from);
-    btTransform end;
-    end.setIdentity();
-    end.setOrigin(to);
-    btCollisionWorld::rayTestSingle(start, end, &body_->body, body_->body.getCollisionShape(),
-                                    body_->body.getWorldTransform(), result);
-    if (!result.hasHit())
-        return false;
-    distance = result.m_closestHitFraction * reach;
-    return true;
+    ColliderBody& body = ColliderBody::Of(*this);
+    body.Sync();
+    Vector3 normal;
+    return RayShape(body, origin, unit, reach, distance, normal);
 }
 
 void Collider::WorldBounds(Vector3& min, Vector3& max) const {
@@ -701,8 +825,8 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
     PhysicsWorld& world = PhysicsWorld::Current();
     world.Sync();
     world.found.clear();
-    RayCollector collector(origin, unit, reach, mask, true, world.found);
-    world.dynamics.rayTest(ToBt(origin), ToBt(origin + unit * reach), collector);
+    RayCandidates candidates(origin, unit, reach, mask, true, world.found);
+    world.broadphase.rayTest(ToBt(origin), ToBt(origin + unit * reach), candidates);
     return HandOut(world.found, std::span<RaycastHit>(&hit, 1), ToHit) == 1;
 }
 
@@ -715,8 +839,8 @@ int32_t Physics::RaycastAll(const Vector3& origin, const Vector3& direction, flo
     PhysicsWorld& world = PhysicsWorld::Current();
     world.Sync();
     world.found.clear();
-    RayCollector collector(origin, unit, reach, mask, false, world.found);
-    world.dynamics.rayTest(ToBt(origin), ToBt(origin + unit * reach), collector);
+    RayCandidates candidates(origin, unit, reach, mask, false, world.found);
+    world.broadphase.rayTest(ToBt(origin), ToBt(origin + unit * reach), candidates);
     return HandOut(world.found, results, ToHit);
 }
 
@@ -762,13 +886,8 @@ int32_t Physics::OverlapSphere(const Vector3& center, float radius, LayerMask ma
     PhysicsWorld& world = PhysicsWorld::Current();
     world.Sync();
     world.found.clear();
-    world.probeShape.setUnscaledRadius(std::max(kThinnest, radius));
-    btTransform at;
-    at.setIdentity();
-    at.setOrigin(ToBt(center));
-    world.probe.setWorldTransform(at);
-    TouchCollector collector(world.probe, mask, OverlapFilter, world.found);
-    world.dynamics.contactTest(&world.probe, collector);
+    BallCandidates candidates(center, radius, mask, world.found);
+    world.broadphase.aabbTest(ToBt(center - Vector3(radius)), ToBt(center + Vector3(radius)), candidates);
     return HandOut(world.found, results, [](const Found& f) { return f.collider; });
 }
 

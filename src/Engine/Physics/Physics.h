@@ -94,9 +94,9 @@ enum class ForceMode {
     Impulse,  // a blow: mass * distance / s, changes the velocity at once
 };
 
-// Moves its object's collider (the first enabled one) by velocity, gravity and the forces added, in the
-// physics steps, and writes the result back to the object's placement. A kinematic body is moved by its
-// placement only and pushes the others. The fields are read at each step.
+// Moves its object's first collider (while that is enabled) by velocity, gravity and the forces added, in
+// the physics steps, and writes the result back to the object's placement; it never turns. A kinematic
+// body is moved by its placement only and pushes the others. The fields are read at each step.
 class Rigidbody final : public Component {
 public:
     Vector3 velocity{0.0f};

@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -226,6 +227,24 @@ TEST_F(QueryTest, HitsCarryDistancePointAndNormal) {
     EXPECT_EQ(hit.collider, row[1]);
 }
 
+TEST_F(QueryTest, NonsenseInputsFindNothingAndAnEndlessReachIsAccepted) {
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float endless = std::numeric_limits<float>::infinity();
+    const LayerMask all = LayerMask::Of({1, 2});
+    RaycastHit hit;
+    std::array<RaycastHit, Physics::QueryBufferSize> hits{};
+    std::array<Collider*, Physics::QueryBufferSize> found{};
+    EXPECT_FALSE(Physics::Raycast({nan, 0, 0}, {0, 0, 1}, hit, 30, all));
+    EXPECT_FALSE(Physics::Raycast({0, 0, -1}, {0, 0, 1}, hit, nan, all));
+    EXPECT_FALSE(Physics::Raycast({0, 0, -1}, {0, 0, 1}, hit, -1, all));
+    EXPECT_EQ(Physics::RaycastAll({0, 0, -1}, {0, nan, 1}, 30, all, hits), 0);
+    EXPECT_EQ(Physics::SphereCastAll({0, 0, -1}, nan, {0, 0, 1}, 30, all, hits), 0);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 2}, nan, all, found), 0);
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 2}, endless, all, found), 0);
+    ASSERT_TRUE(Physics::Raycast({0, 0, -1}, {0, 0, 1}, hit, endless, all));
+    EXPECT_EQ(hit.collider, row[0]);
+}
+
 TEST_F(PhysicsTest, BallsAndCapsulesAreHitOnTheirSurfaceAndMissedFromInside) {
     GameObject* unit = GameObject::Create("Unit");
     unit->transform().SetPosition({0, 0, 10});
@@ -266,14 +285,14 @@ TEST_F(PhysicsTest, BallsAndCapsulesAreHitOnTheirSurfaceAndMissedFromInside) {
         if (c.collider == nullptr)
             continue;
         EXPECT_EQ(hit.collider, c.collider) << c.what;
-        EXPECT_NEAR(hit.distance, c.distance, 2e-3f) << c.what;
+        EXPECT_NEAR(hit.distance, c.distance, 1e-4f) << c.what;
     }
     // A shape's own fields, changed later, are followed from the next frame.
     capsule->radius = 1.0f;
     ++Time::Mutable().frameCount;
     RaycastHit hit;
     ASSERT_TRUE(Physics::Raycast({0, 1, 0}, {0, 0, 1}, hit, 50, LayerMask::Of({0})));
-    EXPECT_NEAR(hit.distance, 9.0f, 2e-3f);
+    EXPECT_NEAR(hit.distance, 9.0f, 1e-4f);
 }
 
 TEST_F(QueryTest, ADestroyedOrDisabledObjectLeavesTheQueriesAtOnce) {
