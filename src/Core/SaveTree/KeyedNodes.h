@@ -56,6 +56,8 @@ public:
             } else if (existing >= 0) {
                 Replace(existing, node);
                 index = existing;
+            } else if (!slots_.empty()) {
+                StoreIndexed(key, node, index);  // a dictionary's entry
             } else {
                 Store(key, node, index);
             }
