@@ -56,6 +56,8 @@ public:
             } else if (existing >= 0) {
                 Replace(existing, node);
                 index = existing;
+            } else if (!slots_.empty()) {
+                StoreIndexed(key, node, index);  // a dictionary's entry
             } else {
                 Store(key, node, index);
             }
@@ -99,12 +101,16 @@ private:
         const char* p = a.data();
         const char* q = b.data();
         size_t n = a.size();
-        for (; n >= 8; n -= 8, p += 8, q += 8) {
+        for (; n > 16; n -= 8, p += 8, q += 8) {
             if (Load<uint64_t>(p) != Load<uint64_t>(q)) {
                 return false;
             }
         }
-        // The rest, under 8 bytes, as two loads that may overlap.
+        // The rest, at most 16 bytes, as two loads that may overlap.
+        if (n >= 8) {
+            return Load<uint64_t>(p) == Load<uint64_t>(q) &&
+                   Load<uint64_t>(p + n - 8) == Load<uint64_t>(q + n - 8);
+        }
         if (n >= 4) {
             return Load<uint32_t>(p) == Load<uint32_t>(q) &&
                    Load<uint32_t>(p + n - 4) == Load<uint32_t>(q + n - 4);

@@ -96,7 +96,12 @@ public:
             } catch (const Engine::MessagePack::ReadError&) {
                 RethrowInside(values.length);
             }
-            Core::Add(values, std::move(elem));
+            // A spare slot takes the record in place, without a call; a full array grows through Add.
+            if (values.length < values.capacity) {
+                values.data[values.length++] = std::move(elem);
+            } else {
+                Core::Add(values, std::move(elem));
+            }
         }
     }
 

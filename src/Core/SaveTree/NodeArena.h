@@ -56,15 +56,18 @@ public:
     }
 
     // Alignments are powers of two no larger than max_align_t, so chunks (from operator new) suit them all.
+    // The cursor stays on a multiple of Grain, which suits every node as it is: sizes are rounded up to
+    // it, and only a larger alignment needs padding.
     [[gnu::always_inline]] void* Allocate(size_t size, size_t alignment) {
-        const auto address = reinterpret_cast<std::uintptr_t>(cursor_);
-        size_t padding = (alignment - (address & (alignment - 1))) & (alignment - 1);
-        if (padding + size > static_cast<size_t>(limit_ - cursor_)) {
-            NewChunk(size);
-            padding = 0;
+        if (alignment > Grain) {
+            return AllocateAligned(size, alignment);
         }
-        std::byte* place = cursor_ + padding;
-        cursor_ = place + size;
+        const size_t rounded = (size + Grain - 1) & ~(Grain - 1);
+        if (rounded > static_cast<size_t>(limit_ - cursor_)) {
+            NewChunk(rounded);
+        }
+        std::byte* place = cursor_;
+        cursor_ = place + rounded;
         return place;
     }
 
@@ -86,8 +89,11 @@ private:
     static constexpr size_t FirstChunk = 1024;
     static constexpr size_t LargestChunk = 64 * 1024;
 
+    static constexpr size_t Grain = 8;
+
     // Starts a chunk, aligned for anything, with room for at least `bytes`.
     void NewChunk(size_t bytes);
+    void* AllocateAligned(size_t size, size_t alignment);
 
     // Per thread: trees are built and read on the thread that owns them.
     static inline constinit thread_local NodeArena* building = nullptr;

@@ -85,6 +85,13 @@ public:
         if (b <= 0x7f || b >= 0xe0) {
             return static_cast<int8_t>(TakeFixInt(b));
         }
+        // uint8 and uint16: the levels and counts that records keep.
+        if (b == 0xcc && Remaining() >= 2) {
+            return static_cast<int32_t>(TakeBigEndian(1));
+        }
+        if (b == 0xcd && Remaining() >= 3) {
+            return static_cast<int32_t>(TakeBigEndian(2));
+        }
         return ReadInt32Slow();
     }
     int64_t ReadInt64() {
@@ -147,6 +154,13 @@ private:
         ++position_;
         CountValue();
         return marker;
+    }
+    // An unsigned body of 1 or 2 bytes after its marker; the caller has checked that all of it is there.
+    uint32_t TakeBigEndian(size_t width) {
+        const uint8_t* p = bytes_.data() + position_ + 1;
+        position_ += 1 + width;
+        CountValue();
+        return width == 1 ? p[0] : (uint32_t{p[0]} << 8) | p[1];
     }
     // A float 32 or float 64 body after its marker; the caller has checked that all of it is there.
     uint32_t TakeBigEndian32() {

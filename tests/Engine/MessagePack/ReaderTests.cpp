@@ -320,6 +320,11 @@ TEST(MessagePackReaderTests, TruncatedInputIsAnErrorAtEveryCut) {
               "MessagePack: expected 5 bytes of int64, found only 4 bytes left at byte 0");
     EXPECT_EQ(ErrorOf(HexBytes("d1 00"), [](Reader& r) { r.ReadInt32(); }),
               "MessagePack: expected 3 bytes of int32, found only 2 bytes left at byte 0");
+    // The unsigned forms that int32 reads take inline, one byte short as the very last value.
+    EXPECT_EQ(ErrorOf(HexBytes("cc"), [](Reader& r) { r.ReadInt32(); }),
+              "MessagePack: expected 2 bytes of int32, found only 1 bytes left at byte 0");
+    EXPECT_EQ(ErrorOf(HexBytes("cd 01"), [](Reader& r) { r.ReadInt32(); }),
+              "MessagePack: expected 3 bytes of int32, found only 2 bytes left at byte 0");
 }
 
 TEST(MessagePackReaderTests, CountsBeyondTheRemainingBytesAreRefusedBeforeLooping) {
