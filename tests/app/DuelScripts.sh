@@ -2,17 +2,12 @@
 # A duel against a training dummy through the damage rules, after the first start's intro: each hit is
 # printed as it is resolved; the dummy keeps its last health point, and hits back at the player.
 set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
-cat >"$dir/duel.txt" <<'EOF2'
-frames 200
-tap ItemAction
-frames 200
-tap ItemAction
-frames 30
-skip cutscene
+{ cat "$here/TalkThroughTheIntro.txt"; cat <<'EOF2'; } >"$dir/duel.txt"
 frames 60
 spawn dummy 3 0
 expect dummy 1 at (3, 0, 0), health 100

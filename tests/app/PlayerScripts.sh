@@ -3,6 +3,7 @@
 # an item given in one session and equipped in the next (so the save kept it), and the character's
 # numbers read whole.
 set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
@@ -17,13 +18,7 @@ run() {  # name, expected exit code, script
     fi
 }
 
-cat >"$dir/give.txt" <<'EOF2'
-frames 200
-tap ItemAction
-frames 200
-tap ItemAction
-frames 30
-skip cutscene
+{ cat "$here/TalkThroughTheIntro.txt"; cat <<'EOF2'; } >"$dir/give.txt"
 frames 60
 print stats
 expect AttackRate 1

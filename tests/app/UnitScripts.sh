@@ -2,17 +2,12 @@
 # The units' console commands against the real game, after the first start's intro: the character's
 # combat numbers read through the unit getters, and enemies taken from their pool stand where asked.
 set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
-cat >"$dir/units.txt" <<'EOF2'
-frames 200
-tap ItemAction
-frames 200
-tap ItemAction
-frames 30
-skip cutscene
+{ cat "$here/TalkThroughTheIntro.txt"; cat <<'EOF2'; } >"$dir/units.txt"
 frames 60
 print unit
 expect unit: health

@@ -4,6 +4,7 @@
 # character the camera follows stands in the middle (the warm colours of its body), the sky is not one
 # colour, and the program still saves and exits 0.
 set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
 regions="$2"
 if ! command -v Xvfb >/dev/null 2>&1; then
@@ -43,14 +44,7 @@ if [ -z "$display" ]; then
     exit 1
 fi
 
-cat >"$dir/look.txt" <<'EOF2'
-# A first start plays the intro: its dialogue talked through, then the rest skipped.
-frames 200
-tap ItemAction
-frames 200
-tap ItemAction
-frames 30
-skip cutscene
+{ cat "$here/TalkThroughTheIntro.txt"; cat <<'EOF2'; } >"$dir/look.txt"
 frames 60
 # the world and the heads-up display, a second after the intro
 frames 60

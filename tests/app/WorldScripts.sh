@@ -3,18 +3,12 @@
 # points from the character and goes when removed; the city's destructibles stand whole and break under
 # a hit; the quest list starts empty; the Quests window opens and closes.
 set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
-cat >"$dir/world.txt" <<'EOF2'
-# A first start plays the intro: its dialogue talked through, then the rest skipped.
-frames 200
-tap ItemAction
-frames 200
-tap ItemAction
-frames 30
-skip cutscene
+{ cat "$here/TalkThroughTheIntro.txt"; cat <<'EOF2'; } >"$dir/world.txt"
 frames 60
 print destructibles
 expect destructibles: tree1 whole 30/30
