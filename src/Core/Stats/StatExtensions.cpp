@@ -1,5 +1,7 @@
 #include "Core/Stats/StatExtensions.h"
 
+#include "Core/Stats/StatAssets.h"
+
 #include <array>
 #include <string_view>
 
@@ -37,6 +39,13 @@ std::optional<StatType> StatTypeFromName(std::string_view name) {
         if (names[i] == name)
             return static_cast<StatType>(i);
     return std::nullopt;
+}
+
+StatType ReadStatType(const Engine::AssetNode& node) {
+    const std::string name = node.AsString();
+    if (const std::optional<StatType> type = StatTypeFromName(name))
+        return *type;
+    node.Fail("names no stat");
 }
 
 }  // namespace Orvane::Core

@@ -55,9 +55,8 @@ constexpr StatType HiddenPlayerStats[] = {
 constexpr std::string_view WornSkin = "Pavel";
 
 StatType StatByName(const Engine::AssetNode& node, const std::string& name) {
-    for (int32_t i = 0; i < Core::statTypeCount; ++i)
-        if (Core::GetName(static_cast<StatType>(i)) == name)
-            return static_cast<StatType>(i);
+    if (const std::optional<StatType> type = Core::StatTypeFromName(name))
+        return *type;
     node.Fail("names no stat kind: " + name);
 }
 

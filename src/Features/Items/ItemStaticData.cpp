@@ -2,26 +2,12 @@
 
 #include <string>
 
+#include "Core/Stats/StatAssets.h"
 #include "Core/Stats/StatExtensions.h"
 
 namespace Orvane::Features::Items {
 
 namespace {
-
-Core::StatType ReadStatType(const Engine::AssetNode& node) {
-    const std::string name = node.AsString();
-    for (int32_t i = 0; i < Core::statTypeCount; ++i)
-        if (Core::GetName(static_cast<Core::StatType>(i)) == name)
-            return static_cast<Core::StatType>(i);
-    node.Fail("names no stat");
-}
-
-constexpr Engine::EnumName<Core::StatModType> StatModTypeNames[] = {
-    {"Base", Core::StatModType::Base},
-    {"Flat", Core::StatModType::Flat},
-    {"PercentAdd", Core::StatModType::PercentAdd},
-    {"PercentMult", Core::StatModType::PercentMult},
-};
 
 std::vector<ItemCurveKey> ReadCurve(const Engine::AssetNode& node, std::string_view name) {
     return node.OptionalList(name, [](const Engine::AssetNode& key) {
@@ -52,8 +38,9 @@ void Read(const Engine::AssetNode& node, std::string_view name, E& into,
 ItemModifierData ItemModifierData::Read(const Engine::AssetNode& node) {
     ItemModifierData data;
     data.requiredAbilityTier = node.OptionalInt32("requiredAbilityTier").value_or(0);
-    data.statType = ReadStatType(node.Field("statType"));
-    data.statModType = node.OptionalEnum("statModType", StatModTypeNames).value_or(Core::StatModType::Flat);
+    data.statType = Core::ReadStatType(node.Field("statType"));
+    data.statModType =
+        node.OptionalEnum("statModType", Core::StatModTypeNames).value_or(Core::StatModType::Flat);
     data.amount = node.Double("amount");
     return data;
 }

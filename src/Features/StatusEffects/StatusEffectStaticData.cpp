@@ -1,5 +1,6 @@
 #include "Features/StatusEffects/StatusEffectStaticData.h"
 
+#include "Core/Stats/StatAssets.h"
 #include "Core/Stats/StatExtensions.h"
 #include "Engine/Assets/AssetJson.h"
 
@@ -13,21 +14,11 @@ constexpr Engine::EnumName<StatusEffectType> EffectNames[] = {
     {"DamageImmunity", StatusEffectType::DamageImmunity},
 };
 
-constexpr Engine::EnumName<Core::StatModType> ModTypeNames[] = {
-    {"Base", Core::StatModType::Base},
-    {"Flat", Core::StatModType::Flat},
-    {"PercentAdd", Core::StatModType::PercentAdd},
-    {"PercentMult", Core::StatModType::PercentMult},
-};
-
 StatusModifierData ReadModifier(const Engine::AssetNode& node) {
     StatusModifierData data;
-    const Engine::AssetNode statType = node.Field("statType");
-    const std::optional<Core::StatType> type = Core::StatTypeFromName(statType.AsString());
-    if (!type)
-        statType.Fail("names no stat");
-    data.statType = *type;
-    data.statModType = node.OptionalEnum("statModType", ModTypeNames).value_or(Core::StatModType::Flat);
+    data.statType = Core::ReadStatType(node.Field("statType"));
+    data.statModType =
+        node.OptionalEnum("statModType", Core::StatModTypeNames).value_or(Core::StatModType::Flat);
     data.value = node.Double("value");
     return data;
 }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Core/Stats/StatAssets.h"
 #include "Core/Stats/StatExtensions.h"
 #include "Engine/Assets/AssetJson.h"
 #include "Engine/UI/ColorText.h"
@@ -20,14 +21,6 @@ Table ReadTable(const Engine::AssetNode& node, ReadKey readKey, ReadValue readVa
 
 Inventory::Rarity ReadRarity(const Engine::AssetNode& node) {
     return node.AsEnum(Inventory::RarityNames);
-}
-
-Core::StatType ReadStatType(const Engine::AssetNode& node) {
-    const std::string name = node.AsString();
-    for (int32_t i = 0; i < Core::statTypeCount; ++i)
-        if (Core::GetName(static_cast<Core::StatType>(i)) == name)
-            return static_cast<Core::StatType>(i);
-    node.Fail("is no stat type");
 }
 
 Business::BusinessStats ReadBusinessStat(const Engine::AssetNode& node) {
@@ -95,7 +88,7 @@ TiersConfig ReadTiersConfig(const Engine::AssetNode& node) {
 }
 
 StatsConfig ReadStatsConfig(const Engine::AssetNode& node) {
-    return ReadTable<StatsConfig>(node, &ReadStatType, &ReadStatConfig);
+    return ReadTable<StatsConfig>(node, &Core::ReadStatType, &ReadStatConfig);
 }
 
 BusinessStatsConfig ReadBusinessStatsConfig(const Engine::AssetNode& node) {
