@@ -107,12 +107,19 @@ void Stop(dtCrowdAgent& agent) {
 
 void Turn(Transform& transform, const float* velocity, float deltaTime) {
     const float x = velocity[0], z = velocity[2];
-    if (x * x + z * z < 1e-4f)
+    const float lengthSquared = x * x + z * z;
+    if (lengthSquared < 1e-4f)
         return;
-    const Quaternion target = glm::angleAxis(std::atan2(x, z), Vector3(0.0f, 1.0f, 0.0f));
+    // The turn about the up axis from forward to (x, z), by the half-angle identities: a step of every
+    // walking agent pays no trigonometry for it.
+    const float cosine = z / std::sqrt(lengthSquared);
+    const Quaternion target(std::sqrt(std::max(0.0f, (1.0f + cosine) * 0.5f)), 0.0f,
+                            std::copysign(std::sqrt(std::max(0.0f, (1.0f - cosine) * 0.5f)), x), 0.0f);
     const Quaternion current = transform.rotation();
-    const float cosine = std::min(1.0f, std::abs(glm::dot(current, target)));
-    const float angle = glm::degrees(2.0f * std::acos(cosine));
+    const float alignment = std::min(1.0f, std::abs(glm::dot(current, target)));
+    if (alignment >= 1.0f - 1e-7f)
+        return;
+    const float angle = glm::degrees(2.0f * std::acos(alignment));
     const float step = TurnDegreesPerSecond * deltaTime;
     transform.SetRotation(angle <= step ? target : Slerp(current, target, step / angle));
 }
@@ -199,8 +206,12 @@ void NavigationAccess::Step(NavigationWorld& world, float deltaTime) {
         }
         agent->cornersFresh_ = crowdAgent.targetState == DT_CROWDAGENT_TARGET_VALID;
         Transform& transform = agent->transform();
-        agent->placed_ = ToVector(crowdAgent.npos);
-        transform.SetPosition(agent->placed_);
+        // A standing agent's object is left as it is.
+        const Vector3 position = ToVector(crowdAgent.npos);
+        if (position != agent->placed_) {
+            agent->placed_ = position;
+            transform.SetPosition(position);
+        }
         if (agent->updateRotation)
             Turn(transform, crowdAgent.vel, deltaTime);
     }
