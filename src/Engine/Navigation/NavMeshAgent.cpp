@@ -25,6 +25,10 @@ constexpr float Acceleration = 8.0f;
 constexpr float TurnDegreesPerSecond = 120.0f;
 // Within this of the end of its path an agent with no stopping distance has arrived.
 constexpr float ArrivalTolerance = 0.05f;
+// An agent looks for a straighter way along its path (a ray across the mesh) on one step in this many,
+// the agents taking turns: its corners are worked out afresh every step all the same.
+constexpr uint32_t ShortcutEvery = 4;
+constexpr int SteeringFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_SEPARATION | DT_CROWD_OPTIMIZE_TOPO;
 
 const float* Floats(const Vector3& v) {
     return &v.x;
@@ -50,10 +54,9 @@ dtCrowdAgentParams ParamsOf(NavMeshAgent& agent, float maxSpeed) {
     params.height = NavMeshSettings::agentHeight;
     params.maxAcceleration = Acceleration;
     params.maxSpeed = std::max(maxSpeed, 0.0f);
-    params.collisionQueryRange = NavMeshSettings::agentRadius * 8.0f;
+    params.collisionQueryRange = NavMeshSettings::agentRadius * 6.0f;
     params.pathOptimizationRange = NavMeshSettings::agentRadius * 30.0f;
-    params.updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE | DT_CROWD_SEPARATION |
-                         DT_CROWD_OPTIMIZE_VIS | DT_CROWD_OPTIMIZE_TOPO;
+    params.updateFlags = SteeringFlags | DT_CROWD_OBSTACLE_AVOIDANCE;
     params.obstacleAvoidanceType = AvoidanceBand(agent.avoidancePriority);
     // An important agent is pushed aside less by its neighbours.
     params.separationWeight =
@@ -104,12 +107,19 @@ void Stop(dtCrowdAgent& agent) {
 
 void Turn(Transform& transform, const float* velocity, float deltaTime) {
     const float x = velocity[0], z = velocity[2];
-    if (x * x + z * z < 1e-4f)
+    const float lengthSquared = x * x + z * z;
+    if (lengthSquared < 1e-4f)
         return;
-    const Quaternion target = glm::angleAxis(std::atan2(x, z), Vector3(0.0f, 1.0f, 0.0f));
+    // The turn about the up axis from forward to (x, z), by the half-angle identities: a step of every
+    // walking agent pays no trigonometry for it.
+    const float cosine = z / std::sqrt(lengthSquared);
+    const Quaternion target(std::sqrt(std::max(0.0f, (1.0f + cosine) * 0.5f)), 0.0f,
+                            std::copysign(std::sqrt(std::max(0.0f, (1.0f - cosine) * 0.5f)), x), 0.0f);
     const Quaternion current = transform.rotation();
-    const float cosine = std::min(1.0f, std::abs(glm::dot(current, target)));
-    const float angle = glm::degrees(2.0f * std::acos(cosine));
+    const float alignment = std::min(1.0f, std::abs(glm::dot(current, target)));
+    if (alignment >= 1.0f - 1e-7f)
+        return;
+    const float angle = glm::degrees(2.0f * std::acos(alignment));
     const float step = TurnDegreesPerSecond * deltaTime;
     transform.SetRotation(angle <= step ? target : Slerp(current, target, step / angle));
 }
@@ -171,7 +181,16 @@ void NavigationAccess::Step(NavigationWorld& world, float deltaTime) {
             agent->appliedSpeed_ = maxSpeed;
             agent->appliedPriority_ = agent->avoidancePriority;
         }
+        int flags = SteeringFlags;
+        if ((static_cast<uint32_t>(agent->crowdIndex_) + world.steps) % ShortcutEvery == 0)
+            flags |= DT_CROWD_OPTIMIZE_VIS;
+        // Sampling velocities round nobody is wasted: an agent alone walks the way it wants. Whom it
+        // had round it the step before decides, so a newcomer is steered round from the next step.
+        if (crowdAgent.nneis > 0)
+            flags |= DT_CROWD_OBSTACLE_AVOIDANCE;
+        crowdAgent.params.updateFlags = static_cast<unsigned char>(flags);
     }
+    ++world.steps;
     crowd.update(deltaTime, nullptr);
     for (NavMeshAgent* agent : world.agents) {
         if (agent->crowdIndex_ < 0)
@@ -187,8 +206,12 @@ void NavigationAccess::Step(NavigationWorld& world, float deltaTime) {
         }
         agent->cornersFresh_ = crowdAgent.targetState == DT_CROWDAGENT_TARGET_VALID;
         Transform& transform = agent->transform();
-        agent->placed_ = ToVector(crowdAgent.npos);
-        transform.SetPosition(agent->placed_);
+        // A standing agent's object is left as it is.
+        const Vector3 position = ToVector(crowdAgent.npos);
+        if (position != agent->placed_) {
+            agent->placed_ = position;
+            transform.SetPosition(position);
+        }
         if (agent->updateRotation)
             Turn(transform, crowdAgent.vel, deltaTime);
     }

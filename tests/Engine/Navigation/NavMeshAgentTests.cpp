@@ -230,6 +230,18 @@ TEST_F(NavMeshAgentTest, OnlyAnAgentThatUpdatesItsRotationTurnsItsObject) {
     Tests::ExpectNear(fixed->transform().forward(), {0.0f, 0.0f, 1.0f});
 }
 
+// Whichever way it walks, back and to either side included, the agent ends up facing that way.
+TEST_F(NavMeshAgentTest, AnAgentTurnsToFaceWhereItWalksWhicheverWay) {
+    for (const Vector3& velocity : {Vector3(-3.0f, 0.0f, 0.0f), Vector3(0.0f, 0.0f, -3.0f),
+                                    Vector3(2.0f, 0.0f, -2.0f), Vector3(-2.0f, 0.0f, 2.0f)}) {
+        NavMeshAgent* agent = Agent({0.0f, 0.0f, 8.0f});
+        agent->SetVelocity(velocity);
+        Run(2.0f);
+        Tests::ExpectNear(agent->transform().forward(), glm::normalize(velocity));
+        DestroyImmediate(&agent->gameObject());
+    }
+}
+
 // Of two agents meeting head on, the more important one keeps nearer its line, whichever side it
 // comes from.
 TEST_F(NavMeshAgentTest, TheLessImportantAgentGivesWay) {

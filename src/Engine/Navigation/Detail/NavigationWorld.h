@@ -33,6 +33,8 @@ struct NavigationWorld {
     std::vector<NavMeshAgent*> agents;
     // Counts the builds, so that a path of an older mesh is refused.
     uint32_t version = 0;
+    // Counts the crowd's steps, so that work spread over steps takes turns.
+    uint32_t steps = 0;
 
     static NavigationWorld& Current();
     // When one exists for the current runtime.
