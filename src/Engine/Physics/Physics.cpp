@@ -1,6 +1,7 @@
 #include "Engine/Physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <utility>
@@ -9,6 +10,7 @@
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/GameObject.h"
@@ -75,6 +77,13 @@ struct ColliderBody {
     Vector3 placedCenter{0.0f};
     bool placedTrigger = false;
     size_t index = 0;  // in the world's list
+    // The world box around the shape, a little wider, and the grid cells it covers.
+    Vector3 boxMin{0.0f};
+    Vector3 boxMax{0.0f};
+    std::array<int32_t, 3> cellLo{};
+    std::array<int32_t, 3> cellHi{};
+    bool large = false;  // held in the grid's list of big ones instead of its cells
+    uint32_t visit = 0;  // the last query that looked at it, so that a body in several cells counts once
 
     explicit ColliderBody(Collider& collider);
 
@@ -83,6 +92,7 @@ struct ColliderBody {
     void BuildShape(const Vector3& measures);
     bool Sync();  // true when the world's copy moved
     void Place();
+    void Bound();
     void SetMode();
     void Insert(PhysicsWorld& into);
     void Remove();
@@ -91,6 +101,100 @@ struct ColliderBody {
     static void Land(ColliderBody& body);
     static void Attach(Rigidbody& rigidbody, Collider& collider);
     static ColliderBody& Of(const Collider& collider);
+};
+
+// The colliders' world boxes in a uniform grid of cells hashed into buckets, walked by the rays and
+// overlaps: a body moves between buckets only when its box crosses a cell border, and a query looks at the
+// few cells it passes. Boxes too big for a handful of cells (or outside the grid's reach) are kept apart
+// and looked at by every query.
+struct ColliderGrid {
+    static constexpr float kCell = 4.0f;
+    static constexpr uint32_t kBuckets = 4096;  // a power of two
+    static constexpr int64_t kMostCells = 64;
+    static constexpr float kReach = 1.0e6f;  // boxes beyond this are big ones: the cell numbers stay small
+
+    std::vector<std::vector<ColliderBody*>> buckets{kBuckets};
+    std::vector<ColliderBody*> large;
+    // Around every box ever held in the cells: a ray is walked only within it.
+    Vector3 lo{std::numeric_limits<float>::infinity()};
+    Vector3 hi{-std::numeric_limits<float>::infinity()};
+    uint32_t visit = 0;
+
+    static int32_t CellOf(float coordinate) {
+        return static_cast<int32_t>(std::floor(std::clamp(coordinate, -kReach, kReach) / kCell));
+    }
+    static std::array<int32_t, 3> CellsOf(const Vector3& at) {
+        return {CellOf(at.x), CellOf(at.y), CellOf(at.z)};
+    }
+    std::vector<ColliderBody*>& Bucket(int32_t x, int32_t y, int32_t z) {
+        const uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
+                           static_cast<uint32_t>(z) * 83492791u;
+        return buckets[h & (kBuckets - 1)];
+    }
+    template <class Visit>
+    void EachCell(const std::array<int32_t, 3>& from, const std::array<int32_t, 3>& to, Visit visitCell) {
+        for (int32_t x = from[0]; x <= to[0]; ++x)
+            for (int32_t y = from[1]; y <= to[1]; ++y)
+                for (int32_t z = from[2]; z <= to[2]; ++z)
+                    visitCell(Bucket(x, y, z));
+    }
+    static int64_t CellCount(const std::array<int32_t, 3>& from, const std::array<int32_t, 3>& to) {
+        int64_t count = 1;
+        for (int i = 0; i < 3; ++i)
+            count *= static_cast<int64_t>(to[i]) - from[i] + 1;
+        return count;
+    }
+
+    void Add(ColliderBody& body) {
+        const bool finite = std::isfinite(body.boxMin.x + body.boxMin.y + body.boxMin.z + body.boxMax.x +
+                                          body.boxMax.y + body.boxMax.z);
+        const bool inside = finite && body.boxMin.x >= -kReach && body.boxMin.y >= -kReach &&
+                            body.boxMin.z >= -kReach && body.boxMax.x <= kReach && body.boxMax.y <= kReach &&
+                            body.boxMax.z <= kReach;
+        body.cellLo = CellsOf(body.boxMin);
+        body.cellHi = CellsOf(body.boxMax);
+        body.large = !inside || CellCount(body.cellLo, body.cellHi) > kMostCells;
+        if (body.large) {
+            large.push_back(&body);
+            return;
+        }
+        lo = glm::min(lo, body.boxMin);
+        hi = glm::max(hi, body.boxMax);
+        EachCell(body.cellLo, body.cellHi,
+                 [&body](std::vector<ColliderBody*>& bucket) { bucket.push_back(&body); });
+    }
+    void Drop(ColliderBody& body) {
+        const auto take = [&body](std::vector<ColliderBody*>& list) {
+            const auto at = std::find(list.begin(), list.end(), &body);
+            if (at != list.end()) {
+                *at = list.back();
+                list.pop_back();
+            }
+        };
+        if (body.large)
+            take(large);
+        else
+            EachCell(body.cellLo, body.cellHi, take);
+    }
+    // After the body's box changed.
+    void Move(ColliderBody& body) {
+        if (!body.large && CellsOf(body.boxMin) == body.cellLo && CellsOf(body.boxMax) == body.cellHi) {
+            lo = glm::min(lo, body.boxMin);
+            hi = glm::max(hi, body.boxMax);
+            return;
+        }
+        Drop(body);
+        Add(body);
+    }
+    // A fresh mark for the next query.
+    uint32_t NextVisit(std::vector<ColliderBody*>& bodies) {
+        if (++visit == 0) {
+            for (ColliderBody* body : bodies)
+                body->visit = 0;
+            visit = 1;
+        }
+        return visit;
+    }
 };
 
 // The collision world of one game.
@@ -110,6 +214,7 @@ struct PhysicsWorld {
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     std::vector<ColliderBody*> bodies;
+    ColliderGrid grid;
     // When the world last caught up with the scene.
     uint64_t syncedChanges = std::numeric_limits<uint64_t>::max();
     int64_t syncedFrame = -1;
@@ -268,8 +373,24 @@ void ColliderBody::Place() {
                          ToBt(placedPosition + placedRotation * (placedCenter * placedScale)));
     body.setWorldTransform(at);
     body.setInterpolationWorldTransform(at);
+    Bound();
     if (world != nullptr)
         world->dynamics.updateSingleAabb(&body);
+}
+
+// The box the grid holds, from where the world has the shape now; a little wide so that a ray grazing the
+// shape never misses the box through rounding.
+void ColliderBody::Bound() {
+    btVector3 low;
+    btVector3 high;
+    shape->getAabb(body.getWorldTransform(), low, high);
+    boxMin = FromBt(low);
+    boxMax = FromBt(high);
+    const float pad = 1e-3f + 1e-6f * std::max(glm::length(boxMin), glm::length(boxMax));
+    boxMin -= Vector3(pad);
+    boxMax += Vector3(pad);
+    if (world != nullptr)
+        world->grid.Move(*this);
 }
 
 // Static collider, kinematic body or moving body, as the attached rigid body says.
@@ -312,6 +433,7 @@ void ColliderBody::Insert(PhysicsWorld& into) {
     world = &into;
     index = into.bodies.size();
     into.bodies.push_back(this);
+    into.grid.Add(*this);
     into.dynamics.addRigidBody(&body);
     into.dynamics.updateSingleAabb(&body);
     into.dirty = true;
@@ -321,6 +443,7 @@ void ColliderBody::Remove() {
     if (world == nullptr)
         return;
     world->dynamics.removeRigidBody(&body);
+    world->grid.Drop(*this);
     std::vector<ColliderBody*>& list = world->bodies;
     list[index] = list.back();
     list[index]->index = index;
@@ -375,6 +498,7 @@ void ColliderBody::Land(ColliderBody& body) {
     placement.SetPosition(position);
     // The world already holds this placement: the next sync has nothing to move.
     body.placedPosition = placement.position();
+    body.Bound();
 }
 
 void ColliderBody::Attach(Rigidbody& rigidbody, Collider& collider) {
@@ -394,18 +518,20 @@ ColliderBody& ColliderBody::Of(const Collider& collider) {
 }  // namespace detail
 
 using detail::ColliderBody;
+using detail::ColliderGrid;
 using detail::PhysicsWorld;
 
 namespace {
 
 // Which colliders a query may return.
-bool Accepts(const btCollisionObject* object, LayerMask mask) {
-    const auto* body = static_cast<const ColliderBody*>(object->getUserPointer());
-    if (body == nullptr)
-        return false;
-    const Collider& collider = *body->owner;
+bool Accepts(const ColliderBody& body, LayerMask mask) {
+    const Collider& collider = *body.owner;
     return !collider.isTrigger && mask.Contains(collider.gameObject().layer()) &&
            ColliderBody::Live(collider);
+}
+bool Accepts(const btCollisionObject* object, LayerMask mask) {
+    const auto* body = static_cast<const ColliderBody*>(object->getUserPointer());
+    return body != nullptr && Accepts(*body, mask);
 }
 
 Collider* OwnerOf(const btCollisionObject* object) {
@@ -522,8 +648,9 @@ bool TriggerFilter(const btCollisionObject* self, const btCollisionObject* other
            ColliderBody::Live(collider);
 }
 
-// Rays and sphere overlaps test the shapes exactly here, on the candidates of the library's broadphase:
-// its general convex cast costs several times as much per ray and lands a millimetre off on round shapes.
+// Rays and sphere overlaps test the shapes exactly here, on the candidates of the colliders' grid: the
+// library's general convex cast costs several times as much per ray and lands a millimetre off on round
+// shapes, and its broadphase walk costs more than the grid's few cells.
 
 // Where the ray (unit `dir`) enters the body's shape within `reach`, with the world normal there; false when
 // it misses or starts inside.
@@ -633,69 +760,148 @@ float SurfaceDistance(const ColliderBody& body, const Vector3& point) {
     return std::numeric_limits<float>::infinity();
 }
 
-class RayCandidates final : public btBroadphaseRayCallback {
-public:
-    RayCandidates(const Vector3& from, const Vector3& unit, float reach, LayerMask mask, bool nearestOnly,
-                  std::vector<Found>& found)
-        : from_(from), unit_(unit), reach_(reach), mask_(mask), nearestOnly_(nearestOnly), found_(found) {
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = unit[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / unit[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-        }
-        m_lambda_max = reach;
+// Whether the ray from `from` (its direction's inverse `inverse`) meets the box within 0..reach. A zero
+// direction part gives NaN on a box face, which the comparisons let through: the shape test decides.
+bool RayMeetsBox(const Vector3& from, const Vector3& inverse, float reach, const Vector3& lo,
+                 const Vector3& hi, float& enter, float& leave) {
+    enter = 0.0f;
+    leave = reach;
+    for (int i = 0; i < 3; ++i) {
+        float near = (lo[i] - from[i]) * inverse[i];
+        float far = (hi[i] - from[i]) * inverse[i];
+        if (near > far)
+            std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
     }
+    return enter <= leave;
+}
 
-    bool process(const btBroadphaseProxy* proxy) override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!Accepts(object, mask_))
-            return true;
-        const auto& body = *static_cast<const ColliderBody*>(object->getUserPointer());
+// A query's walk begins: a fresh mark so that `once` hands `look` each body a single time, and the big
+// boxes handed first.
+template <class Look>
+auto StartWalk(PhysicsWorld& world, Look& look) {
+    const uint32_t mark = world.grid.NextVisit(world.bodies);
+    const auto once = [&look, mark](ColliderBody* body) {
+        if (body->visit != mark) {
+            body->visit = mark;
+            look(*body);
+        }
+    };
+    for (ColliderBody* body : world.grid.large)
+        once(body);
+    return once;
+}
+
+// Hands `look` each body whose cells the ray (unit `dir`, 0..reach) passes, once, cell by cell from the
+// start; stops when the next cell begins beyond `nearest()`. The big boxes come first.
+template <class Look, class Nearest>
+void WalkRay(PhysicsWorld& world, const Vector3& from, const Vector3& dir, const Vector3& inverse,
+             float reach, Look look, Nearest nearest) {
+    ColliderGrid& grid = world.grid;
+    const auto once = StartWalk(world, look);
+    float enter = 0.0f;
+    float leave = 0.0f;
+    if (!(grid.lo.x <= grid.hi.x) || !RayMeetsBox(from, inverse, reach, grid.lo, grid.hi, enter, leave))
+        return;
+    const std::array<int32_t, 3> low = ColliderGrid::CellsOf(grid.lo);
+    const std::array<int32_t, 3> high = ColliderGrid::CellsOf(grid.hi);
+    std::array<int32_t, 3> cell = ColliderGrid::CellsOf(from + dir * enter);
+    std::array<int32_t, 3> last = ColliderGrid::CellsOf(from + dir * leave);
+    int64_t steps = 1;
+    for (int i = 0; i < 3; ++i) {
+        cell[i] = std::clamp(cell[i], low[i], high[i]);
+        last[i] = std::clamp(last[i], low[i], high[i]);
+        steps += std::abs(static_cast<int64_t>(last[i]) - cell[i]);
+    }
+    // A long ray through few colliders: looking at each is cheaper than walking the cells.
+    if (steps > static_cast<int64_t>(world.bodies.size())) {
+        for (ColliderBody* body : world.bodies)
+            once(body);
+        return;
+    }
+    std::array<int32_t, 3> step{};
+    Vector3 next(std::numeric_limits<float>::infinity());
+    Vector3 delta(std::numeric_limits<float>::infinity());
+    for (int i = 0; i < 3; ++i) {
+        if (dir[i] > 0.0f) {
+            step[i] = 1;
+            next[i] = (static_cast<float>(cell[i] + 1) * ColliderGrid::kCell - from[i]) * inverse[i];
+            delta[i] = ColliderGrid::kCell * inverse[i];
+        } else if (dir[i] < 0.0f) {
+            step[i] = -1;
+            next[i] = (static_cast<float>(cell[i]) * ColliderGrid::kCell - from[i]) * inverse[i];
+            delta[i] = -ColliderGrid::kCell * inverse[i];
+        }
+    }
+    // Rounding may lead the walk a cell aside of `last`: a few more steps, never an endless walk.
+    for (int64_t n = 0; n < steps + 3; ++n) {
+        for (ColliderBody* body : grid.Bucket(cell[0], cell[1], cell[2]))
+            once(body);
+        if (cell == last)
+            return;
+        const int axis = next.x <= next.y ? (next.x <= next.z ? 0 : 2) : (next.y <= next.z ? 1 : 2);
+        if (next[axis] > leave || next[axis] > nearest())
+            return;
+        cell[axis] += step[axis];
+        next[axis] += delta[axis];
+        if (cell[axis] < low[axis] || cell[axis] > high[axis])
+            return;
+    }
+}
+
+// Hands `look` each body whose cells touch the box lo..hi, once; the big boxes first.
+template <class Look>
+void WalkBox(PhysicsWorld& world, Vector3 lo, Vector3 hi, Look look) {
+    ColliderGrid& grid = world.grid;
+    const auto once = StartWalk(world, look);
+    lo = glm::max(lo, grid.lo);
+    hi = glm::min(hi, grid.hi);
+    if (!(lo.x <= hi.x && lo.y <= hi.y && lo.z <= hi.z))
+        return;
+    const std::array<int32_t, 3> from = ColliderGrid::CellsOf(lo);
+    const std::array<int32_t, 3> to = ColliderGrid::CellsOf(hi);
+    if (ColliderGrid::CellCount(from, to) > static_cast<int64_t>(world.bodies.size())) {
+        for (ColliderBody* body : world.bodies)
+            once(body);
+        return;
+    }
+    grid.EachCell(from, to, [&once](std::vector<ColliderBody*>& bucket) {
+        for (ColliderBody* body : bucket)
+            once(body);
+    });
+}
+
+// The colliders the ray enters, into `found`; only the nearest one when `nearestOnly`.
+void CastRay(PhysicsWorld& world, const Vector3& from, const Vector3& unit, float reach, LayerMask mask,
+             bool nearestOnly) {
+    std::vector<Found>& found = world.found;
+    found.clear();
+    const Vector3 inverse(1.0f / unit.x, 1.0f / unit.y, 1.0f / unit.z);
+    const auto look = [&](const ColliderBody& body) {
+        float enter = 0.0f;
+        float leave = 0.0f;
+        if (!RayMeetsBox(from, inverse, reach, body.boxMin, body.boxMax, enter, leave) ||
+            !Accepts(body, mask))
+            return;
         float distance = 0.0f;
         Vector3 normal;
-        if (!RayShape(body, from_, unit_, reach_, distance, normal))
-            return true;
-        if (nearestOnly_) {
-            if (!found_.empty() && found_.front().distance <= distance)
-                return true;
-            found_.clear();
+        if (!RayShape(body, from, unit, reach, distance, normal))
+            return;
+        if (nearestOnly) {
+            if (!found.empty() && found.front().distance <= distance)
+                return;
+            found.clear();
         }
-        found_.push_back(
-            {distance, from_ + unit_ * distance, normal, body.owner, static_cast<int32_t>(found_.size())});
-        return true;
-    }
-
-private:
-    Vector3 from_;
-    Vector3 unit_;
-    float reach_;
-    LayerMask mask_;
-    bool nearestOnly_;
-    std::vector<Found>& found_;
-};
-
-class BallCandidates final : public btBroadphaseAabbCallback {
-public:
-    BallCandidates(const Vector3& centre, float radius, LayerMask mask, std::vector<Found>& found)
-        : centre_(centre), radius_(radius), mask_(mask), found_(found) {}
-
-    bool process(const btBroadphaseProxy* proxy) override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!Accepts(object, mask_))
-            return true;
-        const auto& body = *static_cast<const ColliderBody*>(object->getUserPointer());
-        const float distance = SurfaceDistance(body, centre_);
-        if (distance <= radius_)
-            found_.push_back(
-                {distance, Vector3(0.0f), Vector3(0.0f), body.owner, static_cast<int32_t>(found_.size())});
-        return true;
-    }
-
-private:
-    Vector3 centre_;
-    float radius_;
-    LayerMask mask_;
-    std::vector<Found>& found_;
-};
+        found.push_back(
+            {distance, from + unit * distance, normal, body.owner, static_cast<int32_t>(found.size())});
+    };
+    const auto nearest = [&] {
+        return nearestOnly && !found.empty() ? found.front().distance
+                                             : std::numeric_limits<float>::infinity();
+    };
+    WalkRay(world, from, unit, inverse, reach, look, nearest);
+}
 
 // Each listener of the trigger's object, gathered first: a listener may change the scene.
 template <class Tell>
@@ -824,9 +1030,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
         return false;
     PhysicsWorld& world = PhysicsWorld::Current();
     world.Sync();
-    world.found.clear();
-    RayCandidates candidates(origin, unit, reach, mask, true, world.found);
-    world.broadphase.rayTest(ToBt(origin), ToBt(origin + unit * reach), candidates);
+    CastRay(world, origin, unit, reach, mask, true);
     return HandOut(world.found, std::span<RaycastHit>(&hit, 1), ToHit) == 1;
 }
 
@@ -838,9 +1042,7 @@ int32_t Physics::RaycastAll(const Vector3& origin, const Vector3& direction, flo
         return 0;
     PhysicsWorld& world = PhysicsWorld::Current();
     world.Sync();
-    world.found.clear();
-    RayCandidates candidates(origin, unit, reach, mask, false, world.found);
-    world.broadphase.rayTest(ToBt(origin), ToBt(origin + unit * reach), candidates);
+    CastRay(world, origin, unit, reach, mask, false);
     return HandOut(world.found, results, ToHit);
 }
 
@@ -885,9 +1087,19 @@ int32_t Physics::OverlapSphere(const Vector3& center, float radius, LayerMask ma
         return 0;
     PhysicsWorld& world = PhysicsWorld::Current();
     world.Sync();
-    world.found.clear();
-    BallCandidates candidates(center, radius, mask, world.found);
-    world.broadphase.aabbTest(ToBt(center - Vector3(radius)), ToBt(center + Vector3(radius)), candidates);
+    std::vector<Found>& found = world.found;
+    found.clear();
+    const Vector3 lo = center - Vector3(radius);
+    const Vector3 hi = center + Vector3(radius);
+    WalkBox(world, lo, hi, [&](const ColliderBody& body) {
+        if (glm::any(glm::lessThan(hi, body.boxMin)) || glm::any(glm::greaterThan(lo, body.boxMax)) ||
+            !Accepts(body, mask))
+            return;
+        const float distance = SurfaceDistance(body, center);
+        if (distance <= radius)
+            found.push_back(
+                {distance, Vector3(0.0f), Vector3(0.0f), body.owner, static_cast<int32_t>(found.size())});
+    });
     return HandOut(world.found, results, [](const Found& f) { return f.collider; });
 }
 
