@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
@@ -61,29 +62,27 @@ struct PhysicsWorld;
 
 // The library's side of a collider: its shape and the body that stands for it in the world.
 struct ColliderBody {
+    // What the queries read first, together: the shape's kind, measures, turn and world centre.
     Collider* owner = nullptr;
     ShapeKind kind = ShapeKind::Box;
-    std::unique_ptr<btConvexInternalShape> shape;
-    btRigidBody body{0.0f, nullptr, nullptr};
-    PhysicsWorld* world = nullptr;  // set while the body is in the world
-    Rigidbody* rigidbody = nullptr;
-    bool dynamic = false;  // in the world as a body the steps move
-    float builtMass = 0.0f;
     // What the world holds: the shape's measures and where it was placed from.
     Vector3 dims{-1.0f};
-    Vector3 placedPosition{std::numeric_limits<float>::quiet_NaN()};
     Quaternion placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 origin{0.0f};  // the shape's centre where the world has it
+    // The world box around the shape, a little wider.
+    Vector3 boxMin{0.0f};
+    Vector3 boxMax{0.0f};
+    Vector3 placedPosition{std::numeric_limits<float>::quiet_NaN()};
     Vector3 placedScale{0.0f};
     Vector3 placedCenter{0.0f};
     bool placedTrigger = false;
-    size_t index = 0;  // in the world's list
-    // The world box around the shape, a little wider, and the grid cells it covers.
-    Vector3 boxMin{0.0f};
-    Vector3 boxMax{0.0f};
-    std::array<int32_t, 3> cellLo{};
-    std::array<int32_t, 3> cellHi{};
-    bool large = false;  // held in the grid's list of big ones instead of its cells
-    uint32_t visit = 0;  // the last query that looked at it, so that a body in several cells counts once
+    bool dynamic = false;  // in the world as a body the steps move
+    float builtMass = 0.0f;
+    size_t index = 0;               // in the world's list
+    PhysicsWorld* world = nullptr;  // set while the body is in the world
+    Rigidbody* rigidbody = nullptr;
+    std::unique_ptr<btConvexInternalShape> shape;
+    btRigidBody body{0.0f, nullptr, nullptr};
 
     explicit ColliderBody(Collider& collider);
 
@@ -104,93 +103,113 @@ struct ColliderBody {
 };
 
 // The colliders' world boxes in a uniform grid of cells hashed into buckets, walked by the rays and
-// overlaps: a body moves between buckets only when its box crosses a cell border, and a query looks at the
-// few cells it passes. Boxes too big for a handful of cells (or outside the grid's reach) are kept apart
-// and looked at by every query.
+// overlaps so that a query looks only at the few cells it passes. The buckets are laid out again, in one
+// block, by the first query after something moved: cheaper than keeping them up to date move by move, and
+// the walks read memory in a row. Boxes too big for a handful of cells (or outside the grid's reach) are
+// kept apart and looked at by every query.
 struct ColliderGrid {
     static constexpr float kCell = 4.0f;
     static constexpr uint32_t kBuckets = 4096;  // a power of two
     static constexpr int64_t kMostCells = 64;
     static constexpr float kReach = 1.0e6f;  // boxes beyond this are big ones: the cell numbers stay small
 
-    std::vector<std::vector<ColliderBody*>> buckets{kBuckets};
-    std::vector<ColliderBody*> large;
-    // Around every box ever held in the cells: a ray is walked only within it.
-    Vector3 lo{std::numeric_limits<float>::infinity()};
-    Vector3 hi{-std::numeric_limits<float>::infinity()};
+    // A body's box, by its place in the world's list.
+    struct Held {
+        uint32_t index;
+        Vector3 lo;
+        Vector3 hi;
+    };
+    using Cells = std::array<int32_t, 3>;
+
+    std::vector<Held> boxes;  // in the order of the world's list
+    std::vector<uint32_t>
+        visits;  // the last query that looked at each, so that one in several cells counts once
+    std::vector<uint32_t> large;                                         // places in the list
+    std::vector<uint32_t> starts = std::vector<uint32_t>(kBuckets + 1);  // each bucket's first in `cells`
+    std::vector<uint32_t> ends = std::vector<uint32_t>(kBuckets);
+    std::vector<Held> cells;
+    // Around every box in the cells: a ray is walked only within it.
+    Vector3 lo{0.0f};
+    Vector3 hi{0.0f};
     uint32_t visit = 0;
+    bool stale = true;
 
     static int32_t CellOf(float coordinate) {
         return static_cast<int32_t>(std::floor(std::clamp(coordinate, -kReach, kReach) / kCell));
     }
-    static std::array<int32_t, 3> CellsOf(const Vector3& at) {
-        return {CellOf(at.x), CellOf(at.y), CellOf(at.z)};
-    }
-    std::vector<ColliderBody*>& Bucket(int32_t x, int32_t y, int32_t z) {
+    static Cells CellsOf(const Vector3& at) { return {CellOf(at.x), CellOf(at.y), CellOf(at.z)}; }
+    static uint32_t BucketOf(int32_t x, int32_t y, int32_t z) {
         const uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
                            static_cast<uint32_t>(z) * 83492791u;
-        return buckets[h & (kBuckets - 1)];
+        return h & (kBuckets - 1);
+    }
+    std::span<const Held> Bucket(int32_t x, int32_t y, int32_t z) const {
+        const uint32_t bucket = BucketOf(x, y, z);
+        return {cells.data() + starts[bucket], cells.data() + starts[bucket + 1]};
     }
     template <class Visit>
-    void EachCell(const std::array<int32_t, 3>& from, const std::array<int32_t, 3>& to, Visit visitCell) {
+    static void EachCell(const Cells& from, const Cells& to, Visit visitBucket) {
         for (int32_t x = from[0]; x <= to[0]; ++x)
             for (int32_t y = from[1]; y <= to[1]; ++y)
                 for (int32_t z = from[2]; z <= to[2]; ++z)
-                    visitCell(Bucket(x, y, z));
+                    visitBucket(BucketOf(x, y, z));
     }
-    static int64_t CellCount(const std::array<int32_t, 3>& from, const std::array<int32_t, 3>& to) {
+    static int64_t CellCount(const Cells& from, const Cells& to) {
         int64_t count = 1;
         for (int i = 0; i < 3; ++i)
             count *= static_cast<int64_t>(to[i]) - from[i] + 1;
         return count;
     }
+    static bool Big(const Held& held) {
+        const bool inside = held.lo.x >= -kReach && held.lo.y >= -kReach && held.lo.z >= -kReach &&
+                            held.hi.x <= kReach && held.hi.y <= kReach &&
+                            held.hi.z <= kReach;  // false for NaN
+        return !inside || CellCount(CellsOf(held.lo), CellsOf(held.hi)) > kMostCells;
+    }
 
-    void Add(ColliderBody& body) {
-        const bool finite = std::isfinite(body.boxMin.x + body.boxMin.y + body.boxMin.z + body.boxMax.x +
-                                          body.boxMax.y + body.boxMax.z);
-        const bool inside = finite && body.boxMin.x >= -kReach && body.boxMin.y >= -kReach &&
-                            body.boxMin.z >= -kReach && body.boxMax.x <= kReach && body.boxMax.y <= kReach &&
-                            body.boxMax.z <= kReach;
-        body.cellLo = CellsOf(body.boxMin);
-        body.cellHi = CellsOf(body.boxMax);
-        body.large = !inside || CellCount(body.cellLo, body.cellHi) > kMostCells;
-        if (body.large) {
-            large.push_back(&body);
-            return;
-        }
-        lo = glm::min(lo, body.boxMin);
-        hi = glm::max(hi, body.boxMax);
-        EachCell(body.cellLo, body.cellHi,
-                 [&body](std::vector<ColliderBody*>& bucket) { bucket.push_back(&body); });
+    // The world's list gained `body` at its end, lost the one at `index` (the last one taking its place),
+    // or a box changed.
+    void Add(const ColliderBody& body);
+    void Drop(size_t index) {
+        boxes[index] = boxes.back();
+        boxes[index].index = static_cast<uint32_t>(index);
+        boxes.pop_back();
+        visits[index] = visits.back();
+        visits.pop_back();
+        stale = true;
     }
-    void Drop(ColliderBody& body) {
-        const auto take = [&body](std::vector<ColliderBody*>& list) {
-            const auto at = std::find(list.begin(), list.end(), &body);
-            if (at != list.end()) {
-                *at = list.back();
-                list.pop_back();
+    void Move(const ColliderBody& body);
+
+    void Refresh() {
+        if (!stale)
+            return;
+        stale = false;
+        large.clear();
+        std::fill(starts.begin(), starts.end(), 0u);
+        lo = Vector3(std::numeric_limits<float>::infinity());
+        hi = Vector3(-std::numeric_limits<float>::infinity());
+        for (const Held& held : boxes) {
+            if (Big(held)) {
+                large.push_back(held.index);
+                continue;
             }
-        };
-        if (body.large)
-            take(large);
-        else
-            EachCell(body.cellLo, body.cellHi, take);
-    }
-    // After the body's box changed.
-    void Move(ColliderBody& body) {
-        if (!body.large && CellsOf(body.boxMin) == body.cellLo && CellsOf(body.boxMax) == body.cellHi) {
-            lo = glm::min(lo, body.boxMin);
-            hi = glm::max(hi, body.boxMax);
-            return;
+            lo = glm::min(lo, held.lo);
+            hi = glm::max(hi, held.hi);
+            EachCell(CellsOf(held.lo), CellsOf(held.hi), [this](uint32_t bucket) { ++starts[bucket + 1]; });
         }
-        Drop(body);
-        Add(body);
+        for (uint32_t i = 1; i <= kBuckets; ++i)
+            starts[i] += starts[i - 1];
+        cells.resize(starts[kBuckets]);
+        std::copy(starts.begin(), starts.end() - 1, ends.begin());
+        for (const Held& held : boxes)
+            if (!Big(held))
+                EachCell(CellsOf(held.lo), CellsOf(held.hi),
+                         [this, &held](uint32_t bucket) { cells[ends[bucket]++] = held; });
     }
     // A fresh mark for the next query.
-    uint32_t NextVisit(std::vector<ColliderBody*>& bodies) {
+    uint32_t NextVisit() {
         if (++visit == 0) {
-            for (ColliderBody* body : bodies)
-                body->visit = 0;
+            std::fill(visits.begin(), visits.end(), 0u);
             visit = 1;
         }
         return visit;
@@ -267,6 +286,19 @@ struct PhysicsWorld {
         dirty = false;
     }
 };
+
+void ColliderGrid::Add(const ColliderBody& body) {
+    boxes.push_back({static_cast<uint32_t>(body.index), body.boxMin, body.boxMax});
+    visits.push_back(0);
+    stale = true;
+}
+
+void ColliderGrid::Move(const ColliderBody& body) {
+    Held& held = boxes[body.index];
+    held.lo = body.boxMin;
+    held.hi = body.boxMax;
+    stale = true;
+}
 
 ColliderBody::ColliderBody(Collider& collider) : owner(&collider) {
     if (dynamic_cast<SphereCollider*>(&collider) != nullptr)
@@ -383,6 +415,7 @@ void ColliderBody::Place() {
 void ColliderBody::Bound() {
     btVector3 low;
     btVector3 high;
+    origin = FromBt(body.getWorldTransform().getOrigin());
     shape->getAabb(body.getWorldTransform(), low, high);
     boxMin = FromBt(low);
     boxMax = FromBt(high);
@@ -443,7 +476,7 @@ void ColliderBody::Remove() {
     if (world == nullptr)
         return;
     world->dynamics.removeRigidBody(&body);
-    world->grid.Drop(*this);
+    world->grid.Drop(index);
     std::vector<ColliderBody*>& list = world->bodies;
     list[index] = list.back();
     list[index]->index = index;
@@ -656,7 +689,7 @@ bool TriggerFilter(const btCollisionObject* self, const btCollisionObject* other
 // it misses or starts inside.
 bool RayShape(const ColliderBody& body, const Vector3& from, const Vector3& dir, float reach, float& distance,
               Vector3& normal) {
-    const Vector3 centre = FromBt(body.body.getWorldTransform().getOrigin());
+    const Vector3 centre = body.origin;
     const Quaternion toLocal = glm::conjugate(body.placedRotation);
     const Vector3 o = toLocal * (from - centre);
     const Vector3 d = toLocal * dir;
@@ -744,8 +777,7 @@ bool RayShape(const ColliderBody& body, const Vector3& from, const Vector3& dir,
 
 // How far `point` lies from the body's surface: negative inside.
 float SurfaceDistance(const ColliderBody& body, const Vector3& point) {
-    const Vector3 l =
-        glm::conjugate(body.placedRotation) * (point - FromBt(body.body.getWorldTransform().getOrigin()));
+    const Vector3 l = glm::conjugate(body.placedRotation) * (point - body.origin);
     switch (body.kind) {
         case ShapeKind::Box: {
             const Vector3 q = glm::abs(l) - body.dims;
@@ -777,29 +809,32 @@ bool RayMeetsBox(const Vector3& from, const Vector3& inverse, float reach, const
     return enter <= leave;
 }
 
-// A query's walk begins: a fresh mark so that `once` hands `look` each body a single time, and the big
-// boxes handed first.
-template <class Look>
-auto StartWalk(PhysicsWorld& world, Look& look) {
-    const uint32_t mark = world.grid.NextVisit(world.bodies);
-    const auto once = [&look, mark](ColliderBody* body) {
-        if (body->visit != mark) {
-            body->visit = mark;
-            look(*body);
+// A query's walk begins: a fresh mark so that `once` hands `look` each body whose box `meets` the query a
+// single time, and the big boxes handed first.
+template <class Meets, class Look>
+auto StartWalk(PhysicsWorld& world, Meets& meets, Look& look) {
+    ColliderGrid& grid = world.grid;
+    grid.Refresh();
+    const uint32_t mark = grid.NextVisit();
+    const auto once = [&world, &meets, &look, mark](const ColliderGrid::Held& held) {
+        uint32_t& visit = world.grid.visits[held.index];
+        if (visit != mark && meets(held.lo, held.hi)) {
+            visit = mark;
+            look(*world.bodies[held.index]);
         }
     };
-    for (ColliderBody* body : world.grid.large)
-        once(body);
+    for (const uint32_t index : grid.large)
+        once(grid.boxes[index]);
     return once;
 }
 
 // Hands `look` each body whose cells the ray (unit `dir`, 0..reach) passes, once, cell by cell from the
 // start; stops when the next cell begins beyond `nearest()`. The big boxes come first.
-template <class Look, class Nearest>
+template <class Meets, class Look, class Nearest>
 void WalkRay(PhysicsWorld& world, const Vector3& from, const Vector3& dir, const Vector3& inverse,
-             float reach, Look look, Nearest nearest) {
+             float reach, Meets meets, Look look, Nearest nearest) {
     ColliderGrid& grid = world.grid;
-    const auto once = StartWalk(world, look);
+    const auto once = StartWalk(world, meets, look);
     float enter = 0.0f;
     float leave = 0.0f;
     if (!(grid.lo.x <= grid.hi.x) || !RayMeetsBox(from, inverse, reach, grid.lo, grid.hi, enter, leave))
@@ -816,8 +851,8 @@ void WalkRay(PhysicsWorld& world, const Vector3& from, const Vector3& dir, const
     }
     // A long ray through few colliders: looking at each is cheaper than walking the cells.
     if (steps > static_cast<int64_t>(world.bodies.size())) {
-        for (ColliderBody* body : world.bodies)
-            once(body);
+        for (const ColliderGrid::Held& held : grid.boxes)
+            once(held);
         return;
     }
     std::array<int32_t, 3> step{};
@@ -836,8 +871,8 @@ void WalkRay(PhysicsWorld& world, const Vector3& from, const Vector3& dir, const
     }
     // Rounding may lead the walk a cell aside of `last`: a few more steps, never an endless walk.
     for (int64_t n = 0; n < steps + 3; ++n) {
-        for (ColliderBody* body : grid.Bucket(cell[0], cell[1], cell[2]))
-            once(body);
+        for (const ColliderGrid::Held& held : grid.Bucket(cell[0], cell[1], cell[2]))
+            once(held);
         if (cell == last)
             return;
         const int axis = next.x <= next.y ? (next.x <= next.z ? 0 : 2) : (next.y <= next.z ? 1 : 2);
@@ -854,7 +889,10 @@ void WalkRay(PhysicsWorld& world, const Vector3& from, const Vector3& dir, const
 template <class Look>
 void WalkBox(PhysicsWorld& world, Vector3 lo, Vector3 hi, Look look) {
     ColliderGrid& grid = world.grid;
-    const auto once = StartWalk(world, look);
+    const auto meets = [&lo, &hi](const Vector3& boxLo, const Vector3& boxHi) {
+        return !glm::any(glm::lessThan(hi, boxLo)) && !glm::any(glm::greaterThan(lo, boxHi));
+    };
+    const auto once = StartWalk(world, meets, look);
     lo = glm::max(lo, grid.lo);
     hi = glm::min(hi, grid.hi);
     if (!(lo.x <= hi.x && lo.y <= hi.y && lo.z <= hi.z))
@@ -862,13 +900,13 @@ void WalkBox(PhysicsWorld& world, Vector3 lo, Vector3 hi, Look look) {
     const std::array<int32_t, 3> from = ColliderGrid::CellsOf(lo);
     const std::array<int32_t, 3> to = ColliderGrid::CellsOf(hi);
     if (ColliderGrid::CellCount(from, to) > static_cast<int64_t>(world.bodies.size())) {
-        for (ColliderBody* body : world.bodies)
-            once(body);
+        for (const ColliderGrid::Held& held : grid.boxes)
+            once(held);
         return;
     }
-    grid.EachCell(from, to, [&once](std::vector<ColliderBody*>& bucket) {
-        for (ColliderBody* body : bucket)
-            once(body);
+    ColliderGrid::EachCell(from, to, [&grid, &once](uint32_t bucket) {
+        for (uint32_t i = grid.starts[bucket]; i < grid.starts[bucket + 1]; ++i)
+            once(grid.cells[i]);
     });
 }
 
@@ -878,21 +916,23 @@ void CastRay(PhysicsWorld& world, const Vector3& from, const Vector3& unit, floa
     std::vector<Found>& found = world.found;
     found.clear();
     const Vector3 inverse(1.0f / unit.x, 1.0f / unit.y, 1.0f / unit.z);
-    const auto look = [&](const ColliderBody& body) {
+    const auto meets = [&](const Vector3& lo, const Vector3& hi) {
         float enter = 0.0f;
         float leave = 0.0f;
-        if (!RayMeetsBox(from, inverse, reach, body.boxMin, body.boxMax, enter, leave) ||
-            !Accepts(body, mask))
-            return;
+        return RayMeetsBox(from, inverse, reach, lo, hi, enter, leave);
+    };
+    // The shape first: it reads only the body, the mask and liveness read the scene.
+    const auto look = [&](const ColliderBody& body) {
         float distance = 0.0f;
         Vector3 normal;
         if (!RayShape(body, from, unit, reach, distance, normal))
             return;
-        if (nearestOnly) {
-            if (!found.empty() && found.front().distance <= distance)
-                return;
+        if (nearestOnly && !found.empty() && found.front().distance <= distance)
+            return;
+        if (!Accepts(body, mask))
+            return;
+        if (nearestOnly)
             found.clear();
-        }
         found.push_back(
             {distance, from + unit * distance, normal, body.owner, static_cast<int32_t>(found.size())});
     };
@@ -900,7 +940,7 @@ void CastRay(PhysicsWorld& world, const Vector3& from, const Vector3& unit, floa
         return nearestOnly && !found.empty() ? found.front().distance
                                              : std::numeric_limits<float>::infinity();
     };
-    WalkRay(world, from, unit, inverse, reach, look, nearest);
+    WalkRay(world, from, unit, inverse, reach, meets, look, nearest);
 }
 
 // Each listener of the trigger's object, gathered first: a listener may change the scene.
@@ -1092,11 +1132,8 @@ int32_t Physics::OverlapSphere(const Vector3& center, float radius, LayerMask ma
     const Vector3 lo = center - Vector3(radius);
     const Vector3 hi = center + Vector3(radius);
     WalkBox(world, lo, hi, [&](const ColliderBody& body) {
-        if (glm::any(glm::lessThan(hi, body.boxMin)) || glm::any(glm::greaterThan(lo, body.boxMax)) ||
-            !Accepts(body, mask))
-            return;
         const float distance = SurfaceDistance(body, center);
-        if (distance <= radius)
+        if (distance <= radius && Accepts(body, mask))
             found.push_back(
                 {distance, Vector3(0.0f), Vector3(0.0f), body.owner, static_cast<int32_t>(found.size())});
     });
