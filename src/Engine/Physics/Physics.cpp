@@ -252,6 +252,9 @@ struct PhysicsWorld {
         dynamics.setForceUpdateAllAabbs(false);
         // A moved collider's new pairs are looked for at the next step, not at each move.
         broadphase.m_deferedcollide = true;
+        // A moving collider's box in the library is stretched two moves ahead along its last move, so that a
+        // steady walk re-files it in the tree only now and then instead of at every move.
+        broadphase.setVelocityPrediction(2.0f);
         found.reserve(64);
         contacts.reserve(16);
         overlapping.reserve(16);
