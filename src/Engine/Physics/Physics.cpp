@@ -108,7 +108,10 @@ struct ColliderBody {
 // the walks read memory in a row. Boxes too big for a handful of cells (or outside the grid's reach) are
 // kept apart and looked at by every query.
 struct ColliderGrid {
-    static constexpr float kCell = 4.0f;
+    // The cells are 4 m across and a storey of 8 m high, their floors 1 m below the ground's levels, so
+    // that what stands on the ground (units, walls) lies in a single layer of cells.
+    static constexpr std::array<float, 3> kCell = {4.0f, 8.0f, 4.0f};
+    static constexpr std::array<float, 3> kCorner = {0.0f, -1.0f, 0.0f};
     static constexpr uint32_t kBuckets = 4096;  // a power of two
     static constexpr int64_t kMostCells = 64;
     static constexpr float kReach = 1.0e6f;  // boxes beyond this are big ones: the cell numbers stay small
@@ -134,10 +137,15 @@ struct ColliderGrid {
     uint32_t visit = 0;
     bool stale = true;
 
-    static int32_t CellOf(float coordinate) {
-        return static_cast<int32_t>(std::floor(std::clamp(coordinate, -kReach, kReach) / kCell));
+    static int32_t CellOf(float coordinate, int axis) {
+        return static_cast<int32_t>(
+            std::floor((std::clamp(coordinate, -kReach, kReach) - kCorner[axis]) / kCell[axis]));
     }
-    static Cells CellsOf(const Vector3& at) { return {CellOf(at.x), CellOf(at.y), CellOf(at.z)}; }
+    static Cells CellsOf(const Vector3& at) { return {CellOf(at.x, 0), CellOf(at.y, 1), CellOf(at.z, 2)}; }
+    // Where the cells of `axis` numbered `cell` begin.
+    static float Border(int32_t cell, int axis) {
+        return static_cast<float>(cell) * kCell[axis] + kCorner[axis];
+    }
     static uint32_t BucketOf(int32_t x, int32_t y, int32_t z) {
         const uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
                            static_cast<uint32_t>(z) * 83492791u;
@@ -864,12 +872,12 @@ void WalkRay(PhysicsWorld& world, const Vector3& from, const Vector3& dir, const
     for (int i = 0; i < 3; ++i) {
         if (dir[i] > 0.0f) {
             step[i] = 1;
-            next[i] = (static_cast<float>(cell[i] + 1) * ColliderGrid::kCell - from[i]) * inverse[i];
-            delta[i] = ColliderGrid::kCell * inverse[i];
+            next[i] = (ColliderGrid::Border(cell[i] + 1, i) - from[i]) * inverse[i];
+            delta[i] = ColliderGrid::kCell[i] * inverse[i];
         } else if (dir[i] < 0.0f) {
             step[i] = -1;
-            next[i] = (static_cast<float>(cell[i]) * ColliderGrid::kCell - from[i]) * inverse[i];
-            delta[i] = -ColliderGrid::kCell * inverse[i];
+            next[i] = (ColliderGrid::Border(cell[i], i) - from[i]) * inverse[i];
+            delta[i] = -ColliderGrid::kCell[i] * inverse[i];
         }
     }
     // Rounding may lead the walk a cell aside of `last`: a few more steps, never an endless walk.
