@@ -129,7 +129,6 @@ struct ColliderGrid {
         visits;  // the last query that looked at each, so that one in several cells counts once
     std::vector<uint32_t> large;                                         // places in the list
     std::vector<uint32_t> starts = std::vector<uint32_t>(kBuckets + 1);  // each bucket's first in `cells`
-    std::vector<uint32_t> ends = std::vector<uint32_t>(kBuckets);
     std::vector<Held> cells;
     // Around every box in the cells: a ray is walked only within it.
     Vector3 lo{0.0f};
@@ -203,16 +202,16 @@ struct ColliderGrid {
             }
             lo = glm::min(lo, held.lo);
             hi = glm::max(hi, held.hi);
-            EachCell(CellsOf(held.lo), CellsOf(held.hi), [this](uint32_t bucket) { ++starts[bucket + 1]; });
+            EachCell(CellsOf(held.lo), CellsOf(held.hi), [this](uint32_t bucket) { ++starts[bucket]; });
         }
+        // Each bucket's end, then filled from the back: each count ends up at its bucket's first.
         for (uint32_t i = 1; i <= kBuckets; ++i)
             starts[i] += starts[i - 1];
         cells.resize(starts[kBuckets]);
-        std::copy(starts.begin(), starts.end() - 1, ends.begin());
         for (const Held& held : boxes)
             if (!Big(held))
                 EachCell(CellsOf(held.lo), CellsOf(held.hi),
-                         [this, &held](uint32_t bucket) { cells[ends[bucket]++] = held; });
+                         [this, &held](uint32_t bucket) { cells[--starts[bucket]] = held; });
     }
     // A fresh mark for the next query.
     uint32_t NextVisit() {
