@@ -1,14 +1,17 @@
 #include "Engine/Physics/Physics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <span>
 #include <utility>
 #include <vector>
 
 #include <btBulletCollisionCommon.h>
 #include <btBulletDynamicsCommon.h>
 #include <glm/geometric.hpp>
+#include <glm/vector_relational.hpp>
 
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/GameObject.h"
@@ -59,22 +62,27 @@ struct PhysicsWorld;
 
 // The library's side of a collider: its shape and the body that stands for it in the world.
 struct ColliderBody {
+    // What the queries read first, together: the shape's kind, measures, turn and world centre.
     Collider* owner = nullptr;
     ShapeKind kind = ShapeKind::Box;
-    std::unique_ptr<btConvexInternalShape> shape;
-    btRigidBody body{0.0f, nullptr, nullptr};
-    PhysicsWorld* world = nullptr;  // set while the body is in the world
-    Rigidbody* rigidbody = nullptr;
-    bool dynamic = false;  // in the world as a body the steps move
-    float builtMass = 0.0f;
     // What the world holds: the shape's measures and where it was placed from.
     Vector3 dims{-1.0f};
-    Vector3 placedPosition{std::numeric_limits<float>::quiet_NaN()};
     Quaternion placedRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    Vector3 origin{0.0f};  // the shape's centre where the world has it
+    // The world box around the shape, a little wider.
+    Vector3 boxMin{0.0f};
+    Vector3 boxMax{0.0f};
+    Vector3 placedPosition{std::numeric_limits<float>::quiet_NaN()};
     Vector3 placedScale{0.0f};
     Vector3 placedCenter{0.0f};
     bool placedTrigger = false;
-    size_t index = 0;  // in the world's list
+    bool dynamic = false;  // in the world as a body the steps move
+    float builtMass = 0.0f;
+    size_t index = 0;               // in the world's list
+    PhysicsWorld* world = nullptr;  // set while the body is in the world
+    Rigidbody* rigidbody = nullptr;
+    std::unique_ptr<btConvexInternalShape> shape;
+    btRigidBody body{0.0f, nullptr, nullptr};
 
     explicit ColliderBody(Collider& collider);
 
@@ -83,6 +91,7 @@ struct ColliderBody {
     void BuildShape(const Vector3& measures);
     bool Sync();  // true when the world's copy moved
     void Place();
+    void Bound();
     void SetMode();
     void Insert(PhysicsWorld& into);
     void Remove();
@@ -91,6 +100,127 @@ struct ColliderBody {
     static void Land(ColliderBody& body);
     static void Attach(Rigidbody& rigidbody, Collider& collider);
     static ColliderBody& Of(const Collider& collider);
+};
+
+// The colliders' world boxes in a uniform grid of cells hashed into buckets, walked by the rays and
+// overlaps so that a query looks only at the few cells it passes. The buckets are laid out again, in one
+// block, by the first query after something moved: cheaper than keeping them up to date move by move, and
+// the walks read memory in a row. Boxes too big for a handful of cells (or outside the grid's reach) are
+// kept apart and looked at by every query.
+struct ColliderGrid {
+    // The cells are 4 m across and a storey of 8 m high, their floors 1 m below the ground's levels, so
+    // that what stands on the ground (units, walls) lies in a single layer of cells.
+    static constexpr std::array<float, 3> kCell = {4.0f, 8.0f, 4.0f};
+    static constexpr std::array<float, 3> kCorner = {0.0f, -1.0f, 0.0f};
+    static constexpr uint32_t kBuckets = 4096;  // a power of two
+    static constexpr int64_t kMostCells = 64;
+    static constexpr float kReach = 1.0e6f;  // boxes beyond this are big ones: the cell numbers stay small
+
+    // A body's box, by its place in the world's list.
+    struct Held {
+        uint32_t index;
+        Vector3 lo;
+        Vector3 hi;
+    };
+    using Cells = std::array<int32_t, 3>;
+
+    std::vector<Held> boxes;  // in the order of the world's list
+    std::vector<uint32_t>
+        visits;  // the last query that looked at each, so that one in several cells counts once
+    std::vector<uint32_t> large;                                         // places in the list
+    std::vector<uint32_t> starts = std::vector<uint32_t>(kBuckets + 1);  // each bucket's first in `cells`
+    std::vector<Held> cells;
+    // Around every box in the cells: a ray is walked only within it.
+    Vector3 lo{0.0f};
+    Vector3 hi{0.0f};
+    uint32_t visit = 0;
+    bool stale = true;
+
+    static int32_t CellOf(float coordinate, int axis) {
+        return static_cast<int32_t>(
+            std::floor((std::clamp(coordinate, -kReach, kReach) - kCorner[axis]) / kCell[axis]));
+    }
+    static Cells CellsOf(const Vector3& at) { return {CellOf(at.x, 0), CellOf(at.y, 1), CellOf(at.z, 2)}; }
+    // Where the cells of `axis` numbered `cell` begin.
+    static float Border(int32_t cell, int axis) {
+        return static_cast<float>(cell) * kCell[axis] + kCorner[axis];
+    }
+    static uint32_t BucketOf(int32_t x, int32_t y, int32_t z) {
+        const uint32_t h = static_cast<uint32_t>(x) * 73856093u ^ static_cast<uint32_t>(y) * 19349663u ^
+                           static_cast<uint32_t>(z) * 83492791u;
+        return h & (kBuckets - 1);
+    }
+    std::span<const Held> Bucket(int32_t x, int32_t y, int32_t z) const {
+        const uint32_t bucket = BucketOf(x, y, z);
+        return {cells.data() + starts[bucket], cells.data() + starts[bucket + 1]};
+    }
+    template <class Visit>
+    static void EachCell(const Cells& from, const Cells& to, Visit visitBucket) {
+        for (int32_t x = from[0]; x <= to[0]; ++x)
+            for (int32_t y = from[1]; y <= to[1]; ++y)
+                for (int32_t z = from[2]; z <= to[2]; ++z)
+                    visitBucket(BucketOf(x, y, z));
+    }
+    static int64_t CellCount(const Cells& from, const Cells& to) {
+        int64_t count = 1;
+        for (int i = 0; i < 3; ++i)
+            count *= static_cast<int64_t>(to[i]) - from[i] + 1;
+        return count;
+    }
+    static bool Big(const Held& held) {
+        const bool inside = held.lo.x >= -kReach && held.lo.y >= -kReach && held.lo.z >= -kReach &&
+                            held.hi.x <= kReach && held.hi.y <= kReach &&
+                            held.hi.z <= kReach;  // false for NaN
+        return !inside || CellCount(CellsOf(held.lo), CellsOf(held.hi)) > kMostCells;
+    }
+
+    // The world's list gained `body` at its end, lost the one at `index` (the last one taking its place),
+    // or a box changed.
+    void Add(const ColliderBody& body);
+    void Drop(size_t index) {
+        boxes[index] = boxes.back();
+        boxes[index].index = static_cast<uint32_t>(index);
+        boxes.pop_back();
+        visits[index] = visits.back();
+        visits.pop_back();
+        stale = true;
+    }
+    void Move(const ColliderBody& body);
+
+    void Refresh() {
+        if (!stale)
+            return;
+        stale = false;
+        large.clear();
+        std::fill(starts.begin(), starts.end(), 0u);
+        lo = Vector3(std::numeric_limits<float>::infinity());
+        hi = Vector3(-std::numeric_limits<float>::infinity());
+        for (const Held& held : boxes) {
+            if (Big(held)) {
+                large.push_back(held.index);
+                continue;
+            }
+            lo = glm::min(lo, held.lo);
+            hi = glm::max(hi, held.hi);
+            EachCell(CellsOf(held.lo), CellsOf(held.hi), [this](uint32_t bucket) { ++starts[bucket]; });
+        }
+        // Each bucket's end, then filled from the back: each count ends up at its bucket's first.
+        for (uint32_t i = 1; i <= kBuckets; ++i)
+            starts[i] += starts[i - 1];
+        cells.resize(starts[kBuckets]);
+        for (const Held& held : boxes)
+            if (!Big(held))
+                EachCell(CellsOf(held.lo), CellsOf(held.hi),
+                         [this, &held](uint32_t bucket) { cells[--starts[bucket]] = held; });
+    }
+    // A fresh mark for the next query.
+    uint32_t NextVisit() {
+        if (++visit == 0) {
+            std::fill(visits.begin(), visits.end(), 0u);
+            visit = 1;
+        }
+        return visit;
+    }
 };
 
 // The collision world of one game.
@@ -110,6 +240,7 @@ struct PhysicsWorld {
     btDiscreteDynamicsWorld dynamics{&dispatcher, &broadphase, &solver, &configuration};
     Vector3 gravity{0.0f, -9.81f, 0.0f};
     std::vector<ColliderBody*> bodies;
+    ColliderGrid grid;
     // When the world last caught up with the scene.
     uint64_t syncedChanges = std::numeric_limits<uint64_t>::max();
     int64_t syncedFrame = -1;
@@ -128,6 +259,9 @@ struct PhysicsWorld {
         dynamics.setForceUpdateAllAabbs(false);
         // A moved collider's new pairs are looked for at the next step, not at each move.
         broadphase.m_deferedcollide = true;
+        // A moving collider's box in the library is stretched two moves ahead along its last move, so that a
+        // steady walk re-files it in the tree only now and then instead of at every move.
+        broadphase.setVelocityPrediction(2.0f);
         found.reserve(64);
         contacts.reserve(16);
         overlapping.reserve(16);
@@ -162,6 +296,19 @@ struct PhysicsWorld {
         dirty = false;
     }
 };
+
+void ColliderGrid::Add(const ColliderBody& body) {
+    boxes.push_back({static_cast<uint32_t>(body.index), body.boxMin, body.boxMax});
+    visits.push_back(0);
+    stale = true;
+}
+
+void ColliderGrid::Move(const ColliderBody& body) {
+    Held& held = boxes[body.index];
+    held.lo = body.boxMin;
+    held.hi = body.boxMax;
+    stale = true;
+}
 
 ColliderBody::ColliderBody(Collider& collider) : owner(&collider) {
     if (dynamic_cast<SphereCollider*>(&collider) != nullptr)
@@ -268,8 +415,25 @@ void ColliderBody::Place() {
                          ToBt(placedPosition + placedRotation * (placedCenter * placedScale)));
     body.setWorldTransform(at);
     body.setInterpolationWorldTransform(at);
+    Bound();
     if (world != nullptr)
         world->dynamics.updateSingleAabb(&body);
+}
+
+// The box the grid holds, from where the world has the shape now; a little wide so that a ray grazing the
+// shape never misses the box through rounding.
+void ColliderBody::Bound() {
+    btVector3 low;
+    btVector3 high;
+    origin = FromBt(body.getWorldTransform().getOrigin());
+    shape->getAabb(body.getWorldTransform(), low, high);
+    boxMin = FromBt(low);
+    boxMax = FromBt(high);
+    const float pad = 1e-3f + 1e-6f * std::max(glm::length(boxMin), glm::length(boxMax));
+    boxMin -= Vector3(pad);
+    boxMax += Vector3(pad);
+    if (world != nullptr)
+        world->grid.Move(*this);
 }
 
 // Static collider, kinematic body or moving body, as the attached rigid body says.
@@ -312,6 +476,7 @@ void ColliderBody::Insert(PhysicsWorld& into) {
     world = &into;
     index = into.bodies.size();
     into.bodies.push_back(this);
+    into.grid.Add(*this);
     into.dynamics.addRigidBody(&body);
     into.dynamics.updateSingleAabb(&body);
     into.dirty = true;
@@ -321,6 +486,7 @@ void ColliderBody::Remove() {
     if (world == nullptr)
         return;
     world->dynamics.removeRigidBody(&body);
+    world->grid.Drop(index);
     std::vector<ColliderBody*>& list = world->bodies;
     list[index] = list.back();
     list[index]->index = index;
@@ -375,6 +541,7 @@ void ColliderBody::Land(ColliderBody& body) {
     placement.SetPosition(position);
     // The world already holds this placement: the next sync has nothing to move.
     body.placedPosition = placement.position();
+    body.Bound();
 }
 
 void ColliderBody::Attach(Rigidbody& rigidbody, Collider& collider) {
@@ -394,18 +561,20 @@ ColliderBody& ColliderBody::Of(const Collider& collider) {
 }  // namespace detail
 
 using detail::ColliderBody;
+using detail::ColliderGrid;
 using detail::PhysicsWorld;
 
 namespace {
 
 // Which colliders a query may return.
-bool Accepts(const btCollisionObject* object, LayerMask mask) {
-    const auto* body = static_cast<const ColliderBody*>(object->getUserPointer());
-    if (body == nullptr)
-        return false;
-    const Collider& collider = *body->owner;
+bool Accepts(const ColliderBody& body, LayerMask mask) {
+    const Collider& collider = *body.owner;
     return !collider.isTrigger && mask.Contains(collider.gameObject().layer()) &&
            ColliderBody::Live(collider);
+}
+bool Accepts(const btCollisionObject* object, LayerMask mask) {
+    const auto* body = static_cast<const ColliderBody*>(object->getUserPointer());
+    return body != nullptr && Accepts(*body, mask);
 }
 
 Collider* OwnerOf(const btCollisionObject* object) {
@@ -522,14 +691,15 @@ bool TriggerFilter(const btCollisionObject* self, const btCollisionObject* other
            ColliderBody::Live(collider);
 }
 
-// Rays and sphere overlaps test the shapes exactly here, on the candidates of the library's broadphase:
-// its general convex cast costs several times as much per ray and lands a millimetre off on round shapes.
+// Rays and sphere overlaps test the shapes exactly here, on the candidates of the colliders' grid: the
+// library's general convex cast costs several times as much per ray and lands a millimetre off on round
+// shapes, and its broadphase walk costs more than the grid's few cells.
 
 // Where the ray (unit `dir`) enters the body's shape within `reach`, with the world normal there; false when
 // it misses or starts inside.
 bool RayShape(const ColliderBody& body, const Vector3& from, const Vector3& dir, float reach, float& distance,
               Vector3& normal) {
-    const Vector3 centre = FromBt(body.body.getWorldTransform().getOrigin());
+    const Vector3 centre = body.origin;
     const Quaternion toLocal = glm::conjugate(body.placedRotation);
     const Vector3 o = toLocal * (from - centre);
     const Vector3 d = toLocal * dir;
@@ -617,8 +787,7 @@ bool RayShape(const ColliderBody& body, const Vector3& from, const Vector3& dir,
 
 // How far `point` lies from the body's surface: negative inside.
 float SurfaceDistance(const ColliderBody& body, const Vector3& point) {
-    const Vector3 l =
-        glm::conjugate(body.placedRotation) * (point - FromBt(body.body.getWorldTransform().getOrigin()));
+    const Vector3 l = glm::conjugate(body.placedRotation) * (point - body.origin);
     switch (body.kind) {
         case ShapeKind::Box: {
             const Vector3 q = glm::abs(l) - body.dims;
@@ -633,69 +802,156 @@ float SurfaceDistance(const ColliderBody& body, const Vector3& point) {
     return std::numeric_limits<float>::infinity();
 }
 
-class RayCandidates final : public btBroadphaseRayCallback {
-public:
-    RayCandidates(const Vector3& from, const Vector3& unit, float reach, LayerMask mask, bool nearestOnly,
-                  std::vector<Found>& found)
-        : from_(from), unit_(unit), reach_(reach), mask_(mask), nearestOnly_(nearestOnly), found_(found) {
-        for (int i = 0; i < 3; ++i) {
-            m_rayDirectionInverse[i] = unit[i] == 0.0f ? BT_LARGE_FLOAT : 1.0f / unit[i];
-            m_signs[i] = m_rayDirectionInverse[i] < 0.0f;
-        }
-        m_lambda_max = reach;
+// Whether the ray from `from` (its direction's inverse `inverse`) meets the box within 0..reach. A zero
+// direction part gives NaN on a box face, which the comparisons let through: the shape test decides.
+bool RayMeetsBox(const Vector3& from, const Vector3& inverse, float reach, const Vector3& lo,
+                 const Vector3& hi, float& enter, float& leave) {
+    enter = 0.0f;
+    leave = reach;
+    for (int i = 0; i < 3; ++i) {
+        float near = (lo[i] - from[i]) * inverse[i];
+        float far = (hi[i] - from[i]) * inverse[i];
+        if (near > far)
+            std::swap(near, far);
+        enter = std::max(enter, near);
+        leave = std::min(leave, far);
     }
+    return enter <= leave;
+}
 
-    bool process(const btBroadphaseProxy* proxy) override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!Accepts(object, mask_))
-            return true;
-        const auto& body = *static_cast<const ColliderBody*>(object->getUserPointer());
+// A query's walk begins: a fresh mark so that `once` hands `look` each body whose box `meets` the query a
+// single time, and the big boxes handed first.
+template <class Meets, class Look>
+auto StartWalk(PhysicsWorld& world, Meets& meets, Look& look) {
+    ColliderGrid& grid = world.grid;
+    grid.Refresh();
+    const uint32_t mark = grid.NextVisit();
+    const auto once = [&world, &meets, &look, mark](const ColliderGrid::Held& held) {
+        uint32_t& visit = world.grid.visits[held.index];
+        if (visit != mark && meets(held.lo, held.hi)) {
+            visit = mark;
+            look(*world.bodies[held.index]);
+        }
+    };
+    for (const uint32_t index : grid.large)
+        once(grid.boxes[index]);
+    return once;
+}
+
+// Hands `look` each body whose cells the ray (unit `dir`, 0..reach) passes, once, cell by cell from the
+// start; stops when the next cell begins beyond `nearest()`. The big boxes come first.
+template <class Meets, class Look, class Nearest>
+void WalkRay(PhysicsWorld& world, const Vector3& from, const Vector3& dir, const Vector3& inverse,
+             float reach, Meets meets, Look look, Nearest nearest) {
+    ColliderGrid& grid = world.grid;
+    const auto once = StartWalk(world, meets, look);
+    float enter = 0.0f;
+    float leave = 0.0f;
+    if (!(grid.lo.x <= grid.hi.x) || !RayMeetsBox(from, inverse, reach, grid.lo, grid.hi, enter, leave))
+        return;
+    const std::array<int32_t, 3> low = ColliderGrid::CellsOf(grid.lo);
+    const std::array<int32_t, 3> high = ColliderGrid::CellsOf(grid.hi);
+    std::array<int32_t, 3> cell = ColliderGrid::CellsOf(from + dir * enter);
+    std::array<int32_t, 3> last = ColliderGrid::CellsOf(from + dir * leave);
+    int64_t steps = 1;
+    for (int i = 0; i < 3; ++i) {
+        cell[i] = std::clamp(cell[i], low[i], high[i]);
+        last[i] = std::clamp(last[i], low[i], high[i]);
+        steps += std::abs(static_cast<int64_t>(last[i]) - cell[i]);
+    }
+    // A long ray through few colliders: looking at each is cheaper than walking the cells.
+    if (steps > static_cast<int64_t>(world.bodies.size())) {
+        for (const ColliderGrid::Held& held : grid.boxes)
+            once(held);
+        return;
+    }
+    std::array<int32_t, 3> step{};
+    Vector3 next(std::numeric_limits<float>::infinity());
+    Vector3 delta(std::numeric_limits<float>::infinity());
+    for (int i = 0; i < 3; ++i) {
+        if (dir[i] > 0.0f) {
+            step[i] = 1;
+            next[i] = (ColliderGrid::Border(cell[i] + 1, i) - from[i]) * inverse[i];
+            delta[i] = ColliderGrid::kCell[i] * inverse[i];
+        } else if (dir[i] < 0.0f) {
+            step[i] = -1;
+            next[i] = (ColliderGrid::Border(cell[i], i) - from[i]) * inverse[i];
+            delta[i] = -ColliderGrid::kCell[i] * inverse[i];
+        }
+    }
+    // Rounding may lead the walk a cell aside of `last`: a few more steps, never an endless walk.
+    for (int64_t n = 0; n < steps + 3; ++n) {
+        for (const ColliderGrid::Held& held : grid.Bucket(cell[0], cell[1], cell[2]))
+            once(held);
+        if (cell == last)
+            return;
+        const int axis = next.x <= next.y ? (next.x <= next.z ? 0 : 2) : (next.y <= next.z ? 1 : 2);
+        if (next[axis] > leave || next[axis] > nearest())
+            return;
+        cell[axis] += step[axis];
+        next[axis] += delta[axis];
+        if (cell[axis] < low[axis] || cell[axis] > high[axis])
+            return;
+    }
+}
+
+// Hands `look` each body whose cells touch the box lo..hi, once; the big boxes first.
+template <class Look>
+void WalkBox(PhysicsWorld& world, Vector3 lo, Vector3 hi, Look look) {
+    ColliderGrid& grid = world.grid;
+    const auto meets = [&lo, &hi](const Vector3& boxLo, const Vector3& boxHi) {
+        return !glm::any(glm::lessThan(hi, boxLo)) && !glm::any(glm::greaterThan(lo, boxHi));
+    };
+    const auto once = StartWalk(world, meets, look);
+    lo = glm::max(lo, grid.lo);
+    hi = glm::min(hi, grid.hi);
+    if (!(lo.x <= hi.x && lo.y <= hi.y && lo.z <= hi.z))
+        return;
+    const std::array<int32_t, 3> from = ColliderGrid::CellsOf(lo);
+    const std::array<int32_t, 3> to = ColliderGrid::CellsOf(hi);
+    if (ColliderGrid::CellCount(from, to) > static_cast<int64_t>(world.bodies.size())) {
+        for (const ColliderGrid::Held& held : grid.boxes)
+            once(held);
+        return;
+    }
+    ColliderGrid::EachCell(from, to, [&grid, &once](uint32_t bucket) {
+        for (uint32_t i = grid.starts[bucket]; i < grid.starts[bucket + 1]; ++i)
+            once(grid.cells[i]);
+    });
+}
+
+// The colliders the ray enters, into `found`; only the nearest one when `nearestOnly`.
+void CastRay(PhysicsWorld& world, const Vector3& from, const Vector3& unit, float reach, LayerMask mask,
+             bool nearestOnly) {
+    std::vector<Found>& found = world.found;
+    found.clear();
+    const Vector3 inverse(1.0f / unit.x, 1.0f / unit.y, 1.0f / unit.z);
+    const auto meets = [&](const Vector3& lo, const Vector3& hi) {
+        float enter = 0.0f;
+        float leave = 0.0f;
+        return RayMeetsBox(from, inverse, reach, lo, hi, enter, leave);
+    };
+    // The shape first: it reads only the body, the mask and liveness read the scene.
+    const auto look = [&](const ColliderBody& body) {
         float distance = 0.0f;
         Vector3 normal;
-        if (!RayShape(body, from_, unit_, reach_, distance, normal))
-            return true;
-        if (nearestOnly_) {
-            if (!found_.empty() && found_.front().distance <= distance)
-                return true;
-            found_.clear();
-        }
-        found_.push_back(
-            {distance, from_ + unit_ * distance, normal, body.owner, static_cast<int32_t>(found_.size())});
-        return true;
-    }
-
-private:
-    Vector3 from_;
-    Vector3 unit_;
-    float reach_;
-    LayerMask mask_;
-    bool nearestOnly_;
-    std::vector<Found>& found_;
-};
-
-class BallCandidates final : public btBroadphaseAabbCallback {
-public:
-    BallCandidates(const Vector3& centre, float radius, LayerMask mask, std::vector<Found>& found)
-        : centre_(centre), radius_(radius), mask_(mask), found_(found) {}
-
-    bool process(const btBroadphaseProxy* proxy) override {
-        const auto* object = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-        if (!Accepts(object, mask_))
-            return true;
-        const auto& body = *static_cast<const ColliderBody*>(object->getUserPointer());
-        const float distance = SurfaceDistance(body, centre_);
-        if (distance <= radius_)
-            found_.push_back(
-                {distance, Vector3(0.0f), Vector3(0.0f), body.owner, static_cast<int32_t>(found_.size())});
-        return true;
-    }
-
-private:
-    Vector3 centre_;
-    float radius_;
-    LayerMask mask_;
-    std::vector<Found>& found_;
-};
+        if (!RayShape(body, from, unit, reach, distance, normal))
+            return;
+        if (nearestOnly && !found.empty() && found.front().distance <= distance)
+            return;
+        if (!Accepts(body, mask))
+            return;
+        if (nearestOnly)
+            found.clear();
+        found.push_back(
+            {distance, from + unit * distance, normal, body.owner, static_cast<int32_t>(found.size())});
+    };
+    const auto nearest = [&] {
+        return nearestOnly && !found.empty() ? found.front().distance
+                                             : std::numeric_limits<float>::infinity();
+    };
+    WalkRay(world, from, unit, inverse, reach, meets, look, nearest);
+}
 
 // Each listener of the trigger's object, gathered first: a listener may change the scene.
 template <class Tell>
@@ -824,9 +1080,7 @@ bool Physics::Raycast(const Vector3& origin, const Vector3& direction, RaycastHi
         return false;
     PhysicsWorld& world = PhysicsWorld::Current();
     world.Sync();
-    world.found.clear();
-    RayCandidates candidates(origin, unit, reach, mask, true, world.found);
-    world.broadphase.rayTest(ToBt(origin), ToBt(origin + unit * reach), candidates);
+    CastRay(world, origin, unit, reach, mask, true);
     return HandOut(world.found, std::span<RaycastHit>(&hit, 1), ToHit) == 1;
 }
 
@@ -838,9 +1092,7 @@ int32_t Physics::RaycastAll(const Vector3& origin, const Vector3& direction, flo
         return 0;
     PhysicsWorld& world = PhysicsWorld::Current();
     world.Sync();
-    world.found.clear();
-    RayCandidates candidates(origin, unit, reach, mask, false, world.found);
-    world.broadphase.rayTest(ToBt(origin), ToBt(origin + unit * reach), candidates);
+    CastRay(world, origin, unit, reach, mask, false);
     return HandOut(world.found, results, ToHit);
 }
 
@@ -885,9 +1137,16 @@ int32_t Physics::OverlapSphere(const Vector3& center, float radius, LayerMask ma
         return 0;
     PhysicsWorld& world = PhysicsWorld::Current();
     world.Sync();
-    world.found.clear();
-    BallCandidates candidates(center, radius, mask, world.found);
-    world.broadphase.aabbTest(ToBt(center - Vector3(radius)), ToBt(center + Vector3(radius)), candidates);
+    std::vector<Found>& found = world.found;
+    found.clear();
+    const Vector3 lo = center - Vector3(radius);
+    const Vector3 hi = center + Vector3(radius);
+    WalkBox(world, lo, hi, [&](const ColliderBody& body) {
+        const float distance = SurfaceDistance(body, center);
+        if (distance <= radius && Accepts(body, mask))
+            found.push_back(
+                {distance, Vector3(0.0f), Vector3(0.0f), body.owner, static_cast<int32_t>(found.size())});
+    });
     return HandOut(world.found, results, [](const Found& f) { return f.collider; });
 }
 

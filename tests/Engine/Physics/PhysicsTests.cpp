@@ -2,14 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <functional>
 #include <limits>
+#include <random>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <glm/geometric.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneManager.h"
@@ -412,6 +416,98 @@ TEST_F(BodyTest, AFallingBodyEntersAndLeavesATriggerOnceEachWithItsTagReadable) 
     Steps(100);
     EXPECT_EQ(journal, (std::vector<std::string>{"enter Player", "exit Player"}));
     EXPECT_LT(ball->transform().position().y, 0.0f) << "the zone did not stop it";
+}
+// Many shapes of every kind, turned and scaled, some far bigger than the rest, moved about between rounds
+// of rays: every ray finds exactly what testing each collider on its own finds, wherever the shapes are.
+TEST_F(PhysicsTest, RaysFindWhatEachColliderOnItsOwnFindsAsTheShapesMove) {
+    std::mt19937 random(7);
+    const auto uniform = [&random](float low, float high) {
+        return std::uniform_real_distribution<float>(low, high)(random);
+    };
+    std::vector<Collider*> colliders;
+    for (int i = 0; i < 90; ++i) {
+        GameObject* object = GameObject::Create("Shape");
+        object->SetLayer(1 + i % 3);
+        if (i % 3 == 0) {
+            auto* box = object->AddComponent<BoxCollider>();
+            box->size = {uniform(0.2f, 3.0f), uniform(0.2f, 3.0f), uniform(0.2f, 3.0f)};
+            colliders.push_back(box);
+        } else if (i % 3 == 1) {
+            auto* ball = object->AddComponent<SphereCollider>();
+            ball->radius = uniform(0.1f, 2.0f);
+            colliders.push_back(ball);
+        } else {
+            auto* capsule = object->AddComponent<CapsuleCollider>();
+            capsule->radius = uniform(0.2f, 0.8f);
+            capsule->height = uniform(1.0f, 4.0f);
+            colliders.push_back(capsule);
+        }
+    }
+    // A ground and a wall as big as a district, crossing every cell the others are in.
+    colliders.push_back(Box({0, -1, 0}, {2000, 2, 2000}, 1));
+    colliders.push_back(Box({0, 0, 30}, {500, 40, 1}, 2));
+    const LayerMask mask = LayerMask::Of({1, 2});
+    std::array<RaycastHit, 128> hits{};
+    for (int round = 0; round < 4; ++round) {
+        for (size_t i = 0; i + 2 < colliders.size(); ++i) {
+            Transform& placement = colliders[i]->transform();
+            placement.SetPosition({uniform(-40, 40), uniform(-2, 10), uniform(-40, 40)});
+            placement.SetRotation(glm::angleAxis(uniform(0, 6.28f),
+                                                 glm::normalize(Vector3(uniform(-1, 1), 1, uniform(-1, 1)))));
+            placement.SetLocalScale(Vector3(uniform(0.5f, 2.0f)));
+        }
+        for (int ray = 0; ray < 60; ++ray) {
+            const Vector3 from(uniform(-50, 50), uniform(-3, 12), uniform(-50, 50));
+            Vector3 direction(uniform(-1, 1), uniform(-0.5f, 0.5f), uniform(-1, 1));
+            if (ray % 10 == 0)
+                direction = Vector3(0, -1, 0);  // straight down, along a cell border's direction
+            const float reach = ray % 7 == 0 ? std::numeric_limits<float>::infinity() : uniform(1, 80);
+            std::vector<std::pair<float, Collider*>> expected;
+            for (Collider* collider : colliders) {
+                float distance = 0.0f;
+                if (mask.Contains(collider->gameObject().layer()) &&
+                    collider->Intersect(from, direction, reach, distance))
+                    expected.emplace_back(distance, collider);
+            }
+            const int32_t n = Physics::RaycastAll(from, direction, reach, mask, hits);
+            std::vector<std::pair<float, Collider*>> got;
+            for (int32_t k = 0; k < n; ++k)
+                got.emplace_back(hits[static_cast<size_t>(k)].distance,
+                                 hits[static_cast<size_t>(k)].collider);
+            EXPECT_TRUE(std::is_sorted(got.begin(), got.end(),
+                                       [](const auto& a, const auto& b) { return a.first < b.first; }));
+            std::sort(expected.begin(), expected.end());
+            std::sort(got.begin(), got.end());
+            ASSERT_EQ(got, expected) << "round " << round << ", ray " << ray;
+            RaycastHit nearest;
+            ASSERT_EQ(Physics::Raycast(from, direction, nearest, reach, mask), !expected.empty());
+            if (!expected.empty()) {
+                EXPECT_EQ(nearest.distance, expected.front().first) << "round " << round << ", ray " << ray;
+            }
+        }
+    }
+}
+
+// A shape moved far off is found only where it went; a body the steps move is found where it landed.
+TEST_F(BodyTest, QueriesFollowMovesAcrossTheWorldAndTheStepsOutcome) {
+    BoxCollider* crate = Box({0, 0, 0}, {1, 1, 1}, 1);
+    std::array<Collider*, Physics::QueryBufferSize> found{};
+    const LayerMask mask = LayerMask::Of({0, 1});
+    crate->transform().SetPosition({300, 0, -200});
+    EXPECT_EQ(Physics::OverlapSphere({0, 0, 0}, 2, mask, found), 0);
+    ASSERT_EQ(Physics::OverlapSphere({300, 0, -201}, 1, mask, found), 1);
+    EXPECT_EQ(found[0], crate);
+    RaycastHit hit;
+    ASSERT_TRUE(Physics::Raycast({0, 0, -200}, {1, 0, 0}, hit, 1000, mask));
+    EXPECT_NEAR(hit.distance, 299.5f, 1e-3f);
+
+    Box({0, -1, 0}, {20, 2, 20}, 0);
+    Rigidbody* ball = Ball({5, 30, 5});
+    Steps(150);
+    ASSERT_NEAR(ball->transform().position().y, 0.5f, 0.05f);
+    ASSERT_TRUE(Physics::Raycast({5, 5, 5}, {0, -1, 0}, hit, 10, LayerMask::Of({0})));
+    EXPECT_EQ(hit.collider, ball->gameObject().GetComponent<Collider>());
+    EXPECT_EQ(Physics::OverlapSphere({5, 30, 5}, 2, LayerMask::Of({0}), found), 0) << "not where it began";
 }
 }  // namespace
 }  // namespace Orvane::Engine
