@@ -7,10 +7,10 @@
 
 #include <fmt/format.h>
 
+#include "Core/Context/ConsoleOwner.h"
 #include "Core/Pools/ListPool.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
-#include "Engine/Runtime/Runtime.h"
 #include "Engine/Text/Printable.h"
 #include "Features/GameResources/CostExtensions.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
@@ -26,21 +26,18 @@ using Engine::ConsoleError;
 using Engine::Printable;
 
 // Which repository this game's commands drive.
-struct Driven {
-    ResourcesRepository* repository = nullptr;
-    Core::GameContext* ctx = nullptr;
-};
+using Driven = Core::ConsoleOwner<ResourcesRepository>;
 
 constexpr const char* Commands[] = {"print resources", "give", "pay", "reward"};
 
 template <class Body>
 Console::Handler Guarded(Body body) {
     return [body](Console& console, const Console::Arguments& arguments) {
-        const Driven& driven = Engine::Runtime::Slot<Driven>();
-        if (driven.repository == nullptr)
+        const Driven& driven = Driven::Current();
+        if (driven.owner == nullptr)
             throw ConsoleError("the game has no resources");
         try {
-            body(console, *driven.repository, *driven.ctx, arguments);
+            body(console, *driven.owner, *driven.ctx, arguments);
         } catch (const ConsoleError&) {
             throw;
         } catch (const std::exception& e) {
@@ -128,9 +125,7 @@ void GrantReward(Console& console, ResourcesRepository& repository, Core::GameCo
 }  // namespace
 
 void ResourceConsoleCommands::Add(ResourcesRepository& repository, Core::GameContext& ctx) {
-    Driven& driven = Engine::Runtime::Slot<Driven>();
-    driven.repository = &repository;
-    driven.ctx = &ctx;
+    Driven::Attach(repository, ctx);
     Console& console = Console::Current();
     console.AddCommand("print resources", 0, 0, Guarded(&PrintResources));
     console.AddCommand("give", 2, 2, Guarded(&Give));
@@ -139,14 +134,7 @@ void ResourceConsoleCommands::Add(ResourcesRepository& repository, Core::GameCon
 }
 
 void ResourceConsoleCommands::Remove(const ResourcesRepository& repository) {
-    if (Engine::Runtime::TryCurrent() == nullptr)
-        return;
-    Driven& driven = Engine::Runtime::Slot<Driven>();
-    if (driven.repository != &repository)
-        return;
-    driven = Driven{};
-    for (const char* name : Commands)
-        Console::Current().RemoveCommand(name);
+    Driven::Detach(repository, Commands);
 }
 
 }  // namespace Orvane::Features::GameResources

@@ -9,18 +9,13 @@
 
 namespace Orvane::Features::GameReward {
 
-// One new weapon modification of the player.
-class WeaponModReward final : public RewardOf<WeaponModReward> {
+// What both kinds of modification reward keep as they are given.
+template <class Derived>
+class WeaponModRewardOf : public RewardOf<Derived> {
 public:
-    int32_t level = 1;
-    // Fitted into its slot once created.
-    bool equip = false;
-    // The config's display name; filled by Construct.
-    std::string name;
     std::string icon;
     double amount = 0.0;
     std::string key;
-    std::string visualName;
     Inventory::Rarity rarity = Inventory::Rarity::Common;
 
     const std::string& Icon() const override { return icon; }
@@ -29,9 +24,21 @@ public:
     void Amount(double newAmount) override { amount = newAmount; }
     const std::string& Key() const override { return key; }
     void Key(std::string newKey) override { key = std::move(newKey); }
-    std::string VisualName() const override { return visualName; }
     Inventory::Rarity Rarity() const override { return rarity; }
     void Rarity(Inventory::Rarity newRarity) override { rarity = newRarity; }
+};
+
+// One new weapon modification of the player.
+class WeaponModReward final : public WeaponModRewardOf<WeaponModReward> {
+public:
+    int32_t level = 1;
+    // Fitted into its slot once created.
+    bool equip = false;
+    // The config's display name; filled by Construct.
+    std::string name;
+    std::string visualName;
+
+    std::string VisualName() const override { return visualName; }
 
     // The name and icon of the config of `key`; throws std::out_of_range for a key without one.
     void Construct(Core::GameContext& ctx) override;
@@ -44,25 +51,13 @@ public:
 
 // A box of random modifications. Granting it does nothing: its holder first expands it with
 // GetRewards.
-class RandomWeaponModReward final : public RewardOf<RandomWeaponModReward> {
+class RandomWeaponModReward final : public WeaponModRewardOf<RandomWeaponModReward> {
 public:
     // The count drawn, both bounds included.
     int32_t min = 1;
     int32_t max = 1;
-    std::string icon;
-    double amount = 0.0;
-    std::string key;
-    Inventory::Rarity rarity = Inventory::Rarity::Common;
 
-    const std::string& Icon() const override { return icon; }
-    void Icon(std::string newIcon) override { icon = std::move(newIcon); }
-    double Amount() const override { return amount; }
-    void Amount(double newAmount) override { amount = newAmount; }
-    const std::string& Key() const override { return key; }
-    void Key(std::string newKey) override { key = std::move(newKey); }
     std::string VisualName() const override { return key; }
-    Inventory::Rarity Rarity() const override { return rarity; }
-    void Rarity(Inventory::Rarity newRarity) override { rarity = newRarity; }
 
     void Construct(Core::GameContext& ctx) override;
     void Apply(Core::GameContext&) override {}

@@ -5,8 +5,8 @@
 
 #include <fmt/format.h>
 
+#include "Core/Context/ConsoleOwner.h"
 #include "Engine/Console/Console.h"
-#include "Engine/Runtime/Runtime.h"
 #include "Engine/Text/Printable.h"
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/Inventory/PlayerRepository.h"
@@ -19,17 +19,15 @@ using Engine::Console;
 using Engine::ConsoleError;
 using Engine::Printable;
 
-struct Driven {
-    PlayerRepository* players = nullptr;
-};
+using Driven = Core::ConsoleOwner<PlayerRepository>;
 
 constexpr const char* Commands[] = {"print stats", "give item", "equip"};
 
 PlayerModel& Player() {
-    const Driven& driven = Engine::Runtime::Slot<Driven>();
-    if (driven.players == nullptr || driven.players->model == nullptr)
+    const Driven& driven = Driven::Current();
+    if (driven.owner == nullptr || driven.owner->model == nullptr)
         throw ConsoleError("the game has no player");
-    return *driven.players->model;
+    return *driven.owner->model;
 }
 
 Rarity ReadRarity(const std::string& word) {
@@ -54,7 +52,7 @@ void PrintStats(Console& console, const Console::Arguments&) {
 
 void GiveItem(Console& console, const Console::Arguments& arguments) {
     Player();
-    PlayerRepository& players = *Engine::Runtime::Slot<Driven>().players;
+    PlayerRepository& players = *Driven::Current().owner;
     const std::string& key = arguments.words[0];
     const Rarity rarity = ReadRarity(arguments.words[1]);
     const int32_t level = Engine::ReadWholeNumber(arguments.words[2], 1, 100000, "level");
@@ -74,7 +72,7 @@ void Equip(Console& console, const Console::Arguments& arguments) {
     if (item == nullptr)
         throw ConsoleError(fmt::format("the player owns no item '{}'", Printable(arguments.words[0])));
     try {
-        Engine::Runtime::Slot<Driven>().players->EquipItem(*item);
+        Driven::Current().owner->EquipItem(*item);
     } catch (const std::exception& e) {
         throw ConsoleError(e.what());
     }
@@ -85,8 +83,8 @@ void Equip(Console& console, const Console::Arguments& arguments) {
 
 }  // namespace
 
-void PlayerConsoleCommands::Add(PlayerRepository& players, Core::GameContext&) {
-    Engine::Runtime::Slot<Driven>().players = &players;
+void PlayerConsoleCommands::Add(PlayerRepository& players, Core::GameContext& ctx) {
+    Driven::Attach(players, ctx);
     Console& console = Console::Current();
     console.AddCommand("print stats", 0, 0, &PrintStats);
     console.AddCommand("give item", 3, 3, &GiveItem);
@@ -94,14 +92,7 @@ void PlayerConsoleCommands::Add(PlayerRepository& players, Core::GameContext&) {
 }
 
 void PlayerConsoleCommands::Remove(const PlayerRepository& players) {
-    if (Engine::Runtime::TryCurrent() == nullptr)
-        return;
-    Driven& driven = Engine::Runtime::Slot<Driven>();
-    if (driven.players != &players)
-        return;
-    driven = Driven{};
-    for (const char* command : Commands)
-        Console::Current().RemoveCommand(command);
+    Driven::Detach(players, Commands);
 }
 
 }  // namespace Orvane::Features::Inventory

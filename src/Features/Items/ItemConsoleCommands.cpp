@@ -5,12 +5,12 @@
 
 #include <fmt/format.h>
 
+#include "Core/Context/ConsoleOwner.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Pools/ListPool.h"
 #include "Core/Stats/StatExtensions.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
-#include "Engine/Runtime/Runtime.h"
 #include "Engine/Text/Printable.h"
 #include "Features/Inventory/ItemDataModel.h"
 #include "Features/Items/ItemBalance.h"
@@ -24,10 +24,7 @@ using Engine::Console;
 using Engine::ConsoleError;
 using Engine::Printable;
 
-struct Driven {
-    const ItemBalance* balance = nullptr;
-    Core::GameContext* ctx = nullptr;
-};
+using Driven = Core::ConsoleOwner<const ItemBalance>;
 
 constexpr const char* KindNames[] = {"Base", "Flat", "PercentAdd", "PercentMult"};
 
@@ -39,8 +36,8 @@ std::string CostText(const GameResources::CostList& cost) {
 }
 
 void PrintItem(Console& console, const Console::Arguments& arguments) {
-    const Driven& driven = Engine::Runtime::Slot<Driven>();
-    if (driven.balance == nullptr)
+    const Driven& driven = Driven::Current();
+    if (driven.owner == nullptr)
         throw ConsoleError("the game has no item balance");
     const std::string& key = arguments.words[0];
     ItemStaticData* kind = nullptr;
@@ -55,7 +52,7 @@ void PrintItem(Console& console, const Console::Arguments& arguments) {
     record.tier->SetWithoutNotify(tier);
     record.level->SetWithoutNotify(level);
     ItemModel item;
-    item.Init(record, *kind, *driven.balance);
+    item.Init(record, *kind, *driven.owner);
 
     std::string text = fmt::format("item {} tier {} level {}:", key, tier, level);
     for (const auto& modifier : item.statModifiers)
@@ -80,20 +77,13 @@ void PrintItem(Console& console, const Console::Arguments& arguments) {
 }  // namespace
 
 void ItemConsoleCommands::Add(const ItemBalance& balance, Core::GameContext& ctx) {
-    Driven& driven = Engine::Runtime::Slot<Driven>();
-    driven.balance = &balance;
-    driven.ctx = &ctx;
+    Driven::Attach(balance, ctx);
     Console::Current().AddCommand("print item", 3, 3, &PrintItem);
 }
 
 void ItemConsoleCommands::Remove(const ItemBalance& balance) {
-    if (Engine::Runtime::TryCurrent() == nullptr)
-        return;
-    Driven& driven = Engine::Runtime::Slot<Driven>();
-    if (driven.balance != &balance)
-        return;
-    driven = Driven{};
-    Console::Current().RemoveCommand("print item");
+    constexpr const char* Commands[] = {"print item"};
+    Driven::Detach(balance, Commands);
 }
 
 }  // namespace Orvane::Features::Items

@@ -8,11 +8,11 @@
 #include <fmt/format.h>
 
 #include "Core/Context/Bin.h"
+#include "Core/Context/ConsoleOwner.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Navigation/NavMesh.h"
-#include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Text/Printable.h"
@@ -32,10 +32,7 @@ namespace {
 using Engine::Console;
 using Engine::ConsoleError;
 
-struct Driven {
-    const TemporaryLocationRepository* repository = nullptr;
-    Core::GameContext* ctx = nullptr;
-};
+using Driven = Core::ConsoleOwner<const TemporaryLocationRepository>;
 
 constexpr const char* Commands[] = {"print location", "teleport", "print navmesh"};
 
@@ -148,8 +145,8 @@ void PrintNavMesh(Console& console, Core::GameContext&, const Console::Arguments
 template <class Body>
 Console::Handler Guarded(Body body) {
     return [body](Console& console, const Console::Arguments& arguments) {
-        const Driven& driven = Engine::Runtime::Slot<Driven>();
-        if (driven.repository == nullptr)
+        const Driven& driven = Driven::Current();
+        if (driven.owner == nullptr)
             throw ConsoleError("the game has no city");
         body(console, *driven.ctx, arguments);
     };
@@ -158,9 +155,7 @@ Console::Handler Guarded(Body body) {
 }  // namespace
 
 void LocationConsoleCommands::Add(TemporaryLocationRepository& repository, Core::GameContext& ctx) {
-    Driven& driven = Engine::Runtime::Slot<Driven>();
-    driven.repository = &repository;
-    driven.ctx = &ctx;
+    Driven::Attach(repository, ctx);
     Console& console = Console::Current();
     console.AddCommand("print location", 0, 0, Guarded(&PrintLocation));
     console.AddCommand("teleport", 2, 2, Guarded(&Teleport));
@@ -168,14 +163,7 @@ void LocationConsoleCommands::Add(TemporaryLocationRepository& repository, Core:
 }
 
 void LocationConsoleCommands::Remove(const TemporaryLocationRepository& repository) {
-    if (Engine::Runtime::TryCurrent() == nullptr)
-        return;
-    Driven& driven = Engine::Runtime::Slot<Driven>();
-    if (driven.repository != &repository)
-        return;
-    driven = Driven{};
-    for (const char* name : Commands)
-        Console::Current().RemoveCommand(name);
+    Driven::Detach(repository, Commands);
 }
 
 }  // namespace Orvane::Features::Location

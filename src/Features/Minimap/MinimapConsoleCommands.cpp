@@ -5,9 +5,9 @@
 #include <fmt/format.h>
 
 #include "Core/Commands/Command.h"
+#include "Core/Context/ConsoleOwner.h"
 #include "Core/Context/GameContext.h"
 #include "Engine/Console/Console.h"
-#include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/Minimap/IMapElement.h"
 #include "Features/Minimap/MapElement.h"
@@ -23,26 +23,22 @@ using Engine::Console;
 
 constexpr const char* Commands[] = {"print minimap", "print pointers", "pointer add", "pointer remove"};
 
-struct Driven {
-    Core::GameContext* ctx = nullptr;
-    const MinimapSubsystem* minimap = nullptr;
-};
+using Driven = Core::ConsoleOwner<const MinimapSubsystem>;
 
 std::string Point(const Engine::Vector3& p) {
     return fmt::format("({}, {}, {})", p.x, p.y, p.z);
 }
 
 void PrintMinimap(Console& console) {
-    const Driven& driven = Engine::Runtime::Slot<Driven>();
+    const Driven& driven = Driven::Current();
     const Core::KeyBin<MapElement*>& markers = driven.ctx->GetKeyBin<MapElement*>();
     console.Print(fmt::format("minimap: {} markers, {} views, offset ({}, {})", markers.iteration.length,
-                              driven.ctx->GetBin<MinimapView*>().elems.length, driven.minimap->mapOffset.x,
-                              driven.minimap->mapOffset.y));
+                              driven.ctx->GetBin<MinimapView*>().elems.length, driven.owner->mapOffset.x,
+                              driven.owner->mapOffset.y));
 }
 
 void PrintPointers(Console& console) {
-    Core::KeyBin<TargetPointerView*>& pointers =
-        Engine::Runtime::Slot<Driven>().ctx->GetKeyBin<TargetPointerView*>();
+    Core::KeyBin<TargetPointerView*>& pointers = Driven::Current().ctx->GetKeyBin<TargetPointerView*>();
     std::string line = "pointers:";
     for (int32_t i = 0; i < pointers.iteration.length; ++i) {
         TargetPointerView& pointer = *Core::GetByIndex(pointers, i);
@@ -56,7 +52,7 @@ void PrintPointers(Console& console) {
 }  // namespace
 
 void AddMinimapConsoleCommands(Core::GameContext& ctx, const MinimapSubsystem& minimap) {
-    Engine::Runtime::Slot<Driven>() = Driven{&ctx, &minimap};
+    Driven::Attach(minimap, ctx);
     Console& console = Console::Current();
     console.AddCommand("print minimap", 0, 0, [](Console& c, const Console::Arguments&) { PrintMinimap(c); });
     console.AddCommand("print pointers", 0, 0,
@@ -66,26 +62,19 @@ void AddMinimapConsoleCommands(Core::GameContext& ctx, const MinimapSubsystem& m
         command.key = a.words[0];
         command.target = {Engine::ReadNumber(a.words[1]), Engine::ReadNumber(a.words[2]),
                           Engine::ReadNumber(a.words[3])};
-        Core::Execute(*Engine::Runtime::Slot<Driven>().ctx, command);
+        Core::Execute(*Driven::Current().ctx, command);
         c.Print("pointer " + command.key + " to " + Point(command.target));
     });
     console.AddCommand("pointer remove", 1, 1, [](Console& c, const Console::Arguments& a) {
         TargetPointerRemoveCommand command;
         command.key = a.words[0];
-        Core::Execute(*Engine::Runtime::Slot<Driven>().ctx, command);
+        Core::Execute(*Driven::Current().ctx, command);
         c.Print("pointer " + command.key + " removed");
     });
 }
 
 void RemoveMinimapConsoleCommands(const MinimapSubsystem& minimap) {
-    if (Engine::Runtime::TryCurrent() == nullptr)
-        return;
-    Driven& driven = Engine::Runtime::Slot<Driven>();
-    if (driven.minimap != &minimap)
-        return;
-    driven = Driven{};
-    for (const char* name : Commands)
-        Console::Current().RemoveCommand(name);
+    Driven::Detach(minimap, Commands);
 }
 
 }  // namespace Orvane::Features::Minimap

@@ -4,13 +4,13 @@
 
 #include <string>
 
+#include "Core/Context/ConsoleOwner.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/Pools/ListPool.h"
 #include "Core/Stats/StatExtensions.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
-#include "Engine/Runtime/Runtime.h"
 #include "Engine/Text/Printable.h"
 #include "Features/WeaponMods/WeaponModModel.h"
 
@@ -22,13 +22,10 @@ using Engine::Console;
 using Engine::ConsoleError;
 using Engine::Printable;
 
-struct Driven {
-    WeaponModBalance* balance = nullptr;
-    Core::GameContext* ctx = nullptr;
-};
+using Driven = Core::ConsoleOwner<WeaponModBalance>;
 
 void PrintMod(Console& console, const Console::Arguments& arguments) {
-    const Driven& driven = Engine::Runtime::Slot<Driven>();
+    const Driven& driven = Driven::Current();
     const std::string& key = arguments.words[0];
     WeaponModConfig* config = nullptr;
     if (!Core::TryGet(driven.ctx->GetKeyBin<WeaponModConfig*>(), Core::StringHash(key), config) ||
@@ -43,7 +40,7 @@ void PrintMod(Console& console, const Console::Arguments& arguments) {
     record.rarity->SetWithoutNotify(rarity);
     record.level->SetWithoutNotify(level);
     WeaponModModel mod;
-    mod.Init(&record, config, driven.balance);
+    mod.Init(&record, config, driven.owner);
 
     std::string text = fmt::format("mod {} rarity {} level {}:", key, rarity, level);
     for (const auto& modifier : mod.statModifiers)
@@ -63,20 +60,13 @@ void PrintMod(Console& console, const Console::Arguments& arguments) {
 }  // namespace
 
 void WeaponModConsoleCommands::Add(WeaponModBalance& balance, Core::GameContext& ctx) {
-    Driven& driven = Engine::Runtime::Slot<Driven>();
-    driven.balance = &balance;
-    driven.ctx = &ctx;
+    Driven::Attach(balance, ctx);
     Console::Current().AddCommand("print mod", 3, 3, &PrintMod);
 }
 
 void WeaponModConsoleCommands::Remove(const WeaponModBalance& balance) {
-    if (Engine::Runtime::TryCurrent() == nullptr)
-        return;
-    Driven& driven = Engine::Runtime::Slot<Driven>();
-    if (driven.balance != &balance)
-        return;
-    driven = Driven{};
-    Console::Current().RemoveCommand("print mod");
+    constexpr const char* Commands[] = {"print mod"};
+    Driven::Detach(balance, Commands);
 }
 
 }  // namespace Orvane::Features::WeaponMods
