@@ -9,6 +9,7 @@
 #include "Engine/Text/Printable.h"
 #include "Features/GameResources/ResourceConsoleCommands.h"
 #include "Features/Keys/CurrencyKeys.h"
+#include "Features/Store/StoreBuyPresenters.h"
 #include "Features/UI/UIModule.h"
 
 namespace Orvane::Features::GameResources {
@@ -19,20 +20,27 @@ using Keys::CurrencyKeys;
 
 void DoNothing() {}
 
-// The store window that sells a short resource. The amount handed over is the entry's whole amount,
-// not the missing part.
+// The store window that sells a short resource, given the entry's whole amount (not the missing part)
+// before it opens.
 void OpenBuyWindow(Core::GameContext& ctx, const ResourceData& entry) {
-    const char* window = entry.key == CurrencyKeys::HEISTTICKET || entry.key == CurrencyKeys::LABTICKET
-                             ? BuyWindows::Ticket
+    UI::UIModule* ui = ctx.Find<UI::UIModule>();
+    const bool ticket = entry.key == CurrencyKeys::HEISTTICKET || entry.key == CurrencyKeys::LABTICKET;
+    const char* window = ticket                            ? BuyWindows::Ticket
                          : entry.key == CurrencyKeys::HARD ? BuyWindows::Crystal
                                                            : BuyWindows::Resource;
-    UI::UIModule* ui = ctx.Find<UI::UIModule>();
     if (ui == nullptr) {
         Engine::Log::Error(std::string("No window manager to open ") + window);
         return;
     }
-    // The store's own presenters take the key and the amount before opening, once they exist; a window
-    // without a presenter is logged by the window manager.
+    // The ticket window belongs to the missions; a window without a presenter is logged by the window
+    // manager.
+    if (window == BuyWindows::Crystal) {
+        if (auto* gems = ui->Get<Store::StoreCrystalBuyPresenter>(window))
+            gems->SetData(entry.value);
+    } else if (window == BuyWindows::Resource) {
+        if (auto* resource = ui->Get<Store::StoreResourceBuyPresenter>(window))
+            resource->SetData(entry.value, entry.key);
+    }
     ui->Open(window, ctx);
 }
 

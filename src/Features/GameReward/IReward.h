@@ -56,6 +56,25 @@ public:
     }
 };
 
+// A reward that keeps what it grants as plain fields, stored as they are given.
+template <class Derived>
+class PlainRewardOf : public RewardOf<Derived> {
+public:
+    std::string icon;
+    double amount = 0.0;
+    std::string key;
+    Inventory::Rarity rarity = Inventory::Rarity::Common;
+
+    const std::string& Icon() const override { return icon; }
+    void Icon(std::string newIcon) override { icon = std::move(newIcon); }
+    double Amount() const override { return amount; }
+    void Amount(double newAmount) override { amount = newAmount; }
+    const std::string& Key() const override { return key; }
+    void Key(std::string newKey) override { key = std::move(newKey); }
+    Inventory::Rarity Rarity() const override { return rarity; }
+    void Rarity(Inventory::Rarity newRarity) override { rarity = newRarity; }
+};
+
 // A reward held by value: copies copy the record, as reward records are copied wherever they go (into
 // lists, into the windows' processes). Never empty once made from a reward.
 class Reward {

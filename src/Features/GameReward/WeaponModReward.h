@@ -9,27 +9,8 @@
 
 namespace Orvane::Features::GameReward {
 
-// What both kinds of modification reward keep as they are given.
-template <class Derived>
-class WeaponModRewardOf : public RewardOf<Derived> {
-public:
-    std::string icon;
-    double amount = 0.0;
-    std::string key;
-    Inventory::Rarity rarity = Inventory::Rarity::Common;
-
-    const std::string& Icon() const override { return icon; }
-    void Icon(std::string newIcon) override { icon = std::move(newIcon); }
-    double Amount() const override { return amount; }
-    void Amount(double newAmount) override { amount = newAmount; }
-    const std::string& Key() const override { return key; }
-    void Key(std::string newKey) override { key = std::move(newKey); }
-    Inventory::Rarity Rarity() const override { return rarity; }
-    void Rarity(Inventory::Rarity newRarity) override { rarity = newRarity; }
-};
-
 // One new weapon modification of the player.
-class WeaponModReward final : public WeaponModRewardOf<WeaponModReward> {
+class WeaponModReward final : public PlainRewardOf<WeaponModReward> {
 public:
     int32_t level = 1;
     // Fitted into its slot once created.
@@ -51,7 +32,7 @@ public:
 
 // A box of random modifications. Granting it does nothing: its holder first expands it with
 // GetRewards.
-class RandomWeaponModReward final : public WeaponModRewardOf<RandomWeaponModReward> {
+class RandomWeaponModReward final : public PlainRewardOf<RandomWeaponModReward> {
 public:
     // The count drawn, both bounds included.
     int32_t min = 1;

@@ -20,6 +20,7 @@
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Keys/CurrencyKeys.h"
+#include "Features/Store/StoreBuyPresenters.h"
 #include "Features/UI/UIExtensions.h"
 #include "Features/Utils/SecretABMenu.h"
 #include "StatefulUI/ContainerView.h"
@@ -44,15 +45,11 @@ protected:
         ASSERT_NE(resources, nullptr);
     }
 
-    // A store window stand-in under `key`: any presenter on any window root.
-    void RegisterStoreWindow(const char* key) {
-        auto& presenter = storeWindows.emplace_back(std::make_unique<UI::BasePresenter>());
-        presenter->key = key;
-        UI::RegisterPresenter(*ctx, *presenter);
-        ctx->Get<Core::CompositePool<UI::UIView>>()
-            ->RegisterPool(*ctx, key,
-                           Core::ComponentReference<UI::UIView>(ResourcesPresenter::WindowTemplate), false, 0)
-            .GetResult();
+    // What a buy window's Item shows.
+    static StatefulUI::ViewCapture ItemOf(const UI::BasePresenter& window) {
+        const StatefulUI::StatefulComponent* item =
+            window.view->view->GetInnerComponent(StatefulUI::InnerComponentRole::Item);
+        return item != nullptr ? StatefulUI::CaptureView(*item) : StatefulUI::ViewCapture{};
     }
     // The windows open over the heads-up display, which stays open all game.
     std::vector<std::string> OpenWindows() const {
@@ -69,8 +66,6 @@ protected:
         return cost;
     }
 
-    // Outlive the game, whose window manager holds them.
-    std::vector<std::unique_ptr<UI::BasePresenter>> storeWindows;
     Tests::GameHarness game;
     Core::GameContext* ctx = nullptr;
     UI::UIModule* ui = nullptr;
@@ -121,10 +116,10 @@ TEST_F(BootedResourcesTest, EveryCurrencyKeyIsConfiguredAndTheWalletListsTheDisc
 }
 
 TEST_F(BootedResourcesTest,
-       ABuyAttemptShortInTwoBuyableResourcesOpensTheirStoreWindowsInListOrderAndPaysNothing) {
-    RegisterStoreWindow(BuyWindows::Crystal);
-    RegisterStoreWindow(BuyWindows::Resource);
+       ABuyAttemptShortInTwoBuyableResourcesOpensTheirStoreWindowsInListOrderWithTheWholeAmounts) {
     Add(*resources, ResourceData("Wood", 5.0));
+    Add(*resources, ResourceData("Hard", 4.0));
+    Add(*resources, ResourceData("Money", 30.0));
     auto cost = Cost({{"Wood", 5.0}, {"Hard", 10.0}, {"Money", 100.0}});
 
     EXPECT_TRUE(resources->IsEnough(*cost, *ctx, true, false)) << "the store could sell what is short";
@@ -132,6 +127,32 @@ TEST_F(BootedResourcesTest,
     EXPECT_FALSE(TryBuy(std::move(cost), *ctx, true));
     EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"CrystalBuyView", "ResourceBuyView"}));
     EXPECT_DOUBLE_EQ(resources->ModelOf("Wood").Amount(), 5.0);
+    EXPECT_DOUBLE_EQ(resources->ModelOf("Hard").Amount(), 4.0);
+
+    // Each window had its amount before it was bound: the cost entry's, not what is missing.
+    auto* gems = ui->Get<Store::StoreCrystalBuyPresenter>(Store::StoreCrystalBuyPresenter::WindowKey);
+    auto* money = ui->Get<Store::StoreResourceBuyPresenter>(Store::StoreResourceBuyPresenter::WindowKey);
+    ASSERT_NE(gems, nullptr);
+    ASSERT_NE(money, nullptr);
+    EXPECT_DOUBLE_EQ(gems->num, 10.0);
+    EXPECT_DOUBLE_EQ(money->num, 100.0);
+    EXPECT_EQ(money->currency, "Money");
+    const StatefulUI::ViewCapture gemsItem = ItemOf(*gems);
+    EXPECT_EQ(gemsItem.texts.at("Value"), "10");
+    EXPECT_EQ(gemsItem.images.at("Icon"), "UI/Icons/All/Gem_icon");
+    const StatefulUI::ViewCapture moneyItem = ItemOf(*money);
+    EXPECT_EQ(moneyItem.texts.at("Value"), "100");
+    EXPECT_EQ(moneyItem.images.at("Icon"), "UI/Icons/All/Bucks_icon");
+
+    ASSERT_TRUE(money->view->view->GetButton(StatefulUI::ButtonRole::Close)->Button->Press());
+    EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"CrystalBuyView"}));
+    game.AdvanceSeconds(0.5);
+    // Short in gems alone, the gem window opens again with the new entry's amount.
+    ASSERT_TRUE(gems->view->view->GetButton(StatefulUI::ButtonRole::Close)->Button->Press());
+    game.AdvanceSeconds(0.5);
+    EXPECT_FALSE(TryBuy(Cost({{"Hard", 20000.0}}), *ctx, true));
+    EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"CrystalBuyView"}));
+    EXPECT_EQ(ItemOf(*gems).texts.at("Value"), Core::FloatExtension::Format(20000.0));
 }
 
 TEST_F(BootedResourcesTest, AStoreWindowWithoutPresenterIsLoggedAndTheCheckStillFails) {

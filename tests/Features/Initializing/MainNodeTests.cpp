@@ -100,8 +100,21 @@ const std::string Mount =
     ",unlocked:b,is_building_unlocked:b,available:b,mount_upgrades_data:[],got_from_offer:b,"
     "tier:i}";
 
+// The city's two timed businesses get their records when they are placed.
+const std::string Business =
+    "{key:s,automated:b,equipped:b,companion:s,opened:b,level:i,lastProduction:i,canCollect:b,inUse:b,"
+    "remainingTime:i}";
+const std::string Businesses = [] {
+    std::string shape = "{PawnShop:";
+    shape += Business;
+    shape += ",Bar:";
+    shape += Business;
+    shape += "}";
+    return shape;
+}();
+
 const std::vector<SavedNode> NewGameNodes = {
-    {"businesses", "{}"},
+    {"businesses", Businesses.c_str()},
     {"CompanionDataModel", "{}"},
     {"gates", "{}"},
     {"trainings", "{}"},

@@ -1,0 +1,47 @@
+#include "Features/Business/CreateBusinessesCommand.h"
+
+#include <stdexcept>
+
+#include "Core/Context/GameContext.h"
+#include "Core/Utils/StringHash.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
+#include "Features/Business/BusinessCore.h"
+#include "Features/Business/BusinessRepository.h"
+#include "Features/Location/Temporary/TemporaryLocationProvider.h"
+
+namespace Orvane::Features::Business {
+
+void BusinessesCreateSubsystem::Run(CreateBusinessesCommand, Core::GameContext& ctx) {
+    businessCores = &ctx.GetKeyBin<BusinessCore*>();
+    auto* location = ctx.Find<Location::TemporaryLocationProvider>();
+    Location::LocationView* city = location != nullptr ? location->Instance() : nullptr;
+    if (city == nullptr)
+        return;
+    auto* repository = ctx.Find<BusinessRepository>();
+    if (repository == nullptr)
+        throw std::logic_error("The city places businesses but the game has no business repository");
+    for (const Location::BusinessProxyData& placement : city->businesses) {
+        if (placement.core == nullptr)
+            continue;
+        BusinessConfig config;
+        config.businessType = placement.config;
+        BusinessModel& model = repository->Create(config.businessType, config);
+        BusinessCore* core = placement.core->GetComponent<BusinessCore>();
+        if (core == nullptr) {
+            core = placement.core->AddComponent<BusinessCore>();
+            core->pos = placement.core->transform().position();
+            core->rot = placement.core->transform().rotation();
+        }
+        core->businessKey = config.businessType;
+        core->SetModel(&model);
+        published_.ToKeyBin(*businessCores, Core::StringHash(config.businessType), core);
+    }
+}
+
+void BusinessesCreateSubsystem::Dispose() {
+    published_.Withdraw();
+    CommandRunnerSubsystem::Dispose();
+}
+
+}  // namespace Orvane::Features::Business

@@ -1,0 +1,14 @@
+#include "Core/Context/TypeRegistry.h"
+#include "Engine/Scene/Templates.h"
+#include "Features/Store/StoreBuyPresenters.h"
+
+namespace Orvane::Features::Store {
+
+void RegisterStore() {
+    Core::TypeRegistry<UI::BasePresenter>::Register<StoreCrystalBuyPresenter>("StoreCrystalBuyPresenter");
+    Core::TypeRegistry<UI::BasePresenter>::Register<StoreResourceBuyPresenter>("StoreResourceBuyPresenter");
+    Engine::Templates::RegisterBuiltIn(StoreCrystalBuyPresenter::WindowTemplate, &BuildCrystalBuyWindow);
+    Engine::Templates::RegisterBuiltIn(StoreResourceBuyPresenter::WindowTemplate, &BuildResourceBuyWindow);
+}
+
+}  // namespace Orvane::Features::Store
