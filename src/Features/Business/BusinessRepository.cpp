@@ -6,8 +6,13 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Text/Printable.h"
+#include "Features/Business/BusinessConsoleCommands.h"
 
 namespace Orvane::Features::Business {
+
+BusinessRepository::~BusinessRepository() {
+    BusinessConsoleCommands::Remove(*this);
+}
 
 void BusinessRepository::Setup(Core::DataModel& root) {
     root.Create(dataModels, BusinessesKey);
@@ -16,6 +21,7 @@ void BusinessRepository::Setup(Core::DataModel& root) {
 void BusinessRepository::Init(Core::GameContext& ctx) {
     businessModels = &ctx.GetKeyBin<BusinessModel*>();
     balance = ctx.Get<BusinessBalance>();
+    BusinessConsoleCommands::Add(*this, ctx);
 }
 
 void BusinessRepository::Dispose(Core::GameContext& ctx) {

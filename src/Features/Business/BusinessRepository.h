@@ -24,7 +24,13 @@ public:
     Core::KeyBin<BusinessModel*>* businessModels = nullptr;
     BusinessBalance* balance = nullptr;
 
+    BusinessRepository() = default;
+    ~BusinessRepository() override;
+    BusinessRepository(const BusinessRepository&) = delete;
+    BusinessRepository& operator=(const BusinessRepository&) = delete;
+
     void Setup(Core::DataModel& root) override;
+    // Takes the model key bin and the balance from the context, and drives the console's commands.
     void Init(Core::GameContext& ctx) override;
     // Empties the model key bin, telling nobody.
     void Dispose(Core::GameContext& ctx) override;

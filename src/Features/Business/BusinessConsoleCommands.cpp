@@ -1,0 +1,76 @@
+#include "Features/Business/BusinessConsoleCommands.h"
+
+#include <exception>
+#include <string>
+
+#include <fmt/format.h>
+
+#include "Core/Context/ConsoleOwner.h"
+#include "Core/Context/KeyBin.h"
+#include "Engine/Console/Console.h"
+#include "Features/Business/BusinessRepository.h"
+#include "Features/GameReward/BusinessReward.h"
+
+namespace Orvane::Features::Business {
+
+namespace {
+
+using Engine::Console;
+using Engine::ConsoleError;
+
+using Driven = Core::ConsoleOwner<BusinessRepository>;
+
+constexpr const char* Commands[] = {"print businesses", "reward business"};
+
+template <class Body>
+Console::Handler Guarded(Body body) {
+    return [body](Console& console, const Console::Arguments& arguments) {
+        const Driven& driven = Driven::Current();
+        if (driven.owner == nullptr)
+            throw ConsoleError("the game has no businesses");
+        try {
+            body(console, *driven.owner, *driven.ctx, arguments);
+        } catch (const ConsoleError&) {
+            throw;
+        } catch (const std::exception& e) {
+            throw ConsoleError(e.what());
+        }
+    };
+}
+
+void PrintBusinesses(Console& console, BusinessRepository& repository, Core::GameContext&,
+                     const Console::Arguments&) {
+    std::string line = "businesses:";
+    const int32_t count =
+        repository.businessModels != nullptr ? repository.businessModels->iteration.length : 0;
+    for (int32_t i = 0; i < count; ++i) {
+        const BusinessModel& model = *Core::GetByIndex(*repository.businessModels, i);
+        line += fmt::format("{} {} {}", i > 0 ? "," : "", model.staticData->businessType,
+                            model.IsUnlocked() ? "opened" : "locked");
+    }
+    console.Print(count > 0 ? line : line + " none");
+}
+
+void RewardBusiness(Console& console, BusinessRepository&, Core::GameContext& ctx,
+                    const Console::Arguments& arguments) {
+    GameReward::BusinessReward reward;
+    reward.key = arguments.words[0];
+    reward.Construct(ctx);
+    reward.Apply(ctx);
+    console.Print(fmt::format("unlocked {}", reward.key));
+}
+
+}  // namespace
+
+void BusinessConsoleCommands::Add(BusinessRepository& repository, Core::GameContext& ctx) {
+    Driven::Attach(repository, ctx);
+    Console& console = Console::Current();
+    console.AddCommand("print businesses", 0, 0, Guarded(&PrintBusinesses));
+    console.AddCommand("reward business", 1, 1, Guarded(&RewardBusiness));
+}
+
+void BusinessConsoleCommands::Remove(const BusinessRepository& repository) {
+    Driven::Detach(repository, Commands);
+}
+
+}  // namespace Orvane::Features::Business

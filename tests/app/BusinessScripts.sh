@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# A timed business unlocked from the console as the game's business reward does it: the camera tour of
+# its building with its title, ended by a tap, the flag kept by the save for the next session, and an
+# unknown business refused by name.
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+orvane="$1"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+
+run() {  # name, expected exit code, script
+    timeout 60 "$orvane" --headless --fast --seed 1 --data-dir "$dir/data" --script "$3" >"$dir/out" 2>&1 </dev/null
+    local rc=$?
+    if [ "$rc" -ne "$2" ]; then
+        echo "FAIL: $1 exited $rc, not $2"
+        cat "$dir/out"
+        exit 1
+    fi
+}
+
+{ cat "$here/TalkThroughTheIntro.txt"; cat <<'EOF2'; } >"$dir/unlock.txt"
+print businesses
+expect businesses: PawnShop locked, Bar locked
+reward business PawnShop
+expect unlocked PawnShop
+wait 3
+print view Focus
+expect text Title = "New business unlocked!"
+tap ItemAction
+wait 3
+print windows
+expect windows (top first): HUD 1
+save
+EOF2
+run "unlock" 0 "$dir/unlock.txt"
+
+printf 'frames 10\nprint businesses\nexpect businesses: PawnShop opened, Bar locked\n' >"$dir/kept.txt"
+run "kept" 0 "$dir/kept.txt"
+
+printf 'frames 10\nreward business Casino\n' >"$dir/unknown.txt"
+run "unknown" 3 "$dir/unknown.txt"
+if ! grep -qF "unknown.txt:2: No timed business is placed under the key 'Casino'" "$dir/out"; then
+    echo "FAIL: the unknown business is not named"
+    cat "$dir/out"
+    exit 1
+fi
+echo "business scripts passed"
