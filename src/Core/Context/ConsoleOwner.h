@@ -1,5 +1,6 @@
 #pragma once
 
+#include <exception>
 #include <span>
 
 #include "Engine/Console/Console.h"
@@ -19,6 +20,24 @@ struct ConsoleOwner {
     static ConsoleOwner& Current() { return Engine::Runtime::Slot<ConsoleOwner>(); }
 
     static void Attach(Owner& attached, GameContext& context) { Current() = {&attached, &context}; }
+
+    // A command acting on the attached owner: `body(console, owner, ctx, arguments)`. Without an owner the
+    // command fails with `missing`; any other failure of the body becomes a console error with its text.
+    template <class Body>
+    static Engine::Console::Handler Guarded(const char* missing, Body body) {
+        return [missing, body](Engine::Console& console, const Engine::Console::Arguments& arguments) {
+            const ConsoleOwner& driven = Current();
+            if (driven.owner == nullptr)
+                throw Engine::ConsoleError(missing);
+            try {
+                body(console, *driven.owner, *driven.ctx, arguments);
+            } catch (const Engine::ConsoleError&) {
+                throw;
+            } catch (const std::exception& e) {
+                throw Engine::ConsoleError(e.what());
+            }
+        };
+    }
 
     // Removes `commands` while `detached` is the owner attached; nothing once the game's runtime is gone.
     static void Detach(const Owner& detached, std::span<const char* const> commands) {

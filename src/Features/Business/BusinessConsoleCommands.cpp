@@ -1,6 +1,5 @@
 #include "Features/Business/BusinessConsoleCommands.h"
 
-#include <exception>
 #include <string>
 
 #include <fmt/format.h>
@@ -16,7 +15,6 @@ namespace Orvane::Features::Business {
 namespace {
 
 using Engine::Console;
-using Engine::ConsoleError;
 
 using Driven = Core::ConsoleOwner<BusinessRepository>;
 
@@ -24,18 +22,7 @@ constexpr const char* Commands[] = {"print businesses", "reward business"};
 
 template <class Body>
 Console::Handler Guarded(Body body) {
-    return [body](Console& console, const Console::Arguments& arguments) {
-        const Driven& driven = Driven::Current();
-        if (driven.owner == nullptr)
-            throw ConsoleError("the game has no businesses");
-        try {
-            body(console, *driven.owner, *driven.ctx, arguments);
-        } catch (const ConsoleError&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw ConsoleError(e.what());
-        }
-    };
+    return Driven::Guarded("the game has no businesses", body);
 }
 
 void PrintBusinesses(Console& console, BusinessRepository& repository, Core::GameContext&,

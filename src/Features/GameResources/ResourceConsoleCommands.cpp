@@ -32,18 +32,7 @@ constexpr const char* Commands[] = {"print resources", "give", "pay", "reward"};
 
 template <class Body>
 Console::Handler Guarded(Body body) {
-    return [body](Console& console, const Console::Arguments& arguments) {
-        const Driven& driven = Driven::Current();
-        if (driven.owner == nullptr)
-            throw ConsoleError("the game has no resources");
-        try {
-            body(console, *driven.owner, *driven.ctx, arguments);
-        } catch (const ConsoleError&) {
-            throw;
-        } catch (const std::exception& e) {
-            throw ConsoleError(e.what());
-        }
-    };
+    return Driven::Guarded("the game has no resources", body);
 }
 
 // Shortest text that reads back as the same number: scripts compare exact amounts.
