@@ -8,15 +8,7 @@ orvane="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
-run() {  # name, expected exit code, script
-    timeout 60 "$orvane" --headless --fast --seed 1 --data-dir "$dir/data" --script "$3" >"$dir/out" 2>&1 </dev/null
-    local rc=$?
-    if [ "$rc" -ne "$2" ]; then
-        echo "FAIL: $1 exited $rc, not $2"
-        cat "$dir/out"
-        exit 1
-    fi
-}
+. "$here/RunGame.sh"
 
 { cat "$here/TalkThroughTheIntro.txt"; cat <<'EOF2'; } >"$dir/give.txt"
 frames 60
