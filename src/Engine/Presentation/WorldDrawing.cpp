@@ -108,11 +108,15 @@ const SphereTable& UnitSphere(float radiusInPixels) {
     static const SphereTable fine(8, 16);
     static const SphereTable medium(6, 10);
     static const SphereTable coarse(4, 6);
+    // Under ten pixels across five sides look as round as six.
+    static const SphereTable small(4, 5);
     // A few pixels across, where a diamond and a hexagon look alike.
     static const SphereTable tiny(2, 4);
     if (radiusInPixels > 10.0f)
         return radiusInPixels > 40.0f ? fine : medium;
-    return radiusInPixels > 2.0f ? coarse : tiny;
+    if (radiusInPixels > 2.0f)
+        return radiusInPixels > 4.5f ? coarse : small;
+    return tiny;
 }
 
 // What is sorted: small, so that sorting moves little; ties keep the order the shapes were found in.
