@@ -20,9 +20,15 @@ constexpr int kFarthest = 1 << 24;
 
 // The first pixel whose centre lies at or past `at` (clamped to be positive first, so truncation floors).
 int First(float at, float extent) {
-    // Written so that it compiles to min and max, not branches: it runs for both ends of every row.
+    // One max and one min, not branches nor masks: it runs for both ends of every row. Not a number
+    // counts as 0, as `at > 0 ? at : 0` has it.
+#if defined(__SSE2__)
+    const __m128 low = _mm_max_ss(_mm_set_ss(at), _mm_setzero_ps());
+    return static_cast<int>(_mm_cvtss_f32(_mm_min_ss(low, _mm_set_ss(extent))) + 0.5f);
+#else
     const float low = at > 0.0f ? at : 0.0f;
     return static_cast<int>((low < extent ? low : extent) + 0.5f);
+#endif
 }
 
 // Alpha as a weight out of 256, so that 255 keeps the colour whole.
