@@ -39,6 +39,8 @@ struct View {
     float farPlane;
     float width;
     float height;
+    float screenX;  // pixels per unit of view x at depth 1
+    float screenY;
 
     explicit View(const Camera& camera) {
         const Transform& tr = camera.transform();
@@ -56,12 +58,15 @@ struct View {
         farPlane = camera.farClipPlane();
         width = static_cast<float>(Screen::width());
         height = static_cast<float>(Screen::height());
+        screenX = 0.5f * width / half.x;
+        screenY = 0.5f * height / half.y;
     }
 
     Vector3 ToView(const Vector3& world) const { return toView * (world - position); }
+    // One division a corner: a round shape's dozens of corners are projected each frame.
     Vector2 ToScreen(const Vector3& v) const {
-        const float w = orthographic ? 1.0f : v.z;
-        return {width * (0.5f + 0.5f * v.x / (w * half.x)), height * (0.5f - 0.5f * v.y / (w * half.y))};
+        const float perDepth = orthographic ? 1.0f : 1.0f / v.z;
+        return {0.5f * width + v.x * perDepth * screenX, 0.5f * height - v.y * perDepth * screenY};
     }
     // Pixels per world unit at view depth z.
     float PixelsPerUnit(float z) const { return height / (2.0f * half.y * (orthographic ? 1.0f : z)); }
