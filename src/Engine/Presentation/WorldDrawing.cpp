@@ -188,15 +188,7 @@ public:
           out_(out),
           points_(points),
           screen_(screen),
-          light_(view.toView * glm::normalize(kLightDirection)),
-          vertices_(out.vertices.size()),
-          indices_(out.indices.size()) {}
-
-    // The lists cut to what was written.
-    void Finish() {
-        out_.vertices.resize(vertices_);
-        out_.indices.resize(indices_);
-    }
+          light_(view.toView * glm::normalize(kLightDirection)) {}
 
     // A convex polygon of view-space points, wound either way; `normal` (view space, of any length)
     // points out of it.
@@ -393,32 +385,24 @@ private:
         return MakeVertex(0.0f, 0.0f, {color.r * light, color.g * light, color.b * light, color.a});
     }
 
-    // A convex polygon of screen points as a fan of triangles around its first corner. The lists run
-    // ahead of what is written, grown by doubling, and are cut to it at the end: growing them a polygon
-    // at a time costs more than the corners.
+    // A convex polygon of screen points as a fan of triangles around its first corner, added a corner
+    // and an index at a time: the lists keep their room from frame to frame, and growing them by a
+    // polygon's worth at once writes zeros first and then the corners over them.
     void Append(const Vector2* screen, int count, const DrawVertex& shade, bool translucent) {
         DrawItem& item = Triangles(translucent);
-        const auto base = static_cast<uint32_t>(vertices_);
-        const size_t indexCount = 3 * static_cast<size_t>(count - 2);
-        if (vertices_ + static_cast<size_t>(count) > out_.vertices.size())
-            out_.vertices.resize(std::max(vertices_ + static_cast<size_t>(count), 2 * out_.vertices.size()));
-        if (indices_ + indexCount > out_.indices.size())
-            out_.indices.resize(std::max(indices_ + indexCount, 2 * out_.indices.size()));
-        DrawVertex* corner = out_.vertices.data() + vertices_;
-        for (int i = 0; i < count; ++i, ++corner) {
-            *corner = shade;
-            corner->x = screen[i].x;
-            corner->y = screen[i].y;
+        const auto base = static_cast<uint32_t>(out_.vertices.size());
+        for (int i = 0; i < count; ++i) {
+            DrawVertex corner = shade;
+            corner.x = screen[i].x;
+            corner.y = screen[i].y;
+            out_.vertices.push_back(corner);
         }
-        uint32_t* index = out_.indices.data() + indices_;
         for (int i = 1; i + 1 < count; ++i) {
-            *index++ = base;
-            *index++ = base + static_cast<uint32_t>(i);
-            *index++ = base + static_cast<uint32_t>(i + 1);
+            out_.indices.push_back(base);
+            out_.indices.push_back(base + static_cast<uint32_t>(i));
+            out_.indices.push_back(base + static_cast<uint32_t>(i + 1));
         }
-        vertices_ += static_cast<size_t>(count);
-        indices_ += indexCount;
-        item.count = static_cast<uint32_t>(indices_) - item.first;
+        item.count = static_cast<uint32_t>(out_.indices.size()) - item.first;
     }
 
     // The open run of triangles, or a new one: opaque and translucent runs apart, so that the opaque
@@ -431,7 +415,7 @@ private:
             item.kind = DrawKind::Triangles;
             item.convex = true;
             item.color = {1.0f, 1.0f, 1.0f, alpha};
-            item.first = static_cast<uint32_t>(indices_);
+            item.first = static_cast<uint32_t>(out_.indices.size());
             out_.items.push_back(item);
         }
         return out_.items.back();
@@ -442,8 +426,6 @@ private:
     std::vector<Vector3>& points_;
     std::vector<Vector2>& screen_;
     Vector3 light_;
-    size_t vertices_;  // written of out_'s corners and indices
-    size_t indices_;
 };
 
 Vector3 Abs(const Vector3& v) {
@@ -594,7 +576,6 @@ void DrawWorld(const Camera& camera, DrawList& out) {
                 break;
         }
     }
-    emit.Finish();
     if (alone)
         Remember(scratch.cache, same, viewKey, scratch.keys, out);
 }
