@@ -43,7 +43,7 @@ using Quad = uint32_t __attribute__((vector_size(16)));
 // runs of a city's faces are a few pixels to a few dozen long, and a loop with a tail of its own
 // mispredicts the tail's length. The blocks are stored from a register: a block built in memory for
 // each run and read back at once costs more than the run's pixels.
-void Fill(uint32_t* p, int n, uint32_t pixel) {
+[[gnu::always_inline]] inline void Fill(uint32_t* p, int n, uint32_t pixel) {
     const Quad quad = {pixel, pixel, pixel, pixel};
     if (n >= 8) {
         for (int x = 0; x + 8 <= n; x += 8) {
@@ -244,22 +244,11 @@ bool Convex(const Point* points, int count, int& top, int& bottom) {
 
 // Calls span(row, from, to) for each row of a convex polygon's pixels, clipped to the picture; a polygon
 // that is not convex is done triangle by triangle (a fan around its first corner), each of which is.
+// The rows of a convex polygon whose top and bottom corners are known, inlined into the loops over a
+// list's polygons: most are a few rows high, and a call each would cost as much as their rows.
 template <typename Span>
-void Scan(const Point* points, int count, float width, float height, const Span& span, bool convex = false) {
-    int top = 0;
-    int bottom = 0;
-    if (convex) {
-        for (int i = 1; i < count; ++i) {
-            top = points[i].y < points[top].y ? i : top;
-            bottom = points[i].y >= points[bottom].y ? i : bottom;
-        }
-    } else if (!Convex(points, count, top, bottom)) {
-        for (int k = 1; k + 1 < count; ++k) {
-            const Point triangle[3] = {points[0], points[k], points[k + 1]};
-            Scan(triangle, 3, width, height, span);
-        }
-        return;
-    }
+[[gnu::always_inline]] inline void ScanConvex(const Point* points, int count, int top, int bottom,
+                                              float width, float height, const Span& span) {
     int row = First(points[top].y, height);
     const int last = First(points[bottom].y, height);
     if (last <= row)
@@ -297,6 +286,25 @@ void Scan(const Point* points, int count, float width, float height, const Span&
         if ((left.end <= row && !left.Enter(row)) || (right.end <= row && !right.Enter(row)))
             return;
     }
+}
+
+template <typename Span>
+void Scan(const Point* points, int count, float width, float height, const Span& span, bool convex = false) {
+    int top = 0;
+    int bottom = 0;
+    if (convex) {
+        for (int i = 1; i < count; ++i) {
+            top = points[i].y < points[top].y ? i : top;
+            bottom = points[i].y >= points[bottom].y ? i : bottom;
+        }
+    } else if (!Convex(points, count, top, bottom)) {
+        for (int k = 1; k + 1 < count; ++k) {
+            const Point triangle[3] = {points[0], points[k], points[k + 1]};
+            Scan(triangle, 3, width, height, span);
+        }
+        return;
+    }
+    ScanConvex(points, count, top, bottom, width, height, span);
 }
 
 // The fan of triangles from indices[i] on around one corner, each sharing an edge with the one before:
@@ -349,7 +357,17 @@ void PixelRaster::Triangles(const DrawList& list, const DrawItem& item) {
         if (count == 0 || shade.a == 0)
             continue;
         const uint32_t pixel = Map({shade.r, shade.g, shade.b, 255});
-        if (shade.a == 255) {
+        if (shade.a == 255 && item.convex) {
+            int top = 0;
+            int bottom = 0;
+            for (int k = 1; k < count; ++k) {
+                top = corners[static_cast<size_t>(k)].y < corners[static_cast<size_t>(top)].y ? k : top;
+                bottom =
+                    corners[static_cast<size_t>(k)].y >= corners[static_cast<size_t>(bottom)].y ? k : bottom;
+            }
+            ScanConvex(corners.data(), count, top, bottom, width, height,
+                       [row, pixel](int at, int from, int to) { Fill(row(at) + from, to - from, pixel); });
+        } else if (shade.a == 255) {
             Scan(
                 corners.data(), count, width, height,
                 [row, pixel](int at, int from, int to) { Fill(row(at) + from, to - from, pixel); },
