@@ -310,7 +310,8 @@ void Scan(const Point* points, int count, float width, float height, const Span&
 // The fan of triangles from indices[i] on around one corner, each sharing an edge with the one before:
 // a polygon, filled row by row as a whole, its inner edges never walked. Returns where the next one
 // starts; `count` is 0 for a triangle that names a corner the list lacks or lies at no finite place.
-size_t NextFan(const DrawList& list, size_t i, size_t end, std::array<Point, kMaxFan>& corners, int& count) {
+[[gnu::always_inline]] inline size_t NextFan(const DrawList& list, size_t i, size_t end,
+                                             std::array<Point, kMaxFan>& corners, int& count) {
     const DrawVertex* vertices = list.vertices.data();
     const uint32_t* indices = list.indices.data();
     const size_t vertexCount = list.vertices.size();
