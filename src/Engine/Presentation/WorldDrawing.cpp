@@ -39,6 +39,8 @@ struct View {
     float farPlane;
     float width;
     float height;
+    float screenX;  // pixels per unit of view x at depth 1
+    float screenY;
 
     explicit View(const Camera& camera) {
         const Transform& tr = camera.transform();
@@ -56,12 +58,15 @@ struct View {
         farPlane = camera.farClipPlane();
         width = static_cast<float>(Screen::width());
         height = static_cast<float>(Screen::height());
+        screenX = 0.5f * width / half.x;
+        screenY = 0.5f * height / half.y;
     }
 
     Vector3 ToView(const Vector3& world) const { return toView * (world - position); }
+    // One division a corner: a round shape's dozens of corners are projected each frame.
     Vector2 ToScreen(const Vector3& v) const {
-        const float w = orthographic ? 1.0f : v.z;
-        return {width * (0.5f + 0.5f * v.x / (w * half.x)), height * (0.5f - 0.5f * v.y / (w * half.y))};
+        const float perDepth = orthographic ? 1.0f : 1.0f / v.z;
+        return {0.5f * width + v.x * perDepth * screenX, 0.5f * height - v.y * perDepth * screenY};
     }
     // Pixels per world unit at view depth z.
     float PixelsPerUnit(float z) const { return height / (2.0f * half.y * (orthographic ? 1.0f : z)); }
@@ -108,25 +113,21 @@ const SphereTable& UnitSphere(float radiusInPixels) {
     static const SphereTable fine(8, 16);
     static const SphereTable medium(6, 10);
     static const SphereTable coarse(4, 6);
+    // Under ten pixels across five sides look as round as six.
+    static const SphereTable small(4, 5);
     // A few pixels across, where a diamond and a hexagon look alike.
     static const SphereTable tiny(2, 4);
     if (radiusInPixels > 10.0f)
         return radiusInPixels > 40.0f ? fine : medium;
-    return radiusInPixels > 2.0f ? coarse : tiny;
+    if (radiusInPixels > 2.0f)
+        return radiusInPixels > 4.5f ? coarse : small;
+    return tiny;
 }
 
 // What is sorted: small, so that sorting moves little; ties keep the order the shapes were found in.
 struct Entry {
     float depth;
     uint32_t shape;  // into the scratch's shapes
-};
-
-struct Shown {
-    const ShapeRenderer* renderer;
-    Vector3 position;
-    Quaternion rotation;
-    Vector3 scale;  // lossy, positive
-    float pixels;   // on the screen per world unit at its depth
 };
 
 // Everything of one enabled renderer that its triangles or billboard depend on, compared bit for bit:
@@ -149,13 +150,22 @@ struct ShapeKey {
 };
 static_assert(sizeof(ShapeKey) == 4 * 8 + 3 * 12 + 2 * 16 + 3 * 4, "keys are compared as bytes: no padding");
 
+// The listing reads a shape from its key alone, which lie together, not from the renderers strewn
+// about the heap.
+struct Shown {
+    const ShapeKey* key;
+    float pixels;  // on the screen per world unit at its depth
+};
+
 // The camera as the projection reads it.
 using ViewKey = std::array<float, 14>;
 
-// The last frame's world: what it was made from and what it made. A frame whose camera and shapes are
-// all as they were lists the same again without projecting or sorting a shape.
+// The last frame's world: what it was made from and, once a second frame was made from the same, what
+// it made. A frame whose camera and shapes are all as they were lists the same again without projecting
+// or sorting a shape; while the camera moves, no frame pays for keeping a list that none will reuse.
 struct WorldCache {
-    bool valid = false;
+    bool valid = false;   // `view` and `keys` are the last frame's
+    bool listed = false;  // and `list` is what they make
     ViewKey view{};
     std::vector<ShapeKey> keys;
     DrawList list;
@@ -165,6 +175,7 @@ struct WorldScratch {
     std::vector<Entry> entries;
     std::vector<Shown> shapes;
     std::vector<Vector3> points;
+    std::vector<Vector2> screen;
     std::vector<ShapeKey> keys;
     WorldCache cache;
 };
@@ -172,23 +183,22 @@ struct WorldScratch {
 // Emits shapes as triangles, working in the camera's space: one rotation a corner, shared by the faces.
 class Emitter {
 public:
-    Emitter(const View& view, DrawList& out, std::vector<Vector3>& points)
-        : view_(view), out_(out), points_(points), light_(view.toView * glm::normalize(kLightDirection)) {}
+    Emitter(const View& view, DrawList& out, std::vector<Vector3>& points, std::vector<Vector2>& screen)
+        : view_(view),
+          out_(out),
+          points_(points),
+          screen_(screen),
+          light_(view.toView * glm::normalize(kLightDirection)) {}
 
     // A convex polygon of view-space points, wound either way; `normal` (view space, of any length)
     // points out of it.
     void Polygon(const Vector3* points, int count, Vector3 normal, const Color& color, bool twoSided) {
-        const bool front = view_.orthographic ? normal.z < 0.0f : glm::dot(normal, points[0]) < 0.0f;
-        if (!front) {
+        if (!Front(normal, points[0])) {
             if (!twoSided)
                 return;
             normal = -normal;
         }
-        const float facing = glm::dot(normal, light_);
-        const float light =
-            kAmbient + (1.0f - kAmbient) * (facing > 0.0f ? facing / glm::length(normal) : 0.0f);
-        const DrawVertex shade =
-            MakeVertex(0.0f, 0.0f, {color.r * light, color.g * light, color.b * light, color.a});
+        const DrawVertex shade = Shade(normal, color);
 
         const Vector3* kept = points;
         int keptCount = count;
@@ -214,25 +224,10 @@ public:
         }
         if (keptCount < 3)
             return;
-        const auto base = static_cast<uint32_t>(out_.vertices.size());
-        out_.vertices.resize(base + static_cast<size_t>(keptCount));
-        DrawVertex* corner = out_.vertices.data() + base;
-        for (int i = 0; i < keptCount; ++i, ++corner) {
-            const Vector2 p = view_.ToScreen(kept[i]);
-            *corner = shade;
-            corner->x = p.x;
-            corner->y = p.y;
-        }
-        DrawItem& item = Triangles(color.a < 1.0f);
-        const size_t first = out_.indices.size();
-        out_.indices.resize(first + 3 * static_cast<size_t>(keptCount - 2));
-        uint32_t* index = out_.indices.data() + first;
-        for (int i = 1; i + 1 < keptCount; ++i) {
-            *index++ = base;
-            *index++ = base + static_cast<uint32_t>(i);
-            *index++ = base + static_cast<uint32_t>(i + 1);
-        }
-        item.count = static_cast<uint32_t>(out_.indices.size()) - item.first;
+        std::array<Vector2, kMaxPolygon> screen;
+        for (int i = 0; i < keptCount; ++i)
+            screen[static_cast<size_t>(i)] = view_.ToScreen(kept[i]);
+        Append(screen.data(), keptCount, shade, color.a < 1.0f);
     }
 
     void Box(const Vector3& position, const Quaternion& rotation, const Vector3& extents,
@@ -249,7 +244,7 @@ public:
                 const Vector3 normal = turn[axis] * side;
                 const Vector3 c = centre + n * side;
                 // Half the faces look away: passed over before their corners are made.
-                if (view_.orthographic ? normal.z >= 0.0f : glm::dot(normal, c) >= 0.0f)
+                if (!Front(normal, c))
                     continue;
                 const Vector3 quad[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
                 Polygon(quad, 4, normal, color, false);
@@ -283,22 +278,55 @@ public:
         const int half = sphere.rings / 2;
         const int rows = sphere.rings + 2;
         const auto ringOf = [half](int row) { return row <= half ? row : row - 1; };
-        points_.resize(static_cast<size_t>(rows * columns));
+        const size_t corners = static_cast<size_t>(rows * columns);
+        points_.resize(corners);
+        bool cut = false;
         for (int row = 0; row < rows; ++row) {
             const Vector3 middle = row <= half ? centre + lift : centre - lift;
             const Vector3* unit = &sphere.At(ringOf(row), 0);
             Vector3* corner = &points_[static_cast<size_t>(row * columns)];
-            for (int s = 0; s < columns; ++s)
+            for (int s = 0; s < columns; ++s) {
                 corner[s] = middle + toCorner * unit[s];
+                cut = cut || corner[s].z < view_.nearPlane;
+            }
         }
+        // Wholly beyond the near plane (as nearly every shape is), each corner is projected once for
+        // the faces that share it.
+        if (!cut) {
+            screen_.resize(corners);
+            for (size_t i = 0; i < corners; ++i)
+                screen_[i] = view_.ToScreen(points_[i]);
+        }
+        const bool translucent = color.a < 1.0f;
         for (int row = 0; row + 1 < rows; ++row) {
             const int ringA = ringOf(row);
             const int ringB = ringOf(row + 1);
             if (ringA == ringB && halfLength <= 0.0f)
                 continue;  // a sphere has no side between its halves
-            const Vector3* upper = &points_[static_cast<size_t>(row * columns)];
-            const Vector3* lower = upper + columns;
+            const size_t upperAt = static_cast<size_t>(row * columns);
+            const size_t lowerAt = upperAt + static_cast<size_t>(columns);
+            const Vector3* upper = &points_[upperAt];
+            const Vector3* lower = &points_[lowerAt];
             for (int s = 0; s < sphere.segments; ++s) {
+                // The band between a capsule's halves faces as its equator does.
+                const Vector3 direction = ringA == ringB ? sphere.At(ringA, s) + sphere.At(ringA, s + 1)
+                                                         : sphere.Direction(ringA, s);
+                const Vector3 normal = toNormal * direction;
+                if (!cut) {
+                    // Its first corner is upper[s], as the polygon below lists them.
+                    if (!Front(normal, upper[s]))
+                        continue;
+                    std::array<Vector2, 4> quad;
+                    int n = 0;
+                    quad[n++] = screen_[upperAt + static_cast<size_t>(s)];
+                    if (ringA != 0)
+                        quad[n++] = screen_[upperAt + static_cast<size_t>(s + 1)];
+                    quad[n++] = screen_[lowerAt + static_cast<size_t>(s + 1)];
+                    if (ringB != sphere.rings)
+                        quad[n++] = screen_[lowerAt + static_cast<size_t>(s)];
+                    Append(quad.data(), n, Shade(normal, color), translucent);
+                    continue;
+                }
                 Vector3 quad[4];
                 int n = 0;
                 quad[n++] = upper[s];
@@ -307,10 +335,7 @@ public:
                 quad[n++] = lower[s + 1];
                 if (ringB != sphere.rings)
                     quad[n++] = lower[s];
-                // The band between a capsule's halves faces as its equator does.
-                const Vector3 direction = ringA == ringB ? sphere.At(ringA, s) + sphere.At(ringA, s + 1)
-                                                         : sphere.Direction(ringA, s);
-                Polygon(quad, n, toNormal * direction, color, false);
+                Polygon(quad, n, normal, color, false);
             }
         }
     }
@@ -347,6 +372,39 @@ public:
     }
 
 private:
+    // Whether a face whose outward `normal` passes through `corner` (view space) is turned to the camera.
+    bool Front(const Vector3& normal, const Vector3& corner) const {
+        return view_.orthographic ? normal.z < 0.0f : glm::dot(normal, corner) < 0.0f;
+    }
+
+    // A front face's one colour: lit by how much it is turned to the light.
+    DrawVertex Shade(const Vector3& normal, const Color& color) const {
+        const float facing = glm::dot(normal, light_);
+        const float light =
+            kAmbient + (1.0f - kAmbient) * (facing > 0.0f ? facing / glm::length(normal) : 0.0f);
+        return MakeVertex(0.0f, 0.0f, {color.r * light, color.g * light, color.b * light, color.a});
+    }
+
+    // A convex polygon of screen points as a fan of triangles around its first corner, added a corner
+    // and an index at a time: the lists keep their room from frame to frame, and growing them by a
+    // polygon's worth at once writes zeros first and then the corners over them.
+    void Append(const Vector2* screen, int count, const DrawVertex& shade, bool translucent) {
+        DrawItem& item = Triangles(translucent);
+        const auto base = static_cast<uint32_t>(out_.vertices.size());
+        for (int i = 0; i < count; ++i) {
+            DrawVertex corner = shade;
+            corner.x = screen[i].x;
+            corner.y = screen[i].y;
+            out_.vertices.push_back(corner);
+        }
+        for (int i = 1; i + 1 < count; ++i) {
+            out_.indices.push_back(base);
+            out_.indices.push_back(base + static_cast<uint32_t>(i));
+            out_.indices.push_back(base + static_cast<uint32_t>(i + 1));
+        }
+        item.count = static_cast<uint32_t>(out_.indices.size()) - item.first;
+    }
+
     // The open run of triangles, or a new one: opaque and translucent runs apart, so that the opaque
     // ones are drawn without blending.
     DrawItem& Triangles(bool translucent) {
@@ -366,6 +424,7 @@ private:
     const View& view_;
     DrawList& out_;
     std::vector<Vector3>& points_;
+    std::vector<Vector2>& screen_;
     Vector3 light_;
 };
 
@@ -418,13 +477,21 @@ bool SameAsCached(const WorldCache& cache, const ViewKey& view, const std::vecto
            (keys.empty() || std::memcmp(keys.data(), cache.keys.data(), keys.size() * sizeof(ShapeKey)) == 0);
 }
 
-void Remember(WorldCache& cache, const ViewKey& view, std::vector<ShapeKey>& keys, const DrawList& list) {
-    cache.view = view;
-    cache.keys.swap(keys);
+// After a frame made afresh: a world seen twice in a row keeps its list, any other only what it was
+// made from.
+void Remember(WorldCache& cache, bool same, const ViewKey& view, std::vector<ShapeKey>& keys,
+              const DrawList& list) {
+    if (!same) {
+        cache.view = view;
+        cache.keys.swap(keys);
+        cache.valid = true;
+        cache.listed = false;
+        return;
+    }
     cache.list.vertices.assign(list.vertices.begin(), list.vertices.end());
     cache.list.indices.assign(list.indices.begin(), list.indices.end());
     cache.list.items.assign(list.items.begin(), list.items.end());
-    cache.valid = true;
+    cache.listed = true;
 }
 }  // namespace
 
@@ -435,7 +502,8 @@ void DrawWorld(const Camera& camera, DrawList& out) {
     Gather(scratch.keys);
     // Only a list of the world alone is kept: one with something before it is made afresh.
     const bool alone = out.vertices.empty() && out.indices.empty() && out.items.empty();
-    if (alone && SameAsCached(scratch.cache, viewKey, scratch.keys)) {
+    const bool same = alone && SameAsCached(scratch.cache, viewKey, scratch.keys);
+    if (same && scratch.cache.listed) {
         out.vertices.assign(scratch.cache.list.vertices.begin(), scratch.cache.list.vertices.end());
         out.indices.assign(scratch.cache.list.indices.begin(), scratch.cache.list.indices.end());
         out.items.assign(scratch.cache.list.items.begin(), scratch.cache.list.items.end());
@@ -448,21 +516,19 @@ void DrawWorld(const Camera& camera, DrawList& out) {
     for (const ShapeKey& key : scratch.keys) {
         if (key.active == 0)
             continue;
-        const ShapeRenderer* renderer = key.renderer;
-        const Vector3& scale = key.scale;
-        const Vector3 extents = Abs(renderer->size) * scale;
-        const float radius = renderer->shape == ShapeRenderer::Shape::Text
-                                 ? extents.y * static_cast<float>(renderer->text.size())
+        const auto shape = static_cast<ShapeRenderer::Shape>(key.shape);
+        const Vector3 extents = Abs(key.size) * key.scale;
+        const float radius = shape == ShapeRenderer::Shape::Text
+                                 ? extents.y * static_cast<float>(key.lookSize)
                                  : 0.5f * glm::length(extents);
-        const Vector3& position = key.position;
-        const Vector3 centre = view.ToView(position);
+        const Vector3 centre = view.ToView(key.position);
         if (!view.MayShow(centre, radius))
             continue;
         const float perUnit = view.PixelsPerUnit(std::max(centre.z, view.nearPlane));
         if (radius * perUnit < kSmallestPixels)
             continue;
         float depth = centre.z;
-        if (renderer->shape == ShapeRenderer::Shape::Plane) {
+        if (shape == ShapeRenderer::Shape::Plane) {
             // A plane is mostly ground or floor, and what stands on it is nearer than its centre when
             // that lies behind: it goes by its farthest corner.
             const Quaternion toView = view.toView * key.rotation;
@@ -471,47 +537,47 @@ void DrawWorld(const Camera& camera, DrawList& out) {
             depth += std::abs(u.z) + std::abs(v.z);
         }
         entries.push_back({depth, static_cast<uint32_t>(shapes.size())});
-        shapes.push_back({renderer, position, key.rotation, scale, perUnit});
+        shapes.push_back({&key, perUnit});
     }
     std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
         return a.depth != b.depth ? a.depth > b.depth : a.shape < b.shape;
     });
 
-    Emitter emit(view, out, scratch.points);
+    Emitter emit(view, out, scratch.points, scratch.screen);
     for (const Entry& entry : entries) {
         const Shown& shown = shapes[entry.shape];
-        const ShapeRenderer& renderer = *shown.renderer;
-        const Vector3& position = shown.position;
-        const Vector3& scale = shown.scale;
-        const Quaternion& rotation = shown.rotation;
-        const Vector3 extents = Abs(renderer.size) * scale;
-        switch (renderer.shape) {
+        const ShapeKey& key = *shown.key;
+        const Vector3& position = key.position;
+        const Vector3& scale = key.scale;
+        const Quaternion& rotation = key.rotation;
+        const Vector3 extents = Abs(key.size) * scale;
+        switch (const auto shape = static_cast<ShapeRenderer::Shape>(key.shape)) {
             case ShapeRenderer::Shape::Box:
-                emit.Box(position, rotation, extents, renderer.color);
+                emit.Box(position, rotation, extents, key.color);
                 break;
             case ShapeRenderer::Shape::Plane:
-                emit.Plane(position, rotation, extents, renderer.color);
+                emit.Plane(position, rotation, extents, key.color);
                 break;
             case ShapeRenderer::Shape::Sphere:
             case ShapeRenderer::Shape::Capsule: {
                 // As round as its widest round part shows: a long thin capsule needs few sides.
-                const float radius = std::abs(renderer.size.x) * 0.5f;
-                const float halfLength = renderer.shape == ShapeRenderer::Shape::Capsule
-                                             ? std::max(std::abs(renderer.size.y) * 0.5f - radius, 0.0f)
+                const float radius = std::abs(key.size.x) * 0.5f;
+                const float halfLength = shape == ShapeRenderer::Shape::Capsule
+                                             ? std::max(std::abs(key.size.y) * 0.5f - radius, 0.0f)
                                              : 0.0f;
                 const float widest = radius * std::max({scale.x, scale.y, scale.z});
-                emit.Round(position, rotation, scale * radius, halfLength * scale.y, renderer.color,
+                emit.Round(position, rotation, scale * radius, halfLength * scale.y, key.color,
                            UnitSphere(widest * shown.pixels));
                 break;
             }
             case ShapeRenderer::Shape::Sprite:
             case ShapeRenderer::Shape::Text:
-                emit.Billboard(renderer, position, scale);
+                emit.Billboard(*key.renderer, position, scale);
                 break;
         }
     }
     if (alone)
-        Remember(scratch.cache, viewKey, scratch.keys, out);
+        Remember(scratch.cache, same, viewKey, scratch.keys, out);
 }
 
 }  // namespace Orvane::Engine::Presentation

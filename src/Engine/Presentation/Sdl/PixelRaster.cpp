@@ -6,6 +6,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include "Engine/Presentation/DrawList.h"
 
 namespace Orvane::Engine::Presentation {
@@ -16,9 +20,15 @@ constexpr int kFarthest = 1 << 24;
 
 // The first pixel whose centre lies at or past `at` (clamped to be positive first, so truncation floors).
 int First(float at, float extent) {
-    // Written so that it compiles to min and max, not branches: it runs for both ends of every row.
+    // One max and one min, not branches nor masks: it runs for both ends of every row. Not a number
+    // counts as 0, as `at > 0 ? at : 0` has it.
+#if defined(__SSE2__)
+    const __m128 low = _mm_max_ss(_mm_set_ss(at), _mm_setzero_ps());
+    return static_cast<int>(_mm_cvtss_f32(_mm_min_ss(low, _mm_set_ss(extent))) + 0.5f);
+#else
     const float low = at > 0.0f ? at : 0.0f;
     return static_cast<int>((low < extent ? low : extent) + 0.5f);
+#endif
 }
 
 // Alpha as a weight out of 256, so that 255 keeps the colour whole.
@@ -33,7 +43,7 @@ using Quad = uint32_t __attribute__((vector_size(16)));
 // runs of a city's faces are a few pixels to a few dozen long, and a loop with a tail of its own
 // mispredicts the tail's length. The blocks are stored from a register: a block built in memory for
 // each run and read back at once costs more than the run's pixels.
-void Fill(uint32_t* p, int n, uint32_t pixel) {
+[[gnu::always_inline]] inline void Fill(uint32_t* p, int n, uint32_t pixel) {
     const Quad quad = {pixel, pixel, pixel, pixel};
     if (n >= 8) {
         for (int x = 0; x + 8 <= n; x += 8) {
@@ -61,6 +71,69 @@ uint32_t Blend(uint32_t dst, uint32_t src, uint32_t weight) {
         (((src >> 8) & 0x00FF00FFu) * weight + ((dst >> 8) & 0x00FF00FFu) * keep) & 0xFF00FF00u;
     return rb | ag;
 }
+
+// `n` pixels blended towards `pixel` by `weight` out of 256; the same bytes as Blend, four pixels at a
+// time, each channel in a lane of its own.
+void BlendRun(uint32_t* p, int n, uint32_t pixel, uint32_t weight) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), zero);
+    const __m128i source =
+        _mm_mullo_epi16(_mm_unpacklo_epi64(one, one), _mm_set1_epi16(static_cast<short>(weight)));
+    const __m128i keep = _mm_set1_epi16(static_cast<short>(256 - weight));
+    for (; x + 4 <= n; x += 4) {
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+        const __m128i low =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keep), source), 8);
+        const __m128i high =
+            _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keep), source), 8);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), _mm_packus_epi16(low, high));
+    }
+#endif
+    for (; x < n; ++x)
+        p[x] = Blend(p[x], pixel, weight);
+}
+
+// `n` pixels blended towards `pixel` by a coverage byte each, scaled by `alpha` out of 256: the same
+// bytes as Blend with (Weight(cover) * alpha) >> 8, four pixels at a time. No coverage leaves a pixel
+// as it was.
+void CoverRun(uint32_t* p, const uint8_t* mask, int n, uint32_t pixel, uint32_t alpha) {
+    int x = 0;
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i one = _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(pixel)), zero);
+    const __m128i source = _mm_unpacklo_epi64(one, one);
+    const __m128i whole = _mm_set1_epi16(256);
+    const __m128i scale = _mm_set1_epi16(static_cast<short>(alpha));
+    for (; x + 4 <= n; x += 4) {
+        int covers = 0;
+        std::memcpy(&covers, mask + x, 4);
+        if (covers == 0)
+            continue;
+        // Each pixel's coverage in the four lanes of its channels.
+        __m128i c = _mm_cvtsi32_si128(covers);
+        c = _mm_unpacklo_epi8(c, c);
+        c = _mm_unpacklo_epi16(c, c);
+        __m128i weights[2] = {_mm_unpacklo_epi8(c, zero), _mm_unpackhi_epi8(c, zero)};
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+        const __m128i dst[2] = {_mm_unpacklo_epi8(d, zero), _mm_unpackhi_epi8(d, zero)};
+        __m128i out[2];
+        for (int k = 0; k < 2; ++k) {
+            __m128i w = _mm_add_epi16(weights[k], _mm_srli_epi16(weights[k], 7));
+            if (alpha < 256)
+                w = _mm_srli_epi16(_mm_mullo_epi16(w, scale), 8);
+            out[k] = _mm_srli_epi16(
+                _mm_add_epi16(_mm_mullo_epi16(source, w), _mm_mullo_epi16(dst[k], _mm_sub_epi16(whole, w))),
+                8);
+        }
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), _mm_packus_epi16(out[0], out[1]));
+    }
+#endif
+    for (; x < n; ++x)
+        if (const uint32_t cover = mask[x]; cover != 0)
+            p[x] = Blend(p[x], pixel, (Weight(cover) * alpha) >> 8);
+}
 }  // namespace
 
 void PixelRaster::Attach(void* pixels, int width, int height, int pitch, int redShift, int greenShift,
@@ -81,8 +154,7 @@ void PixelRaster::Span(int row, int from, int to, uint32_t pixel, uint32_t weigh
         std::fill(p + from, p + to, pixel);
         return;
     }
-    for (int x = from; x < to; ++x)
-        p[x] = Blend(p[x], pixel, weight);
+    BlendRun(p + from, to - from, pixel, weight);
 }
 
 void PixelRaster::Rows(int top, int bottom, PixelColor color) {
@@ -172,6 +244,50 @@ bool Convex(const Point* points, int count, int& top, int& bottom) {
 
 // Calls span(row, from, to) for each row of a convex polygon's pixels, clipped to the picture; a polygon
 // that is not convex is done triangle by triangle (a fan around its first corner), each of which is.
+// The rows of a convex polygon whose top and bottom corners are known, inlined into the loops over a
+// list's polygons: most are a few rows high, and a call each would cost as much as their rows.
+template <typename Span>
+[[gnu::always_inline]] inline void ScanConvex(const Point* points, int count, int top, int bottom,
+                                              float width, float height, const Span& span) {
+    int row = First(points[top].y, height);
+    const int last = First(points[bottom].y, height);
+    if (last <= row)
+        return;
+    // The polygon's winding on the screen (rows down) says which way round from the top is its left
+    // side, so that a row's ends need no sorting.
+    float area = 0.0f;
+    for (int i = 0; i < count; ++i) {
+        const Point& a = points[i];
+        const Point& b = points[i + 1 < count ? i + 1 : 0];
+        area += a.x * b.y - b.x * a.y;
+    }
+    if (!(area != 0.0f))
+        return;  // a line: no pixel's centre inside
+    Side forward(points, count, top, bottom, 1, height);
+    Side backward(points, count, top, bottom, -1, height);
+    Side& left = area > 0.0f ? backward : forward;
+    Side& right = area > 0.0f ? forward : backward;
+    if (!left.Enter(row) || !right.Enter(row))
+        return;
+    while (true) {
+        const int stop = std::min({left.end, right.end, last});
+        float from = left.x;
+        float to = right.x;
+        for (; row < stop; ++row, from += left.slope, to += right.slope) {
+            const int begin = First(from, width);
+            const int end = First(to, width);
+            if (end > begin)
+                span(row, begin, end);
+        }
+        left.x = from;
+        right.x = to;
+        if (row >= last)
+            return;
+        if ((left.end <= row && !left.Enter(row)) || (right.end <= row && !right.Enter(row)))
+            return;
+    }
+}
+
 template <typename Span>
 void Scan(const Point* points, int count, float width, float height, const Span& span, bool convex = false) {
     int top = 0;
@@ -188,33 +304,14 @@ void Scan(const Point* points, int count, float width, float height, const Span&
         }
         return;
     }
-    int row = First(points[top].y, height);
-    const int last = First(points[bottom].y, height);
-    if (last <= row)
-        return;
-    Side a(points, count, top, bottom, 1, height);
-    Side b(points, count, top, bottom, -1, height);
-    if (!a.Enter(row) || !b.Enter(row))
-        return;
-    while (true) {
-        const int stop = std::min({a.end, b.end, last});
-        for (; row < stop; ++row, a.x += a.slope, b.x += b.slope) {
-            const int from = First(std::min(a.x, b.x), width);
-            const int to = First(std::max(a.x, b.x), width);
-            if (to > from)
-                span(row, from, to);
-        }
-        if (row >= last)
-            return;
-        if ((a.end <= row && !a.Enter(row)) || (b.end <= row && !b.Enter(row)))
-            return;
-    }
+    ScanConvex(points, count, top, bottom, width, height, span);
 }
 
 // The fan of triangles from indices[i] on around one corner, each sharing an edge with the one before:
 // a polygon, filled row by row as a whole, its inner edges never walked. Returns where the next one
 // starts; `count` is 0 for a triangle that names a corner the list lacks or lies at no finite place.
-size_t NextFan(const DrawList& list, size_t i, size_t end, std::array<Point, kMaxFan>& corners, int& count) {
+[[gnu::always_inline]] inline size_t NextFan(const DrawList& list, size_t i, size_t end,
+                                             std::array<Point, kMaxFan>& corners, int& count) {
     const DrawVertex* vertices = list.vertices.data();
     const uint32_t* indices = list.indices.data();
     const size_t vertexCount = list.vertices.size();
@@ -247,6 +344,12 @@ void PixelRaster::Triangles(const DrawList& list, const DrawItem& item) {
     const auto width = static_cast<float>(width_);
     const auto height = static_cast<float>(height_);
     const size_t end = End(list, item);
+    // The picture's place and row length as locals, kept in registers through a row's loop.
+    uint8_t* const pixels = pixels_;
+    const intptr_t pitch = pitch_;
+    const auto row = [pixels, pitch](int at) {
+        return reinterpret_cast<uint32_t*>(pixels + static_cast<intptr_t>(at) * pitch);
+    };
     std::array<Point, kMaxFan> corners;
     int count = 0;
     for (size_t i = item.first; i + 2 < end;) {
@@ -255,18 +358,27 @@ void PixelRaster::Triangles(const DrawList& list, const DrawItem& item) {
         if (count == 0 || shade.a == 0)
             continue;
         const uint32_t pixel = Map({shade.r, shade.g, shade.b, 255});
-        if (shade.a == 255) {
+        if (shade.a == 255 && item.convex) {
+            int top = 0;
+            int bottom = 0;
+            for (int k = 1; k < count; ++k) {
+                top = corners[static_cast<size_t>(k)].y < corners[static_cast<size_t>(top)].y ? k : top;
+                bottom =
+                    corners[static_cast<size_t>(k)].y >= corners[static_cast<size_t>(bottom)].y ? k : bottom;
+            }
+            ScanConvex(corners.data(), count, top, bottom, width, height,
+                       [row, pixel](int at, int from, int to) { Fill(row(at) + from, to - from, pixel); });
+        } else if (shade.a == 255) {
             Scan(
                 corners.data(), count, width, height,
-                [&](int row, int from, int to) { Fill(Row(row) + from, to - from, pixel); }, item.convex);
+                [row, pixel](int at, int from, int to) { Fill(row(at) + from, to - from, pixel); },
+                item.convex);
         } else {
             const uint32_t weight = Weight(shade.a);
             Scan(
                 corners.data(), count, width, height,
-                [&](int row, int from, int to) {
-                    uint32_t* p = Row(row);
-                    for (int x = from; x < to; ++x)
-                        p[x] = Blend(p[x], pixel, weight);
+                [row, pixel, weight](int at, int from, int to) {
+                    BlendRun(row(at) + from, to - from, pixel, weight);
                 },
                 item.convex);
         }
@@ -360,13 +472,9 @@ void PixelRaster::Coverage(const uint8_t* mask, int maskWidth, int maskHeight, i
         return;
     const uint32_t pixel = Map(color);
     const uint32_t alpha = Weight(color.a);
-    for (int row = top; row < bottom; ++row) {
-        uint32_t* p = Row(row);
-        const uint8_t* m = mask + static_cast<ptrdiff_t>(row - y) * maskWidth + (left - x);
-        for (int col = left; col < right; ++col, ++m)
-            if (const uint32_t cover = *m; cover != 0)
-                p[col] = Blend(p[col], pixel, (Weight(cover) * alpha) >> 8);
-    }
+    for (int row = top; row < bottom; ++row)
+        CoverRun(Row(row) + left, mask + static_cast<ptrdiff_t>(row - y) * maskWidth + (left - x),
+                 right - left, pixel, alpha);
 }
 
 void PixelRaster::ScaledCoverage(const uint8_t* mask, int maskWidth, int maskHeight, float x, float y,
@@ -380,17 +488,17 @@ void PixelRaster::ScaledCoverage(const uint8_t* mask, int maskWidth, int maskHei
     const uint32_t pixel = Map(color);
     const uint32_t alpha = Weight(color.a);
     const float step = 1.0f / scale;
+    if (right > left && sampled_.size() < static_cast<size_t>(right - left))
+        sampled_.resize(static_cast<size_t>(width_));
     for (int row = top; row < bottom; ++row) {
         const int my =
             std::clamp(static_cast<int>((static_cast<float>(row) + 0.5f - y) * step), 0, maskHeight - 1);
-        uint32_t* p = Row(row);
         const uint8_t* m = mask + static_cast<ptrdiff_t>(my) * maskWidth;
+        // The row's coverage picked out first, then blended as an unscaled one is.
         float mx = (static_cast<float>(left) + 0.5f - x) * step;
-        for (int col = left; col < right; ++col, mx += step) {
-            const int source = std::clamp(static_cast<int>(mx), 0, maskWidth - 1);
-            if (const uint32_t cover = m[source]; cover != 0)
-                p[col] = Blend(p[col], pixel, (Weight(cover) * alpha) >> 8);
-        }
+        for (int col = left; col < right; ++col, mx += step)
+            sampled_[static_cast<size_t>(col - left)] = m[std::clamp(static_cast<int>(mx), 0, maskWidth - 1)];
+        CoverRun(Row(row) + left, sampled_.data(), right - left, pixel, alpha);
     }
 }
 

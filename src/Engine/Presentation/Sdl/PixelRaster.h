@@ -64,6 +64,7 @@ private:
     uint32_t alphaMask_ = 0;
     std::vector<int> from_;  // the background's polygon on each row
     std::vector<int> to_;
+    std::vector<uint8_t> sampled_;  // a scaled mask's row at the picture's pixels
 };
 
 }  // namespace Orvane::Engine::Presentation

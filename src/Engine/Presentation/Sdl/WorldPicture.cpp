@@ -35,15 +35,46 @@ bool WorldPicture::Same(const DrawList& list, size_t items, const PictureShape& 
     return SameBytes(list.vertices, vertices_) && SameBytes(list.indices, indices_);
 }
 
+uint64_t WorldPicture::Glimpse(const DrawList& list, size_t items, const PictureShape& picture) {
+    uint64_t hash = 0xCBF29CE484222325ull;
+    const auto mix = [&hash](const void* data, size_t size) {
+        const auto* bytes = static_cast<const uint8_t*>(data);
+        for (size_t i = 0; i < size; ++i)
+            hash = (hash ^ bytes[i]) * 0x100000001B3ull;
+    };
+    const uint64_t sizes[] = {list.vertices.size(), list.indices.size(), items};
+    mix(sizes, sizeof sizes);
+    mix(&picture, sizeof picture);
+    // Some hundred corners spread over the list: a camera that moved has moved them all.
+    constexpr size_t kLooks = 256;
+    const size_t step = list.vertices.size() / kLooks + 1;
+    for (size_t i = 0; i < list.vertices.size(); i += step)
+        mix(&list.vertices[i], sizeof(DrawVertex));
+    for (size_t i = 0; i < items; ++i)
+        mix(&list.items[i].count, sizeof list.items[i].count);
+    return hash;
+}
+
 void WorldPicture::Remember(const DrawList& list, size_t items, const PictureShape& picture) {
+    const uint64_t glimpse = Glimpse(list, items, picture);
+    const bool again = glimpsed_ && glimpse == glimpse_;
+    glimpse_ = glimpse;
+    glimpsed_ = true;
+    remembered_ = false;
+    kept_ = false;
+    // Room for the world and its pixels now, so that remembering and keeping them later allocates
+    // nothing.
+    vertices_.reserve(list.vertices.size());
+    indices_.reserve(list.indices.size());
+    items_.reserve(items);
+    pixels_.resize(static_cast<size_t>(picture.height) * static_cast<size_t>(picture.pitch));
+    if (!again)
+        return;
     picture_ = picture;
     vertices_.assign(list.vertices.begin(), list.vertices.end());
     indices_.assign(list.indices.begin(), list.indices.end());
     items_.assign(list.items.begin(), list.items.begin() + static_cast<std::ptrdiff_t>(items));
-    // Room for the pixels now, so that keeping them later allocates nothing.
-    pixels_.resize(static_cast<size_t>(picture.height) * static_cast<size_t>(picture.pitch));
     remembered_ = true;
-    kept_ = false;
 }
 
 void WorldPicture::Keep(const uint8_t* pixels) {

@@ -29,7 +29,10 @@ public:
 
     // Whether the world of `list` (its first `items` items) on `picture` is the one last remembered.
     bool Same(const DrawList& list, size_t items, const PictureShape& picture) const;
-    // A world other than the last: remembered for the next frame to compare with; no pixels kept yet.
+    // A world other than the last remembered: no pixels kept yet. Remembered whole for the next frame to
+    // compare with only when it looks like the frame before's (a camera that moves makes a world a
+    // frame, and copying each would cost more than the frames that are drawn again save); otherwise
+    // only a few of its bytes, to tell that next time.
     void Remember(const DrawList& list, size_t items, const PictureShape& picture);
     // The remembered world's pixels, once drawn: the next frame with the same world takes them back.
     void Keep(const uint8_t* pixels);
@@ -37,7 +40,12 @@ public:
     void Restore(uint8_t* pixels) const;
 
 private:
+    // A few of a world's bytes, cheap to take: two worlds that differ there are not the same.
+    static uint64_t Glimpse(const DrawList& list, size_t items, const PictureShape& picture);
+
     PictureShape picture_;
+    uint64_t glimpse_ = 0;
+    bool glimpsed_ = false;
     bool remembered_ = false;
     bool kept_ = false;
     std::vector<DrawVertex> vertices_;

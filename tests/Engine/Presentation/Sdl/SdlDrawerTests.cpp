@@ -233,11 +233,13 @@ TEST_F(SdlDrawerTest, AWorldDrawnAsTheFrameBeforeLooksAsIfDrawnAfresh) {
         list.items.push_back(rect);
         return list;
     };
-    // The same world under interfaces that differ, then other worlds, each shown two or three times.
+    // The same world under interfaces that differ, then other worlds, each shown up to four times: a
+    // world is kept whole once it has been seen twice, and its pixels are copied back from the fourth.
     const DrawList frames[] = {withRect(world, 2),
                                withRect(world, 30),
                                world,
                                withRect(world, 10),
+                               moved,
                                moved,
                                moved,
                                moved,

@@ -1,0 +1,84 @@
+#include "Engine/Presentation/Sdl/PixelRaster.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <vector>
+
+using namespace Orvane::Engine::Presentation;
+
+namespace {
+
+// A picture whose pixels all differ, in every channel, so that a pixel blended in another's place, or a
+// channel in another's, shows.
+struct Picture {
+    static constexpr int kWidth = 16;
+    static constexpr int kHeight = 2;
+
+    Picture() : pixels(kWidth * kHeight) {
+        for (size_t i = 0; i < pixels.size(); ++i)
+            pixels[i] = Background(static_cast<int>(i));
+        raster.Attach(pixels.data(), kWidth, kHeight, kWidth * 4, 16, 8, 0, 0xFF000000u);
+    }
+    static uint32_t Background(int i) {
+        const auto k = static_cast<uint32_t>(i);
+        return 0xFF000000u | ((17 * k + 3) & 0xFF) << 16 | ((250 - 13 * k) & 0xFF) << 8 | ((41 * k) & 0xFF);
+    }
+    uint32_t At(int x, int y = 0) const { return pixels[static_cast<size_t>(y * kWidth + x)]; }
+
+    std::vector<uint32_t> pixels;
+    PixelRaster raster;
+};
+
+// Long runs are blended several pixels at a time, short ones and their tails one by one: every run
+// length gives each pixel what a run of that one pixel gives it.
+TEST(PixelRaster, TranslucentRunsBlendEachPixelAsARunOfOneWould) {
+    const PixelColor colors[] = {{200, 40, 90, 128}, {10, 250, 120, 1}, {255, 255, 255, 254}};
+    for (const PixelColor color : colors) {
+        uint32_t alone[Picture::kWidth];
+        for (int x = 0; x < Picture::kWidth; ++x) {
+            Picture one;
+            one.raster.Rect(static_cast<float>(x), 0.0f, 1.0f, 1.0f, color);
+            alone[x] = one.At(x);
+        }
+        for (int width = 2; width <= Picture::kWidth; ++width) {
+            Picture run;
+            run.raster.Rect(0.0f, 0.0f, static_cast<float>(width), 1.0f, color);
+            for (int x = 0; x < width; ++x)
+                ASSERT_EQ(run.At(x), alone[x]) << "width " << width << ", pixel " << x;
+            if (width < Picture::kWidth) {
+                EXPECT_EQ(run.At(width), Picture::Background(width));
+            }
+        }
+    }
+}
+
+TEST(PixelRaster, CoverageBlendsEachPixelByItsOwnCoverAndLeavesUncoveredOnesAlone) {
+    // Covers of every kind in one row, as a glyph's are: none, faint, half, whole.
+    const uint8_t mask[13] = {0, 255, 128, 1, 0, 0, 0, 0, 77, 255, 0, 200, 3};
+    for (const uint8_t alpha : {uint8_t{255}, uint8_t{140}}) {
+        const PixelColor color{230, 20, 160, alpha};
+        // Each pixel alone: a mask of its one cover at its place.
+        const auto alone = [&](uint8_t cover, int x, int y) {
+            Picture one;
+            one.raster.Coverage(&cover, 1, 1, x, y, color);
+            return one.At(x, y);
+        };
+        Picture whole;
+        whole.raster.Coverage(mask, 13, 1, 0, 0, color);
+        for (int x = 0; x < 13; ++x) {
+            EXPECT_EQ(whole.At(x), alone(mask[x], x, 0)) << "pixel " << x << ", alpha " << int{alpha};
+            if (mask[x] == 0) {
+                EXPECT_EQ(whole.At(x), Picture::Background(x));
+            }
+        }
+        // Scaled to twice its size, each cover lands on two pixels of two rows.
+        Picture scaled;
+        scaled.raster.ScaledCoverage(mask, 8, 1, 0.0f, 0.0f, 2.0f, color);
+        for (int x = 0; x < 16; ++x)
+            for (int y = 0; y < 2; ++y)
+                EXPECT_EQ(scaled.At(x, y), alone(mask[x / 2], x, y)) << x << ", " << y;
+    }
+}
+
+}  // namespace
