@@ -66,7 +66,8 @@ int32_t KeyedNodes::FindSlot(std::string_view key, size_t hash) const {
 }
 
 void KeyedNodes::Rebuild(size_t slotCount) {
-    std::vector<int32_t> slots(slotCount, 0);
+    const std::span<int32_t> slots(arena_.Get().NewArray<int32_t>(slotCount), slotCount);
+    std::fill(slots.begin(), slots.end(), 0);
     const size_t mask = slotCount - 1;
     for (int32_t i = 0; i < count_; ++i) {
         size_t slot = HashOf(entries_[i].key) & mask;
@@ -75,7 +76,7 @@ void KeyedNodes::Rebuild(size_t slotCount) {
         }
         slots[slot] = static_cast<int32_t>(i + 1);
     }
-    slots_.swap(slots);
+    slots_ = slots;
 }
 
 void KeyedNodes::Displace(BaseDataModel* node) {
@@ -96,7 +97,7 @@ void KeyedNodes::RetireAll() {
     }
     count_ = 0;
     keyBits_ = 0;
-    slots_.clear();
+    slots_ = {};
 }
 
 void KeyedNodes::Grow(int32_t capacity) {
