@@ -11,7 +11,7 @@ namespace Orvane::Core {
 namespace {
 // Inline, a word at a time: dictionary keys are short and hashed on every read of an entry. The final
 // mix spreads the last characters ("spawner_17") into the low bits that pick the slot.
-size_t HashOf(std::string_view key) {
+[[gnu::always_inline]] inline size_t HashOf(std::string_view key) {
     uint64_t hash = key.size() * 0x9e3779b97f4a7c15u;
     const char* p = key.data();
     size_t n = key.size();
@@ -48,14 +48,7 @@ KeyedNodes::~KeyedNodes() {
     }
 }
 
-int32_t KeyedNodes::FindAnywhere(std::string_view key) const {
-    if (slots_.empty()) {
-        return MayHold(key) ? FindInOrder(key) : -1;
-    }
-    return slots_[static_cast<size_t>(FindSlot(key, HashOf(key)))] - 1;
-}
-
-int32_t KeyedNodes::FindSlot(std::string_view key, size_t hash) const {
+[[gnu::always_inline]] inline int32_t KeyedNodes::FindSlot(std::string_view key, size_t hash) const {
     const size_t mask = slots_.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const int32_t stored = slots_[slot];
@@ -63,6 +56,13 @@ int32_t KeyedNodes::FindSlot(std::string_view key, size_t hash) const {
             return static_cast<int32_t>(slot);
         }
     }
+}
+
+int32_t KeyedNodes::FindAnywhere(std::string_view key) const {
+    if (slots_.empty()) {
+        return MayHold(key) ? FindInOrder(key) : -1;
+    }
+    return slots_[static_cast<size_t>(FindSlot(key, HashOf(key)))] - 1;
 }
 
 void KeyedNodes::Rebuild(size_t slotCount) {
