@@ -265,10 +265,24 @@ void BM_TreeReadSkippingAll(benchmark::State& state) {
 }
 BENCHMARK(BM_TreeReadSkippingAll);
 
+// Every text of the tree asked for, as a game that shows them all would: the ids too long for a
+// string's own buffer become strings here instead of during the read.
+size_t LookAtTexts(const LateGameTree& tree) {
+    size_t characters = 0;
+    const auto& items = tree.main->inventory->items->values;
+    for (int32_t i = 0; i < items.length; ++i) {
+        characters += items.data[i]->id->Value()->size();
+    }
+    for (auto [key, business] : tree.main->businesses->values()) {
+        characters += business.key->Value()->size() + business.companionId->Value().value_or("").size();
+    }
+    return characters;
+}
+
 // The boot's read and msgpack-cxx's unpack of the same bytes in turns, so that both meet the same load
 // of the machine: `x_unpack` is how many times as fast as the unpack the read is. The time shown is the
-// read's.
-void BM_TreeReadAgainstUnpack(benchmark::State& state) {
+// read's (with `thenTexts`, the read's and that of asking for every text after it).
+void ReadAgainstUnpack(benchmark::State& state, bool thenTexts) {
     using Clock = std::chrono::steady_clock;
     const std::vector<uint8_t>& document = Document();
     Clock::duration read{};
@@ -281,6 +295,9 @@ void BM_TreeReadAgainstUnpack(benchmark::State& state) {
         tree = std::make_unique<LateGameTree>();
         const Clock::time_point start = Clock::now();
         ReadSaveTree(tree->root, document);
+        if (thenTexts) {
+            benchmark::DoNotOptimize(LookAtTexts(*tree));
+        }
         const Clock::time_point readDone = Clock::now();
         {
             msgpack::object_handle handle =
@@ -298,7 +315,16 @@ void BM_TreeReadAgainstUnpack(benchmark::State& state) {
     state.counters["x_unpack"] = static_cast<double>(unpack.count()) / static_cast<double>(read.count());
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) * static_cast<int64_t>(document.size()));
 }
+
+void BM_TreeReadAgainstUnpack(benchmark::State& state) {
+    ReadAgainstUnpack(state, false);
+}
 BENCHMARK(BM_TreeReadAgainstUnpack)->UseManualTime();
+
+void BM_TreeReadThenTextsAgainstUnpack(benchmark::State& state) {
+    ReadAgainstUnpack(state, true);
+}
+BENCHMARK(BM_TreeReadThenTextsAgainstUnpack)->UseManualTime();
 
 void BM_CxxUnpack(benchmark::State& state) {
     const std::vector<uint8_t>& document = Document();

@@ -17,7 +17,9 @@ void DataModel::ClearCollections() {
     }
 }
 
-void DataModel::Deserialize(Engine::MessagePack::Reader& reader) {
+// At the start of a cache line: this loop is the read's hottest code, and where unrelated changes
+// shifted it within its lines the whole read ran a tenth slower.
+[[gnu::aligned(64)]] void DataModel::Deserialize(Engine::MessagePack::Reader& reader) {
     int32_t next = 0;
     for (uint32_t n = reader.ReadMapHeader(); n > 0; --n) {
         const std::string_view key = reader.ReadString();

@@ -5,6 +5,45 @@
 
 namespace Orvane::Core {
 
+namespace Detail {
+
+void ReadText::Read(std::string_view text, std::optional<std::string>& value) {
+    if (block_ && text.size() <= block_->capacity) {
+        text.copy(Chars(), text.size());
+        block_->size = static_cast<uint32_t>(text.size());
+        block_->pending = true;
+        return;
+    }
+    // A string's own buffer, or the one it has from before.
+    const size_t room = value ? value->capacity() : std::string().capacity();
+    if (!arena_ || text.size() <= room) {
+        Drop();
+        if (value) {
+            value->assign(text);
+        } else {
+            value.emplace(text);
+        }
+        return;
+    }
+    auto* block = static_cast<Block*>(arena_->Allocate(sizeof(Block) + text.size(), alignof(Block)));
+    block->size = static_cast<uint32_t>(text.size());
+    block->capacity = block->size;
+    block->pending = true;
+    block_ = block;
+    text.copy(Chars(), text.size());
+}
+
+void ReadText::Take(std::optional<std::string>& value) const {
+    if (value) {
+        value->assign(Text());
+    } else {
+        value.emplace(Text());
+    }
+    block_->pending = false;
+}
+
+}  // namespace Detail
+
 template <SaveValue T>
 void DataVar<T>::Serialize(Engine::MessagePack::Writer& writer) const {
     if constexpr (std::same_as<T, bool>) {
@@ -15,6 +54,8 @@ void DataVar<T>::Serialize(Engine::MessagePack::Writer& writer) const {
         writer.WriteFloat(value_);
     } else if constexpr (std::same_as<T, double>) {
         writer.WriteDouble(value_);
+    } else if (read_.Pending()) {
+        writer.WriteString(read_.Text());
     } else if (value_) {
         writer.WriteString(*value_);
     } else {
@@ -35,13 +76,9 @@ void DataVar<T>::Deserialize(Engine::MessagePack::Reader& reader) {
     } else if constexpr (std::same_as<T, double>) {
         value_ = reader.ReadDouble();
     } else if (const std::optional<std::string_view> text = reader.ReadNullableString()) {
-        // Into the string already there, so a read of a known save reuses its capacity.
-        if (value_) {
-            value_->assign(*text);
-        } else {
-            value_.emplace(*text);
-        }
+        read_.Read(*text, value_);
     } else {
+        read_.Drop();
         value_.reset();
     }
 }

@@ -6,11 +6,14 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <type_traits>
 #include <utility>
 
 #include "Core/Context/Event.h"
 #include "Core/Context/Subscription.h"
 #include "Core/SaveTree/BaseDataModel.h"
+#include "Core/SaveTree/NodeArena.h"
 
 namespace Orvane::Core {
 
@@ -69,11 +72,60 @@ template <>
 struct DataVarValue<std::string> {
     using Type = std::optional<std::string>;
 };
+
+// A text a read gave a saved string, kept as bytes in the tree's arena until someone asks for the
+// string: a save holds hundreds of ids too long for a string's own buffer, and a heap block each made
+// reading slow. Texts that fit the string as it is go straight into it. The block is reused by the
+// next read of a text that fits it, so reading the same save again takes no more memory.
+class ReadText {
+public:
+    ReadText() : arena_(NodeArena::Building()) {}
+
+    bool Pending() const { return block_ && block_->pending; }
+    std::string_view Text() const { return {Chars(), block_->size}; }
+
+    // Stores `text` into `value`, or in the arena should `value` need a heap block for it.
+    void Read(std::string_view text, std::optional<std::string>& value);
+    // Makes a pending text the value; it is no longer pending.
+    void TakeInto(std::optional<std::string>& value) const {
+        if (Pending()) {
+            Take(value);
+        }
+    }
+    // The value was replaced: a pending text is forgotten.
+    void Drop() {
+        if (block_) {
+            block_->pending = false;
+        }
+    }
+
+private:
+    struct Block {
+        uint32_t size;
+        uint32_t capacity;
+        bool pending;
+    };
+    char* Chars() const { return reinterpret_cast<char*>(block_ + 1); }
+    void Take(std::optional<std::string>& value) const;
+
+    // Null for a value built outside any tree: its texts are stored at once.
+    NodeArena* arena_;
+    Block* block_ = nullptr;
+};
+
+// Other values are stored at once.
+struct NoReadText {
+    static constexpr bool Pending() { return false; }
+    template <typename V>
+    static void TakeInto(V&) {}
+    static void Drop() {}
+};
 }  // namespace Detail
 
 // A saved value leaf. Observable like Var: every write notifies with (old, new), also when the value does
 // not change, and a new subscriber is called at once with (value, value). Reading the save file stores
-// values without notifying anyone.
+// values without notifying anyone. Trees are used on one thread, so a read text may become the string
+// while the value is only looked at.
 template <SaveValue T>
 class DataVar final : public BaseDataModel, public ISubscribable<typename Detail::DataVarValue<T>::Type> {
 public:
@@ -82,23 +134,30 @@ public:
 
     DataVar() = default;
 
-    const ValueType& Value() const { return value_; }
+    const ValueType& Value() const {
+        read_.TakeInto(value_);
+        return value_;
+    }
 
     // The value is stored before any handler runs; handlers get their own copies, so a handler that
     // writes again does not change what the later handlers of this write see.
     void Value(ValueType newValue) {
+        read_.TakeInto(value_);
         const ValueType oldValue = std::exchange(value_, newValue);
         onValueChanged.Invoke(oldValue, newValue);
     }
 
     // For records that write straight into their variables (a position written every frame): no handler
     // runs, as when a save file fills the variable.
-    void SetWithoutNotify(ValueType newValue) { value_ = std::move(newValue); }
+    void SetWithoutNotify(ValueType newValue) {
+        read_.Drop();
+        value_ = std::move(newValue);
+    }
 
     Subscription<ValueType> Subscribe(Handler action) override {
         onValueChanged.Add(action);
         Subscription<ValueType> subscription(*this, onValueChanged.Lifetime(), action);
-        const ValueType current = value_;
+        const ValueType current = Value();
         action(current, current);
         return subscription;
     }
@@ -111,7 +170,11 @@ public:
     Detail::LazyEvent<const ValueType&, const ValueType&> onValueChanged;
 
 private:
-    ValueType value_{};
+    static constexpr bool IsText = std::same_as<T, std::string>;
+
+    // Mutable for a read text, made the string on first look.
+    mutable ValueType value_{};
+    [[no_unique_address]] std::conditional_t<IsText, Detail::ReadText, Detail::NoReadText> read_;
 };
 
 extern template class DataVar<bool>;

@@ -11,7 +11,7 @@ namespace Orvane::Core {
 namespace {
 // Inline, a word at a time: dictionary keys are short and hashed on every read of an entry. The final
 // mix spreads the last characters ("spawner_17") into the low bits that pick the slot.
-size_t HashOf(std::string_view key) {
+[[gnu::always_inline]] inline size_t HashOf(std::string_view key) {
     uint64_t hash = key.size() * 0x9e3779b97f4a7c15u;
     const char* p = key.data();
     size_t n = key.size();
@@ -48,14 +48,7 @@ KeyedNodes::~KeyedNodes() {
     }
 }
 
-int32_t KeyedNodes::FindAnywhere(std::string_view key) const {
-    if (slots_.empty()) {
-        return MayHold(key) ? FindInOrder(key) : -1;
-    }
-    return slots_[static_cast<size_t>(FindSlot(key, HashOf(key)))] - 1;
-}
-
-int32_t KeyedNodes::FindSlot(std::string_view key, size_t hash) const {
+[[gnu::always_inline]] inline int32_t KeyedNodes::FindSlot(std::string_view key, size_t hash) const {
     const size_t mask = slots_.size() - 1;
     for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
         const int32_t stored = slots_[slot];
@@ -65,8 +58,16 @@ int32_t KeyedNodes::FindSlot(std::string_view key, size_t hash) const {
     }
 }
 
+int32_t KeyedNodes::FindAnywhere(std::string_view key) const {
+    if (slots_.empty()) {
+        return MayHold(key) ? FindInOrder(key) : -1;
+    }
+    return slots_[static_cast<size_t>(FindSlot(key, HashOf(key)))] - 1;
+}
+
 void KeyedNodes::Rebuild(size_t slotCount) {
-    std::vector<int32_t> slots(slotCount, 0);
+    const std::span<int32_t> slots(arena_.Get().NewArray<int32_t>(slotCount), slotCount);
+    std::fill(slots.begin(), slots.end(), 0);
     const size_t mask = slotCount - 1;
     for (int32_t i = 0; i < count_; ++i) {
         size_t slot = HashOf(entries_[i].key) & mask;
@@ -75,7 +76,7 @@ void KeyedNodes::Rebuild(size_t slotCount) {
         }
         slots[slot] = static_cast<int32_t>(i + 1);
     }
-    slots_.swap(slots);
+    slots_ = slots;
 }
 
 void KeyedNodes::Displace(BaseDataModel* node) {
@@ -96,7 +97,7 @@ void KeyedNodes::RetireAll() {
     }
     count_ = 0;
     keyBits_ = 0;
-    slots_.clear();
+    slots_ = {};
 }
 
 void KeyedNodes::Grow(int32_t capacity) {

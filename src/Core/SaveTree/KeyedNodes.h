@@ -3,8 +3,8 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "Core/SaveTree/BaseDataModel.h"
 #include "Core/SaveTree/NodeArena.h"
@@ -199,8 +199,9 @@ private:
     int32_t capacity_ = FirstCapacity;
     uint64_t keyBits_ = 0;
     // Entry positions + 1 (0 is an empty slot); a power of two in size, at most half full. Empty while
-    // the set is small enough to search in order.
-    std::vector<int32_t> slots_;
+    // the set is small enough to search in order. In the arena: a rebuilt index leaves the old one
+    // unused there, as a grown entry array does.
+    std::span<int32_t> slots_;
     Displaced* displaced_ = nullptr;
     // Right after the record's own fields, so that building and reading a record stays on its few
     // cache lines instead of reaching for an array elsewhere. Not constructed: entries are stored.

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "Core/SaveTree/DataModel.h"
 #include "Engine/MessagePack/ReadError.h"
 #include "Engine/MessagePack/Reader.h"
 #include "Engine/MessagePack/Writer.h"
@@ -16,6 +17,7 @@
 
 namespace {
 
+using Orvane::Core::DataModel;
 using Orvane::Core::DataVar;
 using Orvane::Engine::MessagePack::Reader;
 using Orvane::Engine::MessagePack::ReadError;
@@ -115,4 +117,61 @@ TEST(DataVar, AValueOfTheWrongTypeOrRangeIsAnError) {
     EXPECT_THROW(Decode<int64_t>("cb 00 00"), ReadError);
 }
 
+// A read text too long for a string's own buffer waits in the tree's memory until it is asked for;
+// every use must see it as the value, and whatever is stored after it must win.
+class ReadIntoATree : public ::testing::Test {
+protected:
+    ReadIntoATree() { record.Create(text, "text"); }
+
+    void Read(const std::optional<std::string>& value) {
+        Writer writer;
+        if (value) {
+            writer.WriteString(*value);
+        } else {
+            writer.WriteNil();
+        }
+        Reader reader(writer.Bytes());
+        text->Deserialize(reader);
+    }
+    std::optional<std::string> Written() const {
+        Writer writer;
+        text->Serialize(writer);
+        Reader reader(writer.Bytes());
+        const std::optional<std::string_view> read = reader.ReadNullableString();
+        return read ? std::optional<std::string>(*read) : std::nullopt;
+    }
+
+    const std::string longText = "weapon_12_tier_3_with_a_long_name";
+    DataModel record;
+    DataVar<std::string>* text = nullptr;
+};
+
+TEST_F(ReadIntoATree, AReadTextIsWrittenObservedAndReplacedAsTheValue) {
+    Read(longText);
+    EXPECT_EQ(Written(), longText);  // before anyone asked for it
+
+    std::vector<std::pair<std::optional<std::string>, std::optional<std::string>>> calls;
+    auto subscription =
+        text->Subscribe([&](const auto& old, const auto& now) { calls.emplace_back(old, now); });
+    text->Value("short");
+    const decltype(calls) expected{{longText, longText}, {longText, "short"}};
+    EXPECT_EQ(calls, expected);
+    EXPECT_EQ(Written(), "short");
+}
+
+TEST_F(ReadIntoATree, WhatIsStoredAfterAReadTextWins) {
+    Read(longText);
+    text->SetWithoutNotify("set");
+    EXPECT_EQ(text->Value(), "set");
+    EXPECT_EQ(Written(), "set");
+
+    // Reads in turn: a shorter long text, nil, a short text, a longer one than any before.
+    const std::vector<std::optional<std::string>> reads{
+        longText, "weapon_7_tier_1_long", std::nullopt, "ok", longText + longText, "weapon_7_tier_1_long"};
+    for (const std::optional<std::string>& value : reads) {
+        Read(value);
+        EXPECT_EQ(Written(), value);
+        EXPECT_EQ(text->Value(), value);
+    }
+}
 }  // namespace
