@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstdlib>
 #include <vector>
 
 using namespace Orvane::Engine::Presentation;
@@ -78,6 +79,59 @@ TEST(PixelRaster, CoverageBlendsEachPixelByItsOwnCoverAndLeavesUncoveredOnesAlon
         for (int x = 0; x < 16; ++x)
             for (int y = 0; y < 2; ++y)
                 EXPECT_EQ(scaled.At(x, y), alone(mask[x / 2], x, y)) << x << ", " << y;
+    }
+}
+
+// Drawn into a layer and laid over a picture, an interface comes out as drawn straight into it, to a
+// step of rounding in each channel, whichever byte holds the layer's coverage; pixels the layer never
+// touched stay as they were, up to the picture's right edge (not a whole number of marked pieces).
+TEST(PixelRaster, ALayerLaidOverAPictureLooksAsIfDrawnStraightIntoIt) {
+    constexpr int kWidth = 50;
+    constexpr int kHeight = 6;
+    const uint8_t glyph[12] = {0, 40, 255, 128, 255, 3, 90, 0, 255, 255, 17, 200};
+    struct Format {
+        int red, green, blue, alpha;
+    };
+    for (const Format f : {Format{16, 8, 0, 24}, Format{24, 16, 8, 0}, Format{0, 8, 16, 24}}) {
+        const auto background = [&](int i) {
+            const auto k = static_cast<uint32_t>(i);
+            return (0xFFu << f.alpha) | ((17 * k + 3) & 0xFF) << f.red | ((250 - 13 * k) & 0xFF) << f.green |
+                   ((41 * k) & 0xFF) << f.blue;
+        };
+        const auto draw = [&](PixelRaster& raster) {
+            raster.Rect(3.0f, 1.0f, 30.0f, 3.0f, {200, 40, 90, 180});
+            raster.Rect(40.0f, 0.0f, 10.0f, 2.0f, {10, 250, 120, 255});  // opaque, to the right edge
+            raster.Coverage(glyph, 6, 2, 20, 2, {255, 255, 255, 230});
+            raster.Rect(30.0f, 3.0f, 20.0f, 1.0f, {0, 0, 255, 60});
+        };
+        std::vector<uint32_t> straight(kWidth * kHeight);
+        std::vector<uint32_t> laid(kWidth * kHeight);
+        for (size_t i = 0; i < straight.size(); ++i)
+            straight[i] = laid[i] = background(static_cast<int>(i));
+        PixelRaster raster;
+        raster.Attach(straight.data(), kWidth, kHeight, kWidth * 4, f.red, f.green, f.blue, 0xFFu << f.alpha);
+        draw(raster);
+        std::vector<uint32_t> layer(kWidth * kHeight, 0);
+        TileMarks marks;
+        marks.Resize(kWidth, kHeight);
+        raster.Attach(layer.data(), kWidth, kHeight, kWidth * 4, f.red, f.green, f.blue, 0xFFu << f.alpha);
+        raster.MarkInto(&marks);
+        draw(raster);
+        raster.MarkInto(nullptr);
+        raster.Attach(laid.data(), kWidth, kHeight, kWidth * 4, f.red, f.green, f.blue, 0xFFu << f.alpha);
+        raster.Lay(layer.data(), marks, f.alpha);
+        for (size_t i = 0; i < laid.size(); ++i) {
+            for (const int shift : {f.red, f.green, f.blue}) {
+                const int a = static_cast<int>((straight[i] >> shift) & 0xFF);
+                const int b = static_cast<int>((laid[i] >> shift) & 0xFF);
+                ASSERT_LE(std::abs(a - b), 2) << "pixel " << i << ", channel at " << shift;
+            }
+            ASSERT_EQ(laid[i] >> f.alpha & 0xFF, 0xFFu) << "pixel " << i;
+            if (layer[i] == 0) {
+                ASSERT_EQ(laid[i], background(static_cast<int>(i))) << "pixel " << i;
+            }
+        }
+        EXPECT_NE(laid[49], background(49)) << "the right edge's pixels are laid over too";
     }
 }
 
