@@ -388,6 +388,37 @@ bool Convex(const Point* points, int count, int& top, int& bottom) {
     return true;
 }
 
+// Most of a city's faces far off are a row or a few high: their rows are found straight from the
+// corners, each row's ends where the edges cross its centre line, with none of the walk along the
+// sides set up. An edge crosses a row when one end lies above the centre line and the other on or
+// below it, and its place there is worked out as a side's walk starts it, from its upper end.
+constexpr int kFewRows = 3;
+
+template <typename Span>
+[[gnu::always_inline]] inline void ScanFewRows(const Point* points, int count, int row, int last, float width,
+                                               const Span& span) {
+    for (; row < last; ++row) {
+        const float centre = static_cast<float>(row) + 0.5f;
+        float from = width;
+        float to = 0.0f;
+        for (int i = 0, j = count - 1; i < count; j = i++) {
+            const Point& p = points[j];
+            const Point& q = points[i];
+            if ((p.y < centre) == (q.y < centre))
+                continue;
+            const Point& a = p.y < q.y ? p : q;
+            const Point& b = p.y < q.y ? q : p;
+            const float x = a.x + (centre - a.y) * ((b.x - a.x) / (b.y - a.y));
+            from = x < from ? x : from;
+            to = x > to ? x : to;
+        }
+        const int begin = First(from, width);
+        const int end = First(to, width);
+        if (end > begin)
+            span(row, begin, end);
+    }
+}
+
 // Calls span(row, from, to) for each row of a convex polygon's pixels, clipped to the picture; a polygon
 // that is not convex is done triangle by triangle (a fan around its first corner), each of which is.
 // The rows of a convex polygon whose top and bottom corners are known, inlined into the loops over a
@@ -399,6 +430,10 @@ template <typename Span>
     const int last = First(points[bottom].y, height);
     if (last <= row)
         return;
+    if (last - row <= kFewRows) {
+        ScanFewRows(points, count, row, last, width, span);
+        return;
+    }
     // The polygon's winding on the screen (rows down) says which way round from the top is its left
     // side, so that a row's ends need no sorting.
     float area = 0.0f;

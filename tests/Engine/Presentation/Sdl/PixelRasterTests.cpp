@@ -2,9 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <cmath>
 #include <cstdint>
 #include <cstdlib>
 #include <vector>
+
+#include "Engine/Presentation/DrawList.h"
 
 using namespace Orvane::Engine::Presentation;
 
@@ -79,6 +83,64 @@ TEST(PixelRaster, CoverageBlendsEachPixelByItsOwnCoverAndLeavesUncoveredOnesAlon
         for (int x = 0; x < 16; ++x)
             for (int y = 0; y < 2; ++y)
                 EXPECT_EQ(scaled.At(x, y), alone(mask[x / 2], x, y)) << x << ", " << y;
+    }
+}
+
+// A convex face a few rows high or taller, slanted or reaching past the picture's edges, fills exactly
+// the pixels whose centres lie inside it (those within a hair of an edge may go either way).
+TEST(PixelRaster, AConvexFaceFillsThePixelsWhoseCentresLieInsideIt) {
+    constexpr int kWidth = 24;
+    constexpr int kHeight = 12;
+    using Corners = std::vector<std::array<float, 2>>;
+    const Corners faces[] = {
+        {{2.2f, 3.1f}, {9.7f, 3.4f}, {8.9f, 4.2f}},                   // one row
+        {{3.0f, 2.6f}, {12.4f, 3.0f}, {11.0f, 4.9f}, {1.2f, 4.1f}},   // two rows, four corners
+        {{-3.0f, 5.2f}, {6.0f, 4.6f}, {7.5f, 7.7f}, {0.5f, 8.1f}},    // three rows, off the left edge
+        {{20.0f, 0.8f}, {30.0f, 1.2f}, {22.5f, 3.4f}},                // off the right edge
+        {{5.1f, -2.0f}, {9.0f, 1.6f}, {4.0f, 1.2f}},                  // off the top
+        {{4.0f, 0.4f}, {18.0f, 2.0f}, {21.0f, 10.9f}, {2.0f, 9.3f}},  // many rows
+        {{6.2f, 5.0f}, {6.8f, 5.3f}, {6.5f, 5.9f}},                   // smaller than a pixel
+    };
+    const auto side = [](const std::array<float, 2>& a, const std::array<float, 2>& b, float x, float y) {
+        return (b[0] - a[0]) * (y - a[1]) - (b[1] - a[1]) * (x - a[0]);
+    };
+    for (size_t f = 0; f < std::size(faces); ++f) {
+        const Corners& c = faces[f];
+        DrawList list;
+        for (const auto& p : c)
+            list.vertices.push_back(MakeVertex(p[0], p[1], {1.0f, 0.0f, 0.0f, 1.0f}));
+        for (uint32_t k = 1; k + 1 < c.size(); ++k)
+            list.indices.insert(list.indices.end(), {0u, k, k + 1});
+        DrawItem item;
+        item.kind = DrawKind::Triangles;
+        item.count = static_cast<uint32_t>(list.indices.size());
+        item.convex = true;
+        std::vector<uint32_t> pixels(kWidth * kHeight, 0);
+        PixelRaster raster;
+        raster.Attach(pixels.data(), kWidth, kHeight, kWidth * 4, 16, 8, 0, 0xFF000000u);
+        raster.Triangles(list, item);
+        for (int y = 0; y < kHeight; ++y) {
+            for (int x = 0; x < kWidth; ++x) {
+                const float cx = static_cast<float>(x) + 0.5f;
+                const float cy = static_cast<float>(y) + 0.5f;
+                float least = 1e9f;
+                bool inside = true;
+                bool outside = true;
+                for (size_t i = 0; i < c.size(); ++i) {
+                    const auto& a = c[i];
+                    const auto& b = c[(i + 1) % c.size()];
+                    const float s = side(a, b, cx, cy);
+                    const float length = std::hypot(b[0] - a[0], b[1] - a[1]);
+                    least = std::min(least, std::abs(s) / length);
+                    inside = inside && s > 0.0f;
+                    outside = outside && s < 0.0f;
+                }
+                if (least < 1e-3f)
+                    continue;
+                const bool filled = pixels[static_cast<size_t>(y * kWidth + x)] != 0;
+                EXPECT_EQ(filled, inside || outside) << "face " << f << ", pixel " << x << "," << y;
+            }
+        }
     }
 }
 
