@@ -215,6 +215,8 @@ template <int kLane>
         const __m256i sum = _mm256_add_epi8(_mm256_packus_epi16(low, high), l);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x), _mm256_or_si256(sum, mask));
     }
+    // The wide registers' upper halves cleared before the narrow code runs, or it waits on them.
+    _mm256_zeroupper();
     OverRun<kLane>(p, layer, n, alphaMask, x);
 }
 
