@@ -25,6 +25,7 @@ void BuildDrawList(DrawList& out) {
         DrawWorld(*camera, out);
         DrawEffects(*camera, out);
     }
+    out.interfaceFrom = out.items.size();
     DrawInterface(out);
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string_view>
 #include <vector>
@@ -63,11 +64,14 @@ struct DrawList {
     std::vector<DrawVertex> vertices;
     std::vector<uint32_t> indices;
     std::vector<DrawItem> items;
+    // Where the screen's interface begins among the items (what comes before is the world's).
+    size_t interfaceFrom = 0;
 
     void Clear() {
         vertices.clear();
         indices.clear();
         items.clear();
+        interfaceFrom = 0;
     }
 };
 

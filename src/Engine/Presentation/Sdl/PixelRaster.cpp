@@ -4,10 +4,14 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 #include <utility>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
+#endif
+#if defined(__x86_64__) && defined(__GNUC__)
+#include <immintrin.h>
 #endif
 
 #include "Engine/Presentation/DrawList.h"
@@ -134,6 +138,101 @@ void CoverRun(uint32_t* p, const uint8_t* mask, int n, uint32_t pixel, uint32_t 
         if (const uint32_t cover = mask[x]; cover != 0)
             p[x] = Blend(p[x], pixel, (Weight(cover) * alpha) >> 8);
 }
+
+// A premultiplied layer's `n` pixels over the picture's: each channel the layer's plus the picture's
+// times what the layer leaves uncovered, then `alphaMask` set. The layer's channels never exceed its
+// coverage (all of it is drawn by Blend), so the sums stay within a byte.
+template <int kLane>
+void OverRun(uint32_t* p, const uint32_t* layer, int n, uint32_t alphaMask, int x = 0) {
+#if defined(__SSE2__)
+    const __m128i zero = _mm_setzero_si128();
+    const __m128i whole = _mm_set1_epi16(256);
+    const __m128i mask = _mm_set1_epi32(static_cast<int>(alphaMask));
+    constexpr int kAll = _MM_SHUFFLE(kLane, kLane, kLane, kLane);
+    // Most of a layer is runs of one pixel (a panel's colour): what lies below is scaled as for the
+    // four pixels before while they are the same.
+    __m128i last = zero;
+    __m128i keeps[2] = {whole, whole};
+    for (; x + 4 <= n; x += 4) {
+        const __m128i l = _mm_loadu_si128(reinterpret_cast<const __m128i*>(layer + x));
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(l, zero)) == 0xFFFF)
+            continue;  // nothing of the layer here
+        if (_mm_movemask_epi8(_mm_cmpeq_epi32(l, last)) != 0xFFFF) {
+            last = l;
+            const __m128i halves[2] = {_mm_unpacklo_epi8(l, zero), _mm_unpackhi_epi8(l, zero)};
+            for (int k = 0; k < 2; ++k) {
+                const __m128i a = _mm_shufflehi_epi16(_mm_shufflelo_epi16(halves[k], kAll), kAll);
+                keeps[k] = _mm_sub_epi16(whole, _mm_add_epi16(a, _mm_srli_epi16(a, 7)));
+            }
+        }
+        const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + x));
+        const __m128i out[2] = {_mm_srli_epi16(_mm_mullo_epi16(_mm_unpacklo_epi8(d, zero), keeps[0]), 8),
+                                _mm_srli_epi16(_mm_mullo_epi16(_mm_unpackhi_epi8(d, zero), keeps[1]), 8)};
+        const __m128i sum = _mm_add_epi8(_mm_packus_epi16(out[0], out[1]), l);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(p + x), _mm_or_si128(sum, mask));
+    }
+#endif
+    for (; x < n; ++x) {
+        const uint32_t l = layer[x];
+        if (l == 0)
+            continue;
+        const uint32_t keep = 256 - Weight((l >> (8 * kLane)) & 0xFFu);
+        const uint32_t d = p[x];
+        const uint32_t rb = (((d & 0x00FF00FFu) * keep) >> 8) & 0x00FF00FFu;
+        const uint32_t ag = (((d >> 8) & 0x00FF00FFu) * keep) & 0xFF00FF00u;
+        p[x] = (l + (rb | ag)) | alphaMask;
+    }
+}
+
+#if defined(__x86_64__) && defined(__GNUC__)
+// The same, eight pixels at a time where the processor has the wide registers (the lanes of each half
+// are those of the four-pixel form); the rest as above.
+template <int kLane>
+[[gnu::target("avx2")]] void WideOverRun(uint32_t* p, const uint32_t* layer, int n, uint32_t alphaMask) {
+    const __m256i zero = _mm256_setzero_si256();
+    const __m256i whole = _mm256_set1_epi16(256);
+    const __m256i mask = _mm256_set1_epi32(static_cast<int>(alphaMask));
+    constexpr int kAll = _MM_SHUFFLE(kLane, kLane, kLane, kLane);
+    __m256i last = zero;
+    __m256i keeps[2] = {whole, whole};
+    int x = 0;
+    for (; x + 8 <= n; x += 8) {
+        const __m256i l = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(layer + x));
+        if (_mm256_testz_si256(l, l))
+            continue;
+        if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(l, last)) != -1) {
+            last = l;
+            const __m256i halves[2] = {_mm256_unpacklo_epi8(l, zero), _mm256_unpackhi_epi8(l, zero)};
+            for (int k = 0; k < 2; ++k) {
+                const __m256i a = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(halves[k], kAll), kAll);
+                keeps[k] = _mm256_sub_epi16(whole, _mm256_add_epi16(a, _mm256_srli_epi16(a, 7)));
+            }
+        }
+        const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(p + x));
+        const __m256i low = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpacklo_epi8(d, zero), keeps[0]), 8);
+        const __m256i high =
+            _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_unpackhi_epi8(d, zero), keeps[1]), 8);
+        const __m256i sum = _mm256_add_epi8(_mm256_packus_epi16(low, high), l);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(p + x), _mm256_or_si256(sum, mask));
+    }
+    // The wide registers' upper halves cleared before the narrow code runs, or it waits on them.
+    _mm256_zeroupper();
+    OverRun<kLane>(p, layer, n, alphaMask, x);
+}
+
+bool Wide() {
+    static const bool wide = __builtin_cpu_supports("avx2");
+    return wide;
+}
+#else
+template <int kLane>
+void WideOverRun(uint32_t* p, const uint32_t* layer, int n, uint32_t alphaMask) {
+    OverRun<kLane>(p, layer, n, alphaMask);
+}
+bool Wide() {
+    return false;
+}
+#endif
 }  // namespace
 
 void PixelRaster::Attach(void* pixels, int width, int height, int pitch, int redShift, int greenShift,
@@ -148,13 +247,62 @@ void PixelRaster::Attach(void* pixels, int width, int height, int pitch, int red
     alphaMask_ = alphaMask;
 }
 
+void TileMarks::Resize(int width, int height) {
+    width_ = std::max(width, 0);
+    height_ = std::max(height, 0);
+    words_ = (width_ + 64 * kTile - 1) / (64 * kTile);
+    bits_.assign(static_cast<size_t>(words_) * static_cast<size_t>(height_), 0);
+    top_ = height_;
+    bottom_ = 0;
+}
+
+void TileMarks::Clear() {
+    if (bottom_ > top_)
+        std::fill(bits_.begin() + static_cast<std::ptrdiff_t>(top_) * words_,
+                  bits_.begin() + static_cast<std::ptrdiff_t>(bottom_) * words_, 0);
+    top_ = height_;
+    bottom_ = 0;
+}
+
 void PixelRaster::Span(int row, int from, int to, uint32_t pixel, uint32_t weight) {
+    if (marks_ != nullptr)
+        marks_->Mark(row, row + 1, from, to);
     uint32_t* p = Row(row);
     if (weight >= 256) {
         std::fill(p + from, p + to, pixel);
         return;
     }
     BlendRun(p + from, to - from, pixel, weight);
+}
+
+void PixelRaster::Lay(const uint32_t* layer, const TileMarks& marks, int alphaShift) {
+    const bool wide = Wide();
+    const auto lay = [&](auto lane) {
+        marks.ForEachRun([&](int row, int from, int to) {
+            if (row >= height_ || to > width_)
+                return;
+            uint32_t* p = Row(row) + from;
+            const uint32_t* l = layer + static_cast<ptrdiff_t>(row) * width_ + from;
+            if (wide)
+                WideOverRun<decltype(lane)::value>(p, l, to - from, alphaMask_);
+            else
+                OverRun<decltype(lane)::value>(p, l, to - from, alphaMask_);
+        });
+    };
+    switch (alphaShift) {
+        case 0:
+            lay(std::integral_constant<int, 0>{});
+            break;
+        case 8:
+            lay(std::integral_constant<int, 1>{});
+            break;
+        case 16:
+            lay(std::integral_constant<int, 2>{});
+            break;
+        default:
+            lay(std::integral_constant<int, 3>{});
+            break;
+    }
 }
 
 void PixelRaster::Rows(int top, int bottom, PixelColor color) {
@@ -242,6 +390,37 @@ bool Convex(const Point* points, int count, int& top, int& bottom) {
     return true;
 }
 
+// Most of a city's faces far off are a row or a few high: their rows are found straight from the
+// corners, each row's ends where the edges cross its centre line, with none of the walk along the
+// sides set up. An edge crosses a row when one end lies above the centre line and the other on or
+// below it, and its place there is worked out as a side's walk starts it, from its upper end.
+constexpr int kFewRows = 3;
+
+template <typename Span>
+[[gnu::always_inline]] inline void ScanFewRows(const Point* points, int count, int row, int last, float width,
+                                               const Span& span) {
+    for (; row < last; ++row) {
+        const float centre = static_cast<float>(row) + 0.5f;
+        float from = width;
+        float to = 0.0f;
+        for (int i = 0, j = count - 1; i < count; j = i++) {
+            const Point& p = points[j];
+            const Point& q = points[i];
+            if ((p.y < centre) == (q.y < centre))
+                continue;
+            const Point& a = p.y < q.y ? p : q;
+            const Point& b = p.y < q.y ? q : p;
+            const float x = a.x + (centre - a.y) * ((b.x - a.x) / (b.y - a.y));
+            from = x < from ? x : from;
+            to = x > to ? x : to;
+        }
+        const int begin = First(from, width);
+        const int end = First(to, width);
+        if (end > begin)
+            span(row, begin, end);
+    }
+}
+
 // Calls span(row, from, to) for each row of a convex polygon's pixels, clipped to the picture; a polygon
 // that is not convex is done triangle by triangle (a fan around its first corner), each of which is.
 // The rows of a convex polygon whose top and bottom corners are known, inlined into the loops over a
@@ -253,6 +432,10 @@ template <typename Span>
     const int last = First(points[bottom].y, height);
     if (last <= row)
         return;
+    if (last - row <= kFewRows) {
+        ScanFewRows(points, count, row, last, width, span);
+        return;
+    }
     // The polygon's winding on the screen (rows down) says which way round from the top is its left
     // side, so that a row's ends need no sorting.
     float area = 0.0f;
@@ -341,6 +524,15 @@ size_t End(const DrawList& list, const DrawItem& item) {
 }  // namespace
 
 void PixelRaster::Triangles(const DrawList& list, const DrawItem& item) {
+    if (marks_ != nullptr)
+        TrianglesOf<true>(list, item);
+    else
+        TrianglesOf<false>(list, item);
+}
+
+template <bool kMarked>
+void PixelRaster::TrianglesOf(const DrawList& list, const DrawItem& item) {
+    TileMarks* const marks = marks_;
     const auto width = static_cast<float>(width_);
     const auto height = static_cast<float>(height_);
     const size_t end = End(list, item);
@@ -367,17 +559,33 @@ void PixelRaster::Triangles(const DrawList& list, const DrawItem& item) {
                     corners[static_cast<size_t>(k)].y >= corners[static_cast<size_t>(bottom)].y ? k : bottom;
             }
             ScanConvex(corners.data(), count, top, bottom, width, height,
-                       [row, pixel](int at, int from, int to) { Fill(row(at) + from, to - from, pixel); });
+                       [row, pixel, marks](int at, int from, int to) {
+                           if constexpr (kMarked)
+                               marks->Mark(at, at + 1, from, to);
+                           else
+                               (void)marks;
+                           Fill(row(at) + from, to - from, pixel);
+                       });
         } else if (shade.a == 255) {
             Scan(
                 corners.data(), count, width, height,
-                [row, pixel](int at, int from, int to) { Fill(row(at) + from, to - from, pixel); },
+                [row, pixel, marks](int at, int from, int to) {
+                    if constexpr (kMarked)
+                        marks->Mark(at, at + 1, from, to);
+                    else
+                        (void)marks;
+                    Fill(row(at) + from, to - from, pixel);
+                },
                 item.convex);
         } else {
             const uint32_t weight = Weight(shade.a);
             Scan(
                 corners.data(), count, width, height,
-                [row, pixel, weight](int at, int from, int to) {
+                [row, pixel, weight, marks](int at, int from, int to) {
+                    if constexpr (kMarked)
+                        marks->Mark(at, at + 1, from, to);
+                    else
+                        (void)marks;
                     BlendRun(row(at) + from, to - from, pixel, weight);
                 },
                 item.convex);
@@ -472,6 +680,8 @@ void PixelRaster::Coverage(const uint8_t* mask, int maskWidth, int maskHeight, i
         return;
     const uint32_t pixel = Map(color);
     const uint32_t alpha = Weight(color.a);
+    if (marks_ != nullptr && bottom > top)
+        marks_->Mark(top, bottom, left, right);
     for (int row = top; row < bottom; ++row)
         CoverRun(Row(row) + left, mask + static_cast<ptrdiff_t>(row - y) * maskWidth + (left - x),
                  right - left, pixel, alpha);
@@ -490,6 +700,8 @@ void PixelRaster::ScaledCoverage(const uint8_t* mask, int maskWidth, int maskHei
     const float step = 1.0f / scale;
     if (right > left && sampled_.size() < static_cast<size_t>(right - left))
         sampled_.resize(static_cast<size_t>(width_));
+    if (marks_ != nullptr && right > left && bottom > top)
+        marks_->Mark(top, bottom, left, right);
     for (int row = top; row < bottom; ++row) {
         const int my =
             std::clamp(static_cast<int>((static_cast<float>(row) + 0.5f - y) * step), 0, maskHeight - 1);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <algorithm>
+#include <bit>
 #include <cstdint>
 #include <vector>
 
@@ -14,6 +16,71 @@ struct PixelColor {
     uint8_t g = 0;
     uint8_t b = 0;
     uint8_t a = 255;
+};
+
+// Which pieces of 16 pixels of each row were written, so that a layer is cleared and laid over only
+// where something was drawn into it.
+class TileMarks {
+public:
+    static constexpr int kTile = 16;
+
+    // A picture of that size, nothing marked.
+    void Resize(int width, int height);
+    // Rows [top, bottom) from pixel `from` to before `to`, clipped to the picture by the caller.
+    void Mark(int top, int bottom, int from, int to) {
+        const int first = from / kTile;
+        const int last = (to - 1) / kTile;
+        top_ = top < top_ ? top : top_;
+        bottom_ = bottom > bottom_ ? bottom : bottom_;
+        for (int row = top; row < bottom; ++row) {
+            uint64_t* bits = bits_.data() + static_cast<size_t>(row) * static_cast<size_t>(words_);
+            for (int tile = first; tile <= last;) {
+                const int bit = tile & 63;
+                const int n = std::min(last - tile + 1, 64 - bit);
+                bits[tile >> 6] |= (n == 64 ? ~uint64_t{0} : ((uint64_t{1} << n) - 1)) << bit;
+                tile += n;
+            }
+        }
+    }
+    void Clear();
+    // How many pixels the marks are for.
+    size_t Pixels() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_); }
+    // run(row, from, to) for each stretch of marked pieces of a row, in pixels clipped to the width.
+    template <typename Run>
+    void ForEachRun(const Run& run) const {
+        const int tiles = words_ * 64;
+        if (tiles == 0)
+            return;
+        for (int row = top_; row < bottom_; ++row) {
+            const uint64_t* bits = bits_.data() + static_cast<size_t>(row) * static_cast<size_t>(words_);
+            for (int tile = Next(bits, 0, false); tile < tiles;) {
+                const int end = Next(bits, tile, true);
+                run(row, tile * kTile, std::min(end * kTile, width_));
+                tile = end < tiles ? Next(bits, end, false) : tiles;
+            }
+        }
+    }
+
+private:
+    // The first piece at or after `from` that is marked (or, with `clear`, is not); past the last: the
+    // row's bit count.
+    int Next(const uint64_t* bits, int from, bool clear) const {
+        int word = from >> 6;
+        uint64_t w = (clear ? ~bits[word] : bits[word]) & (~uint64_t{0} << (from & 63));
+        while (w == 0) {
+            if (++word == words_)
+                return words_ * 64;
+            w = clear ? ~bits[word] : bits[word];
+        }
+        return word * 64 + std::countr_zero(w);
+    }
+
+    int width_ = 0;
+    int height_ = 0;
+    int words_ = 0;
+    int top_ = 0;  // the rows that hold marks
+    int bottom_ = 0;
+    std::vector<uint64_t> bits_;
 };
 
 // Draws straight into a picture of four bytes a pixel with one byte a channel, whichever order its
@@ -43,6 +110,13 @@ public:
     void Coverage(const uint8_t* mask, int maskWidth, int maskHeight, int x, int y, PixelColor color);
     void ScaledCoverage(const uint8_t* mask, int maskWidth, int maskHeight, float x, float y, float scale,
                         PixelColor color);
+    // Where each row is written from now on is marked there too (nullptr: nowhere), but for the sky
+    // and the background.
+    void MarkInto(TileMarks* marks) { marks_ = marks; }
+    // A layer of the picture's size (rows four bytes a pixel apart, channels placed as the picture's)
+    // laid over it where `marks` says: its colours are premultiplied, the byte at `alphaShift` is how
+    // much of what lies below it covers.
+    void Lay(const uint32_t* layer, const TileMarks& marks, int alphaShift);
 
 private:
     uint32_t Map(PixelColor c) const {
@@ -53,6 +127,8 @@ private:
         return reinterpret_cast<uint32_t*>(pixels_ + static_cast<intptr_t>(row) * pitch_);
     }
     void Span(int row, int from, int to, uint32_t pixel, uint32_t alpha);
+    template <bool kMarked>
+    void TrianglesOf(const DrawList& list, const DrawItem& item);
 
     uint8_t* pixels_ = nullptr;
     int width_ = 0;
@@ -64,6 +140,7 @@ private:
     uint32_t alphaMask_ = 0;
     std::vector<int> from_;  // the background's polygon on each row
     std::vector<int> to_;
+    TileMarks* marks_ = nullptr;
     std::vector<uint8_t> sampled_;  // a scaled mask's row at the picture's pixels
 };
 

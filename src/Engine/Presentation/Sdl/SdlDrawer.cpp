@@ -89,9 +89,43 @@ void SdlDrawer::BeginFrame() {
                        format.Bshift % 8 == 0;
     if (!bytes)
         return;
+    AttachTarget();
+    direct_ = true;
+}
+
+void SdlDrawer::AttachTarget() {
+    const SDL_PixelFormat& format = *target_->format;
     raster_.Attach(target_->pixels, target_->w, target_->h, target_->pitch, format.Rshift, format.Gshift,
                    format.Bshift, format.Amask);
-    direct_ = true;
+    raster_.MarkInto(nullptr);
+}
+
+void SdlDrawer::DrawInterface(const DrawList& list, size_t from) {
+    if (from >= list.items.size())
+        return;
+    const SDL_PixelFormat& format = *target_->format;
+    const PictureShape picture{target_->pixels, target_->w, target_->h, target_->pitch, format.format};
+    if (!interface_.Same(list, from, picture)) {
+        interface_.Remember(list, from, picture);
+        // The byte the picture's colours leave free holds the layer's coverage.
+        layerAlphaShift_ = 48 - static_cast<int>(format.Rshift + format.Gshift + format.Bshift);
+        raster_.Attach(interface_.Pixels(), target_->w, target_->h, target_->w * 4, format.Rshift,
+                       format.Gshift, format.Bshift, 0xFFu << layerAlphaShift_);
+        raster_.MarkInto(&interface_.Marks());
+        layering_ = true;
+        declined_ = false;
+        DrawItems(list, from, list.items.size());
+        layering_ = false;
+        AttachTarget();
+        if (declined_)
+            interface_.Decline();
+    }
+    if (!interface_.Usable()) {
+        DrawItems(list, from, list.items.size());
+        return;
+    }
+    Sync();
+    raster_.Lay(interface_.Pixels(), interface_.Marks(), layerAlphaShift_);
 }
 
 void SdlDrawer::Sync() {
@@ -105,6 +139,7 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     // Straight into the picture, a world drawn as the frame before is copied back as it was drawn.
     const size_t worldItems = WorldPicture::WorldItems(list);
+    const size_t interface = direct_ ? std::max(InterfaceLayer::First(list), worldItems) : list.items.size();
     bool keep = false;
     if (direct_ && worldItems > 0) {
         const PictureShape picture{target_->pixels, target_->w, target_->h, target_->pitch,
@@ -114,7 +149,8 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
         } else if (world_.HasPixels()) {
             Sync();
             world_.Restore(static_cast<uint8_t*>(target_->pixels));
-            DrawItems(list, worldItems, list.items.size());
+            DrawItems(list, worldItems, interface);
+            DrawInterface(list, interface);
             return;
         } else {
             keep = true;  // the second frame of this world: the next ones copy it
@@ -123,7 +159,9 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
     DrawSkyAndWorld(list, width, height);
     if (keep)
         world_.Keep(static_cast<const uint8_t*>(target_->pixels));
-    DrawItems(list, worldItems, list.items.size());
+    DrawItems(list, worldItems, interface);
+    if (direct_)
+        DrawInterface(list, interface);
 }
 
 void SdlDrawer::DrawSkyAndWorld(const DrawList& list, int width, int height) {
@@ -273,6 +311,10 @@ void SdlDrawer::DrawSprite(std::string_view key, float x, float y, float width, 
     if (width <= 0.0f || height <= 0.0f || fill <= 0.0f)
         return;
     const SpriteTexture& sprite = Sprite(key);
+    if (sprite.texture != nullptr && layering_) {
+        declined_ = true;  // the renderer copies it into the picture, not into the layer
+        return;
+    }
     if (sprite.texture != nullptr) {
         Modulate(sprite.texture, color);
         const SDL_FRect source{sprite.x, sprite.y, sprite.width * fill, sprite.height};

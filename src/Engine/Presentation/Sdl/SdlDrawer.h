@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Presentation/Sdl/InterfaceLayer.h"
 #include "Engine/Presentation/Sdl/PixelRaster.h"
 #include "Engine/Presentation/Sdl/WorldPicture.h"
 #include "Engine/Text/TextLayout.h"
@@ -79,6 +80,9 @@ private:
     // The sky and the list's leading run of triangles, then items [from, to) in order.
     void DrawSkyAndWorld(const DrawList& list, int width, int height);
     void DrawItems(const DrawList& list, size_t from, size_t to);
+    // Straight into the picture: the interface, items [from, end), through the layer kept for it.
+    void DrawInterface(const DrawList& list, size_t from);
+    void AttachTarget();
     void DrawSky(int width, int height);
     void DrawTriangles(const DrawList& list, const DrawItem& item);
     void DrawRect(float x, float y, float width, float height, const Color& color);
@@ -104,6 +108,10 @@ private:
     WorldPicture world_;
     bool direct_ = false;  // drawing straight into target_ this frame
     bool queued_ = false;  // the renderer may hold commands not yet drawn
+    InterfaceLayer interface_;
+    bool layering_ = false;  // drawing into the interface's layer
+    bool declined_ = false;  // something the layer cannot hold was met while drawing into it
+    int layerAlphaShift_ = 24;
     std::unordered_map<uint64_t, GlyphTexture> glyphs_;
     std::unordered_map<std::string, SpriteTexture, KeyHash, std::equal_to<>> sprites_;
     struct PictureFile {

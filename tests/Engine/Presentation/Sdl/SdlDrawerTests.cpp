@@ -231,10 +231,21 @@ TEST_F(SdlDrawerTest, AWorldDrawnAsTheFrameBeforeLooksAsIfDrawnAfresh) {
         rect.height = 12.0f;
         rect.color = {0.1f, 0.9f, 0.2f, 0.7f};
         list.items.push_back(rect);
+        DrawItem text = rect;  // over the rectangle, partly
+        text.kind = DrawKind::Text;
+        text.y = 16.0f;
+        text.width = 40.0f;
+        text.height = 20.0f;
+        text.text = "Hi 7";
+        text.fontSize = 14.0f;
+        text.color = {1.0f, 1.0f, 0.9f, 0.8f};
+        text.font = &FontSettings::Current().DefaultFont();
+        list.items.push_back(text);
         return list;
     };
     // The same world under interfaces that differ, then other worlds, each shown up to four times: a
     // world is kept whole once it has been seen twice, and its pixels are copied back from the fourth.
+    // Last, one interface over worlds that differ: its kept layer is laid over each.
     const DrawList frames[] = {withRect(world, 2),
                                withRect(world, 30),
                                world,
@@ -247,6 +258,13 @@ TEST_F(SdlDrawerTest, AWorldDrawnAsTheFrameBeforeLooksAsIfDrawnAfresh) {
                                translucent,
                                translucent,
                                translucent,
+                               withRect(world, 40),
+                               withRect(moved, 40),
+                               withRect(recoloured, 40),
+                               withRect(translucent, 40),
+                               withRect(translucent, 40),
+                               withRect(translucent, 40),
+                               withRect(translucent, 40),
                                withRect(world, 40)};
     const auto pixels = [&] {
         std::vector<uint32_t> all;
