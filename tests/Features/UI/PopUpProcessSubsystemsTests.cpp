@@ -406,7 +406,11 @@ TEST_P(MergeTimingTest, IconsStandOnTheRingThenFlyInTurnAndTheWindowClosesItself
 
 INSTANTIATE_TEST_SUITE_P(Elements, MergeTimingTest,
                          ::testing::Values(MergeTiming{3, 120.0, 1.0, 1.5f},
-                                           MergeTiming{5, 72.0, 2.0, 1.25f}));
+                                           MergeTiming{5, 72.0, 2.0, 1.25f}),
+                         // Named, so that test names do not carry the record's padding bytes.
+                         [](const ::testing::TestParamInfo<MergeTiming>& info) {
+                             return std::to_string(info.param.count) + "Icons";
+                         });
 
 TEST_F(PopUpProcessesTest, AMergeWaitsThreeSecondsAfterTheLastHitAndHoldsBackLaterPopUps) {
     HitCharacter();
