@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -89,6 +90,7 @@ public:
         const uint32_t count = reader.ReadArrayHeader();
         NodeArena& arena = readRecords_.Get();
         arena.Expect(size_t{count} * sizeof(T));
+        Reserve(count);
         for (uint32_t n = count; n > 0; --n) {
             ListRecordPtr<T> elem(arena.New<T>(), ListRecordDeleter<T>{true});
             try {
@@ -96,7 +98,8 @@ public:
             } catch (const Engine::MessagePack::ReadError&) {
                 RethrowInside(values.length);
             }
-            // A spare slot takes the record in place, without a call; a full array grows through Add.
+            // A spare slot takes the record in place, without a call; past what was reserved the array
+            // grows through Add.
             if (values.length < values.capacity) {
                 values.data[values.length++] = std::move(elem);
             } else {
@@ -113,6 +116,24 @@ public:
     }
 
 private:
+    // What a read reserves at most: a hostile count costs no more than this.
+    static constexpr uint32_t MostReserved = 4096;
+
+    // Room for `count` more elements made once, before the read's records come, by the doubling that
+    // adding them one by one would do: a list read from a file takes one array instead of a row of
+    // ever larger ones, and its records go in without the call that grows it.
+    void Reserve(uint32_t count) {
+        const int32_t needed = values.length + static_cast<int32_t>(std::min(count, MostReserved));
+        if (needed <= values.capacity) {
+            return;
+        }
+        int32_t capacity = Detail::Doubled(values.capacity);
+        while (capacity < needed) {
+            capacity *= 2;
+        }
+        Detail::Reallocate(values, capacity);
+    }
+
     // Records taken out by ClearCollections: kept alive until the list goes. Empty, and so without an
     // array, unless a read failed.
     std::vector<ListRecordPtr<T>> retired_;

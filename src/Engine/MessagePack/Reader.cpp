@@ -377,7 +377,7 @@ uint64_t Reader::SkipHead() {
     if (b <= 0x9f) {
         ++position_;
         const bool map = b <= 0x8f;
-        const uint64_t elements = map ? 2 * uint64_t{b & 0x0fu} : b & 0x0fu;
+        const uint64_t elements = ElementsOf(b);
         if (elements > Remaining()) {
             CheckCount(b & 0x0fu, map, start);
         }
@@ -472,7 +472,21 @@ void Reader::Skip() {
     // cannot overflow.
     uint64_t pending = 1;
     do {
-        pending += SkipHead() - 1;
+        // The short forms a skipped record is mostly made of, inline; every other form and every
+        // error in SkipHead.
+        const uint8_t b = NextByteOr(0xc1);
+        if (b <= 0x7f || b >= 0xe0) {
+            ++position_;
+            --pending;
+        } else if (b >= 0xa0 && b <= 0xbf && (b & 0x1fu) < Remaining()) {
+            position_ += 1 + (b & 0x1fu);
+            --pending;
+        } else if (b >= 0x80 && b <= 0x9f && ElementsOf(b) < Remaining()) {
+            ++position_;
+            pending += ElementsOf(b) - 1;
+        } else {
+            pending += SkipHead() - 1;
+        }
     } while (pending > 0);
     CountValue();
 }

@@ -212,6 +212,10 @@ private:
     // Consumes one value, or only the header of a map or array; returns how many values that header
     // announces.
     uint64_t SkipHead();
+    // The values a fixmap (two per entry) or fixarray marker announces.
+    static uint64_t ElementsOf(uint8_t marker) {
+        return marker <= 0x8f ? 2 * uint64_t{marker & 0x0fu} : marker & 0x0fu;
+    }
     float NarrowToFloat(double value, size_t start);
     [[noreturn]] void FailType(std::string_view expected, size_t offset) const;
 

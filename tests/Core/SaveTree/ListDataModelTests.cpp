@@ -59,6 +59,27 @@ TEST(ListDataModel, ReadingAppendsAfterTheElementsAlreadyThere) {
     EXPECT_EQ(Levels(list), (std::vector<int32_t>{1, 2, 7, 0}));
 }
 
+// Longer than a read makes room for at once, into a list that has elements: the array still grows
+// past that room, and every record lands after the old ones in file order.
+TEST(ListDataModel, AReadOfThousandsOfRecordsKeepsThemAllInOrder) {
+    ListDataModel<BusinessUpgrade> list;
+    WithLevels(list, {1, 2, 3});
+    constexpr int32_t count = 5000;
+    Writer writer;
+    writer.WriteArrayHeader(count);
+    for (int32_t i = 0; i < count; ++i) {
+        writer.WriteMapHeader(1);
+        writer.WriteString("level");
+        writer.WriteInt(i);
+    }
+    ReadSaveTree(list, writer.Bytes());
+    ASSERT_EQ(list.values.length, count + 3);
+    EXPECT_EQ(list.values.data[2]->level->Value(), 3);
+    for (int32_t i = 0; i < count; ++i) {
+        ASSERT_EQ(list.values.data[3 + i]->level->Value(), i) << i;
+    }
+}
+
 TEST(ListDataModel, AnErrorNamesTheElement) {
     ListDataModel<BusinessUpgrade> list;
     try {
