@@ -366,14 +366,15 @@ float Reader::NarrowToFloat(double value, size_t start) {
     return result;
 }
 
-uint64_t Reader::SkipHead() {
+uint64_t Reader::SkipLongHead() {
     const size_t start = position_;
     const uint8_t b = PeekByte("a value");
     if (b <= 0x7f || b >= 0xe0) {
         ++position_;
         return 0;
     }
-    // The short forms first, checked here; the messages are only made on failure.
+    // Through SkipHead, a short map, array or string comes here only when the bytes it announces are
+    // not all there; the messages are only made on failure.
     if (b <= 0x9f) {
         ++position_;
         const bool map = b <= 0x8f;
@@ -472,21 +473,7 @@ void Reader::Skip() {
     // cannot overflow.
     uint64_t pending = 1;
     do {
-        // The short forms a skipped record is mostly made of, inline; every other form and every
-        // error in SkipHead.
-        const uint8_t b = NextByteOr(0xc1);
-        if (b <= 0x7f || b >= 0xe0) {
-            ++position_;
-            --pending;
-        } else if (b >= 0xa0 && b <= 0xbf && (b & 0x1fu) < Remaining()) {
-            position_ += 1 + (b & 0x1fu);
-            --pending;
-        } else if (b >= 0x80 && b <= 0x9f && ElementsOf(b) < Remaining()) {
-            ++position_;
-            pending += ElementsOf(b) - 1;
-        } else {
-            pending += SkipHead() - 1;
-        }
+        pending += SkipHead() - 1;
     } while (pending > 0);
     CountValue();
 }

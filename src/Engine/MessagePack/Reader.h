@@ -209,13 +209,30 @@ private:
             CloseFinishedLevels();
         }
     }
-    // Consumes one value, or only the header of a map or array; returns how many values that header
-    // announces.
-    uint64_t SkipHead();
     // The values a fixmap (two per entry) or fixarray marker announces.
     static uint64_t ElementsOf(uint8_t marker) {
         return marker <= 0x8f ? 2 * uint64_t{marker & 0x0fu} : marker & 0x0fu;
     }
+    // Consumes one value, or only the header of a map or array; returns how many values that header
+    // announces. The short forms a skipped record is mostly made of are passed here, inline; every other
+    // form and every error in SkipLongHead.
+    uint64_t SkipHead() {
+        const uint8_t b = NextByteOr(0xc1);
+        if (b <= 0x7f || b >= 0xe0) {
+            ++position_;
+            return 0;
+        }
+        if (b >= 0xa0 && b <= 0xbf && (b & 0x1fu) < Remaining()) {
+            position_ += 1 + (b & 0x1fu);
+            return 0;
+        }
+        if (b >= 0x80 && b <= 0x9f && ElementsOf(b) < Remaining()) {
+            ++position_;
+            return ElementsOf(b);
+        }
+        return SkipLongHead();
+    }
+    uint64_t SkipLongHead();
     float NarrowToFloat(double value, size_t start);
     [[noreturn]] void FailType(std::string_view expected, size_t offset) const;
 
