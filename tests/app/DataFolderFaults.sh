@@ -15,9 +15,10 @@ fail() {
     failures=$((failures + 1))
 }
 
-# Runs a short game; its exit code goes to $rc and what it printed to $dir/out.
+# Runs a short game; its exit code goes to $rc and what it printed to $dir/out. The time limit only
+# catches a hang: a loaded machine running sanitizer builds can take many seconds for a short game.
 play() {
-    timeout 20 "$@" >"$dir/out" 2>&1
+    timeout 60 "$@" >"$dir/out" 2>&1
     rc=$?
 }
 
@@ -46,7 +47,7 @@ for signal in TERM HUP; do
     "$orvane" --headless --fast --data-dir "$dir/game" >"$dir/first" 2>&1 &
     first=$!
     # Until its start-up is over: a kill before then leaves nothing to save.
-    for _ in $(seq 400); do grep -q "Complete Initialization Process" "$dir/first" && break; sleep 0.05; done
+    for _ in $(seq 1200); do grep -q "Complete Initialization Process" "$dir/first" && break; sleep 0.05; done
     play "$orvane" "${short[@]}" --data-dir "$dir/game"
     expect "second copy" 2 "Another copy of the game is using $dir/game"
     # A closed terminal ends the game like a kill request: it saves and exits 0.
