@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/Screen.h"
@@ -147,6 +148,49 @@ void DrawFrameMovingCamera(benchmark::State& state) {
     DrawFrames(state, true);
 }
 BENCHMARK(DrawFrameMovingCamera)->Unit(benchmark::kMillisecond);
+
+// The drawer's share alone: the frames of a panning camera listed first, then drawn one after another,
+// by the calling thread alone (0) and with the helpers the machine suits.
+void DrawListedFramesMovingCamera(benchmark::State& state) {
+    Screen::SetSize(kWidth, kHeight);
+    BuildWorld();
+    BuildInterface();
+    SceneLoop::RunPendingStarts();
+    Transform& camera = Camera::main()->transform();
+    const Vector3 start = camera.position();
+    constexpr int kFrames = 20;
+    std::vector<Presentation::DrawList> lists(kFrames);
+    for (int frame = 0; frame < kFrames; ++frame) {
+        camera.SetPosition(start + Vector3(0.02f * static_cast<float>(frame), 0.0f, 0.0f));
+        Presentation::BuildDrawList(lists[static_cast<size_t>(frame)]);
+    }
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    if (renderer == nullptr) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    {
+        Presentation::SdlDrawer drawer(renderer, static_cast<int>(state.range(0)));
+        drawer.SetSoftwareTarget(surface);
+        int frame = 0;
+        for (auto _ : state) {
+            drawer.Draw(lists[static_cast<size_t>(frame)], kWidth, kHeight);
+            frame = (frame + 1) % kFrames;
+            SDL_RenderPresent(renderer);
+        }
+    }
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+    SceneLoop::Shutdown();
+}
+BENCHMARK(DrawListedFramesMovingCamera)
+    ->ArgName("helpers")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(Presentation::BandWorkers::DefaultHelpers())
+    ->Unit(benchmark::kMillisecond);
 
 // The same frame as the window draws it with its accelerated renderer, into a target texture of a hidden
 // window; skipped without a display.

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <bit>
+#include <climits>
 #include <cstdint>
 #include <vector>
+
+#include "Engine/Presentation/Sdl/BandWorkers.h"
 
 namespace Orvane::Engine::Presentation {
 
@@ -45,13 +48,18 @@ public:
     void Clear();
     // How many pixels the marks are for.
     size_t Pixels() const { return static_cast<size_t>(width_) * static_cast<size_t>(height_); }
-    // run(row, from, to) for each stretch of marked pieces of a row, in pixels clipped to the width.
+    // run(row, from, to) for each stretch of marked pieces of a row, in pixels clipped to the width;
+    // with `top` and `bottom`, of rows [top, bottom) only.
     template <typename Run>
     void ForEachRun(const Run& run) const {
+        ForEachRun(0, INT_MAX, run);
+    }
+    template <typename Run>
+    void ForEachRun(int top, int bottom, const Run& run) const {
         const int tiles = words_ * 64;
         if (tiles == 0)
             return;
-        for (int row = top_; row < bottom_; ++row) {
+        for (int row = std::max(top_, top), last = std::min(bottom_, bottom); row < last; ++row) {
             const uint64_t* bits = bits_.data() + static_cast<size_t>(row) * static_cast<size_t>(words_);
             for (int tile = Next(bits, 0, false); tile < tiles;) {
                 const int end = Next(bits, tile, true);
@@ -83,6 +91,12 @@ private:
     std::vector<uint64_t> bits_;
 };
 
+// A corner of a polygon being filled, in pixels.
+struct RasterPoint {
+    float x;
+    float y;
+};
+
 // Draws straight into a picture of four bytes a pixel with one byte a channel, whichever order its
 // channels come in: what a software renderer costs in its queue and its per-pixel tests is gone. A
 // pixel belongs to a shape when its centre lies inside it; everything is clipped to the picture.
@@ -105,6 +119,26 @@ public:
     // the triangles of `item` when it is opaque and convex, so that each of those pixels is written once;
     // returns how many of the item's indices that polygon took (0 when none).
     uint32_t Background(const PixelColor* bands, int bandCount, const DrawList& list, const DrawItem& item);
+    // The same in two steps, so that rows can be written apart: the rows' colours and the ground's
+    // ends worked out (without a list or item: sky only), then rows [top, bottom) written.
+    uint32_t PrepareBackground(const PixelColor* bands, int bandCount, const DrawList* list = nullptr,
+                               const DrawItem* item = nullptr);
+    void BackgroundRows(int top, int bottom) const;
+
+    // Filling triangles band by band: the picture's rows in about `bands` bands, the runs to fill cut
+    // into about `slices` slices of even size, and nothing gathered yet.
+    void StartBands(int bands, int slices);
+    const RowBands& Bands() const { return bands_; }
+    // The triangles of `item` (of `list`, the same for every run) filled after the runs added before.
+    void AddRun(const DrawList& list, const DrawItem& item);
+    // How many slices the runs added make: call once they all are, before gathering.
+    int Slices();
+    // The polygons of a slice of the runs, as Triangles would fill them, kept in order, each in the
+    // bands its rows touch. Different slices may be gathered at once, from different threads.
+    void GatherSlice(int slice);
+    // The gathered polygons' rows in `band`, slice after slice in order: the band's pixels as Triangles
+    // would have left them, run after run. Different bands may be filled at once, from different threads.
+    void FillBand(int band) const;
     // A coverage mask (one byte a pixel) at whole pixels, or scaled by `scale` (nearest pixel) at
     // (x, y), in `color` with its alpha times the coverage.
     void Coverage(const uint8_t* mask, int maskWidth, int maskHeight, int x, int y, PixelColor color);
@@ -116,7 +150,9 @@ public:
     // A layer of the picture's size (rows four bytes a pixel apart, channels placed as the picture's)
     // laid over it where `marks` says: its colours are premultiplied, the byte at `alphaShift` is how
     // much of what lies below it covers.
-    void Lay(const uint32_t* layer, const TileMarks& marks, int alphaShift);
+    // Rows [top, bottom) only when given; different rows may be laid at once, from different threads.
+    void Lay(const uint32_t* layer, const TileMarks& marks, int alphaShift, int top = 0,
+             int bottom = INT_MAX) const;
 
 private:
     uint32_t Map(PixelColor c) const {
@@ -140,6 +176,40 @@ private:
     uint32_t alphaMask_ = 0;
     std::vector<int> from_;  // the background's polygon on each row
     std::vector<int> to_;
+    std::vector<uint32_t> sky_;  // each row's sky
+    uint32_t ground_ = 0;
+    // A polygon gathered for the bands: its corners in its slice's points.
+    struct BandPolygon {
+        uint32_t corners;
+        uint8_t count;
+        uint8_t top;
+        uint8_t bottom;
+        bool convex;
+        uint32_t pixel;
+        uint32_t weight;  // 256 for opaque
+    };
+    // A cache line or more each: the threads gathering neighbours would otherwise write the same one.
+    struct alignas(64) Slice {
+        size_t run = 0;  // where it starts: a run, and an index there at which a polygon starts
+        size_t from = 0;
+        std::vector<RasterPoint> points;
+        std::vector<BandPolygon> polygons;
+        std::vector<std::vector<uint32_t>> bins;  // each band's polygons, by their place in polygons
+    };
+    struct BandRun {
+        size_t first;
+        size_t end;
+        bool convex;
+    };
+    // Where the slice that starts near `at` (counted in indices over all runs) starts.
+    void SliceStart(size_t at, size_t& run, size_t& from) const;
+
+    RowBands bands_;
+    const DrawList* bandList_ = nullptr;
+    std::vector<BandRun> runs_;
+    int wantedSlices_ = 1;
+    int slices_ = 0;
+    std::vector<Slice> slice_;
     TileMarks* marks_ = nullptr;
     std::vector<uint8_t> sampled_;  // a scaled mask's row at the picture's pixels
 };

@@ -67,7 +67,14 @@ void Modulate(SDL_Texture* texture, const Color& color) {
 }
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+// Bands a thread: enough that one slow band keeps no thread waiting long, few enough that the polygons
+// cut by a band's edge stay few.
+constexpr int kBandsPerThread = 4;
+// Slices of the polygons a thread gathers: a few, so that a thread that starts late does not hold up the
+// rest.
+constexpr int kSlicesPerThread = 2;
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, int helpers) : renderer_(renderer), workers_(helpers) {}
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [key, glyph] : glyphs_)
@@ -125,7 +132,19 @@ void SdlDrawer::DrawInterface(const DrawList& list, size_t from) {
         return;
     }
     Sync();
-    raster_.Lay(interface_.Pixels(), interface_.Marks(), layerAlphaShift_);
+    ForEachBand([this](int top, int bottom) {
+        raster_.Lay(interface_.Pixels(), interface_.Marks(), layerAlphaShift_, top, bottom);
+    });
+}
+
+template <typename Task>
+void SdlDrawer::ForEachBand(const Task& task) {
+    if (workers_.Helpers() == 0) {
+        task(0, target_->h);
+        return;
+    }
+    const RowBands bands = RowBands::Of(target_->h, (workers_.Helpers() + 1) * kBandsPerThread);
+    workers_.Run(bands.count, [&](int band) { task(bands.Top(band), bands.Bottom(band)); });
 }
 
 void SdlDrawer::Sync() {
@@ -148,7 +167,9 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
             world_.Remember(list, worldItems, picture);
         } else if (world_.HasPixels()) {
             Sync();
-            world_.Restore(static_cast<uint8_t*>(target_->pixels));
+            ForEachBand([this](int top, int bottom) {
+                world_.Restore(static_cast<uint8_t*>(target_->pixels), top, bottom);
+            });
             DrawItems(list, worldItems, interface);
             DrawInterface(list, interface);
             return;
@@ -166,11 +187,15 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
 
 void SdlDrawer::DrawSkyAndWorld(const DrawList& list, int width, int height) {
     const size_t worldItems = WorldPicture::WorldItems(list);
+    const bool banded = direct_ && workers_.Helpers() > 0 && worldItems > 0;
     // The ground, first of the world, is drawn with the sky: each of those pixels written once.
     const bool withGround = direct_ && worldItems > 0 && list.items[0].color.a >= 1.0f;
     if (!withGround) {
         DrawSky(width, height);
-        DrawItems(list, 0, worldItems);
+        if (banded)
+            FillWorld(list, list.items[0], 1, worldItems, false);
+        else
+            DrawItems(list, 0, worldItems);
         return;
     }
     Sync();
@@ -180,11 +205,39 @@ void SdlDrawer::DrawSkyAndWorld(const DrawList& list, int width, int height) {
         bands[static_cast<size_t>(band)] = {c.r, c.g, c.b, 255};
     }
     DrawItem opening = list.items[0];
-    const uint32_t taken = raster_.Background(bands.data(), kSkyBands, list, opening);
+    const uint32_t taken = banded ? raster_.PrepareBackground(bands.data(), kSkyBands, &list, &opening)
+                                  : raster_.Background(bands.data(), kSkyBands, list, opening);
     opening.first += taken;
     opening.count -= std::min(taken, opening.count);
+    if (banded) {
+        FillWorld(list, opening, 1, worldItems, true);
+        return;
+    }
     DrawTriangles(list, opening);
     DrawItems(list, 1, worldItems);
+}
+
+void SdlDrawer::FillWorld(const DrawList& list, const DrawItem& opening, size_t from, size_t to,
+                          bool background) {
+    Sync();
+    const int tasks = (workers_.Helpers() + 1) * kSlicesPerThread;
+    raster_.StartBands((workers_.Helpers() + 1) * kBandsPerThread, tasks);
+    if (opening.count > 0)
+        raster_.AddRun(list, opening);
+    for (size_t i = from; i < to; ++i)
+        if (list.items[i].count > 0)
+            raster_.AddRun(list, list.items[i]);
+    // The polygons gathered slice by slice, the background's rows shared out with them; then filled
+    // band by band over it.
+    const int slices = raster_.Slices();
+    const int height = target_->h;
+    workers_.Run(tasks, [this, slices, tasks, height, background](int task) {
+        if (task < slices)
+            raster_.GatherSlice(task);
+        if (background)
+            raster_.BackgroundRows(height * task / tasks, height * (task + 1) / tasks);
+    });
+    workers_.Run(raster_.Bands().count, [this](int band) { raster_.FillBand(band); });
 }
 
 void SdlDrawer::DrawItems(const DrawList& list, size_t from, size_t to) {
