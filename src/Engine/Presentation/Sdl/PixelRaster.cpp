@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -611,7 +612,45 @@ void PixelRaster::TrianglesOf(const DrawList& list, const DrawItem& item) {
 }
 
 void PixelRaster::StartBands(int bands, int slices) {
-    bands_ = RowBands::Of(height_, bands);
+    const int rows = std::max(height_, 0);
+    const int count = std::clamp(bands, 1, std::clamp(rows, 1, 0xFFFF));
+    // What each row of the last fill took, its band's time spread over its rows, weighed in with the
+    // fills before.
+    const bool measured = rowTime_.size() == static_cast<size_t>(rows) && bandOf_.size() == rowTime_.size() &&
+                          bandTime_.size() + 1 == bandTop_.size();
+    if (!measured)
+        rowTime_.assign(static_cast<size_t>(rows), 1.0f);
+    double total = 0.0;
+    for (int row = 0; row < rows; ++row) {
+        float& time = rowTime_[static_cast<size_t>(row)];
+        if (measured) {
+            const int band = bandOf_[static_cast<size_t>(row)];
+            const float share =
+                bandTime_[static_cast<size_t>(band)] / static_cast<float>(BandBottom(band) - BandTop(band));
+            time = 0.5f * time + 0.5f * share;
+        }
+        time = std::max(time, 1e-12f);
+        total += time;
+    }
+    bandTop_.assign(static_cast<size_t>(count) + 1, rows);
+    bandTop_[0] = 0;
+    double sum = 0.0;
+    for (int row = 0, band = 1; row < rows && band < count; ++row) {
+        sum += rowTime_[static_cast<size_t>(row)];
+        while (band < count && sum >= total * band / count)
+            bandTop_[static_cast<size_t>(band++)] = row + 1;
+    }
+    // None empty, none past the picture.
+    for (int band = 1; band < count; ++band)
+        bandTop_[static_cast<size_t>(band)] =
+            std::clamp(bandTop_[static_cast<size_t>(band)], bandTop_[static_cast<size_t>(band) - 1] + 1,
+                       rows - (count - band));
+    bandOf_.resize(static_cast<size_t>(rows));
+    for (int band = 0; band < count; ++band)
+        std::fill(bandOf_.begin() + BandTop(band), bandOf_.begin() + BandBottom(band),
+                  static_cast<uint16_t>(band));
+    bandTime_.assign(static_cast<size_t>(count), 0.0f);
+    layOver_ = nullptr;
     wantedSlices_ = std::max(slices, 1);
     slices_ = 0;
     bandList_ = nullptr;
@@ -665,8 +704,8 @@ int PixelRaster::Slices() {
                    slice.from);
         if (k == slices_)
             break;
-        if (slice.bins.size() < static_cast<size_t>(bands_.count))
-            slice.bins.resize(static_cast<size_t>(bands_.count));
+        if (slice.bins.size() < static_cast<size_t>(BandCount()))
+            slice.bins.resize(static_cast<size_t>(BandCount()));
         for (std::vector<uint32_t>& bin : slice.bins)
             bin.clear();
         slice.points.clear();
@@ -706,16 +745,20 @@ void PixelRaster::GatherSlice(int k) {
                                       static_cast<uint8_t>(top), static_cast<uint8_t>(bottom), run.convex,
                                       Map({shade.r, shade.g, shade.b, 255}), Weight(shade.a)});
             slice.points.insert(slice.points.end(), corners.begin(), corners.begin() + count);
-            for (int band = bands_.Holding(first), to = bands_.Holding(last - 1); band <= to; ++band)
+            for (int band = bandOf_[static_cast<size_t>(first)], to = bandOf_[static_cast<size_t>(last) - 1];
+                 band <= to; ++band)
                 slice.bins[static_cast<size_t>(band)].push_back(id);
         }
     }
 }
 
-void PixelRaster::FillBand(int band) const {
+void PixelRaster::FillBand(int band, bool background) {
+    const auto start = std::chrono::steady_clock::now();
     const auto width = static_cast<float>(width_);
     const auto height = static_cast<float>(height_);
-    const Clip clip{bands_.Top(band), bands_.Bottom(band)};
+    const Clip clip{BandTop(band), BandBottom(band)};
+    if (background)
+        BackgroundRows(clip.top, clip.bottom);
     for (int k = 0; k < slices_; ++k) {
         const Slice& slice = slice_[static_cast<size_t>(k)];
         const Point* points = slice.points.data();
@@ -725,6 +768,10 @@ void PixelRaster::FillBand(int band) const {
                          pitch_, nullptr, width, height, clip);
         }
     }
+    if (layOver_ != nullptr)
+        Lay(layOver_, *layMarks_, layShift_, clip.top, clip.bottom);
+    bandTime_[static_cast<size_t>(band)] =
+        std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
 }
 
 uint32_t PixelRaster::Background(const PixelColor* bands, int bandCount, const DrawList& list,

@@ -119,16 +119,23 @@ public:
     // the triangles of `item` when it is opaque and convex, so that each of those pixels is written once;
     // returns how many of the item's indices that polygon took (0 when none).
     uint32_t Background(const PixelColor* bands, int bandCount, const DrawList& list, const DrawItem& item);
-    // The same in two steps, so that rows can be written apart: the rows' colours and the ground's
-    // ends worked out (without a list or item: sky only), then rows [top, bottom) written.
+    // The same, its rows left to be written band by band by FillBand.
     uint32_t PrepareBackground(const PixelColor* bands, int bandCount, const DrawList* list = nullptr,
                                const DrawItem* item = nullptr);
-    void BackgroundRows(int top, int bottom) const;
 
-    // Filling triangles band by band: the picture's rows in about `bands` bands, the runs to fill cut
-    // into about `slices` slices of even size, and nothing gathered yet.
+    // Filling triangles band by band: the picture's rows in `bands` bands (fewer on a picture of fewer
+    // rows), the runs to fill cut into about `slices` slices of even size, and nothing gathered yet. The
+    // bands are cut where the last fills' time is shared out evenly, so that none holds up the rest.
     void StartBands(int bands, int slices);
-    const RowBands& Bands() const { return bands_; }
+    int BandCount() const { return static_cast<int>(bandTop_.size()) - 1; }
+    int BandTop(int band) const { return bandTop_[static_cast<size_t>(band)]; }
+    int BandBottom(int band) const { return bandTop_[static_cast<size_t>(band) + 1]; }
+    // A layer laid (as Lay lays it) over each band once it is filled, until the next StartBands.
+    void LayOverBands(const uint32_t* layer, const TileMarks* marks, int alphaShift) {
+        layOver_ = layer;
+        layMarks_ = marks;
+        layShift_ = alphaShift;
+    }
     // The triangles of `item` (of `list`, the same for every run) filled after the runs added before.
     void AddRun(const DrawList& list, const DrawItem& item);
     // How many slices the runs added make: call once they all are, before gathering.
@@ -136,9 +143,10 @@ public:
     // The polygons of a slice of the runs, as Triangles would fill them, kept in order, each in the
     // bands its rows touch. Different slices may be gathered at once, from different threads.
     void GatherSlice(int slice);
-    // The gathered polygons' rows in `band`, slice after slice in order: the band's pixels as Triangles
-    // would have left them, run after run. Different bands may be filled at once, from different threads.
-    void FillBand(int band) const;
+    // The band's rows of the background prepared (when `background`), then of the gathered polygons,
+    // slice after slice in order: the band's pixels as Background and Triangles would have left them, run
+    // after run. Different bands may be filled at once, from different threads.
+    void FillBand(int band, bool background = false);
     // A coverage mask (one byte a pixel) at whole pixels, or scaled by `scale` (nearest pixel) at
     // (x, y), in `color` with its alpha times the coverage.
     void Coverage(const uint8_t* mask, int maskWidth, int maskHeight, int x, int y, PixelColor color);
@@ -163,6 +171,8 @@ private:
         return reinterpret_cast<uint32_t*>(pixels_ + static_cast<intptr_t>(row) * pitch_);
     }
     void Span(int row, int from, int to, uint32_t pixel, uint32_t alpha);
+    // Rows [top, bottom) of the background prepared.
+    void BackgroundRows(int top, int bottom) const;
     template <bool kMarked>
     void TrianglesOf(const DrawList& list, const DrawItem& item);
 
@@ -204,7 +214,13 @@ private:
     // Where the slice that starts near `at` (counted in indices over all runs) starts.
     void SliceStart(size_t at, size_t& run, size_t& from) const;
 
-    RowBands bands_;
+    const uint32_t* layOver_ = nullptr;
+    const TileMarks* layMarks_ = nullptr;
+    int layShift_ = 24;
+    std::vector<int> bandTop_ = {0, 0};  // each band's first row, and the picture's height last
+    std::vector<uint16_t> bandOf_;       // each row's band
+    std::vector<float> bandTime_;        // how long each band took to fill, in seconds
+    std::vector<float> rowTime_;         // the time of a row's filling, smoothed over the last fills
     const DrawList* bandList_ = nullptr;
     std::vector<BandRun> runs_;
     int wantedSlices_ = 1;

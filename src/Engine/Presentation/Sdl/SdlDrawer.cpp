@@ -69,7 +69,7 @@ void Modulate(SDL_Texture* texture, const Color& color) {
 
 // Bands a thread: enough that one slow band keeps no thread waiting long, few enough that the polygons
 // cut by a band's edge stay few.
-constexpr int kBandsPerThread = 4;
+constexpr int kBandsPerThread = 2;
 // Slices of the polygons a thread gathers: a few, so that a thread that starts late does not hold up the
 // rest.
 constexpr int kSlicesPerThread = 2;
@@ -107,9 +107,7 @@ void SdlDrawer::AttachTarget() {
     raster_.MarkInto(nullptr);
 }
 
-void SdlDrawer::DrawInterface(const DrawList& list, size_t from) {
-    if (from >= list.items.size())
-        return;
+bool SdlDrawer::PrepareLayer(const DrawList& list, size_t from) {
     const SDL_PixelFormat& format = *target_->format;
     const PictureShape picture{target_->pixels, target_->w, target_->h, target_->pitch, format.format};
     if (!interface_.Same(list, from, picture)) {
@@ -127,7 +125,13 @@ void SdlDrawer::DrawInterface(const DrawList& list, size_t from) {
         if (declined_)
             interface_.Decline();
     }
-    if (!interface_.Usable()) {
+    return interface_.Usable();
+}
+
+void SdlDrawer::DrawInterface(const DrawList& list, size_t from) {
+    if (from >= list.items.size())
+        return;
+    if (!PrepareLayer(list, from)) {
         DrawItems(list, from, list.items.size());
         return;
     }
@@ -159,6 +163,10 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
     // Straight into the picture, a world drawn as the frame before is copied back as it was drawn.
     const size_t worldItems = WorldPicture::WorldItems(list);
     const size_t interface = direct_ ? std::max(InterfaceLayer::First(list), worldItems) : list.items.size();
+    // On the helpers, with nothing between the world and the interface, the interface's layer is drawn
+    // first and laid over each band as soon as its world is there, while its rows are at hand.
+    const bool together = direct_ && workers_.Helpers() > 0 && worldItems > 0 && interface == worldItems &&
+                          interface < list.items.size();
     bool keep = false;
     if (direct_ && worldItems > 0) {
         const PictureShape picture{target_->pixels, target_->w, target_->h, target_->pitch,
@@ -166,23 +174,30 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
         if (!world_.Same(list, worldItems, picture)) {
             world_.Remember(list, worldItems, picture);
         } else if (world_.HasPixels()) {
+            const bool lay = together && PrepareLayer(list, interface);
             Sync();
-            ForEachBand([this](int top, int bottom) {
+            ForEachBand([this, lay](int top, int bottom) {
                 world_.Restore(static_cast<uint8_t*>(target_->pixels), top, bottom);
+                if (lay)
+                    raster_.Lay(interface_.Pixels(), interface_.Marks(), layerAlphaShift_, top, bottom);
             });
             DrawItems(list, worldItems, interface);
-            DrawInterface(list, interface);
+            if (!lay)
+                DrawInterface(list, interface);
             return;
         } else {
             keep = true;  // the second frame of this world: the next ones copy it
         }
     }
+    // A world kept is kept without the interface.
+    layOver_ = together && !keep && PrepareLayer(list, interface);
     DrawSkyAndWorld(list, width, height);
     if (keep)
         world_.Keep(static_cast<const uint8_t*>(target_->pixels));
     DrawItems(list, worldItems, interface);
-    if (direct_)
+    if (direct_ && !layOver_)
         DrawInterface(list, interface);
+    layOver_ = false;
 }
 
 void SdlDrawer::DrawSkyAndWorld(const DrawList& list, int width, int height) {
@@ -227,17 +242,12 @@ void SdlDrawer::FillWorld(const DrawList& list, const DrawItem& opening, size_t 
     for (size_t i = from; i < to; ++i)
         if (list.items[i].count > 0)
             raster_.AddRun(list, list.items[i]);
-    // The polygons gathered slice by slice, the background's rows shared out with them; then filled
-    // band by band over it.
+    // The polygons gathered slice by slice, then filled band by band over the background.
+    if (layOver_)
+        raster_.LayOverBands(interface_.Pixels(), &interface_.Marks(), layerAlphaShift_);
     const int slices = raster_.Slices();
-    const int height = target_->h;
-    workers_.Run(tasks, [this, slices, tasks, height, background](int task) {
-        if (task < slices)
-            raster_.GatherSlice(task);
-        if (background)
-            raster_.BackgroundRows(height * task / tasks, height * (task + 1) / tasks);
-    });
-    workers_.Run(raster_.Bands().count, [this](int band) { raster_.FillBand(band); });
+    workers_.Run(slices, [this](int slice) { raster_.GatherSlice(slice); });
+    workers_.Run(raster_.BandCount(), [this, background](int band) { raster_.FillBand(band, background); });
 }
 
 void SdlDrawer::DrawItems(const DrawList& list, size_t from, size_t to) {

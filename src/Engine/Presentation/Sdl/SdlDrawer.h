@@ -91,6 +91,8 @@ private:
     void ForEachBand(const Task& task);
     // Straight into the picture: the interface, items [from, end), through the layer kept for it.
     void DrawInterface(const DrawList& list, size_t from);
+    // The interface drawn into its layer unless it is the one there already; whether the layer holds it.
+    bool PrepareLayer(const DrawList& list, size_t from);
     void AttachTarget();
     void DrawSky(int width, int height);
     void DrawTriangles(const DrawList& list, const DrawItem& item);
@@ -122,6 +124,7 @@ private:
     bool layering_ = false;  // drawing into the interface's layer
     bool declined_ = false;  // something the layer cannot hold was met while drawing into it
     int layerAlphaShift_ = 24;
+    bool layOver_ = false;  // the interface's layer is laid over the world band by band as it is filled
     std::unordered_map<uint64_t, GlyphTexture> glyphs_;
     std::unordered_map<std::string, SpriteTexture, KeyHash, std::equal_to<>> sprites_;
     struct PictureFile {

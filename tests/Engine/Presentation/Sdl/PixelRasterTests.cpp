@@ -217,17 +217,21 @@ TEST(PixelRaster, FillingBandByBandGivesThePixelsOfFillingRunAfterRun) {
         for (const DrawItem& item : list.items)
             raster.Triangles(list, item);
         raster.Attach(banded.data(), c.width, c.height, c.width * 4, 16, 8, 0, 0xFF000000u);
-        raster.StartBands(c.bands, c.slices);
-        for (const DrawItem& item : list.items)
-            raster.AddRun(list, item);
-        const int slices = raster.Slices();
-        for (int k = slices - 1; k >= 0; --k)
-            raster.GatherSlice(k);
-        for (int band = raster.Bands().count - 1; band >= 0; --band)
-            raster.FillBand(band);
-        EXPECT_EQ(raster.Bands().Bottom(raster.Bands().count - 1), c.height);
-        EXPECT_EQ(banded, expected) << c.width << " x " << c.height << " in " << c.bands << " bands, "
-                                    << c.slices << " slices";
+        // Twice: the second time in bands cut by how long the first one's took.
+        for (int fill = 0; fill < 2; ++fill) {
+            std::fill(banded.begin(), banded.end(), 0xFF202020u);
+            raster.StartBands(c.bands, c.slices);
+            for (const DrawItem& item : list.items)
+                raster.AddRun(list, item);
+            const int slices = raster.Slices();
+            for (int k = slices - 1; k >= 0; --k)
+                raster.GatherSlice(k);
+            for (int band = raster.BandCount() - 1; band >= 0; --band)
+                raster.FillBand(band);
+            EXPECT_EQ(raster.BandBottom(raster.BandCount() - 1), c.height);
+            EXPECT_EQ(banded, expected) << c.width << " x " << c.height << " in " << c.bands << " bands, "
+                                        << c.slices << " slices, fill " << fill;
+        }
     }
 }
 
