@@ -514,17 +514,22 @@ void Scan(const Point* points, int count, float width, float height, const Span&
     const uint32_t base = indices[i];
     if (base >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount)
         return i + 3;
-    for (int k = 0; k < 3; ++k)
-        corners[count++] = {vertices[indices[i + k]].x, vertices[indices[i + k]].y};
+    // Summed as they are read, not read back: a sum of the corners stored a moment before waits on
+    // the stores.
+    float sum = 0.0f;
+    for (int k = 0; k < 3; ++k) {
+        const DrawVertex& v = vertices[indices[i + k]];
+        corners[count++] = {v.x, v.y};
+        sum += v.x + v.y;
+    }
     size_t next = i + 3;
     while (next + 2 < end && count < kMaxFan && indices[next] == base &&
            indices[next + 1] == indices[next - 1] && indices[next + 2] < vertexCount) {
-        corners[count++] = {vertices[indices[next + 2]].x, vertices[indices[next + 2]].y};
+        const DrawVertex& v = vertices[indices[next + 2]];
+        corners[count++] = {v.x, v.y};
+        sum += v.x + v.y;
         next += 3;
     }
-    float sum = 0.0f;
-    for (int k = 0; k < count; ++k)
-        sum += corners[k].x + corners[k].y;
     if (!std::isfinite(sum))
         count = 0;
     return next;
@@ -708,7 +713,7 @@ int PixelRaster::Slices() {
             slice.bins.resize(static_cast<size_t>(BandCount()));
         for (std::vector<uint32_t>& bin : slice.bins)
             bin.clear();
-        slice.points.clear();
+        slice.used = 0;
         slice.polygons.clear();
     }
     return slices_;
@@ -741,10 +746,15 @@ void PixelRaster::GatherSlice(int k) {
             if (last <= first)
                 continue;
             const auto id = static_cast<uint32_t>(slice.polygons.size());
-            slice.polygons.push_back({static_cast<uint32_t>(slice.points.size()), static_cast<uint8_t>(count),
+            slice.polygons.push_back({static_cast<uint32_t>(slice.used), static_cast<uint8_t>(count),
                                       static_cast<uint8_t>(top), static_cast<uint8_t>(bottom), run.convex,
                                       Map({shade.r, shade.g, shade.b, 255}), Weight(shade.a)});
-            slice.points.insert(slice.points.end(), corners.begin(), corners.begin() + count);
+            // All of the corners' room copied at once, which a few moves do, and the count kept.
+            const size_t at = slice.used;
+            if (slice.points.size() < at + kMaxFan)
+                slice.points.resize(std::max(at + kMaxFan, slice.points.size() * 2));
+            std::memcpy(slice.points.data() + at, corners.data(), sizeof corners);
+            slice.used += static_cast<size_t>(count);
             for (int band = bandOf_[static_cast<size_t>(first)], to = bandOf_[static_cast<size_t>(last) - 1];
                  band <= to; ++band)
                 slice.bins[static_cast<size_t>(band)].push_back(id);

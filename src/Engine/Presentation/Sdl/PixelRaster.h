@@ -202,7 +202,8 @@ private:
     struct alignas(64) Slice {
         size_t run = 0;  // where it starts: a run, and an index there at which a polygon starts
         size_t from = 0;
-        std::vector<RasterPoint> points;
+        std::vector<RasterPoint> points;  // the first `used` of them
+        size_t used = 0;
         std::vector<BandPolygon> polygons;
         std::vector<std::vector<uint32_t>> bins;  // each band's polygons, by their place in polygons
     };
