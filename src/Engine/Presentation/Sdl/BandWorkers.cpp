@@ -11,8 +11,12 @@ namespace Orvane::Engine::Presentation {
 namespace {
 constexpr int kMaxHelpers = 4;
 constexpr int kMaxTasks = 0xFFFF;  // what the low half of a run's word holds
-// How long a thread looks for work before it sleeps: about the gap between two runs of one frame.
-constexpr auto kSpin = std::chrono::microseconds(30);
+// How long a helper looks for work before it sleeps: longer than the gap between two runs of one
+// frame, short against the gap between frames.
+constexpr auto kHelperSpin = std::chrono::microseconds(50);
+// How long the calling thread looks for the run to end before it sleeps: it has nothing else to do, and
+// a wake-up costs more than the wait for the last task of a run usually takes.
+constexpr auto kCallerSpin = std::chrono::microseconds(500);
 
 void Pause() {
 #if defined(__x86_64__) || defined(__i386__)
@@ -22,14 +26,18 @@ void Pause() {
 #endif
 }
 
-// Spins while `atomic` holds `value`, then sleeps on it; returns what it holds then.
+// Spins while `atomic` holds `value`, then sleeps on it (at once when `rest` is set); returns what it
+// holds then.
 template <typename T>
-T AwaitChange(const std::atomic<T>& atomic, T value) {
-    const auto until = std::chrono::steady_clock::now() + kSpin;
+T AwaitChange(const std::atomic<T>& atomic, T value, std::chrono::microseconds spin,
+              const std::atomic<bool>* rest = nullptr) {
+    const auto until = std::chrono::steady_clock::now() + spin;
     for (int spins = 0;; ++spins) {
         const T now = atomic.load(std::memory_order_acquire);
         if (now != value)
             return now;
+        if (rest != nullptr && rest->load(std::memory_order_relaxed))
+            break;
         if ((spins & 63) == 63 && std::chrono::steady_clock::now() > until)
             break;
         Pause();
@@ -63,6 +71,21 @@ BandWorkers::~BandWorkers() {
         thread.join();
 }
 
+void BandWorkers::Wake() {
+    if (threads_.empty())
+        return;
+    rest_.store(false, std::memory_order_relaxed);
+    // A run of no tasks, that nobody waits for.
+    const uint32_t generation = generation_.load(std::memory_order_relaxed) + 1;
+    work_.store(Word(generation, 0, 0), std::memory_order_release);
+    generation_.store(generation, std::memory_order_release);
+    generation_.notify_all();
+}
+
+void BandWorkers::Rest() {
+    rest_.store(true, std::memory_order_relaxed);
+}
+
 void BandWorkers::Start(int count, Call call, const void* task) {
     if (count <= 0)
         return;
@@ -71,6 +94,7 @@ void BandWorkers::Start(int count, Call call, const void* task) {
             call(task, k);
         return;
     }
+    rest_.store(false, std::memory_order_relaxed);
     call_ = call;
     task_ = task;
     done_.store(0, std::memory_order_relaxed);
@@ -80,7 +104,7 @@ void BandWorkers::Start(int count, Call call, const void* task) {
     generation_.notify_all();
     Work(generation);
     for (int done = done_.load(std::memory_order_acquire); done != count;)
-        done = AwaitChange(done_, done);
+        done = AwaitChange(done_, done, kCallerSpin);
 }
 
 void BandWorkers::Work(uint32_t generation) {
@@ -103,7 +127,7 @@ void BandWorkers::Work(uint32_t generation) {
 void BandWorkers::Loop() {
     uint32_t seen = 0;
     while (true) {
-        seen = AwaitChange(generation_, seen);
+        seen = AwaitChange(generation_, seen, kHelperSpin, &rest_);
         if (stop_.load(std::memory_order_relaxed))
             return;
         Work(seen);

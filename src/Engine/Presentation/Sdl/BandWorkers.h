@@ -45,6 +45,12 @@ public:
 
     int Helpers() const { return static_cast<int>(threads_.size()); }
 
+    // Has the helpers look for work from now on, so that a run soon after finds them awake: one that
+    // sleeps takes a while to wake.
+    void Wake();
+    // No run follows soon: the helpers sleep as soon as they are done, until Wake or the next run.
+    void Rest();
+
     // Calls task(k) once for each k in [0, count), from this thread and the helpers.
     template <typename Task>
     void Run(int count, const Task& task) {
@@ -67,6 +73,7 @@ private:
     std::atomic<uint32_t> generation_{0};  // what the helpers sleep on
     std::atomic<int> done_{0};             // tasks of the run finished
     std::atomic<bool> stop_{false};
+    std::atomic<bool> rest_{false};
     Call call_ = nullptr;  // written before a run is published, read only by who holds one of its tasks
     const void* task_ = nullptr;
     std::vector<std::thread> threads_;

@@ -167,6 +167,8 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
     // first and laid over each band as soon as its world is there, while its rows are at hand.
     const bool together = direct_ && workers_.Helpers() > 0 && worldItems > 0 && interface == worldItems &&
                           interface < list.items.size();
+    if (direct_)
+        workers_.Wake();  // while this thread compares the frame with the one before
     bool keep = false;
     if (direct_ && worldItems > 0) {
         const PictureShape picture{target_->pixels, target_->w, target_->h, target_->pitch,
@@ -184,6 +186,7 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
             DrawItems(list, worldItems, interface);
             if (!lay)
                 DrawInterface(list, interface);
+            workers_.Rest();
             return;
         } else {
             keep = true;  // the second frame of this world: the next ones copy it
@@ -198,6 +201,7 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
     if (direct_ && !layOver_)
         DrawInterface(list, interface);
     layOver_ = false;
+    workers_.Rest();  // till the next frame
 }
 
 void SdlDrawer::DrawSkyAndWorld(const DrawList& list, int width, int height) {

@@ -10,7 +10,7 @@ using namespace Orvane::Engine::Presentation;
 namespace {
 
 // Every task of every run is done once, and all of a run is done when Run returns: runs of every size
-// back to back, on the calling thread alone and with helpers.
+// back to back, on the calling thread alone and with helpers, asleep or awake.
 TEST(BandWorkers, RunsEachTaskOnceAndReturnsWhenAllAreDone) {
     for (const int helpers : {0, 1, 3}) {
         BandWorkers workers(helpers);
@@ -20,6 +20,11 @@ TEST(BandWorkers, RunsEachTaskOnceAndReturnsWhenAllAreDone) {
             const int count = round % 65;
             for (auto& d : done)
                 d.store(0, std::memory_order_relaxed);
+            // Woken ahead of a run, or sent to sleep after one, they still do every task of the next.
+            if (round % 3 == 0)
+                workers.Wake();
+            if (round % 5 == 0)
+                workers.Rest();
             workers.Run(count, [&done](int k) { done[static_cast<size_t>(k)].fetch_add(1); });
             for (int k = 0; k < 64; ++k)
                 ASSERT_EQ(done[static_cast<size_t>(k)].load(), k < count ? 1 : 0)
