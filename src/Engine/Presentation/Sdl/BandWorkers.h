@@ -25,8 +25,6 @@ struct RowBands {
     }
     int Top(int band) const { return std::min(band * each, rows); }
     int Bottom(int band) const { return std::min((band + 1) * each, rows); }
-    // The band that holds `row`, one of [0, count).
-    int Holding(int row) const { return row / each; }
 };
 
 // A few threads kept for one frame's pixel work, split into tasks that touch memory of their own: Run
