@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include <string>
+#include <vector>
 
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/Screen.h"
@@ -106,14 +107,22 @@ void BuildInterface() {
 }
 
 // The frame drawn again and again, as the window draws it while nothing moves; with `moving`, the camera
-// pans a little each frame, so that no frame can be drawn as the one before.
-void DrawFrames(benchmark::State& state, bool moving) {
+// pans a little each frame, so that no frame can be drawn as the one before. With `listed`, the frames
+// of the panning camera are listed before and only drawn in the loop, by a drawer with `helpers`.
+void DrawFrames(benchmark::State& state, bool moving, bool listed = false,
+                int helpers = Presentation::BandWorkers::DefaultHelpers()) {
     Screen::SetSize(kWidth, kHeight);
     BuildWorld();
     BuildInterface();
     SceneLoop::RunPendingStarts();
     Transform& camera = Camera::main()->transform();
     const Vector3 start = camera.position();
+    constexpr int kListed = 20;
+    std::vector<Presentation::DrawList> lists(listed ? kListed : 0);
+    for (size_t frame = 0; frame < lists.size(); ++frame) {
+        camera.SetPosition(start + Vector3(0.02f * static_cast<float>(frame), 0.0f, 0.0f));
+        Presentation::BuildDrawList(lists[frame]);
+    }
     SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWidth, kHeight, 32, SDL_PIXELFORMAT_ARGB8888);
     SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
     if (renderer == nullptr) {
@@ -121,18 +130,25 @@ void DrawFrames(benchmark::State& state, bool moving) {
         return;
     }
     {
-        Presentation::SdlDrawer drawer(renderer);
+        Presentation::SdlDrawer drawer(renderer, helpers);
         drawer.SetSoftwareTarget(surface);
         Presentation::DrawList list;
         int frame = 0;
         for (auto _ : state) {
+            if (listed) {
+                drawer.Draw(lists[static_cast<size_t>(frame)], kWidth, kHeight);
+                frame = (frame + 1) % kListed;
+                SDL_RenderPresent(renderer);
+                continue;
+            }
             if (moving)
                 camera.SetPosition(start + Vector3(0.02f * static_cast<float>(++frame % 100), 0.0f, 0.0f));
             Presentation::BuildDrawList(list);
             drawer.Draw(list, kWidth, kHeight);
             SDL_RenderPresent(renderer);
         }
-        state.counters["triangles"] = static_cast<double>(list.indices.size() / 3);
+        if (!listed)
+            state.counters["triangles"] = static_cast<double>(list.indices.size() / 3);
     }
     SDL_DestroyRenderer(renderer);
     SDL_FreeSurface(surface);
@@ -147,6 +163,18 @@ void DrawFrameMovingCamera(benchmark::State& state) {
     DrawFrames(state, true);
 }
 BENCHMARK(DrawFrameMovingCamera)->Unit(benchmark::kMillisecond);
+
+// The drawer's share alone, by the calling thread alone (0) and with helpers.
+void DrawListedFramesMovingCamera(benchmark::State& state) {
+    DrawFrames(state, true, true, static_cast<int>(state.range(0)));
+}
+BENCHMARK(DrawListedFramesMovingCamera)
+    ->ArgName("helpers")
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Arg(Presentation::BandWorkers::DefaultHelpers())
+    ->Unit(benchmark::kMillisecond);
 
 // The same frame as the window draws it with its accelerated renderer, into a target texture of a hidden
 // window; skipped without a display.

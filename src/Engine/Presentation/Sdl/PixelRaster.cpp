@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <type_traits>
@@ -275,10 +276,11 @@ void PixelRaster::Span(int row, int from, int to, uint32_t pixel, uint32_t weigh
     BlendRun(p + from, to - from, pixel, weight);
 }
 
-void PixelRaster::Lay(const uint32_t* layer, const TileMarks& marks, int alphaShift) {
+void PixelRaster::Lay(const uint32_t* layer, const TileMarks& marks, int alphaShift, int top,
+                      int bottom) const {
     const bool wide = Wide();
     const auto lay = [&](auto lane) {
-        marks.ForEachRun([&](int row, int from, int to) {
+        marks.ForEachRun(top, bottom, [&](int row, int from, int to) {
             if (row >= height_ || to > width_)
                 return;
             uint32_t* p = Row(row) + from;
@@ -316,10 +318,7 @@ void PixelRaster::Rows(int top, int bottom, PixelColor color) {
 namespace {
 constexpr int kMaxFan = 16;
 
-struct Point {
-    float x;
-    float y;
-};
+using Point = RasterPoint;
 
 // One side of a polygon from its top corner down to its bottom one, stepped a row at a time.
 class Side {
@@ -425,15 +424,25 @@ template <typename Span>
 // that is not convex is done triangle by triangle (a fan around its first corner), each of which is.
 // The rows of a convex polygon whose top and bottom corners are known, inlined into the loops over a
 // list's polygons: most are a few rows high, and a call each would cost as much as their rows.
+//
+// Only rows [clip.top, clip.bottom) are spanned, each with the same ends as when the whole polygon is:
+// the rows above are stepped through as they would be drawn, so that the ends, worked out a row from
+// the one before, come out the same to the bit.
+struct Clip {
+    int top;
+    int bottom;
+};
+
 template <typename Span>
 [[gnu::always_inline]] inline void ScanConvex(const Point* points, int count, int top, int bottom,
-                                              float width, float height, const Span& span) {
+                                              float width, float height, const Span& span, Clip clip) {
     int row = First(points[top].y, height);
-    const int last = First(points[bottom].y, height);
-    if (last <= row)
+    const int whole = First(points[bottom].y, height);
+    const int last = std::min(whole, clip.bottom);
+    if (last <= std::max(row, clip.top))
         return;
-    if (last - row <= kFewRows) {
-        ScanFewRows(points, count, row, last, width, span);
+    if (whole - row <= kFewRows) {
+        ScanFewRows(points, count, std::max(row, clip.top), last, width, span);
         return;
     }
     // The polygon's winding on the screen (rows down) says which way round from the top is its left
@@ -456,6 +465,8 @@ template <typename Span>
         const int stop = std::min({left.end, right.end, last});
         float from = left.x;
         float to = right.x;
+        for (; row < stop && row < clip.top; ++row, from += left.slope, to += right.slope) {
+        }
         for (; row < stop; ++row, from += left.slope, to += right.slope) {
             const int begin = First(from, width);
             const int end = First(to, width);
@@ -472,7 +483,8 @@ template <typename Span>
 }
 
 template <typename Span>
-void Scan(const Point* points, int count, float width, float height, const Span& span, bool convex = false) {
+void Scan(const Point* points, int count, float width, float height, const Span& span, bool convex,
+          Clip clip) {
     int top = 0;
     int bottom = 0;
     if (convex) {
@@ -483,11 +495,11 @@ void Scan(const Point* points, int count, float width, float height, const Span&
     } else if (!Convex(points, count, top, bottom)) {
         for (int k = 1; k + 1 < count; ++k) {
             const Point triangle[3] = {points[0], points[k], points[k + 1]};
-            Scan(triangle, 3, width, height, span);
+            Scan(triangle, 3, width, height, span, false, clip);
         }
         return;
     }
-    ScanConvex(points, count, top, bottom, width, height, span);
+    ScanConvex(points, count, top, bottom, width, height, span, clip);
 }
 
 // The fan of triangles from indices[i] on around one corner, each sharing an edge with the one before:
@@ -502,17 +514,22 @@ void Scan(const Point* points, int count, float width, float height, const Span&
     const uint32_t base = indices[i];
     if (base >= vertexCount || indices[i + 1] >= vertexCount || indices[i + 2] >= vertexCount)
         return i + 3;
-    for (int k = 0; k < 3; ++k)
-        corners[count++] = {vertices[indices[i + k]].x, vertices[indices[i + k]].y};
+    // Summed as they are read, not read back: a sum of the corners stored a moment before waits on
+    // the stores.
+    float sum = 0.0f;
+    for (int k = 0; k < 3; ++k) {
+        const DrawVertex& v = vertices[indices[i + k]];
+        corners[count++] = {v.x, v.y};
+        sum += v.x + v.y;
+    }
     size_t next = i + 3;
     while (next + 2 < end && count < kMaxFan && indices[next] == base &&
            indices[next + 1] == indices[next - 1] && indices[next + 2] < vertexCount) {
-        corners[count++] = {vertices[indices[next + 2]].x, vertices[indices[next + 2]].y};
+        const DrawVertex& v = vertices[indices[next + 2]];
+        corners[count++] = {v.x, v.y};
+        sum += v.x + v.y;
         next += 3;
     }
-    float sum = 0.0f;
-    for (int k = 0; k < count; ++k)
-        sum += corners[k].x + corners[k].y;
     if (!std::isfinite(sum))
         count = 0;
     return next;
@@ -520,6 +537,53 @@ void Scan(const Point* points, int count, float width, float height, const Span&
 
 size_t End(const DrawList& list, const DrawItem& item) {
     return std::min(static_cast<size_t>(item.first) + item.count, list.indices.size());
+}
+}  // namespace
+
+namespace {
+// A polygon's rows in `clip`, filled with `pixel` or, below a whole weight, blended towards it; `top` and
+// `bottom` are its top and bottom corners, used when it is known to be convex.
+template <bool kMarked>
+[[gnu::always_inline]] inline void Paint(const Point* corners, int count, int top, int bottom, bool convex,
+                                         uint32_t pixel, uint32_t weight, uint8_t* pixels, intptr_t pitch,
+                                         TileMarks* marks, float width, float height, Clip clip) {
+    const auto row = [pixels, pitch](int at) {
+        return reinterpret_cast<uint32_t*>(pixels + static_cast<intptr_t>(at) * pitch);
+    };
+    const auto fill = [row, pixel, marks](int at, int from, int to) {
+        if constexpr (kMarked)
+            marks->Mark(at, at + 1, from, to);
+        else
+            (void)marks;
+        Fill(row(at) + from, to - from, pixel);
+    };
+    const auto blend = [row, pixel, weight, marks](int at, int from, int to) {
+        if constexpr (kMarked)
+            marks->Mark(at, at + 1, from, to);
+        else
+            (void)marks;
+        BlendRun(row(at) + from, to - from, pixel, weight);
+    };
+    if (weight >= 256) {
+        if (convex)
+            ScanConvex(corners, count, top, bottom, width, height, fill, clip);
+        else
+            Scan(corners, count, width, height, fill, false, clip);
+    } else if (convex) {
+        ScanConvex(corners, count, top, bottom, width, height, blend, clip);
+    } else {
+        Scan(corners, count, width, height, blend, false, clip);
+    }
+}
+
+// The corners the polygon's rows start and end at: the first highest, the last lowest.
+[[gnu::always_inline]] inline void Extremes(const Point* corners, int count, int& top, int& bottom) {
+    top = 0;
+    bottom = 0;
+    for (int k = 1; k < count; ++k) {
+        top = corners[k].y < corners[top].y ? k : top;
+        bottom = corners[k].y >= corners[bottom].y ? k : bottom;
+    }
 }
 }  // namespace
 
@@ -535,13 +599,8 @@ void PixelRaster::TrianglesOf(const DrawList& list, const DrawItem& item) {
     TileMarks* const marks = marks_;
     const auto width = static_cast<float>(width_);
     const auto height = static_cast<float>(height_);
+    const Clip clip{0, height_};
     const size_t end = End(list, item);
-    // The picture's place and row length as locals, kept in registers through a row's loop.
-    uint8_t* const pixels = pixels_;
-    const intptr_t pitch = pitch_;
-    const auto row = [pixels, pitch](int at) {
-        return reinterpret_cast<uint32_t*>(pixels + static_cast<intptr_t>(at) * pitch);
-    };
     std::array<Point, kMaxFan> corners;
     int count = 0;
     for (size_t i = item.first; i + 2 < end;) {
@@ -549,90 +608,240 @@ void PixelRaster::TrianglesOf(const DrawList& list, const DrawItem& item) {
         i = NextFan(list, i, end, corners, count);
         if (count == 0 || shade.a == 0)
             continue;
-        const uint32_t pixel = Map({shade.r, shade.g, shade.b, 255});
-        if (shade.a == 255 && item.convex) {
+        int top = 0;
+        int bottom = 0;
+        Extremes(corners.data(), count, top, bottom);
+        Paint<kMarked>(corners.data(), count, top, bottom, item.convex, Map({shade.r, shade.g, shade.b, 255}),
+                       Weight(shade.a), pixels_, pitch_, marks, width, height, clip);
+    }
+}
+
+void PixelRaster::StartBands(int bands, int slices) {
+    const int rows = std::max(height_, 0);
+    const int count = std::clamp(bands, 1, std::clamp(rows, 1, 0xFFFF));
+    // What each row of the last fill took, its band's time spread over its rows, weighed in with the
+    // fills before.
+    const bool measured = rowTime_.size() == static_cast<size_t>(rows) && bandOf_.size() == rowTime_.size() &&
+                          bandTime_.size() + 1 == bandTop_.size();
+    if (!measured)
+        rowTime_.assign(static_cast<size_t>(rows), 1.0f);
+    double total = 0.0;
+    for (int row = 0; row < rows; ++row) {
+        float& time = rowTime_[static_cast<size_t>(row)];
+        if (measured) {
+            const int band = bandOf_[static_cast<size_t>(row)];
+            const float share =
+                bandTime_[static_cast<size_t>(band)] / static_cast<float>(BandBottom(band) - BandTop(band));
+            time = 0.5f * time + 0.5f * share;
+        }
+        time = std::max(time, 1e-12f);
+        total += time;
+    }
+    bandTop_.assign(static_cast<size_t>(count) + 1, rows);
+    bandTop_[0] = 0;
+    double sum = 0.0;
+    for (int row = 0, band = 1; row < rows && band < count; ++row) {
+        sum += rowTime_[static_cast<size_t>(row)];
+        while (band < count && sum >= total * band / count)
+            bandTop_[static_cast<size_t>(band++)] = row + 1;
+    }
+    // None empty, none past the picture.
+    for (int band = 1; band < count; ++band)
+        bandTop_[static_cast<size_t>(band)] =
+            std::clamp(bandTop_[static_cast<size_t>(band)], bandTop_[static_cast<size_t>(band) - 1] + 1,
+                       rows - (count - band));
+    bandOf_.resize(static_cast<size_t>(rows));
+    for (int band = 0; band < count; ++band)
+        std::fill(bandOf_.begin() + BandTop(band), bandOf_.begin() + BandBottom(band),
+                  static_cast<uint16_t>(band));
+    bandTime_.assign(static_cast<size_t>(count), 0.0f);
+    layOver_ = nullptr;
+    wantedSlices_ = std::max(slices, 1);
+    slices_ = 0;
+    bandList_ = nullptr;
+    runs_.clear();
+}
+
+void PixelRaster::AddRun(const DrawList& list, const DrawItem& item) {
+    const size_t end = End(list, item);
+    if (list.vertices.empty() || static_cast<size_t>(item.first) + 2 >= end)
+        return;
+    bandList_ = &list;
+    runs_.push_back({item.first, end, item.convex});
+}
+
+namespace {
+// Whether the triangle at `at` starts a polygon of its own, as NextFan walks the run from its start: it
+// does when it cannot go on the fan of the one before; when it could, it may still start one (the fan
+// before is full), and false is said.
+bool StartsFan(const uint32_t* indices, size_t first, size_t at) {
+    return at == first || indices[at] != indices[at - 3] || indices[at + 1] != indices[at - 1];
+}
+}  // namespace
+
+void PixelRaster::SliceStart(size_t at, size_t& run, size_t& from) const {
+    for (run = 0; run < runs_.size(); ++run) {
+        const BandRun& r = runs_[run];
+        const size_t triangles = (r.end - r.first) / 3;
+        if (at >= triangles * 3) {
+            at -= triangles * 3;
+            continue;
+        }
+        const uint32_t* indices = bandList_->indices.data();
+        for (from = r.first + at / 3 * 3; from + 2 < r.end; from += 3)
+            if (StartsFan(indices, r.first, from))
+                return;
+        at = 0;  // the rest of this run goes on one polygon: the slice starts with the next run
+    }
+    from = 0;
+}
+
+int PixelRaster::Slices() {
+    size_t total = 0;
+    for (const BandRun& run : runs_)
+        total += (run.end - run.first) / 3 * 3;
+    slices_ = runs_.empty() ? 0 : wantedSlices_;
+    if (slice_.size() < static_cast<size_t>(slices_ + 1))
+        slice_.resize(static_cast<size_t>(slices_ + 1));
+    for (int k = 0; k <= slices_; ++k) {
+        Slice& slice = slice_[static_cast<size_t>(k)];
+        SliceStart(total * static_cast<size_t>(k) / static_cast<size_t>(std::max(slices_, 1)), slice.run,
+                   slice.from);
+        if (k == slices_)
+            break;
+        if (slice.bins.size() < static_cast<size_t>(BandCount()))
+            slice.bins.resize(static_cast<size_t>(BandCount()));
+        for (std::vector<uint32_t>& bin : slice.bins)
+            bin.clear();
+        slice.used = 0;
+        slice.polygons.clear();
+    }
+    return slices_;
+}
+
+void PixelRaster::GatherSlice(int k) {
+    Slice& slice = slice_[static_cast<size_t>(k)];
+    const Slice& next = slice_[static_cast<size_t>(k) + 1];
+    const DrawList& list = *bandList_;
+    const auto height = static_cast<float>(height_);
+    std::array<Point, kMaxFan> corners;
+    int count = 0;
+    for (size_t r = slice.run; r < runs_.size() && r <= next.run; ++r) {
+        const BandRun& run = runs_[r];
+        // Fans are walked to the run's end, as Triangles walks them, and the slice stops where the next
+        // one starts.
+        const size_t stop = r == next.run ? next.from : run.end;
+        for (size_t i = r == slice.run ? slice.from : run.first; i < stop && i + 2 < run.end;) {
+            const DrawVertex& shade =
+                list.vertices[list.indices[i] < list.vertices.size() ? list.indices[i] : 0];
+            i = NextFan(list, i, run.end, corners, count);
+            if (count == 0 || shade.a == 0)
+                continue;
             int top = 0;
             int bottom = 0;
-            for (int k = 1; k < count; ++k) {
-                top = corners[static_cast<size_t>(k)].y < corners[static_cast<size_t>(top)].y ? k : top;
-                bottom =
-                    corners[static_cast<size_t>(k)].y >= corners[static_cast<size_t>(bottom)].y ? k : bottom;
-            }
-            ScanConvex(corners.data(), count, top, bottom, width, height,
-                       [row, pixel, marks](int at, int from, int to) {
-                           if constexpr (kMarked)
-                               marks->Mark(at, at + 1, from, to);
-                           else
-                               (void)marks;
-                           Fill(row(at) + from, to - from, pixel);
-                       });
-        } else if (shade.a == 255) {
-            Scan(
-                corners.data(), count, width, height,
-                [row, pixel, marks](int at, int from, int to) {
-                    if constexpr (kMarked)
-                        marks->Mark(at, at + 1, from, to);
-                    else
-                        (void)marks;
-                    Fill(row(at) + from, to - from, pixel);
-                },
-                item.convex);
-        } else {
-            const uint32_t weight = Weight(shade.a);
-            Scan(
-                corners.data(), count, width, height,
-                [row, pixel, weight, marks](int at, int from, int to) {
-                    if constexpr (kMarked)
-                        marks->Mark(at, at + 1, from, to);
-                    else
-                        (void)marks;
-                    BlendRun(row(at) + from, to - from, pixel, weight);
-                },
-                item.convex);
+            Extremes(corners.data(), count, top, bottom);
+            // Rows are those whose centres lie between the top corner and the bottom one.
+            const int first = First(corners[static_cast<size_t>(top)].y, height);
+            const int last = First(corners[static_cast<size_t>(bottom)].y, height);
+            if (last <= first)
+                continue;
+            const auto id = static_cast<uint32_t>(slice.polygons.size());
+            slice.polygons.push_back({static_cast<uint32_t>(slice.used), static_cast<uint8_t>(count),
+                                      static_cast<uint8_t>(top), static_cast<uint8_t>(bottom), run.convex,
+                                      Map({shade.r, shade.g, shade.b, 255}), Weight(shade.a)});
+            // All of the corners' room copied at once, which a few moves do, and the count kept.
+            const size_t at = slice.used;
+            if (slice.points.size() < at + kMaxFan)
+                slice.points.resize(std::max(at + kMaxFan, slice.points.size() * 2));
+            std::memcpy(slice.points.data() + at, corners.data(), sizeof corners);
+            slice.used += static_cast<size_t>(count);
+            for (int band = bandOf_[static_cast<size_t>(first)], to = bandOf_[static_cast<size_t>(last) - 1];
+                 band <= to; ++band)
+                slice.bins[static_cast<size_t>(band)].push_back(id);
         }
     }
 }
 
+void PixelRaster::FillBand(int band, bool background) {
+    const auto start = std::chrono::steady_clock::now();
+    const auto width = static_cast<float>(width_);
+    const auto height = static_cast<float>(height_);
+    const Clip clip{BandTop(band), BandBottom(band)};
+    if (background)
+        BackgroundRows(clip.top, clip.bottom);
+    for (int k = 0; k < slices_; ++k) {
+        const Slice& slice = slice_[static_cast<size_t>(k)];
+        const Point* points = slice.points.data();
+        for (const uint32_t id : slice.bins[static_cast<size_t>(band)]) {
+            const BandPolygon& p = slice.polygons[id];
+            Paint<false>(points + p.corners, p.count, p.top, p.bottom, p.convex, p.pixel, p.weight, pixels_,
+                         pitch_, nullptr, width, height, clip);
+        }
+    }
+    if (layOver_ != nullptr)
+        Lay(layOver_, *layMarks_, layShift_, clip.top, clip.bottom);
+    bandTime_[static_cast<size_t>(band)] =
+        std::chrono::duration<float>(std::chrono::steady_clock::now() - start).count();
+}
+
 uint32_t PixelRaster::Background(const PixelColor* bands, int bandCount, const DrawList& list,
                                  const DrawItem& item) {
+    const uint32_t taken = PrepareBackground(bands, bandCount, &list, &item);
+    BackgroundRows(0, height_);
+    return taken;
+}
+
+uint32_t PixelRaster::PrepareBackground(const PixelColor* bands, int bandCount, const DrawList* list,
+                                        const DrawItem* item) {
     // The run's first polygon (the ground, as the world sorts) when it is opaque and convex: its rows
     // are written with the sky's, each pixel once.
     uint32_t taken = 0;
-    uint32_t ground = 0;
+    ground_ = 0;
     from_.assign(static_cast<size_t>(height_), 0);
     to_.assign(static_cast<size_t>(height_), 0);
-    const size_t end = End(list, item);
-    if (item.kind == DrawKind::Triangles && static_cast<size_t>(item.first) + 2 < end) {
+    sky_.assign(static_cast<size_t>(height_), 0);
+    const size_t end = list != nullptr && item != nullptr ? End(*list, *item) : 0;
+    if (end > 0 && item->kind == DrawKind::Triangles && static_cast<size_t>(item->first) + 2 < end) {
         std::array<Point, kMaxFan> corners;
         int count = 0;
-        const uint32_t base = list.indices[item.first];
-        const size_t next = NextFan(list, item.first, end, corners, count);
+        const uint32_t base = list->indices[item->first];
+        const size_t next = NextFan(*list, item->first, end, corners, count);
         int top = 0;
         int bottom = 0;
-        if (count > 0 && list.vertices[base].a == 255 && Convex(corners.data(), count, top, bottom)) {
-            const DrawVertex& shade = list.vertices[base];
-            ground = Map({shade.r, shade.g, shade.b, 255});
-            Scan(corners.data(), count, static_cast<float>(width_), static_cast<float>(height_),
-                 [&](int row, int from, int to) {
-                     from_[static_cast<size_t>(row)] = from;
-                     to_[static_cast<size_t>(row)] = to;
-                 });
-            taken = static_cast<uint32_t>(next - item.first);
+        if (count > 0 && list->vertices[base].a == 255 && Convex(corners.data(), count, top, bottom)) {
+            const DrawVertex& shade = list->vertices[base];
+            ground_ = Map({shade.r, shade.g, shade.b, 255});
+            Scan(
+                corners.data(), count, static_cast<float>(width_), static_cast<float>(height_),
+                [&](int row, int from, int to) {
+                    from_[static_cast<size_t>(row)] = from;
+                    to_[static_cast<size_t>(row)] = to;
+                },
+                false, Clip{0, height_});
+            taken = static_cast<uint32_t>(next - item->first);
         }
     }
     for (int band = 0; band < bandCount; ++band) {
         const uint32_t sky = Map(bands[band]);
         const int bottom = std::min(height_ * (band + 1) / bandCount, height_);
-        for (int row = std::max(height_ * band / bandCount, 0); row < bottom; ++row) {
-            uint32_t* p = Row(row);
-            const int from = from_[static_cast<size_t>(row)];
-            const int to = to_[static_cast<size_t>(row)];
-            std::fill(p, p + from, sky);
-            std::fill(p + from, p + to, ground);
-            std::fill(p + to, p + width_, sky);
-        }
+        for (int row = std::max(height_ * band / bandCount, 0); row < bottom; ++row)
+            sky_[static_cast<size_t>(row)] = sky;
     }
     return taken;
+}
+
+void PixelRaster::BackgroundRows(int top, int bottom) const {
+    top = std::clamp(top, 0, height_);
+    bottom = std::clamp(bottom, top, std::min(height_, static_cast<int>(sky_.size())));
+    for (int row = top; row < bottom; ++row) {
+        uint32_t* p = Row(row);
+        const uint32_t sky = sky_[static_cast<size_t>(row)];
+        const int from = from_[static_cast<size_t>(row)];
+        const int to = to_[static_cast<size_t>(row)];
+        std::fill(p, p + from, sky);
+        std::fill(p + from, p + to, ground_);
+        std::fill(p + to, p + width_, sky);
+    }
 }
 
 void PixelRaster::Rect(float x, float y, float w, float h, PixelColor color) {

@@ -67,7 +67,14 @@ void Modulate(SDL_Texture* texture, const Color& color) {
 }
 }  // namespace
 
-SdlDrawer::SdlDrawer(SDL_Renderer* renderer) : renderer_(renderer) {}
+// Bands a thread: enough that one slow band keeps no thread waiting long, few enough that the polygons
+// cut by a band's edge stay few.
+constexpr int kBandsPerThread = 2;
+// Slices of the polygons a thread gathers: a few, so that a thread that starts late does not hold up the
+// rest.
+constexpr int kSlicesPerThread = 2;
+
+SdlDrawer::SdlDrawer(SDL_Renderer* renderer, int helpers) : renderer_(renderer), workers_(helpers) {}
 
 SdlDrawer::~SdlDrawer() {
     for (auto& [key, glyph] : glyphs_)
@@ -100,9 +107,7 @@ void SdlDrawer::AttachTarget() {
     raster_.MarkInto(nullptr);
 }
 
-void SdlDrawer::DrawInterface(const DrawList& list, size_t from) {
-    if (from >= list.items.size())
-        return;
+bool SdlDrawer::PrepareLayer(const DrawList& list, size_t from) {
     const SDL_PixelFormat& format = *target_->format;
     const PictureShape picture{target_->pixels, target_->w, target_->h, target_->pitch, format.format};
     if (!interface_.Same(list, from, picture)) {
@@ -120,12 +125,30 @@ void SdlDrawer::DrawInterface(const DrawList& list, size_t from) {
         if (declined_)
             interface_.Decline();
     }
-    if (!interface_.Usable()) {
+    return interface_.Usable();
+}
+
+void SdlDrawer::DrawInterface(const DrawList& list, size_t from) {
+    if (from >= list.items.size())
+        return;
+    if (!PrepareLayer(list, from)) {
         DrawItems(list, from, list.items.size());
         return;
     }
     Sync();
-    raster_.Lay(interface_.Pixels(), interface_.Marks(), layerAlphaShift_);
+    ForEachBand([this](int top, int bottom) {
+        raster_.Lay(interface_.Pixels(), interface_.Marks(), layerAlphaShift_, top, bottom);
+    });
+}
+
+template <typename Task>
+void SdlDrawer::ForEachBand(const Task& task) {
+    if (workers_.Helpers() == 0) {
+        task(0, target_->h);
+        return;
+    }
+    const RowBands bands = RowBands::Of(target_->h, (workers_.Helpers() + 1) * kBandsPerThread);
+    workers_.Run(bands.count, [&](int band) { task(bands.Top(band), bands.Bottom(band)); });
 }
 
 void SdlDrawer::Sync() {
@@ -140,6 +163,12 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
     // Straight into the picture, a world drawn as the frame before is copied back as it was drawn.
     const size_t worldItems = WorldPicture::WorldItems(list);
     const size_t interface = direct_ ? std::max(InterfaceLayer::First(list), worldItems) : list.items.size();
+    // On the helpers, with nothing between the world and the interface, the interface's layer is drawn
+    // first and laid over each band as soon as its world is there, while its rows are at hand.
+    const bool together = direct_ && workers_.Helpers() > 0 && worldItems > 0 && interface == worldItems &&
+                          interface < list.items.size();
+    if (direct_)
+        workers_.Wake();  // while this thread compares the frame with the one before
     bool keep = false;
     if (direct_ && worldItems > 0) {
         const PictureShape picture{target_->pixels, target_->w, target_->h, target_->pitch,
@@ -147,30 +176,45 @@ void SdlDrawer::Draw(const DrawList& list, int width, int height) {
         if (!world_.Same(list, worldItems, picture)) {
             world_.Remember(list, worldItems, picture);
         } else if (world_.HasPixels()) {
+            const bool lay = together && PrepareLayer(list, interface);
             Sync();
-            world_.Restore(static_cast<uint8_t*>(target_->pixels));
+            ForEachBand([this, lay](int top, int bottom) {
+                world_.Restore(static_cast<uint8_t*>(target_->pixels), top, bottom);
+                if (lay)
+                    raster_.Lay(interface_.Pixels(), interface_.Marks(), layerAlphaShift_, top, bottom);
+            });
             DrawItems(list, worldItems, interface);
-            DrawInterface(list, interface);
+            if (!lay)
+                DrawInterface(list, interface);
+            workers_.Rest();
             return;
         } else {
             keep = true;  // the second frame of this world: the next ones copy it
         }
     }
+    // A world kept is kept without the interface.
+    layOver_ = together && !keep && PrepareLayer(list, interface);
     DrawSkyAndWorld(list, width, height);
     if (keep)
         world_.Keep(static_cast<const uint8_t*>(target_->pixels));
     DrawItems(list, worldItems, interface);
-    if (direct_)
+    if (direct_ && !layOver_)
         DrawInterface(list, interface);
+    layOver_ = false;
+    workers_.Rest();  // till the next frame
 }
 
 void SdlDrawer::DrawSkyAndWorld(const DrawList& list, int width, int height) {
     const size_t worldItems = WorldPicture::WorldItems(list);
+    const bool banded = direct_ && workers_.Helpers() > 0 && worldItems > 0;
     // The ground, first of the world, is drawn with the sky: each of those pixels written once.
     const bool withGround = direct_ && worldItems > 0 && list.items[0].color.a >= 1.0f;
     if (!withGround) {
         DrawSky(width, height);
-        DrawItems(list, 0, worldItems);
+        if (banded)
+            FillWorld(list, list.items[0], 1, worldItems, false);
+        else
+            DrawItems(list, 0, worldItems);
         return;
     }
     Sync();
@@ -180,11 +224,34 @@ void SdlDrawer::DrawSkyAndWorld(const DrawList& list, int width, int height) {
         bands[static_cast<size_t>(band)] = {c.r, c.g, c.b, 255};
     }
     DrawItem opening = list.items[0];
-    const uint32_t taken = raster_.Background(bands.data(), kSkyBands, list, opening);
+    const uint32_t taken = banded ? raster_.PrepareBackground(bands.data(), kSkyBands, &list, &opening)
+                                  : raster_.Background(bands.data(), kSkyBands, list, opening);
     opening.first += taken;
     opening.count -= std::min(taken, opening.count);
+    if (banded) {
+        FillWorld(list, opening, 1, worldItems, true);
+        return;
+    }
     DrawTriangles(list, opening);
     DrawItems(list, 1, worldItems);
+}
+
+void SdlDrawer::FillWorld(const DrawList& list, const DrawItem& opening, size_t from, size_t to,
+                          bool background) {
+    Sync();
+    const int tasks = (workers_.Helpers() + 1) * kSlicesPerThread;
+    raster_.StartBands((workers_.Helpers() + 1) * kBandsPerThread, tasks);
+    if (opening.count > 0)
+        raster_.AddRun(list, opening);
+    for (size_t i = from; i < to; ++i)
+        if (list.items[i].count > 0)
+            raster_.AddRun(list, list.items[i]);
+    // The polygons gathered slice by slice, then filled band by band over the background.
+    if (layOver_)
+        raster_.LayOverBands(interface_.Pixels(), &interface_.Marks(), layerAlphaShift_);
+    const int slices = raster_.Slices();
+    workers_.Run(slices, [this](int slice) { raster_.GatherSlice(slice); });
+    workers_.Run(raster_.BandCount(), [this, background](int band) { raster_.FillBand(band, background); });
 }
 
 void SdlDrawer::DrawItems(const DrawList& list, size_t from, size_t to) {

@@ -8,6 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "Engine/Presentation/Sdl/BandWorkers.h"
 #include "Engine/Presentation/Sdl/InterfaceLayer.h"
 #include "Engine/Presentation/Sdl/PixelRaster.h"
 #include "Engine/Presentation/Sdl/WorldPicture.h"
@@ -33,7 +34,9 @@ struct DrawItem;
 // picture, a frame whose world is listed as the frame before's gets that world's pixels copied back.
 class SdlDrawer {
 public:
-    explicit SdlDrawer(SDL_Renderer* renderer);
+    // Straight into a picture, the world, the sky and the interface's layer are filled band by band on
+    // `helpers` threads besides the calling one (none: all on the calling thread), to the same pixels.
+    explicit SdlDrawer(SDL_Renderer* renderer, int helpers = BandWorkers::DefaultHelpers());
     // The picture a software renderer draws into (its surface or the window's), or nullptr. With one,
     // everything but sprite pictures is drawn straight into it: SDL's own software fill tests every pixel
     // of a triangle's bounding box, and its queue and blits cost more than the pixels for small shapes
@@ -80,8 +83,16 @@ private:
     // The sky and the list's leading run of triangles, then items [from, to) in order.
     void DrawSkyAndWorld(const DrawList& list, int width, int height);
     void DrawItems(const DrawList& list, size_t from, size_t to);
+    // Straight into the picture on the helpers too: `opening` and the triangle items [from, to), over the
+    // background prepared in the raster when `background`.
+    void FillWorld(const DrawList& list, const DrawItem& opening, size_t from, size_t to, bool background);
+    // Runs task(top, bottom) for bands of the picture's rows, on the helpers too.
+    template <typename Task>
+    void ForEachBand(const Task& task);
     // Straight into the picture: the interface, items [from, end), through the layer kept for it.
     void DrawInterface(const DrawList& list, size_t from);
+    // The interface drawn into its layer unless it is the one there already; whether the layer holds it.
+    bool PrepareLayer(const DrawList& list, size_t from);
     void AttachTarget();
     void DrawSky(int width, int height);
     void DrawTriangles(const DrawList& list, const DrawItem& item);
@@ -105,6 +116,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* target_ = nullptr;
     PixelRaster raster_;
+    BandWorkers workers_;
     WorldPicture world_;
     bool direct_ = false;  // drawing straight into target_ this frame
     bool queued_ = false;  // the renderer may hold commands not yet drawn
@@ -112,6 +124,7 @@ private:
     bool layering_ = false;  // drawing into the interface's layer
     bool declined_ = false;  // something the layer cannot hold was met while drawing into it
     int layerAlphaShift_ = 24;
+    bool layOver_ = false;  // the interface's layer is laid over the world band by band as it is filled
     std::unordered_map<uint64_t, GlyphTexture> glyphs_;
     std::unordered_map<std::string, SpriteTexture, KeyHash, std::equal_to<>> sprites_;
     struct PictureFile {

@@ -1,5 +1,6 @@
 #include "Engine/Presentation/Sdl/WorldPicture.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace Orvane::Engine::Presentation {
@@ -84,9 +85,13 @@ void WorldPicture::Keep(const uint8_t* pixels) {
     kept_ = true;
 }
 
-void WorldPicture::Restore(uint8_t* pixels) const {
-    if (kept_)
-        std::memcpy(pixels, pixels_.data(), pixels_.size());
+void WorldPicture::Restore(uint8_t* pixels, int top, int bottom) const {
+    const auto pitch = static_cast<size_t>(std::max(picture_.pitch, 0));
+    const size_t rows = pitch > 0 ? pixels_.size() / pitch : 0;
+    const auto from = std::min(static_cast<size_t>(std::max(top, 0)), rows);
+    const auto to = std::clamp(static_cast<size_t>(std::max(bottom, 0)), from, rows);
+    if (kept_ && to > from)
+        std::memcpy(pixels + from * pitch, pixels_.data() + from * pitch, (to - from) * pitch);
 }
 
 }  // namespace Orvane::Engine::Presentation

@@ -37,7 +37,8 @@ public:
     // The remembered world's pixels, once drawn: the next frame with the same world takes them back.
     void Keep(const uint8_t* pixels);
     bool HasPixels() const { return kept_; }
-    void Restore(uint8_t* pixels) const;
+    // Rows [top, bottom) of them: different rows may be restored at once, from different threads.
+    void Restore(uint8_t* pixels, int top, int bottom) const;
 
 private:
     // A few of a world's bytes, cheap to take: two worlds that differ there are not the same.

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Engine/Presentation/DrawList.h"
+#include "Engine/Presentation/Sdl/BandWorld.h"
 
 using namespace Orvane::Engine::Presentation;
 
@@ -194,6 +195,43 @@ TEST(PixelRaster, ALayerLaidOverAPictureLooksAsIfDrawnStraightIntoIt) {
             }
         }
         EXPECT_NE(laid[49], background(49)) << "the right edge's pixels are laid over too";
+    }
+}
+
+// Gathered in slices and filled band by band, bands in any order, a world comes out as filled run after
+// run by Triangles, to the byte: whatever the bands and slices, on pictures whose height is no multiple
+// of them, down to a row.
+TEST(PixelRaster, FillingBandByBandGivesThePixelsOfFillingRunAfterRun) {
+    struct Case {
+        int width, height, bands, slices;
+    };
+    const Case cases[] = {{64, 48, 1, 1}, {64, 48, 7, 3}, {64, 48, 20, 10}, {53, 37, 6, 4},
+                          {40, 1, 5, 3},  {40, 2, 9, 50}, {97, 64, 64, 1}};
+    for (const Case& c : cases) {
+        const DrawList list = Orvane::Tests::BandWorld(c.width, c.height);
+        const auto size = static_cast<size_t>(c.width) * static_cast<size_t>(c.height);
+        std::vector<uint32_t> expected(size, 0xFF202020u);
+        std::vector<uint32_t> banded(size, 0xFF202020u);
+        PixelRaster raster;
+        raster.Attach(expected.data(), c.width, c.height, c.width * 4, 16, 8, 0, 0xFF000000u);
+        for (const DrawItem& item : list.items)
+            raster.Triangles(list, item);
+        raster.Attach(banded.data(), c.width, c.height, c.width * 4, 16, 8, 0, 0xFF000000u);
+        // Twice: the second time in bands cut by how long the first one's took.
+        for (int fill = 0; fill < 2; ++fill) {
+            std::fill(banded.begin(), banded.end(), 0xFF202020u);
+            raster.StartBands(c.bands, c.slices);
+            for (const DrawItem& item : list.items)
+                raster.AddRun(list, item);
+            const int slices = raster.Slices();
+            for (int k = slices - 1; k >= 0; --k)
+                raster.GatherSlice(k);
+            for (int band = raster.BandCount() - 1; band >= 0; --band)
+                raster.FillBand(band);
+            EXPECT_EQ(raster.BandBottom(raster.BandCount() - 1), c.height);
+            EXPECT_EQ(banded, expected) << c.width << " x " << c.height << " in " << c.bands << " bands, "
+                                        << c.slices << " slices, fill " << fill;
+        }
     }
 }
 

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Engine/Presentation/DrawList.h"
+#include "Engine/Presentation/Sdl/BandWorld.h"
 #include "Engine/Text/Font.h"
 #include "Support/AllocationCounter.h"
 
@@ -318,6 +319,90 @@ TEST_F(SdlDrawerTest, TextIsDrawnInsideItsRectangleInItsColour) {
         }
     }
     EXPECT_GT(green, 30) << "the glyphs are there, in the markup's colour";
+}
+
+// Filled on helper threads band by band, frames come out as the calling thread alone draws them, to
+// the byte: fresh worlds, worlds kept and copied back, a world under a translucent first run (no
+// ground drawn with the sky), a shape between the world and the interface, and an interface laid
+// over each from its kept layer; on pictures of a few sizes, down to one row.
+TEST_F(SdlDrawerTest, HelpersDrawTheSamePixelsAsTheCallingThreadAlone) {
+    struct Size {
+        int width, height;
+    };
+    for (const Size size : {Size{kWidth, kHeight}, Size{53, 37}, Size{40, 1}}) {
+        const DrawList world = Orvane::Tests::BandWorld(size.width, size.height);
+        DrawList moved = world;
+        for (DrawVertex& v : moved.vertices)
+            v.y += 0.37f;
+        DrawList translucent = world;
+        translucent.items[0].color.a = 0.5f;
+        for (uint32_t i = 0; i < translucent.items[0].count; ++i)
+            translucent.vertices[translucent.indices[i]].a = 100;
+        const auto withInterface = [](DrawList list) {
+            DrawItem rect;
+            rect.x = 5.0f;
+            rect.y = 0.0f;
+            rect.width = 20.0f;
+            rect.height = 30.0f;
+            rect.color = {0.9f, 0.8f, 0.1f, 0.6f};
+            list.items.push_back(rect);  // among the world's shapes
+            list.interfaceFrom = list.items.size();
+            rect.x = 12.0f;
+            rect.color = {0.1f, 0.2f, 0.9f, 0.7f};
+            list.items.push_back(rect);
+            DrawItem text = rect;
+            text.kind = DrawKind::Text;
+            text.text = "Hi 7";
+            text.fontSize = 14.0f;
+            text.color = {1.0f, 1.0f, 0.9f, 0.8f};
+            text.font = &FontSettings::Current().DefaultFont();
+            list.items.push_back(text);
+            return list;
+        };
+        const DrawList frames[] = {world,
+                                   world,
+                                   world,
+                                   world,
+                                   moved,
+                                   translucent,
+                                   withInterface(world),
+                                   withInterface(moved),
+                                   withInterface(moved),
+                                   withInterface(moved),
+                                   withInterface(translucent),
+                                   withInterface(world)};
+        SDL_Surface* surfaces[2] = {
+            SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888),
+            SDL_CreateRGBSurfaceWithFormat(0, size.width, size.height, 32, SDL_PIXELFORMAT_ARGB8888)};
+        SDL_Renderer* renderers[2] = {SDL_CreateSoftwareRenderer(surfaces[0]),
+                                      SDL_CreateSoftwareRenderer(surfaces[1])};
+        {
+            SdlDrawer alone(renderers[0], 0);
+            SdlDrawer helped(renderers[1], 3);
+            alone.SetSoftwareTarget(surfaces[0]);
+            helped.SetSoftwareTarget(surfaces[1]);
+            const auto pixels = [&size](SDL_Surface* surface) {
+                std::vector<uint32_t> all;
+                for (int y = 0; y < size.height; ++y)
+                    for (int x = 0; x < size.width; ++x)
+                        all.push_back(
+                            static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x]);
+                return all;
+            };
+            for (size_t i = 0; i < std::size(frames); ++i) {
+                alone.Draw(frames[i], size.width, size.height);
+                helped.Draw(frames[i], size.width, size.height);
+                SDL_RenderPresent(renderers[0]);
+                SDL_RenderPresent(renderers[1]);
+                EXPECT_EQ(pixels(surfaces[0]), pixels(surfaces[1]))
+                    << size.width << " x " << size.height << ", frame " << i;
+            }
+        }
+        for (int k = 0; k < 2; ++k) {
+            SDL_DestroyRenderer(renderers[k]);
+            SDL_FreeSurface(surfaces[k]);
+        }
+    }
 }
 
 }  // namespace
