@@ -36,6 +36,7 @@ void KeyedNodes::Rebuild(size_t slotCount) {
         slots[slot] = static_cast<int32_t>(i + 1);
     }
     slots_ = slots;
+    linearRoom_ = 0;
 }
 
 void KeyedNodes::Displace(BaseDataModel* node) {
@@ -57,6 +58,7 @@ void KeyedNodes::RetireAll() {
     count_ = 0;
     keyBits_ = 0;
     slots_ = {};
+    linearRoom_ = LinearLimit;
 }
 
 void KeyedNodes::Grow(int32_t capacity) {
@@ -86,7 +88,7 @@ void KeyedNodes::Expect(uint32_t more, size_t nodeSize) {
     arena_.Get().Expect(expected * nodeSize);
 }
 
-void KeyedNodes::Store(std::string_view key, BaseDataModel* node, int32_t& index) {
+void KeyedNodes::Store(std::string_view key, BaseDataModel* node, int32_t& index, bool keep) {
     // A record's constructor: a few keys, rarely one twice, searched in order, and room for one more.
     if (slots_.empty()) {
         if (const int32_t existing = MayHold(key) ? FindInOrder(key) : -1; existing >= 0) {
@@ -95,7 +97,11 @@ void KeyedNodes::Store(std::string_view key, BaseDataModel* node, int32_t& index
             return;
         }
         if (count_ < LinearLimit) {
-            Append(key, node, index);
+            if (keep) {
+                Append<true>(key, node, index);
+            } else {
+                Append(key, node, index);
+            }
             return;
         }
     }

@@ -50,16 +50,14 @@ public:
         try {
             // A record's constructor making its children: inline, so that the keys' lengths are known.
             // A key made twice (a record replacing a child) is searched for here too, in order.
-            const int32_t existing = slots_.empty() && MayHold(key) ? FindInOrder(key) : -1;
-            if (slots_.empty() && existing < 0 && count_ < LinearLimit) {
-                Append<Keep>(key, node, index);
-            } else if (existing >= 0) {
+            const int32_t existing = count_ < linearRoom_ && MayHold(key) ? FindInOrder(key) : -1;
+            if (existing >= 0) {
                 Replace(existing, node);
                 index = existing;
-            } else if (!slots_.empty()) {
-                StoreIndexed(key, node, index);  // a dictionary's entry
+            } else if (count_ < linearRoom_) {
+                Append<Keep>(key, node, index);
             } else {
-                Store(key, node, index);
+                Store(key, node, index, Keep);
             }
         } catch (...) {
             node->~T();
@@ -174,7 +172,7 @@ private:
     // The entry at `index` gets `node`; the node it had leaves the set but stays alive.
     void Replace(int32_t index, BaseDataModel* node);
     // These leave the set as it was when they throw.
-    void Store(std::string_view key, BaseDataModel* node, int32_t& index);
+    void Store(std::string_view key, BaseDataModel* node, int32_t& index, bool keep = false);
     void StoreIndexed(std::string_view key, BaseDataModel* node, int32_t& index);
     // A key not in the set, at its end, with a copy of its characters in the arena unless it is kept.
     template <bool Keep = false>
@@ -253,6 +251,8 @@ private:
     Entry* entries_ = reinterpret_cast<Entry*>(firstEntries_);
     int32_t count_ = 0;
     int32_t capacity_ = FirstCapacity;
+    // How many entries the set may hold before it needs an index: LinearLimit without one, 0 with one.
+    int32_t linearRoom_ = LinearLimit;
     uint64_t keyBits_ = 0;
     // Entry positions + 1 (0 is an empty slot); a power of two in size, at most half full. Empty while
     // the set is small enough to search in order. In the arena: a rebuilt index leaves the old one
