@@ -67,7 +67,7 @@ public:
     }
 
     // Put for a dictionary read from a file: a new key in an index with room for it, as the file's
-    // entries come, is stored inline.
+    // entries come, is stored inline. It sets no key bit: a set with an index never looks at them.
     template <typename T>
     [[gnu::always_inline]] T& PutRead(std::string_view key) {
         T* node = arena_.Get().New<T>();
