@@ -6,9 +6,9 @@
 #include <utility>
 
 #include "Core/Context/Event.h"
+#include "Core/Context/Subscription.h"
 #include "Core/SaveTree/KeyedNodes.h"
 #include "Core/SaveTree/SaveReadError.h"
-#include "Core/Context/Subscription.h"
 #include "Engine/MessagePack/Reader.h"
 
 namespace Orvane::Core {
@@ -93,8 +93,7 @@ public:
         values_.Expect(count, sizeof(T));
         for (uint32_t n = count; n > 0; --n) {
             const std::string_view key = reader.ReadString();
-            int32_t index = 0;
-            T& entry = values_.Put<T>(key, index);
+            T& entry = values_.PutRead<T>(key);
             try {
                 entry.Deserialize(reader);
             } catch (const Engine::MessagePack::ReadError&) {

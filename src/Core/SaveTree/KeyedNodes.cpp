@@ -8,53 +8,12 @@
 
 namespace Orvane::Core {
 
-namespace {
-// Inline, a word at a time: dictionary keys are short and hashed on every read of an entry. The final
-// mix spreads the last characters ("spawner_17") into the low bits that pick the slot.
-[[gnu::always_inline]] inline size_t HashOf(std::string_view key) {
-    uint64_t hash = key.size() * 0x9e3779b97f4a7c15u;
-    const char* p = key.data();
-    size_t n = key.size();
-    for (; n >= 8; n -= 8, p += 8) {
-        uint64_t word = 0;
-        std::memcpy(&word, p, 8);
-        hash = (hash ^ word) * 0xff51afd7ed558ccdu;
-    }
-    // The rest, under 8 bytes, as loads that may overlap (the length is in the hash already): a copy
-    // of n bytes into a word would be read back before its byte stores reach it, which stalls.
-    uint64_t tail = 0;
-    if (n >= 4) {
-        uint32_t head = 0;
-        uint32_t last = 0;
-        std::memcpy(&head, p, 4);
-        std::memcpy(&last, p + n - 4, 4);
-        tail = (uint64_t{head} << 32) | last;
-    } else if (n > 0) {
-        tail = (uint64_t{static_cast<unsigned char>(p[0])} << 16) |
-               (uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) | static_cast<unsigned char>(p[n - 1]);
-    }
-    hash = (hash ^ tail) * 0xc4ceb9fe1a85ec53u;
-    hash = (hash ^ (hash >> 29)) * 0xff51afd7ed558ccdu;
-    return static_cast<size_t>(hash ^ (hash >> 32));
-}
-}  // namespace
-
 KeyedNodes::~KeyedNodes() {
     for (const Entry& entry : *this) {
         entry.node->~BaseDataModel();
     }
     for (Displaced* displaced = displaced_; displaced; displaced = displaced->next) {
         displaced->node->~BaseDataModel();
-    }
-}
-
-[[gnu::always_inline]] inline int32_t KeyedNodes::FindSlot(std::string_view key, size_t hash) const {
-    const size_t mask = slots_.size() - 1;
-    for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
-        const int32_t stored = slots_[slot];
-        if (stored == 0 || SameKey(entries_[stored - 1].key, key)) {
-            return static_cast<int32_t>(slot);
-        }
     }
 }
 
@@ -77,6 +36,7 @@ void KeyedNodes::Rebuild(size_t slotCount) {
         slots[slot] = static_cast<int32_t>(i + 1);
     }
     slots_ = slots;
+    linearRoom_ = 0;
 }
 
 void KeyedNodes::Displace(BaseDataModel* node) {
@@ -98,6 +58,7 @@ void KeyedNodes::RetireAll() {
     count_ = 0;
     keyBits_ = 0;
     slots_ = {};
+    linearRoom_ = LinearLimit;
 }
 
 void KeyedNodes::Grow(int32_t capacity) {
@@ -127,7 +88,7 @@ void KeyedNodes::Expect(uint32_t more, size_t nodeSize) {
     arena_.Get().Expect(expected * nodeSize);
 }
 
-void KeyedNodes::Store(std::string_view key, BaseDataModel* node, int32_t& index) {
+void KeyedNodes::Store(std::string_view key, BaseDataModel* node, int32_t& index, bool keep) {
     // A record's constructor: a few keys, rarely one twice, searched in order, and room for one more.
     if (slots_.empty()) {
         if (const int32_t existing = MayHold(key) ? FindInOrder(key) : -1; existing >= 0) {
@@ -136,7 +97,11 @@ void KeyedNodes::Store(std::string_view key, BaseDataModel* node, int32_t& index
             return;
         }
         if (count_ < LinearLimit) {
-            Append(key, node, index);
+            if (keep) {
+                Append<true>(key, node, index);
+            } else {
+                Append(key, node, index);
+            }
             return;
         }
     }

@@ -50,17 +50,39 @@ public:
         try {
             // A record's constructor making its children: inline, so that the keys' lengths are known.
             // A key made twice (a record replacing a child) is searched for here too, in order.
-            const int32_t existing = slots_.empty() && MayHold(key) ? FindInOrder(key) : -1;
-            if (slots_.empty() && existing < 0 && count_ < LinearLimit) {
-                Append<Keep>(key, node, index);
-            } else if (existing >= 0) {
+            const int32_t existing = count_ < linearRoom_ && MayHold(key) ? FindInOrder(key) : -1;
+            if (existing >= 0) {
                 Replace(existing, node);
                 index = existing;
-            } else if (!slots_.empty()) {
-                StoreIndexed(key, node, index);  // a dictionary's entry
+            } else if (count_ < linearRoom_) {
+                Append<Keep>(key, node, index);
             } else {
-                Store(key, node, index);
+                Store(key, node, index, Keep);
             }
+        } catch (...) {
+            node->~T();
+            throw;
+        }
+        return *node;
+    }
+
+    // Put for a dictionary read from a file: a new key in an index with room for it, as the file's
+    // entries come, is stored inline. It sets no key bit: a set with an index never looks at them.
+    template <typename T>
+    [[gnu::always_inline]] T& PutRead(std::string_view key) {
+        T* node = arena_.Get().New<T>();
+        try {
+            if (!slots_.empty()) {
+                const int32_t slot = FindSlot(key, HashOf(key));
+                if (slots_[static_cast<size_t>(slot)] == 0 && count_ < capacity_ &&
+                    static_cast<size_t>(count_) * 2 + 2 <= slots_.size()) {
+                    entries_[count_] = Entry{CopyKey(key), node};
+                    slots_[static_cast<size_t>(slot)] = ++count_;
+                    return *node;
+                }
+            }
+            int32_t index = 0;
+            Store(key, node, index);
         } catch (...) {
             node->~T();
             throw;
@@ -150,7 +172,7 @@ private:
     // The entry at `index` gets `node`; the node it had leaves the set but stays alive.
     void Replace(int32_t index, BaseDataModel* node);
     // These leave the set as it was when they throw.
-    void Store(std::string_view key, BaseDataModel* node, int32_t& index);
+    void Store(std::string_view key, BaseDataModel* node, int32_t& index, bool keep = false);
     void StoreIndexed(std::string_view key, BaseDataModel* node, int32_t& index);
     // A key not in the set, at its end, with a copy of its characters in the arena unless it is kept.
     template <bool Keep = false>
@@ -187,7 +209,39 @@ private:
         }
     }
     void Grow(int32_t capacity);
-    int32_t FindSlot(std::string_view key, size_t hash) const;
+    // Inline, a word at a time: dictionary keys are short and hashed on every read of an entry. The
+    // final mix spreads the last characters ("spawner_17") into the low bits that pick the slot.
+    [[gnu::always_inline]] static size_t HashOf(std::string_view key) {
+        uint64_t hash = key.size() * 0x9e3779b97f4a7c15u;
+        const char* p = key.data();
+        size_t n = key.size();
+        for (; n >= 8; n -= 8, p += 8) {
+            hash = (hash ^ Load<uint64_t>(p)) * 0xff51afd7ed558ccdu;
+        }
+        // The rest, under 8 bytes, as loads that may overlap (the length is in the hash already): a
+        // copy of n bytes into a word would be read back before its byte stores reach it, which stalls.
+        uint64_t tail = 0;
+        if (n >= 4) {
+            tail = (uint64_t{Load<uint32_t>(p)} << 32) | Load<uint32_t>(p + n - 4);
+        } else if (n > 0) {
+            tail = (uint64_t{static_cast<unsigned char>(p[0])} << 16) |
+                   (uint64_t{static_cast<unsigned char>(p[n / 2])} << 8) |
+                   static_cast<unsigned char>(p[n - 1]);
+        }
+        hash = (hash ^ tail) * 0xc4ceb9fe1a85ec53u;
+        hash = (hash ^ (hash >> 29)) * 0xff51afd7ed558ccdu;
+        return static_cast<size_t>(hash ^ (hash >> 32));
+    }
+    // The slot that holds `key`, or the empty one where it would go.
+    [[gnu::always_inline]] int32_t FindSlot(std::string_view key, size_t hash) const {
+        const size_t mask = slots_.size() - 1;
+        for (size_t slot = hash & mask;; slot = (slot + 1) & mask) {
+            const int32_t stored = slots_[slot];
+            if (stored == 0 || SameKey(entries_[stored - 1].key, key)) {
+                return static_cast<int32_t>(slot);
+            }
+        }
+    }
     void Rebuild(size_t slotCount);
     void Displace(BaseDataModel* node);
 
@@ -197,6 +251,8 @@ private:
     Entry* entries_ = reinterpret_cast<Entry*>(firstEntries_);
     int32_t count_ = 0;
     int32_t capacity_ = FirstCapacity;
+    // How many entries the set may hold before it needs an index: LinearLimit without one, 0 with one.
+    int32_t linearRoom_ = LinearLimit;
     uint64_t keyBits_ = 0;
     // Entry positions + 1 (0 is an empty slot); a power of two in size, at most half full. Empty while
     // the set is small enough to search in order. In the arena: a rebuilt index leaves the old one

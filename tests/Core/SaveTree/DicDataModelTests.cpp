@@ -7,9 +7,9 @@
 #include <vector>
 
 #include "Core/GameData/BusinessDataModel.h"
+#include "Core/GameData/SpawnDataModel.h"
 #include "Core/SaveTree/SaveReadError.h"
 #include "Core/SaveTree/SaveTree.h"
-#include "Core/GameData/SpawnDataModel.h"
 #include "Engine/MessagePack/Writer.h"
 #include "Support/HexBytes.h"
 
@@ -116,6 +116,24 @@ TEST(DicDataModel, KeepsKeysInOrderAndFindsThemPastTheSizeOfASmallSet) {
     read.GetOrCreate("quest_0").level->Value(-1);
     ReadSaveTree(read, writer.Bytes());
     EXPECT_EQ(Entries(read), expected);
+}
+
+// A file that announces more entries than a small set holds makes the dictionary index its keys at
+// once; should the read fail after a few, entries made afterwards must still be found.
+TEST(DicDataModel, EntriesMadeAfterAFailedReadOfAnAnnouncedLargeMapAreFound) {
+    DicDataModel<BusinessUpgrade> dic;
+    // A map of 20 entries: "a" {}, "b" {}, then "c" {"level": ""}, a string where a number belongs.
+    std::string hex = "de 00 14 a1 61 80 a1 62 80 a1 63 81 a5 6c 65 76 65 6c a0";
+    for (int i = 0; i < 40; ++i) {
+        hex += " c0";
+    }
+    EXPECT_THROW(ReadSaveTree(dic, HexBytes(hex)), SaveReadError);
+    dic.GetOrCreate("d").level->Value(5);
+    BusinessUpgrade* found = nullptr;
+    ASSERT_TRUE(dic.TryGet("d", found));
+    EXPECT_EQ(found->level->Value(), 5);
+    EXPECT_TRUE(dic.ContainsKey("a"));
+    EXPECT_EQ(&dic.GetOrCreate("d"), found);
 }
 
 TEST(DicDataModel, ANullKeyIsAnErrorAndAValueErrorNamesItsKey) {
