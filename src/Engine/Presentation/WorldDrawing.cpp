@@ -84,12 +84,25 @@ struct View {
 };
 
 // Directions on the unit sphere: rows from the top pole down, segments + 1 columns (the seam repeats).
-// Rounder for shapes that cover more of the screen.
+// Rounder for shapes that cover more of the screen. A round shape's corners are laid out in rows: the
+// upper half's rings, then the lower half's, the equator in both (a capsule's halves are pulled apart
+// there); its faces lie between neighbouring rows.
 struct SphereTable {
+    // One face between two rows, as the drawing reads it for every shape that uses the table.
+    struct Face {
+        Vector3 direction;    // out of it, unit length
+        float offset;         // its first corner along `direction`
+        uint16_t corners[4];  // into the rows of corners, in the order they are drawn
+        uint8_t count;        // 3 at a pole, else 4
+        bool lower;           // its first corner is in the lower half
+        bool side;            // between a capsule's halves: a sphere has none
+    };
+
     int rings;  // even: a capsule splits at the equator
     int segments;
     std::vector<Vector3> points;      // (rings + 1) x (segments + 1)
     std::vector<Vector3> directions;  // rings x segments: out of each face, not normalised
+    std::vector<Face> faces;
 
     SphereTable(int ringCount, int segmentCount) : rings(ringCount), segments(segmentCount) {
         for (int i = 0; i <= rings; ++i) {
@@ -103,11 +116,45 @@ struct SphereTable {
         for (int i = 0; i < rings; ++i)
             for (int j = 0; j < segments; ++j)
                 directions.push_back(At(i, j) + At(i, j + 1) + At(i + 1, j) + At(i + 1, j + 1));
+        const int columns = segments + 1;
+        for (int row = 0; row + 1 < rows(); ++row) {
+            const int ringA = RingOf(row);
+            const int ringB = RingOf(row + 1);
+            const auto upperAt = static_cast<uint16_t>(row * columns);
+            const auto lowerAt = static_cast<uint16_t>(upperAt + columns);
+            for (int s = 0; s < segments; ++s) {
+                Face face{};
+                face.direction = glm::normalize(Direction(row, s));
+                face.offset = glm::dot(face.direction, At(ringA, s));
+                face.corners[face.count++] = static_cast<uint16_t>(upperAt + s);
+                if (ringA != 0)
+                    face.corners[face.count++] = static_cast<uint16_t>(upperAt + s + 1);
+                face.corners[face.count++] = static_cast<uint16_t>(lowerAt + s + 1);
+                if (ringB != rings)
+                    face.corners[face.count++] = static_cast<uint16_t>(lowerAt + s);
+                face.lower = row > half();
+                face.side = ringA == ringB;
+                faces.push_back(face);
+            }
+        }
     }
+    int half() const { return rings / 2; }
+    int rows() const { return rings + 2; }
+    int RingOf(int row) const { return row <= half() ? row : row - 1; }
     const Vector3& At(int ring, int segment) const { return points[ring * (segments + 1) + segment]; }
-    // Of the face between ring and ring + 1.
-    const Vector3& Direction(int ring, int segment) const { return directions[ring * segments + segment]; }
+    // Out of the face between `row` and the next, not normalised: the band between a capsule's halves
+    // faces as its equator does.
+    Vector3 Direction(int row, int segment) const {
+        const int ring = RingOf(row);
+        if (ring == RingOf(row + 1))
+            return At(ring, segment) + At(ring, segment + 1);
+        return directions[ring * segments + segment];
+    }
 };
+
+// The finest table's.
+constexpr int kMostRoundCorners = (8 + 2) * (16 + 1);
+constexpr int kMostRoundFaces = (8 + 1) * 16;
 
 const SphereTable& UnitSphere(float radiusInPixels) {
     static const SphereTable fine(8, 16);
@@ -181,6 +228,7 @@ struct WorldScratch {
 };
 
 // Emits shapes as triangles, working in the camera's space: one rotation a corner, shared by the faces.
+// Each shape's corners and indices are written straight into room the lists make for it at once.
 class Emitter {
 public:
     Emitter(const View& view, DrawList& out, std::vector<Vector3>& points, std::vector<Vector2>& screen)
@@ -188,46 +236,9 @@ public:
           out_(out),
           points_(points),
           screen_(screen),
-          light_(view.toView * glm::normalize(kLightDirection)) {}
-
-    // A convex polygon of view-space points, wound either way; `normal` (view space, of any length)
-    // points out of it.
-    void Polygon(const Vector3* points, int count, Vector3 normal, const Color& color, bool twoSided) {
-        if (!Front(normal, points[0])) {
-            if (!twoSided)
-                return;
-            normal = -normal;
-        }
-        const DrawVertex shade = Shade(normal, color);
-
-        const Vector3* kept = points;
-        int keptCount = count;
-        std::array<Vector3, kMaxPolygon> clipped;
-        const float nearPlane = view_.nearPlane;
-        bool cut = false;
-        for (int i = 0; i < count; ++i)
-            cut = cut || points[i].z < nearPlane;
-        if (cut) {
-            // Cut at the near plane, keeping what lies beyond it.
-            keptCount = 0;
-            for (int i = 0; i < count; ++i) {
-                const Vector3& a = points[i];
-                const Vector3& b = points[(i + 1) % count];
-                const bool aIn = a.z >= nearPlane;
-                const bool bIn = b.z >= nearPlane;
-                if (aIn)
-                    clipped[keptCount++] = a;
-                if (aIn != bIn && keptCount < kMaxPolygon)
-                    clipped[keptCount++] = a + (b - a) * ((nearPlane - a.z) / (b.z - a.z));
-            }
-            kept = clipped.data();
-        }
-        if (keptCount < 3)
-            return;
-        std::array<Vector2, kMaxPolygon> screen;
-        for (int i = 0; i < keptCount; ++i)
-            screen[static_cast<size_t>(i)] = view_.ToScreen(kept[i]);
-        Append(screen.data(), keptCount, shade, color.a < 1.0f);
+          light_(view.toView * glm::normalize(kLightDirection)) {
+        points_.resize(kMostRoundCorners);
+        screen_.resize(kMostRoundCorners);
     }
 
     void Box(const Vector3& position, const Quaternion& rotation, const Vector3& extents,
@@ -236,20 +247,28 @@ public:
         const Vector3 centre = view_.ToView(position);
         const Vector3 axes[3] = {turn[0] * (extents.x * 0.5f), turn[1] * (extents.y * 0.5f),
                                  turn[2] * (extents.z * 0.5f)};
-        for (int axis = 0; axis < 3; ++axis) {
-            const Vector3& n = axes[axis];
+        // Half the faces look away: passed over before their corners are made.
+        int front[6];
+        int fronts = 0;
+        for (int face = 0; face < 6; ++face) {
+            const int axis = face / 2;
+            const float side = face % 2 == 0 ? 1.0f : -1.0f;
+            if (Front(turn[axis] * side, centre + axes[axis] * side))
+                front[fronts++] = face;
+        }
+        if (fronts == 0)
+            return;
+        Open(fronts * kMostClipped, fronts * 3 * (kMostClipped - 2));
+        for (int i = 0; i < fronts; ++i) {
+            const int axis = front[i] / 2;
+            const float side = front[i] % 2 == 0 ? 1.0f : -1.0f;
             const Vector3& u = axes[(axis + 1) % 3];
             const Vector3& v = axes[(axis + 2) % 3];
-            for (const float side : {1.0f, -1.0f}) {
-                const Vector3 normal = turn[axis] * side;
-                const Vector3 c = centre + n * side;
-                // Half the faces look away: passed over before their corners are made.
-                if (!Front(normal, c))
-                    continue;
-                const Vector3 quad[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
-                Polygon(quad, 4, normal, color, false);
-            }
+            const Vector3 c = centre + axes[axis] * side;
+            const Vector3 quad[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
+            Polygon(quad, 4, turn[axis] * side, color, false);
         }
+        Close(color.a < 1.0f);
     }
 
     void Plane(const Vector3& position, const Quaternion& rotation, const Vector3& extents,
@@ -259,84 +278,19 @@ public:
         const Vector3 u = toView * Vector3(extents.x * 0.5f, 0.0f, 0.0f);
         const Vector3 v = toView * Vector3(0.0f, 0.0f, extents.z * 0.5f);
         const Vector3 quad[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
+        Open(kMostClipped, 3 * (kMostClipped - 2));
         Polygon(quad, 4, toView * kUnitAxes[1], color, true);
+        Close(color.a < 1.0f);
     }
 
     // A sphere of `radius` (per axis) whose halves are pulled apart by `halfLength` along up: a capsule,
     // or a sphere when it is 0.
     void Round(const Vector3& position, const Quaternion& rotation, const Vector3& radius, float halfLength,
                const Color& color, const SphereTable& sphere) {
-        // The table's unit directions to view space as one matrix for the corners and one for the
-        // faces' directions (which a stretched sphere turns by the inverse stretch).
-        const glm::mat3 turn = glm::mat3_cast(view_.toView * rotation);
-        const glm::mat3 toCorner(turn[0] * radius.x, turn[1] * radius.y, turn[2] * radius.z);
-        const glm::mat3 toNormal(turn[0] / radius.x, turn[1] / radius.y, turn[2] / radius.z);
-        const Vector3 centre = view_.ToView(position);
-        const Vector3 lift = turn[1] * halfLength;
-        const int columns = sphere.segments + 1;
-        // Rows: the upper half's rings, then the lower half's, the equator in both.
-        const int half = sphere.rings / 2;
-        const int rows = sphere.rings + 2;
-        const auto ringOf = [half](int row) { return row <= half ? row : row - 1; };
-        const size_t corners = static_cast<size_t>(rows * columns);
-        points_.resize(corners);
-        bool cut = false;
-        for (int row = 0; row < rows; ++row) {
-            const Vector3 middle = row <= half ? centre + lift : centre - lift;
-            const Vector3* unit = &sphere.At(ringOf(row), 0);
-            Vector3* corner = &points_[static_cast<size_t>(row * columns)];
-            for (int s = 0; s < columns; ++s) {
-                corner[s] = middle + toCorner * unit[s];
-                cut = cut || corner[s].z < view_.nearPlane;
-            }
-        }
-        // Wholly beyond the near plane (as nearly every shape is), each corner is projected once for
-        // the faces that share it.
-        if (!cut) {
-            screen_.resize(corners);
-            for (size_t i = 0; i < corners; ++i)
-                screen_[i] = view_.ToScreen(points_[i]);
-        }
-        const bool translucent = color.a < 1.0f;
-        for (int row = 0; row + 1 < rows; ++row) {
-            const int ringA = ringOf(row);
-            const int ringB = ringOf(row + 1);
-            if (ringA == ringB && halfLength <= 0.0f)
-                continue;  // a sphere has no side between its halves
-            const size_t upperAt = static_cast<size_t>(row * columns);
-            const size_t lowerAt = upperAt + static_cast<size_t>(columns);
-            const Vector3* upper = &points_[upperAt];
-            const Vector3* lower = &points_[lowerAt];
-            for (int s = 0; s < sphere.segments; ++s) {
-                // The band between a capsule's halves faces as its equator does.
-                const Vector3 direction = ringA == ringB ? sphere.At(ringA, s) + sphere.At(ringA, s + 1)
-                                                         : sphere.Direction(ringA, s);
-                const Vector3 normal = toNormal * direction;
-                if (!cut) {
-                    // Its first corner is upper[s], as the polygon below lists them.
-                    if (!Front(normal, upper[s]))
-                        continue;
-                    std::array<Vector2, 4> quad;
-                    int n = 0;
-                    quad[n++] = screen_[upperAt + static_cast<size_t>(s)];
-                    if (ringA != 0)
-                        quad[n++] = screen_[upperAt + static_cast<size_t>(s + 1)];
-                    quad[n++] = screen_[lowerAt + static_cast<size_t>(s + 1)];
-                    if (ringB != sphere.rings)
-                        quad[n++] = screen_[lowerAt + static_cast<size_t>(s)];
-                    Append(quad.data(), n, Shade(normal, color), translucent);
-                    continue;
-                }
-                Vector3 quad[4];
-                int n = 0;
-                quad[n++] = upper[s];
-                if (ringA != 0)
-                    quad[n++] = upper[s + 1];
-                quad[n++] = lower[s + 1];
-                if (ringB != sphere.rings)
-                    quad[n++] = lower[s];
-                Polygon(quad, n, normal, color, false);
-            }
+        const RoundPose pose(view_, position, rotation, radius, halfLength);
+        if (!(radius.x > 0.0f && radius.y > 0.0f && radius.z > 0.0f) || !RoundFront(pose, color, sphere)) {
+            // Flat, or reaching over the near plane: face by face, cut where needed.
+            RoundCut(pose, color, sphere);
         }
     }
 
@@ -372,6 +326,203 @@ public:
     }
 
 private:
+    // A quad cut by the near plane keeps at most one corner more.
+    static constexpr int kMostClipped = 5;
+
+    // A round shape in the camera's space: the table's unit directions go to view space by `toCorner`;
+    // the faces' directions, which a stretched sphere turns by the inverse stretch, by `toNormal`.
+    struct RoundPose {
+        glm::mat3 turn;
+        glm::mat3 toCorner;
+        Vector3 radius;
+        Vector3 centre;
+        Vector3 lift;
+        float halfLength;
+
+        RoundPose(const View& view, const Vector3& position, const Quaternion& rotation, const Vector3& r,
+                  float h)
+            : turn(glm::mat3_cast(view.toView * rotation)),
+              toCorner(turn[0] * r.x, turn[1] * r.y, turn[2] * r.z),
+              radius(r),
+              centre(view.ToView(position)),
+              lift(turn[1] * h),
+              halfLength(h) {}
+
+        // Every face's corners go through here, so that a corner shared by faces is the same point.
+        Vector3 Corner(const SphereTable& sphere, int row, int segment) const {
+            const Vector3 middle = row <= sphere.half() ? centre + lift : centre - lift;
+            return middle + toCorner * sphere.At(sphere.RingOf(row), segment);
+        }
+    };
+
+    // The usual case, wholly beyond the near plane: the faces are turned and lit in the shape's own
+    // space, where the table's directions are, and only the corners of the faces turned to the camera
+    // are made and projected, each once for the faces that share it. False, having drawn nothing, when
+    // one of those corners lies before the near plane.
+    bool RoundFront(const RoundPose& pose, const Color& color, const SphereTable& sphere) {
+        // A face with outward direction d (the shape's space) and first corner u is turned to the camera
+        // when d . (u + q) < 0, q being the centre of the face's half as the camera sees it, in the
+        // shape's axes and divided by the stretch (for a view along z, d . q < 0 with q the view's z).
+        const glm::mat3 back = glm::transpose(pose.turn);
+        const Vector3 inverse = 1.0f / pose.radius;
+        const bool along = view_.orthographic;
+        Vector3 upper;
+        Vector3 lower;
+        if (along) {
+            upper = lower = back[2] * inverse;
+        } else {
+            const Vector3 centre = back * pose.centre;
+            upper = (centre + Vector3(0.0f, pose.halfLength, 0.0f)) * inverse;
+            lower = (centre - Vector3(0.0f, pose.halfLength, 0.0f)) * inverse;
+        }
+        const float offsets = along ? 0.0f : 1.0f;
+        // How much a face is turned to the light: a stretched sphere's faces turn by the inverse stretch,
+        // an evenly sized one's as the table's unit directions.
+        const bool even = pose.radius.x == pose.radius.y && pose.radius.y == pose.radius.z;
+        const Vector3 light = back * light_;
+        const bool sides = pose.halfLength > 0.0f;
+
+        const int columns = sphere.segments + 1;
+        const auto corners = static_cast<size_t>(sphere.rows() * columns);
+        std::array<uint8_t, kMostRoundCorners> used;
+        std::fill_n(used.begin(), corners, uint8_t{0});
+        int fronts = 0;
+        int frontCorners = 0;
+        for (const SphereTable::Face& face : sphere.faces) {
+            if (face.side && !sides)
+                continue;
+            const Vector3& q = face.lower ? lower : upper;
+            if (!(glm::dot(face.direction, q) + face.offset * offsets < 0.0f))
+                continue;
+            float facing = 0.0f;
+            if (even) {
+                facing = glm::dot(face.direction, light);
+            } else {
+                const Vector3 normal = face.direction * inverse;
+                facing = glm::dot(normal, light);
+                if (facing > 0.0f)
+                    facing /= glm::length(normal);
+            }
+            fronts_[static_cast<size_t>(fronts++)] = {&face, Lit(facing, color)};
+            frontCorners += face.count;
+            for (int k = 0; k < face.count; ++k)
+                used[face.corners[k]] = 1;
+        }
+        if (fronts == 0)
+            return true;
+
+        std::array<uint16_t, kMostRoundCorners> made;
+        int madeCount = 0;
+        for (int row = 0; row < sphere.rows(); ++row) {
+            const uint8_t* usedRow = &used[static_cast<size_t>(row * columns)];
+            for (int s = 0; s < columns; ++s) {
+                if (usedRow[s] == 0)
+                    continue;
+                const auto at = static_cast<uint16_t>(row * columns + s);
+                points_[at] = pose.Corner(sphere, row, s);
+                if (points_[at].z < view_.nearPlane)
+                    return false;
+                made[static_cast<size_t>(madeCount++)] = at;
+            }
+        }
+        for (int i = 0; i < madeCount; ++i)
+            screen_[made[static_cast<size_t>(i)]] = view_.ToScreen(points_[made[static_cast<size_t>(i)]]);
+
+        Open(frontCorners, 3 * (frontCorners - 2 * fronts));
+        for (int f = 0; f < fronts; ++f) {
+            const FrontFace& front = fronts_[static_cast<size_t>(f)];
+            const auto base = static_cast<uint32_t>(vertex_ - out_.vertices.data());
+            const int count = front.face->count;
+            for (int k = 0; k < count; ++k) {
+                DrawVertex corner = front.shade;
+                const Vector2& at = screen_[front.face->corners[k]];
+                corner.x = at.x;
+                corner.y = at.y;
+                *vertex_++ = corner;
+            }
+            for (int k = 1; k + 1 < count; ++k) {
+                *index_++ = base;
+                *index_++ = base + static_cast<uint32_t>(k);
+                *index_++ = base + static_cast<uint32_t>(k + 1);
+            }
+        }
+        Close(color.a < 1.0f);
+        return true;
+    }
+
+    // Every corner made, every face turned in the camera's space and cut at the near plane.
+    void RoundCut(const RoundPose& pose, const Color& color, const SphereTable& sphere) {
+        const glm::mat3 toNormal(pose.turn[0] / pose.radius.x, pose.turn[1] / pose.radius.y,
+                                 pose.turn[2] / pose.radius.z);
+        const int columns = sphere.segments + 1;
+        for (int row = 0; row < sphere.rows(); ++row)
+            for (int s = 0; s < columns; ++s)
+                points_[static_cast<size_t>(row * columns + s)] = pose.Corner(sphere, row, s);
+        const bool sides = pose.halfLength > 0.0f;
+        const auto faces = static_cast<int>(sphere.faces.size());
+        Open(faces * kMostClipped, faces * 3 * (kMostClipped - 2));
+        for (const SphereTable::Face& face : sphere.faces) {
+            if (face.side && !sides)
+                continue;
+            Vector3 quad[4];
+            for (int k = 0; k < face.count; ++k)
+                quad[k] = points_[face.corners[k]];
+            const int row = face.corners[0] / columns;
+            Polygon(quad, face.count, toNormal * sphere.Direction(row, face.corners[0] % columns), color,
+                    false);
+        }
+        Close(color.a < 1.0f);
+    }
+
+    // A convex polygon of view-space points, wound either way; `normal` (view space, of any length)
+    // points out of it. Into the open room.
+    void Polygon(const Vector3* points, int count, Vector3 normal, const Color& color, bool twoSided) {
+        if (!Front(normal, points[0])) {
+            if (!twoSided)
+                return;
+            normal = -normal;
+        }
+        const DrawVertex shade = Shade(normal, color);
+
+        const Vector3* kept = points;
+        int keptCount = count;
+        std::array<Vector3, kMaxPolygon> clipped;
+        const float nearPlane = view_.nearPlane;
+        bool cut = false;
+        for (int i = 0; i < count; ++i)
+            cut = cut || points[i].z < nearPlane;
+        if (cut) {
+            // Cut at the near plane, keeping what lies beyond it.
+            keptCount = 0;
+            for (int i = 0; i < count; ++i) {
+                const Vector3& a = points[i];
+                const Vector3& b = points[(i + 1) % count];
+                const bool aIn = a.z >= nearPlane;
+                const bool bIn = b.z >= nearPlane;
+                if (aIn)
+                    clipped[keptCount++] = a;
+                if (aIn != bIn && keptCount < kMaxPolygon)
+                    clipped[keptCount++] = a + (b - a) * ((nearPlane - a.z) / (b.z - a.z));
+            }
+            kept = clipped.data();
+        }
+        if (keptCount < 3)
+            return;
+        const auto base = static_cast<uint32_t>(vertex_ - out_.vertices.data());
+        for (int i = 0; i < keptCount; ++i) {
+            DrawVertex corner = shade;
+            const Vector2 at = view_.ToScreen(kept[i]);
+            corner.x = at.x;
+            corner.y = at.y;
+            *vertex_++ = corner;
+        }
+        for (int i = 1; i + 1 < keptCount; ++i) {
+            *index_++ = base;
+            *index_++ = base + static_cast<uint32_t>(i);
+            *index_++ = base + static_cast<uint32_t>(i + 1);
+        }
+    }
+
     // Whether a face whose outward `normal` passes through `corner` (view space) is turned to the camera.
     bool Front(const Vector3& normal, const Vector3& corner) const {
         return view_.orthographic ? normal.z < 0.0f : glm::dot(normal, corner) < 0.0f;
@@ -380,34 +531,32 @@ private:
     // A front face's one colour: lit by how much it is turned to the light.
     DrawVertex Shade(const Vector3& normal, const Color& color) const {
         const float facing = glm::dot(normal, light_);
-        const float light =
-            kAmbient + (1.0f - kAmbient) * (facing > 0.0f ? facing / glm::length(normal) : 0.0f);
+        return Lit(facing > 0.0f ? facing / glm::length(normal) : 0.0f, color);
+    }
+    // `facing`: the cosine of the angle to the light, where positive.
+    static DrawVertex Lit(float facing, const Color& color) {
+        const float light = kAmbient + (1.0f - kAmbient) * (facing > 0.0f ? facing : 0.0f);
         return MakeVertex(0.0f, 0.0f, {color.r * light, color.g * light, color.b * light, color.a});
     }
 
-    // A convex polygon of screen points as a fan of triangles around its first corner, added a corner
-    // and an index at a time: the lists keep their room from frame to frame, and growing them by a
-    // polygon's worth at once writes zeros first and then the corners over them.
-    void Append(const Vector2* screen, int count, const DrawVertex& shade, bool translucent) {
-        DrawItem& item = Triangles(translucent);
-        const auto base = static_cast<uint32_t>(out_.vertices.size());
-        for (int i = 0; i < count; ++i) {
-            DrawVertex corner = shade;
-            corner.x = screen[i].x;
-            corner.y = screen[i].y;
-            out_.vertices.push_back(corner);
-        }
-        for (int i = 1; i + 1 < count; ++i) {
-            out_.indices.push_back(base);
-            out_.indices.push_back(base + static_cast<uint32_t>(i));
-            out_.indices.push_back(base + static_cast<uint32_t>(i + 1));
-        }
-        item.count = static_cast<uint32_t>(out_.indices.size()) - item.first;
+    // Room for at most this many corners and indices of one shape: the lists grow once, without
+    // reallocating as they keep their room from frame to frame, and are cut back to what was written.
+    void Open(int vertices, int indices) {
+        const size_t vertexAt = out_.vertices.size();
+        indexAt_ = out_.indices.size();
+        out_.vertices.resize(vertexAt + static_cast<size_t>(vertices));
+        out_.indices.resize(indexAt_ + static_cast<size_t>(indices));
+        vertex_ = out_.vertices.data() + vertexAt;
+        index_ = out_.indices.data() + indexAt_;
     }
-
-    // The open run of triangles, or a new one: opaque and translucent runs apart, so that the opaque
-    // ones are drawn without blending.
-    DrawItem& Triangles(bool translucent) {
+    // The shape's triangles join the open run of them, or start a new one: opaque and translucent runs
+    // apart, so that the opaque ones are drawn without blending.
+    void Close(bool translucent) {
+        out_.vertices.resize(static_cast<size_t>(vertex_ - out_.vertices.data()));
+        const auto indices = static_cast<size_t>(index_ - out_.indices.data());
+        out_.indices.resize(indices);
+        if (indices == indexAt_)
+            return;
         const float alpha = translucent ? 0.0f : 1.0f;
         if (out_.items.empty() || out_.items.back().kind != DrawKind::Triangles ||
             out_.items.back().color.a != alpha) {
@@ -415,17 +564,27 @@ private:
             item.kind = DrawKind::Triangles;
             item.convex = true;
             item.color = {1.0f, 1.0f, 1.0f, alpha};
-            item.first = static_cast<uint32_t>(out_.indices.size());
+            item.first = static_cast<uint32_t>(indexAt_);
             out_.items.push_back(item);
         }
-        return out_.items.back();
+        DrawItem& item = out_.items.back();
+        item.count = static_cast<uint32_t>(indices) - item.first;
     }
+
+    struct FrontFace {
+        const SphereTable::Face* face;
+        DrawVertex shade;
+    };
 
     const View& view_;
     DrawList& out_;
     std::vector<Vector3>& points_;
     std::vector<Vector2>& screen_;
     Vector3 light_;
+    std::array<FrontFace, kMostRoundFaces> fronts_;
+    DrawVertex* vertex_ = nullptr;
+    uint32_t* index_ = nullptr;
+    size_t indexAt_ = 0;
 };
 
 Vector3 Abs(const Vector3& v) {
