@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cassert>
 #include <cmath>
 #include <cstring>
 #include <string>
@@ -83,6 +84,10 @@ struct View {
     }
 };
 
+// The finest round shape's: the room kept for one shape's corners.
+constexpr int kMostRoundCorners = (8 + 2) * (16 + 1);
+constexpr int kMostRoundFaces = (8 + 1) * 16;
+
 // Directions on the unit sphere: rows from the top pole down, segments + 1 columns (the seam repeats).
 // Rounder for shapes that cover more of the screen. A round shape's corners are laid out in rows: the
 // upper half's rings, then the lower half's, the equator in both (a capsule's halves are pulled apart
@@ -103,6 +108,8 @@ struct SphereTable {
     std::vector<Vector3> points;      // (rings + 1) x (segments + 1)
     std::vector<Vector3> directions;  // rings x segments: out of each face, not normalised
     std::vector<Face> faces;
+    std::vector<Vector3> corners;  // the unit point of each corner of the rows
+    int upperCorners = 0;          // the rows of the upper half's, which come first
 
     SphereTable(int ringCount, int segmentCount) : rings(ringCount), segments(segmentCount) {
         for (int i = 0; i <= rings; ++i) {
@@ -137,6 +144,11 @@ struct SphereTable {
                 faces.push_back(face);
             }
         }
+        for (int row = 0; row < rows(); ++row)
+            for (int s = 0; s < columns; ++s)
+                corners.push_back(At(RingOf(row), s));
+        upperCorners = (half() + 1) * columns;
+        assert(faces.size() <= kMostRoundFaces && corners.size() <= kMostRoundCorners + 0u);
     }
     int half() const { return rings / 2; }
     int rows() const { return rings + 2; }
@@ -151,10 +163,6 @@ struct SphereTable {
         return directions[ring * segments + segment];
     }
 };
-
-// The finest table's.
-constexpr int kMostRoundCorners = (8 + 2) * (16 + 1);
-constexpr int kMostRoundFaces = (8 + 1) * 16;
 
 const SphereTable& UnitSphere(float radiusInPixels) {
     static const SphereTable fine(8, 16);
@@ -222,7 +230,6 @@ struct WorldScratch {
     std::vector<Entry> entries;
     std::vector<Shown> shapes;
     std::vector<Vector3> points;
-    std::vector<Vector2> screen;
     std::vector<ShapeKey> keys;
     WorldCache cache;
 };
@@ -231,14 +238,25 @@ struct WorldScratch {
 // Each shape's corners and indices are written straight into room the lists make for it at once.
 class Emitter {
 public:
-    Emitter(const View& view, DrawList& out, std::vector<Vector3>& points, std::vector<Vector2>& screen)
+    Emitter(const View& view, DrawList& out, WorldScratch& scratch)
         : view_(view),
           out_(out),
-          points_(points),
-          screen_(screen),
+          points_(scratch.points),
           light_(view.toView * glm::normalize(kLightDirection)) {
         points_.resize(kMostRoundCorners);
-        screen_.resize(kMostRoundCorners);
+        vertex_ = vertexEnd_ = out_.vertices.data() + out_.vertices.size();
+        index_ = indexEnd_ = out_.indices.data() + out_.indices.size();
+    }
+    Emitter(const Emitter&) = delete;
+    Emitter& operator=(const Emitter&) = delete;
+    ~Emitter() { Finish(); }
+
+    // Cuts the lists back to what was written.
+    void Finish() {
+        out_.vertices.resize(static_cast<size_t>(vertex_ - out_.vertices.data()));
+        out_.indices.resize(static_cast<size_t>(index_ - out_.indices.data()));
+        vertexEnd_ = vertex_;
+        indexEnd_ = index_;
     }
 
     void Box(const Vector3& position, const Quaternion& rotation, const Vector3& extents,
@@ -258,7 +276,7 @@ public:
         }
         if (fronts == 0)
             return;
-        Open(fronts * kMostClipped, fronts * 3 * (kMostClipped - 2));
+        Open();
         for (int i = 0; i < fronts; ++i) {
             const int axis = front[i] / 2;
             const float side = front[i] % 2 == 0 ? 1.0f : -1.0f;
@@ -278,7 +296,7 @@ public:
         const Vector3 u = toView * Vector3(extents.x * 0.5f, 0.0f, 0.0f);
         const Vector3 v = toView * Vector3(0.0f, 0.0f, extents.z * 0.5f);
         const Vector3 quad[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
-        Open(kMostClipped, 3 * (kMostClipped - 2));
+        Open();
         Polygon(quad, 4, toView * kUnitAxes[1], color, true);
         Close(color.a < 1.0f);
     }
@@ -348,10 +366,10 @@ private:
               lift(turn[1] * h),
               halfLength(h) {}
 
-        // Every face's corners go through here, so that a corner shared by faces is the same point.
-        Vector3 Corner(const SphereTable& sphere, int row, int segment) const {
-            const Vector3 middle = row <= sphere.half() ? centre + lift : centre - lift;
-            return middle + toCorner * sphere.At(sphere.RingOf(row), segment);
+        // Of the rows' corner `at`: the same point for every face that shares it.
+        Vector3 Corner(const SphereTable& sphere, int at) const {
+            return (at < sphere.upperCorners ? centre + lift : centre - lift) +
+                   toCorner * sphere.corners[static_cast<size_t>(at)];
         }
     };
 
@@ -381,13 +399,20 @@ private:
         const bool even = pose.radius.x == pose.radius.y && pose.radius.y == pose.radius.z;
         const Vector3 light = back * light_;
         const bool sides = pose.halfLength > 0.0f;
+        // Copies the writes below cannot touch: corners are bytes too, which may alias anything.
+        const View view = view_;
+        const glm::mat3 toCorner = pose.toCorner;
+        const Vector3 upperMiddle = pose.centre + pose.lift;
+        const Vector3 lowerMiddle = pose.centre - pose.lift;
+        const Vector3* units = sphere.corners.data();
+        const int upperCorners = sphere.upperCorners;
+        const uint32_t stamp = ++stamp_;
 
-        const int columns = sphere.segments + 1;
-        const auto corners = static_cast<size_t>(sphere.rows() * columns);
-        std::array<uint8_t, kMostRoundCorners> used;
-        std::fill_n(used.begin(), corners, uint8_t{0});
-        int fronts = 0;
-        int frontCorners = 0;
+        Open();
+        DrawVertex* const start = vertex_;
+        DrawVertex* vertex = vertex_;
+        uint32_t* index = index_;
+        const uint32_t base = NextVertex();
         for (const SphereTable::Face& face : sphere.faces) {
             if (face.side && !sides)
                 continue;
@@ -403,49 +428,32 @@ private:
                 if (facing > 0.0f)
                     facing /= glm::length(normal);
             }
-            fronts_[static_cast<size_t>(fronts++)] = {&face, Lit(facing, color)};
-            frontCorners += face.count;
-            for (int k = 0; k < face.count; ++k)
-                used[face.corners[k]] = 1;
-        }
-        if (fronts == 0)
-            return true;
-
-        std::array<uint16_t, kMostRoundCorners> made;
-        int madeCount = 0;
-        for (int row = 0; row < sphere.rows(); ++row) {
-            const uint8_t* usedRow = &used[static_cast<size_t>(row * columns)];
-            for (int s = 0; s < columns; ++s) {
-                if (usedRow[s] == 0)
-                    continue;
-                const auto at = static_cast<uint16_t>(row * columns + s);
-                points_[at] = pose.Corner(sphere, row, s);
-                if (points_[at].z < view_.nearPlane)
-                    return false;
-                made[static_cast<size_t>(madeCount++)] = at;
-            }
-        }
-        for (int i = 0; i < madeCount; ++i)
-            screen_[made[static_cast<size_t>(i)]] = view_.ToScreen(points_[made[static_cast<size_t>(i)]]);
-
-        Open(frontCorners, 3 * (frontCorners - 2 * fronts));
-        for (int f = 0; f < fronts; ++f) {
-            const FrontFace& front = fronts_[static_cast<size_t>(f)];
-            const auto base = static_cast<uint32_t>(vertex_ - out_.vertices.data());
-            const int count = front.face->count;
+            const DrawVertex shade = Lit(facing, color);
+            const int count = face.count;
+            const auto first = base + static_cast<uint32_t>(vertex - start);
             for (int k = 0; k < count; ++k) {
-                DrawVertex corner = front.shade;
-                const Vector2& at = screen_[front.face->corners[k]];
-                corner.x = at.x;
-                corner.y = at.y;
-                *vertex_++ = corner;
+                const uint16_t c = face.corners[k];
+                if (stamps_[c] != stamp) {
+                    stamps_[c] = stamp;
+                    const Vector3 corner =
+                        (c < upperCorners ? upperMiddle : lowerMiddle) + toCorner * units[c];
+                    if (corner.z < view.nearPlane)
+                        return false;  // nothing is kept of what was written
+                    screen_[c] = view.ToScreen(corner);
+                }
+                DrawVertex at = shade;
+                at.x = screen_[c].x;
+                at.y = screen_[c].y;
+                *vertex++ = at;
             }
             for (int k = 1; k + 1 < count; ++k) {
-                *index_++ = base;
-                *index_++ = base + static_cast<uint32_t>(k);
-                *index_++ = base + static_cast<uint32_t>(k + 1);
+                *index++ = first;
+                *index++ = first + static_cast<uint32_t>(k);
+                *index++ = first + static_cast<uint32_t>(k + 1);
             }
         }
+        vertex_ = vertex;
+        index_ = index;
         Close(color.a < 1.0f);
         return true;
     }
@@ -455,12 +463,11 @@ private:
         const glm::mat3 toNormal(pose.turn[0] / pose.radius.x, pose.turn[1] / pose.radius.y,
                                  pose.turn[2] / pose.radius.z);
         const int columns = sphere.segments + 1;
-        for (int row = 0; row < sphere.rows(); ++row)
-            for (int s = 0; s < columns; ++s)
-                points_[static_cast<size_t>(row * columns + s)] = pose.Corner(sphere, row, s);
+        const auto corners = static_cast<int>(sphere.corners.size());
+        for (int at = 0; at < corners; ++at)
+            points_[static_cast<size_t>(at)] = pose.Corner(sphere, at);
         const bool sides = pose.halfLength > 0.0f;
-        const auto faces = static_cast<int>(sphere.faces.size());
-        Open(faces * kMostClipped, faces * 3 * (kMostClipped - 2));
+        Open();
         for (const SphereTable::Face& face : sphere.faces) {
             if (face.side && !sides)
                 continue;
@@ -508,7 +515,7 @@ private:
         }
         if (keptCount < 3)
             return;
-        const auto base = static_cast<uint32_t>(vertex_ - out_.vertices.data());
+        const auto base = NextVertex();
         for (int i = 0; i < keptCount; ++i) {
             DrawVertex corner = shade;
             const Vector2 at = view_.ToScreen(kept[i]);
@@ -539,22 +546,32 @@ private:
         return MakeVertex(0.0f, 0.0f, {color.r * light, color.g * light, color.b * light, color.a});
     }
 
-    // Room for at most this many corners and indices of one shape: the lists grow once, without
-    // reallocating as they keep their room from frame to frame, and are cut back to what was written.
-    void Open(int vertices, int indices) {
-        const size_t vertexAt = out_.vertices.size();
-        indexAt_ = out_.indices.size();
-        out_.vertices.resize(vertexAt + static_cast<size_t>(vertices));
-        out_.indices.resize(indexAt_ + static_cast<size_t>(indices));
-        vertex_ = out_.vertices.data() + vertexAt;
-        index_ = out_.indices.data() + indexAt_;
+    // Room for one shape's corners and indices, at most what the finest round shape makes. The lists are
+    // grown ahead of what is written, a few hundred at a time (small fills are quick ones), so that
+    // corners and indices go straight
+    // into place; Finish cuts them back to what was written.
+    void Open() {
+        constexpr size_t kVertices = kMostRoundFaces * kMostClipped;
+        constexpr size_t kIndices = kMostRoundFaces * 3 * (kMostClipped - 2);
+        constexpr size_t kAhead = 384;
+        indexAt_ = static_cast<size_t>(index_ - out_.indices.data());
+        if (static_cast<size_t>(vertexEnd_ - vertex_) < kVertices) {
+            const auto at = static_cast<size_t>(vertex_ - out_.vertices.data());
+            out_.vertices.resize(at + kVertices + kAhead);
+            vertex_ = out_.vertices.data() + at;
+            vertexEnd_ = out_.vertices.data() + out_.vertices.size();
+        }
+        if (static_cast<size_t>(indexEnd_ - index_) < kIndices) {
+            out_.indices.resize(indexAt_ + kIndices + kAhead);
+            index_ = out_.indices.data() + indexAt_;
+            indexEnd_ = out_.indices.data() + out_.indices.size();
+        }
     }
+    uint32_t NextVertex() const { return static_cast<uint32_t>(vertex_ - out_.vertices.data()); }
     // The shape's triangles join the open run of them, or start a new one: opaque and translucent runs
     // apart, so that the opaque ones are drawn without blending.
     void Close(bool translucent) {
-        out_.vertices.resize(static_cast<size_t>(vertex_ - out_.vertices.data()));
         const auto indices = static_cast<size_t>(index_ - out_.indices.data());
-        out_.indices.resize(indices);
         if (indices == indexAt_)
             return;
         const float alpha = translucent ? 0.0f : 1.0f;
@@ -571,19 +588,18 @@ private:
         item.count = static_cast<uint32_t>(indices) - item.first;
     }
 
-    struct FrontFace {
-        const SphereTable::Face* face;
-        DrawVertex shade;
-    };
-
     const View& view_;
     DrawList& out_;
     std::vector<Vector3>& points_;
-    std::vector<Vector2>& screen_;
     Vector3 light_;
-    std::array<FrontFace, kMostRoundFaces> fronts_;
-    DrawVertex* vertex_ = nullptr;
-    uint32_t* index_ = nullptr;
+    // A round shape's projected corners, and which shape made each (a corner is projected once).
+    std::array<Vector2, kMostRoundCorners> screen_;
+    std::array<uint32_t, kMostRoundCorners> stamps_{};
+    uint32_t stamp_ = 0;
+    DrawVertex* vertex_;
+    DrawVertex* vertexEnd_;
+    uint32_t* index_;
+    uint32_t* indexEnd_;
     size_t indexAt_ = 0;
 };
 
@@ -702,7 +718,7 @@ void DrawWorld(const Camera& camera, DrawList& out) {
         return a.depth != b.depth ? a.depth > b.depth : a.shape < b.shape;
     });
 
-    Emitter emit(view, out, scratch.points, scratch.screen);
+    Emitter emit(view, out, scratch);
     for (const Entry& entry : entries) {
         const Shown& shown = shapes[entry.shape];
         const ShapeKey& key = *shown.key;
@@ -735,6 +751,7 @@ void DrawWorld(const Camera& camera, DrawList& out) {
                 break;
         }
     }
+    emit.Finish();
     if (alone)
         Remember(scratch.cache, same, viewKey, scratch.keys, out);
 }
