@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Camera/Camera.h"
@@ -181,9 +182,40 @@ const SphereTable& UnitSphere(float radiusInPixels) {
 
 // What is sorted: small, so that sorting moves little; ties keep the order the shapes were found in.
 struct Entry {
-    float depth;
+    uint32_t order;  // of the depth: the farther, the lower
     uint32_t shape;  // into the scratch's shapes
 };
+
+// Depths to whole numbers in the opposite order (-0 and 0 alike): a float's bits order as its value
+// once the negative ones are turned over.
+uint32_t FarthestFirst(float depth) {
+    depth += 0.0f;
+    uint32_t bits = 0;
+    std::memcpy(&bits, &depth, sizeof bits);
+    bits = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+    return ~bits;
+}
+
+// Sorts by `order`, keeping ties as they are: a byte at a time from the lowest, passing over the bytes
+// that all entries share (most of them, the depths lying close together).
+void SortStable(std::vector<Entry>& entries, std::vector<Entry>& spare) {
+    std::array<std::array<uint32_t, 256>, 4> counts{};
+    for (const Entry& entry : entries)
+        for (size_t b = 0; b < 4; ++b)
+            ++counts[b][(entry.order >> (8 * b)) & 0xFFu];
+    spare.resize(entries.size());
+    for (size_t b = 0; b < 4; ++b) {
+        std::array<uint32_t, 256>& count = counts[b];
+        if (count[(entries.front().order >> (8 * b)) & 0xFFu] == entries.size())
+            continue;
+        uint32_t at = 0;
+        for (uint32_t& c : count)
+            at += std::exchange(c, at);
+        for (const Entry& entry : entries)
+            spare[count[(entry.order >> (8 * b)) & 0xFFu]++] = entry;
+        entries.swap(spare);
+    }
+}
 
 // Everything of one enabled renderer that its triangles or billboard depend on, compared bit for bit:
 // the same bits in give the same list out.
@@ -228,6 +260,7 @@ struct WorldCache {
 
 struct WorldScratch {
     std::vector<Entry> entries;
+    std::vector<Entry> spare;
     std::vector<Shown> shapes;
     std::vector<Vector3> points;
     std::vector<ShapeKey> keys;
@@ -711,12 +744,11 @@ void DrawWorld(const Camera& camera, DrawList& out) {
             const Vector3 v = toView * Vector3(0.0f, 0.0f, extents.z * 0.5f);
             depth += std::abs(u.z) + std::abs(v.z);
         }
-        entries.push_back({depth, static_cast<uint32_t>(shapes.size())});
+        entries.push_back({FarthestFirst(depth), static_cast<uint32_t>(shapes.size())});
         shapes.push_back({&key, perUnit});
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.shape < b.shape;
-    });
+    if (!entries.empty())
+        SortStable(entries, scratch.spare);
 
     Emitter emit(view, out, scratch);
     for (const Entry& entry : entries) {

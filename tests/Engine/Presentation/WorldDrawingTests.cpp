@@ -67,6 +67,19 @@ protected:
         return box;
     }
 
+    // The colour of each shape's triangles in drawing order, one letter a shape: white, red, green, blue.
+    static std::string ColourOrder(const DrawList& list) {
+        EXPECT_EQ(list.items.size(), 1u) << "opaque triangles go in one run";
+        std::string order;
+        for (uint32_t i = 0; !list.items.empty() && i < list.items[0].count; i += 3) {
+            const DrawVertex& v = list.vertices[list.indices[i]];
+            const char shape = v.r > 0 && v.g > 0 ? 'W' : (v.r > 0 ? 'R' : (v.g > 0 ? 'G' : 'B'));
+            if (order.empty() || order.back() != shape)
+                order += shape;
+        }
+        return order;
+    }
+
     Camera* camera = nullptr;
 };
 
@@ -92,17 +105,15 @@ TEST_F(WorldDrawingTest, FartherShapesComeFirstWhateverOrderTheyWereMadeIn) {
     Shape(ShapeRenderer::Shape::Sphere, {-0.5f, 0, 20}, {2, 2, 2}, {0, 0, 1, 1});
     // The ground under them all, its centre nearer than two of them: it still lies below everything.
     Shape(ShapeRenderer::Shape::Plane, {0, -1, 15}, {40, 1, 40}, {1, 1, 1, 1});
-    const DrawList list = Draw();
-    ASSERT_EQ(list.items.size(), 1u) << "opaque triangles go in one run";
-    // The colour of each triangle in drawing order, one entry per shape.
-    std::string order;
-    for (uint32_t i = 0; i < list.items[0].count; i += 3) {
-        const DrawVertex& v = list.vertices[list.indices[i]];
-        const char shape = v.r > 0 && v.g > 0 ? 'W' : (v.r > 0 ? 'R' : (v.g > 0 ? 'G' : 'B'));
-        if (order.empty() || order.back() != shape)
-            order += shape;
-    }
-    EXPECT_EQ(order, "WGBR");
+    EXPECT_EQ(ColourOrder(Draw()), "WGBR");
+}
+
+TEST_F(WorldDrawingTest, ShapesAsFarAwayKeepTheOrderTheyWereMadeInAndOneReachingPastTheCameraComesLast) {
+    // Its centre behind the camera, its front end in view: the nearest of all.
+    Shape(ShapeRenderer::Shape::Box, {4, 0, -1}, {2, 2, 6}, {1, 0, 0, 1});
+    Shape(ShapeRenderer::Shape::Box, {3, 0, 20}, {2, 2, 2}, {0, 0, 1, 1});
+    Shape(ShapeRenderer::Shape::Box, {-3, 0, 20}, {2, 2, 2}, {0, 1, 0, 1});
+    EXPECT_EQ(ColourOrder(Draw()), "BGR");
 }
 
 TEST_F(WorldDrawingTest, ShapesBehindOrBesideTheViewOrTooSmallAreLeftOut) {
