@@ -4,10 +4,15 @@
 #include <array>
 #include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
 #include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/Screen.h"
@@ -235,6 +240,8 @@ struct ShapeKey {
     uint32_t active = 0;
     uint32_t unused = 0;  // fills what would be padding
 };
+static_assert(offsetof(DrawVertex, a) == offsetof(DrawVertex, r) + 3,
+              "a corner's colour is four bytes in a row");
 static_assert(sizeof(ShapeKey) == 4 * 8 + 3 * 12 + 2 * 16 + 3 * 4, "keys are compared as bytes: no padding");
 
 // The listing reads a shape from its key alone, which lie together, not from the renderers strewn
@@ -576,7 +583,21 @@ private:
     // `facing`: the cosine of the angle to the light, where positive.
     static DrawVertex Lit(float facing, const Color& color) {
         const float light = kAmbient + (1.0f - kAmbient) * (facing > 0.0f ? facing : 0.0f);
+#if defined(__SSE2__)
+        // Every face's colour: the four bytes at once, each as MakeVertex makes it (clamped to [0, 1], not
+        // a number to 0, times 255, rounded).
+        const __m128 lit = _mm_mul_ps(_mm_loadu_ps(&color.r), _mm_set_ps(1.0f, light, light, light));
+        const __m128 clamped = _mm_min_ps(_mm_max_ps(lit, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+        const __m128i whole =
+            _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), _mm_setzero_si128());
+        DrawVertex vertex;
+        const auto packed = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
+        std::memcpy(&vertex.r, &packed, sizeof packed);
+        return vertex;
+#else
         return MakeVertex(0.0f, 0.0f, {color.r * light, color.g * light, color.b * light, color.a});
+#endif
     }
 
     // Room for one shape's corners and indices, at most what the finest round shape makes. The lists are
@@ -600,7 +621,9 @@ private:
             indexEnd_ = out_.indices.data() + out_.indices.size();
         }
     }
-    uint32_t NextVertex() const { return static_cast<uint32_t>(vertex_ - out_.vertices.data()); }
+    uint32_t NextVertex() const {
+        return static_cast<uint32_t>(vertex_ - out_.vertices.data());
+    }
     // The shape's triangles join the open run of them, or start a new one: opaque and translucent runs
     // apart, so that the opaque ones are drawn without blending.
     void Close(bool translucent) {

@@ -157,6 +157,18 @@ TEST_F(WorldDrawingTest, FacesTurnedToTheLightAreBrighter) {
     EXPECT_GE(front.r, static_cast<uint8_t>(0.8f * kAmbient * 255.0f));
 }
 
+TEST_F(WorldDrawingTest, ColoursOutsideTheRangeAreClampedAndNotANumberIsBlack) {
+    Shape(ShapeRenderer::Shape::Box, {0, 0, 10}, {2, 2, 2}, {3.0f, -2.0f, std::nanf(""), 0.5f});
+    const DrawList list = Draw();
+    ASSERT_FALSE(list.vertices.empty());
+    for (const DrawVertex& v : list.vertices) {
+        EXPECT_EQ(v.r, 255);
+        EXPECT_EQ(v.g, 0);
+        EXPECT_EQ(v.b, 0);
+        EXPECT_EQ(v.a, 128);
+    }
+}
+
 TEST_F(WorldDrawingTest, RoundShapesKeepTheirProportionsAndGetRounderUpClose) {
     Shape(ShapeRenderer::Shape::Capsule, {0, 0, 20}, {1, 3, 1});
     DrawList list = Draw();
