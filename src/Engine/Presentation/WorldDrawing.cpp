@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cassert>
 #include <cmath>
 #include <cstddef>
@@ -89,6 +90,20 @@ struct View {
                std::abs(c.y) <= depth * half.y + radius * (1.0f + half.y);
     }
 };
+
+// A box's faces, by axis and then the side along it (+, -), as their corners go round: a corner's bits
+// 0, 1, 2 are its side (1 for +) along the first, second and third axis. Each face's corners go from
+// its two other axes' lower sides, along the next axis, then along the one after.
+constexpr int kBoxFaces[6][4] = {{1, 3, 7, 5}, {0, 2, 6, 4}, {2, 6, 7, 3},
+                                 {0, 4, 5, 1}, {4, 5, 7, 6}, {0, 1, 3, 2}};
+// Which corners each face has, a bit a corner.
+constexpr std::array<unsigned, 6> kBoxFaceCorners = [] {
+    std::array<unsigned, 6> corners{};
+    for (size_t face = 0; face < 6; ++face)
+        for (const int corner : kBoxFaces[face])
+            corners[face] |= 1u << corner;
+    return corners;
+}();
 
 // The finest round shape's: the room kept for one shape's corners.
 constexpr int kMostRoundCorners = (8 + 2) * (16 + 1);
@@ -308,23 +323,54 @@ public:
         // Half the faces look away: passed over before their corners are made.
         int front[6];
         int fronts = 0;
-        for (int face = 0; face < 6; ++face) {
-            const int axis = face / 2;
-            const float side = face % 2 == 0 ? 1.0f : -1.0f;
-            if (Front(turn[axis] * side, centre + axes[axis] * side))
+        unsigned used = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            // The face on the lower side is turned to the camera as its normal, -turn[axis], makes it:
+            // the same sums with the signs turned over.
+            const bool upper =
+                view_.orthographic ? turn[axis].z < 0.0f : glm::dot(turn[axis], centre + axes[axis]) < 0.0f;
+            const bool lower =
+                view_.orthographic ? turn[axis].z > 0.0f : glm::dot(turn[axis], centre - axes[axis]) > 0.0f;
+            for (const int face : {2 * axis, 2 * axis + 1}) {
+                if (!(face % 2 == 0 ? upper : lower))
+                    continue;
                 front[fronts++] = face;
+                used |= kBoxFaceCorners[static_cast<size_t>(face)];
+            }
         }
         if (fronts == 0)
             return;
+        // The corners the front faces share, each made and projected once: bit 0, 1, 2 of a corner's
+        // number are its side along the first, second and third axis.
+        Vector3 corners[8];
+        Vector2 screen[8];
+        unsigned cut = 0;
+        for (unsigned left = used; left != 0; left &= left - 1) {
+            const int corner = std::countr_zero(left);
+            Vector3 at = (corner & 1) != 0 ? centre + axes[0] : centre - axes[0];
+            at = (corner & 2) != 0 ? at + axes[1] : at - axes[1];
+            at = (corner & 4) != 0 ? at + axes[2] : at - axes[2];
+            corners[corner] = at;
+            if (at.z < view_.nearPlane)
+                cut |= 1u << corner;
+            else
+                screen[corner] = view_.ToScreen(at);
+        }
         Open();
         for (int i = 0; i < fronts; ++i) {
-            const int axis = front[i] / 2;
-            const float side = front[i] % 2 == 0 ? 1.0f : -1.0f;
-            const Vector3& u = axes[(axis + 1) % 3];
-            const Vector3& v = axes[(axis + 2) % 3];
-            const Vector3 c = centre + axes[axis] * side;
-            const Vector3 quad[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
-            Polygon(quad, 4, turn[axis] * side, color, false);
+            const int face = front[i];
+            const int axis = face / 2;
+            const Vector3 normal = turn[axis] * (face % 2 == 0 ? 1.0f : -1.0f);
+            const int(&quad)[4] = kBoxFaces[face];
+            if ((cut & kBoxFaceCorners[static_cast<size_t>(face)]) != 0) {
+                const Vector3 points[4] = {corners[quad[0]], corners[quad[1]], corners[quad[2]],
+                                           corners[quad[3]]};
+                Polygon(points, 4, normal, color, false);
+                continue;
+            }
+            const DrawVertex shade = Shade(normal, color);
+            const Vector2 at[4] = {screen[quad[0]], screen[quad[1]], screen[quad[2]], screen[quad[3]]};
+            Fan(at, 4, shade);
         }
         Close(color.a < 1.0f);
     }
@@ -555,19 +601,30 @@ private:
         }
         if (keptCount < 3)
             return;
+        std::array<Vector2, kMaxPolygon> screen;
+        for (int i = 0; i < keptCount; ++i)
+            screen[static_cast<size_t>(i)] = view_.ToScreen(kept[i]);
+        Fan(screen.data(), keptCount, shade);
+    }
+
+    // A convex polygon of screen points as a fan of triangles around its first corner.
+    void Fan(const Vector2* screen, int count, const DrawVertex& shade) {
+        DrawVertex* vertex = vertex_;
+        uint32_t* index = index_;
         const auto base = NextVertex();
-        for (int i = 0; i < keptCount; ++i) {
+        for (int i = 0; i < count; ++i) {
             DrawVertex corner = shade;
-            const Vector2 at = view_.ToScreen(kept[i]);
-            corner.x = at.x;
-            corner.y = at.y;
-            *vertex_++ = corner;
+            corner.x = screen[i].x;
+            corner.y = screen[i].y;
+            *vertex++ = corner;
         }
-        for (int i = 1; i + 1 < keptCount; ++i) {
-            *index_++ = base;
-            *index_++ = base + static_cast<uint32_t>(i);
-            *index_++ = base + static_cast<uint32_t>(i + 1);
+        for (int i = 1; i + 1 < count; ++i) {
+            *index++ = base;
+            *index++ = base + static_cast<uint32_t>(i);
+            *index++ = base + static_cast<uint32_t>(i + 1);
         }
+        vertex_ = vertex;
+        index_ = index;
     }
 
     // Whether a face whose outward `normal` passes through `corner` (view space) is turned to the camera.
