@@ -263,7 +263,8 @@ static_assert(sizeof(ShapeKey) == 4 * 8 + 3 * 12 + 2 * 16 + 3 * 4, "keys are com
 // about the heap.
 struct Shown {
     const ShapeKey* key;
-    float pixels;  // on the screen per world unit at its depth
+    Vector3 centre;  // in the camera's space
+    float pixels;    // on the screen per world unit at its depth
 };
 
 // The camera as the projection reads it.
@@ -314,10 +315,9 @@ public:
         indexEnd_ = index_;
     }
 
-    void Box(const Vector3& position, const Quaternion& rotation, const Vector3& extents,
-             const Color& color) {
+    // Each shape's centre is in the camera's space.
+    void Box(const Vector3& centre, const Quaternion& rotation, const Vector3& extents, const Color& color) {
         const glm::mat3 turn = glm::mat3_cast(view_.toView * rotation);
-        const Vector3 centre = view_.ToView(position);
         const Vector3 axes[3] = {turn[0] * (extents.x * 0.5f), turn[1] * (extents.y * 0.5f),
                                  turn[2] * (extents.z * 0.5f)};
         // Half the faces look away: passed over before their corners are made.
@@ -375,10 +375,8 @@ public:
         Close(color.a < 1.0f);
     }
 
-    void Plane(const Vector3& position, const Quaternion& rotation, const Vector3& extents,
-               const Color& color) {
+    void Plane(const Vector3& c, const Quaternion& rotation, const Vector3& extents, const Color& color) {
         const Quaternion toView = view_.toView * rotation;
-        const Vector3 c = view_.ToView(position);
         const Vector3 u = toView * Vector3(extents.x * 0.5f, 0.0f, 0.0f);
         const Vector3 v = toView * Vector3(0.0f, 0.0f, extents.z * 0.5f);
         const Vector3 quad[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
@@ -389,17 +387,16 @@ public:
 
     // A sphere of `radius` (per axis) whose halves are pulled apart by `halfLength` along up: a capsule,
     // or a sphere when it is 0.
-    void Round(const Vector3& position, const Quaternion& rotation, const Vector3& radius, float halfLength,
+    void Round(const Vector3& centre, const Quaternion& rotation, const Vector3& radius, float halfLength,
                const Color& color, const SphereTable& sphere) {
-        const RoundPose pose(view_, position, rotation, radius, halfLength);
+        const RoundPose pose(view_, centre, rotation, radius, halfLength);
         if (!(radius.x > 0.0f && radius.y > 0.0f && radius.z > 0.0f) || !RoundFront(pose, color, sphere)) {
             // Flat, or reaching over the near plane: face by face, cut where needed.
             RoundCut(pose, color, sphere);
         }
     }
 
-    void Billboard(const ShapeRenderer& renderer, const Vector3& position, const Vector3& scale) {
-        const Vector3 c = view_.ToView(position);
+    void Billboard(const ShapeRenderer& renderer, const Vector3& c, const Vector3& scale) {
         if (c.z < view_.nearPlane)
             return;
         const Vector2 centre = view_.ToScreen(c);
@@ -443,12 +440,11 @@ private:
         Vector3 lift;
         float halfLength;
 
-        RoundPose(const View& view, const Vector3& position, const Quaternion& rotation, const Vector3& r,
-                  float h)
+        RoundPose(const View& view, const Vector3& c, const Quaternion& rotation, const Vector3& r, float h)
             : turn(glm::mat3_cast(view.toView * rotation)),
               toCorner(turn[0] * r.x, turn[1] * r.y, turn[2] * r.z),
               radius(r),
-              centre(view.ToView(position)),
+              centre(c),
               lift(turn[1] * h),
               halfLength(h) {}
 
@@ -495,10 +491,9 @@ private:
         const uint32_t stamp = ++stamp_;
 
         Open();
-        DrawVertex* const start = vertex_;
         DrawVertex* vertex = vertex_;
         uint32_t* index = index_;
-        const uint32_t base = NextVertex();
+        uint32_t next = NextVertex();
         for (const SphereTable::Face& face : sphere.faces) {
             if (face.side && !sides)
                 continue;
@@ -516,7 +511,8 @@ private:
             }
             const DrawVertex shade = Lit(facing, color);
             const int count = face.count;
-            const auto first = base + static_cast<uint32_t>(vertex - start);
+            const uint32_t first = next;
+            next += static_cast<uint32_t>(count);
             for (int k = 0; k < count; ++k) {
                 const uint16_t c = face.corners[k];
                 if (stamps_[c] != stamp) {
@@ -825,7 +821,7 @@ void DrawWorld(const Camera& camera, DrawList& out) {
             depth += std::abs(u.z) + std::abs(v.z);
         }
         entries.push_back({FarthestFirst(depth), static_cast<uint32_t>(shapes.size())});
-        shapes.push_back({&key, perUnit});
+        shapes.push_back({&key, centre, perUnit});
     }
     if (!entries.empty())
         SortStable(entries, scratch.spare);
@@ -834,16 +830,15 @@ void DrawWorld(const Camera& camera, DrawList& out) {
     for (const Entry& entry : entries) {
         const Shown& shown = shapes[entry.shape];
         const ShapeKey& key = *shown.key;
-        const Vector3& position = key.position;
         const Vector3& scale = key.scale;
         const Quaternion& rotation = key.rotation;
         const Vector3 extents = Abs(key.size) * scale;
         switch (const auto shape = static_cast<ShapeRenderer::Shape>(key.shape)) {
             case ShapeRenderer::Shape::Box:
-                emit.Box(position, rotation, extents, key.color);
+                emit.Box(shown.centre, rotation, extents, key.color);
                 break;
             case ShapeRenderer::Shape::Plane:
-                emit.Plane(position, rotation, extents, key.color);
+                emit.Plane(shown.centre, rotation, extents, key.color);
                 break;
             case ShapeRenderer::Shape::Sphere:
             case ShapeRenderer::Shape::Capsule: {
@@ -853,13 +848,13 @@ void DrawWorld(const Camera& camera, DrawList& out) {
                                              ? std::max(std::abs(key.size.y) * 0.5f - radius, 0.0f)
                                              : 0.0f;
                 const float widest = radius * std::max({scale.x, scale.y, scale.z});
-                emit.Round(position, rotation, scale * radius, halfLength * scale.y, key.color,
+                emit.Round(shown.centre, rotation, scale * radius, halfLength * scale.y, key.color,
                            UnitSphere(widest * shown.pixels));
                 break;
             }
             case ShapeRenderer::Shape::Sprite:
             case ShapeRenderer::Shape::Text:
-                emit.Billboard(*key.renderer, position, scale);
+                emit.Billboard(*key.renderer, shown.centre, scale);
                 break;
         }
     }
