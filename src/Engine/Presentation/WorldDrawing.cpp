@@ -186,18 +186,20 @@ struct SphereTable {
 };
 
 const SphereTable& UnitSphere(float radiusInPixels) {
-    static const SphereTable fine(8, 16);
-    static const SphereTable medium(6, 10);
-    static const SphereTable coarse(4, 6);
-    // Under ten pixels across five sides look as round as six.
-    static const SphereTable small(4, 5);
-    // A few pixels across, where a diamond and a hexagon look alike.
-    static const SphereTable tiny(2, 4);
+    static const struct {
+        SphereTable fine{8, 16};
+        SphereTable medium{6, 10};
+        SphereTable coarse{4, 6};
+        // Under ten pixels across five sides look as round as six.
+        SphereTable small{4, 5};
+        // A few pixels across, where a diamond and a hexagon look alike.
+        SphereTable tiny{2, 4};
+    } tables;
     if (radiusInPixels > 10.0f)
-        return radiusInPixels > 40.0f ? fine : medium;
+        return radiusInPixels > 40.0f ? tables.fine : tables.medium;
     if (radiusInPixels > 2.0f)
-        return radiusInPixels > 4.5f ? coarse : small;
-    return tiny;
+        return radiusInPixels > 4.5f ? tables.coarse : tables.small;
+    return tables.tiny;
 }
 
 // What is sorted: small, so that sorting moves little; ties keep the order the shapes were found in.
@@ -795,8 +797,10 @@ void DrawWorld(const Camera& camera, DrawList& out) {
     }
     std::vector<Entry>& entries = scratch.entries;
     std::vector<Shown>& shapes = scratch.shapes;
-    entries.clear();
-    shapes.clear();
+    // Room for every shape, cut back to those that show.
+    entries.resize(scratch.keys.size());
+    shapes.resize(scratch.keys.size());
+    uint32_t showing = 0;
     for (const ShapeKey& key : scratch.keys) {
         if (key.active == 0)
             continue;
@@ -820,9 +824,12 @@ void DrawWorld(const Camera& camera, DrawList& out) {
             const Vector3 v = toView * Vector3(0.0f, 0.0f, extents.z * 0.5f);
             depth += std::abs(u.z) + std::abs(v.z);
         }
-        entries.push_back({FarthestFirst(depth), static_cast<uint32_t>(shapes.size())});
-        shapes.push_back({&key, centre, perUnit});
+        entries[showing] = {FarthestFirst(depth), showing};
+        shapes[showing] = {&key, centre, perUnit};
+        ++showing;
     }
+    entries.resize(showing);
+    shapes.resize(showing);
     if (!entries.empty())
         SortStable(entries, scratch.spare);
 
