@@ -293,7 +293,7 @@ struct WorldScratch {
 };
 
 // Emits shapes as triangles, working in the camera's space: one rotation a corner, shared by the faces.
-// Each shape's corners and indices are written straight into room the lists make for it at once.
+// Each shape's corners and indices are written straight into room the lists are grown ahead by.
 class Emitter {
 public:
     Emitter(const View& view, DrawList& out, WorldScratch& scratch)
@@ -657,8 +657,7 @@ private:
 
     // Room for one shape's corners and indices, at most what the finest round shape makes. The lists are
     // grown ahead of what is written, a few hundred at a time (small fills are quick ones), so that
-    // corners and indices go straight
-    // into place; Finish cuts them back to what was written.
+    // corners and indices go straight into place; Finish cuts them back to what was written.
     void Open() {
         constexpr size_t kVertices = kMostRoundFaces * kMostClipped;
         constexpr size_t kIndices = kMostRoundFaces * 3 * (kMostClipped - 2);
