@@ -187,6 +187,21 @@ TEST_F(WorldDrawingTest, RoundShapesKeepTheirProportionsAndGetRounderUpClose) {
     EXPECT_NEAR(near.width(), near.height(), 1.0f) << "a round screen shape on a square-pixel screen";
 }
 
+TEST_F(WorldDrawingTest, StretchedOrNotASphereHasAFaceLitFullOn) {
+    // Its surface faces every way somewhere, the light's way too, stretched or not: some face is lit
+    // nearly full on.
+    for (const Vector3 scale : {Vector3(1, 1, 1), Vector3(4, 1, 1)}) {
+        ShapeRenderer* sphere = Shape(ShapeRenderer::Shape::Sphere, {0, 0, 4}, {2, 2, 2});
+        sphere->transform().SetLocalScale(scale);
+        const DrawList list = Draw();
+        uint8_t brightest = 0;
+        for (const DrawVertex& v : list.vertices)
+            brightest = std::max(brightest, v.r);
+        EXPECT_GE(brightest, 250) << scale.x << " x " << scale.y << " x " << scale.z;
+        DestroyImmediate(&sphere->gameObject());
+    }
+}
+
 TEST_F(WorldDrawingTest, SpritesAndTextsFaceTheCameraAndShrinkWithDistance) {
     ShapeRenderer* sprite = Shape(ShapeRenderer::Shape::Sprite, {0, 0, 10}, {2, 1, 1});
     sprite->sprite = "UI/Icons/Lock";
