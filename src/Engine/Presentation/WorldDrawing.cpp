@@ -294,6 +294,17 @@ struct WorldScratch {
 
 // Emits shapes as triangles, working in the camera's space: one rotation a corner, shared by the faces.
 // Each shape's corners and indices are written straight into room the lists are grown ahead by.
+// The triangles of a fan of `count` corners from vertex `first` on, written from `index`; returns
+// where the next index goes.
+inline uint32_t* FanIndices(uint32_t* index, uint32_t first, int count) {
+    for (int k = 1; k + 1 < count; ++k) {
+        *index++ = first;
+        *index++ = first + static_cast<uint32_t>(k);
+        *index++ = first + static_cast<uint32_t>(k + 1);
+    }
+    return index;
+}
+
 class Emitter {
 public:
     Emitter(const View& view, DrawList& out, WorldScratch& scratch)
@@ -530,11 +541,7 @@ private:
                 at.y = screen_[c].y;
                 *vertex++ = at;
             }
-            for (int k = 1; k + 1 < count; ++k) {
-                *index++ = first;
-                *index++ = first + static_cast<uint32_t>(k);
-                *index++ = first + static_cast<uint32_t>(k + 1);
-            }
+            index = FanIndices(index, first, count);
         }
         vertex_ = vertex;
         index_ = index;
@@ -616,13 +623,8 @@ private:
             corner.y = screen[i].y;
             *vertex++ = corner;
         }
-        for (int i = 1; i + 1 < count; ++i) {
-            *index++ = base;
-            *index++ = base + static_cast<uint32_t>(i);
-            *index++ = base + static_cast<uint32_t>(i + 1);
-        }
         vertex_ = vertex;
-        index_ = index;
+        index_ = FanIndices(index, base, count);
     }
 
     // Whether a face whose outward `normal` passes through `corner` (view space) is turned to the camera.
