@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdint>
+#include <typeinfo>
 #include <vector>
 
 #include "Engine/Camera/Camera.h"
@@ -35,8 +36,49 @@ struct Pass {
     float alpha;  // of the groups above it
 };
 
+// What a component is to the drawing, found once for each type of component rather than by casting
+// every component of every object in every frame.
+enum KindBits : uint8_t {
+    kCanvas = 1,
+    kGroup = 2,
+    kRect = 4,
+    kImage = 8,
+    kLabel = 16,
+};
+
+struct KnownKind {
+    const std::type_info* type;
+    uint8_t bits;
+};
+
 struct InterfaceScratch {
     std::vector<Pass> passes;
+    std::vector<KnownKind> kinds;
+    std::vector<Component*> components;
+};
+
+uint8_t KindOf(std::vector<KnownKind>& kinds, const Component& component) {
+    const std::type_info* type = &typeid(component);
+    for (const KnownKind& known : kinds)
+        if (known.type == type)
+            return known.bits;
+    uint8_t bits = 0;
+    bits |= dynamic_cast<const Canvas*>(&component) != nullptr ? kCanvas : 0;
+    bits |= dynamic_cast<const CanvasGroup*>(&component) != nullptr ? kGroup : 0;
+    bits |= dynamic_cast<const RectTransform*>(&component) != nullptr ? kRect : 0;
+    bits |= dynamic_cast<const Image*>(&component) != nullptr ? kImage : 0;
+    bits |= dynamic_cast<const TextLabel*>(&component) != nullptr ? kLabel : 0;
+    kinds.push_back({type, bits});
+    return bits;
+}
+
+// The first component of each kind the drawing reads, as GetComponent would find them.
+struct Parts {
+    const Canvas* canvas = nullptr;
+    const CanvasGroup* group = nullptr;
+    const RectTransform* rect = nullptr;
+    const Image* image = nullptr;
+    const TextLabel* label = nullptr;
 };
 
 bool OwnPass(const Canvas& canvas) {
@@ -45,32 +87,52 @@ bool OwnPass(const Canvas& canvas) {
 
 class Walker {
 public:
-    Walker(const Pass& pass, DrawList& out)
-        : pass_(pass), out_(out), height_(static_cast<float>(Screen::height())) {
+    Walker(const Pass& pass, DrawList& out, InterfaceScratch& scratch)
+        : pass_(pass), out_(out), scratch_(scratch), height_(static_cast<float>(Screen::height())) {
         camera_ = pass.world ? Camera::main() : nullptr;
     }
 
     void Walk(const GameObject& object, float alpha) {
         if (!object.activeInHierarchy())
             return;
+        const Parts parts = PartsOf(object);
         if (&object != &pass_.canvas->gameObject()) {
-            const Canvas* canvas = object.GetComponent<Canvas>();
+            const Canvas* canvas = parts.canvas;
             if (canvas != nullptr && canvas->enabled() && canvas->overrideSorting)
                 return;  // drawn in its own pass
         }
-        if (const CanvasGroup* group = object.GetComponent<CanvasGroup>();
-            group != nullptr && group->enabled())
+        if (const CanvasGroup* group = parts.group; group != nullptr && group->enabled())
             alpha *= group->alpha;
         if (alpha <= 0.0f)
             return;
-        if (const RectTransform* rect = RectTransform::Of(object))
-            Draw(object, *rect, alpha);
+        if (parts.rect != nullptr)
+            Draw(parts, alpha);
         const Transform& tr = object.transform();
         for (int32_t i = 0; i < tr.childCount(); ++i)
             Walk(tr.GetChild(i)->gameObject(), alpha);
     }
 
 private:
+    Parts PartsOf(const GameObject& object) {
+        Parts parts;
+        std::vector<Component*>& components = scratch_.components;
+        object.GetComponents(components);
+        for (const Component* component : components) {
+            const uint8_t bits = KindOf(scratch_.kinds, *component);
+            if ((bits & kCanvas) != 0 && parts.canvas == nullptr)
+                parts.canvas = static_cast<const Canvas*>(component);
+            if ((bits & kGroup) != 0 && parts.group == nullptr)
+                parts.group = static_cast<const CanvasGroup*>(component);
+            if ((bits & kRect) != 0 && parts.rect == nullptr)
+                parts.rect = static_cast<const RectTransform*>(component);
+            if ((bits & kImage) != 0 && parts.image == nullptr)
+                parts.image = static_cast<const Image*>(component);
+            if ((bits & kLabel) != 0 && parts.label == nullptr)
+                parts.label = static_cast<const TextLabel*>(component);
+        }
+        return parts;
+    }
+
     bool ToScreen(const Vector3& world, Vector2& pixel) const {
         if (!pass_.world) {
             pixel = {world.x, height_ - world.y};
@@ -110,9 +172,10 @@ private:
         return true;
     }
 
-    void Draw(const GameObject& object, const RectTransform& rect, float alpha) {
-        const Image* image = object.GetComponent<Image>();
-        const TextLabel* label = object.GetComponent<TextLabel>();
+    void Draw(const Parts& parts, float alpha) {
+        const RectTransform& rect = *parts.rect;
+        const Image* image = parts.image;
+        const TextLabel* label = parts.label;
         const bool showImage = image != nullptr && image->enabled() && image->color.a > 0.0f;
         const bool showLabel =
             label != nullptr && label->enabled() && label->color.a > 0.0f && !label->text().empty();
@@ -150,6 +213,7 @@ private:
 
     const Pass& pass_;
     DrawList& out_;
+    InterfaceScratch& scratch_;
     float height_;
     const Camera* camera_ = nullptr;
 };
@@ -177,7 +241,8 @@ void FitScreenCanvases() {
 }
 
 void DrawInterface(DrawList& out) {
-    std::vector<Pass>& passes = Runtime::Slot<InterfaceScratch>().passes;
+    InterfaceScratch& scratch = Runtime::Slot<InterfaceScratch>();
+    std::vector<Pass>& passes = scratch.passes;
     passes.clear();
     const std::vector<Canvas*>& canvases = Canvas::Enabled();
     for (size_t i = 0; i < canvases.size(); ++i) {
@@ -204,7 +269,7 @@ void DrawInterface(DrawList& out) {
         return a.enabledIndex < b.enabledIndex;
     });
     for (const Pass& pass : passes)
-        Walker(pass, out).Walk(pass.canvas->gameObject(), pass.alpha);
+        Walker(pass, out, scratch).Walk(pass.canvas->gameObject(), pass.alpha);
 }
 
 }  // namespace Orvane::Engine::Presentation

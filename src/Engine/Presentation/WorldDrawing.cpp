@@ -2,10 +2,18 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cassert>
 #include <cmath>
+#include <cstddef>
 #include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/Screen.h"
@@ -83,13 +91,46 @@ struct View {
     }
 };
 
+// A box's faces, by axis and then the side along it (+, -), as their corners go round: a corner's bits
+// 0, 1, 2 are its side (1 for +) along the first, second and third axis. Each face's corners go from
+// its two other axes' lower sides, along the next axis, then along the one after.
+constexpr int kBoxFaces[6][4] = {{1, 3, 7, 5}, {0, 2, 6, 4}, {2, 6, 7, 3},
+                                 {0, 4, 5, 1}, {4, 5, 7, 6}, {0, 1, 3, 2}};
+// Which corners each face has, a bit a corner.
+constexpr std::array<unsigned, 6> kBoxFaceCorners = [] {
+    std::array<unsigned, 6> corners{};
+    for (size_t face = 0; face < 6; ++face)
+        for (const int corner : kBoxFaces[face])
+            corners[face] |= 1u << corner;
+    return corners;
+}();
+
+// The finest round shape's: the room kept for one shape's corners.
+constexpr int kMostRoundCorners = (8 + 2) * (16 + 1);
+constexpr int kMostRoundFaces = (8 + 1) * 16;
+
 // Directions on the unit sphere: rows from the top pole down, segments + 1 columns (the seam repeats).
-// Rounder for shapes that cover more of the screen.
+// Rounder for shapes that cover more of the screen. A round shape's corners are laid out in rows: the
+// upper half's rings, then the lower half's, the equator in both (a capsule's halves are pulled apart
+// there); its faces lie between neighbouring rows.
 struct SphereTable {
+    // One face between two rows, as the drawing reads it for every shape that uses the table.
+    struct Face {
+        Vector3 direction;    // out of it, unit length
+        float offset;         // its first corner along `direction`
+        uint16_t corners[4];  // into the rows of corners, in the order they are drawn
+        uint8_t count;        // 3 at a pole, else 4
+        bool lower;           // its first corner is in the lower half
+        bool side;            // between a capsule's halves: a sphere has none
+    };
+
     int rings;  // even: a capsule splits at the equator
     int segments;
     std::vector<Vector3> points;      // (rings + 1) x (segments + 1)
     std::vector<Vector3> directions;  // rings x segments: out of each face, not normalised
+    std::vector<Face> faces;
+    std::vector<Vector3> corners;  // the unit point of each corner of the rows
+    int upperCorners = 0;          // the rows of the upper half's, which come first
 
     SphereTable(int ringCount, int segmentCount) : rings(ringCount), segments(segmentCount) {
         for (int i = 0; i <= rings; ++i) {
@@ -103,32 +144,100 @@ struct SphereTable {
         for (int i = 0; i < rings; ++i)
             for (int j = 0; j < segments; ++j)
                 directions.push_back(At(i, j) + At(i, j + 1) + At(i + 1, j) + At(i + 1, j + 1));
+        const int columns = segments + 1;
+        for (int row = 0; row + 1 < rows(); ++row) {
+            const int ringA = RingOf(row);
+            const int ringB = RingOf(row + 1);
+            const auto upperAt = static_cast<uint16_t>(row * columns);
+            const auto lowerAt = static_cast<uint16_t>(upperAt + columns);
+            for (int s = 0; s < segments; ++s) {
+                Face face{};
+                face.direction = glm::normalize(Direction(row, s));
+                face.offset = glm::dot(face.direction, At(ringA, s));
+                face.corners[face.count++] = static_cast<uint16_t>(upperAt + s);
+                if (ringA != 0)
+                    face.corners[face.count++] = static_cast<uint16_t>(upperAt + s + 1);
+                face.corners[face.count++] = static_cast<uint16_t>(lowerAt + s + 1);
+                if (ringB != rings)
+                    face.corners[face.count++] = static_cast<uint16_t>(lowerAt + s);
+                face.lower = row > half();
+                face.side = ringA == ringB;
+                faces.push_back(face);
+            }
+        }
+        for (int row = 0; row < rows(); ++row)
+            for (int s = 0; s < columns; ++s)
+                corners.push_back(At(RingOf(row), s));
+        upperCorners = (half() + 1) * columns;
+        assert(faces.size() <= kMostRoundFaces && corners.size() <= kMostRoundCorners + 0u);
     }
+    int half() const { return rings / 2; }
+    int rows() const { return rings + 2; }
+    int RingOf(int row) const { return row <= half() ? row : row - 1; }
     const Vector3& At(int ring, int segment) const { return points[ring * (segments + 1) + segment]; }
-    // Of the face between ring and ring + 1.
-    const Vector3& Direction(int ring, int segment) const { return directions[ring * segments + segment]; }
+    // Out of the face between `row` and the next, not normalised: the band between a capsule's halves
+    // faces as its equator does.
+    Vector3 Direction(int row, int segment) const {
+        const int ring = RingOf(row);
+        if (ring == RingOf(row + 1))
+            return At(ring, segment) + At(ring, segment + 1);
+        return directions[ring * segments + segment];
+    }
 };
 
 const SphereTable& UnitSphere(float radiusInPixels) {
-    static const SphereTable fine(8, 16);
-    static const SphereTable medium(6, 10);
-    static const SphereTable coarse(4, 6);
-    // Under ten pixels across five sides look as round as six.
-    static const SphereTable small(4, 5);
-    // A few pixels across, where a diamond and a hexagon look alike.
-    static const SphereTable tiny(2, 4);
+    static const struct {
+        SphereTable fine{8, 16};
+        SphereTable medium{6, 10};
+        SphereTable coarse{4, 6};
+        // Under ten pixels across five sides look as round as six.
+        SphereTable small{4, 5};
+        // A few pixels across, where a diamond and a hexagon look alike.
+        SphereTable tiny{2, 4};
+    } tables;
     if (radiusInPixels > 10.0f)
-        return radiusInPixels > 40.0f ? fine : medium;
+        return radiusInPixels > 40.0f ? tables.fine : tables.medium;
     if (radiusInPixels > 2.0f)
-        return radiusInPixels > 4.5f ? coarse : small;
-    return tiny;
+        return radiusInPixels > 4.5f ? tables.coarse : tables.small;
+    return tables.tiny;
 }
 
 // What is sorted: small, so that sorting moves little; ties keep the order the shapes were found in.
 struct Entry {
-    float depth;
+    uint32_t order;  // of the depth: the farther, the lower
     uint32_t shape;  // into the scratch's shapes
 };
+
+// Depths to whole numbers in the opposite order (-0 and 0 alike): a float's bits order as its value
+// once the negative ones are turned over.
+uint32_t FarthestFirst(float depth) {
+    depth += 0.0f;
+    uint32_t bits = 0;
+    std::memcpy(&bits, &depth, sizeof bits);
+    bits = (bits & 0x80000000u) != 0 ? ~bits : bits | 0x80000000u;
+    return ~bits;
+}
+
+// Sorts by `order`, keeping ties as they are: a byte at a time from the lowest, passing over the bytes
+// that all entries share (most of them, the depths lying close together).
+void SortStable(std::vector<Entry>& entries, std::vector<Entry>& spare) {
+    std::array<std::array<uint32_t, 256>, 4> counts{};
+    for (const Entry& entry : entries)
+        for (size_t b = 0; b < 4; ++b)
+            ++counts[b][(entry.order >> (8 * b)) & 0xFFu];
+    spare.resize(entries.size());
+    for (size_t b = 0; b < 4; ++b) {
+        std::array<uint32_t, 256>& count = counts[b];
+        if (count[(entries.front().order >> (8 * b)) & 0xFFu] == entries.size())
+            continue;
+        uint32_t at = 0;
+        for (uint32_t& c : count)
+            at += std::exchange(c, at);
+        for (const Entry& entry : entries)
+            spare[count[(entry.order >> (8 * b)) & 0xFFu]++] = entry;
+        entries.swap(spare);
+    }
+}
 
 // Everything of one enabled renderer that its triangles or billboard depend on, compared bit for bit:
 // the same bits in give the same list out.
@@ -148,13 +257,16 @@ struct ShapeKey {
     uint32_t active = 0;
     uint32_t unused = 0;  // fills what would be padding
 };
+static_assert(offsetof(DrawVertex, a) == offsetof(DrawVertex, r) + 3,
+              "a corner's colour is four bytes in a row");
 static_assert(sizeof(ShapeKey) == 4 * 8 + 3 * 12 + 2 * 16 + 3 * 4, "keys are compared as bytes: no padding");
 
 // The listing reads a shape from its key alone, which lie together, not from the renderers strewn
 // about the heap.
 struct Shown {
     const ShapeKey* key;
-    float pixels;  // on the screen per world unit at its depth
+    Vector3 centre;  // in the camera's space
+    float pixels;    // on the screen per world unit at its depth
 };
 
 // The camera as the projection reads it.
@@ -173,25 +285,288 @@ struct WorldCache {
 
 struct WorldScratch {
     std::vector<Entry> entries;
+    std::vector<Entry> spare;
     std::vector<Shown> shapes;
     std::vector<Vector3> points;
-    std::vector<Vector2> screen;
     std::vector<ShapeKey> keys;
     WorldCache cache;
 };
 
 // Emits shapes as triangles, working in the camera's space: one rotation a corner, shared by the faces.
+// Each shape's corners and indices are written straight into room the lists make for it at once.
 class Emitter {
 public:
-    Emitter(const View& view, DrawList& out, std::vector<Vector3>& points, std::vector<Vector2>& screen)
+    Emitter(const View& view, DrawList& out, WorldScratch& scratch)
         : view_(view),
           out_(out),
-          points_(points),
-          screen_(screen),
-          light_(view.toView * glm::normalize(kLightDirection)) {}
+          points_(scratch.points),
+          light_(view.toView * glm::normalize(kLightDirection)) {
+        points_.resize(kMostRoundCorners);
+        vertex_ = vertexEnd_ = out_.vertices.data() + out_.vertices.size();
+        index_ = indexEnd_ = out_.indices.data() + out_.indices.size();
+    }
+    Emitter(const Emitter&) = delete;
+    Emitter& operator=(const Emitter&) = delete;
+    ~Emitter() { Finish(); }
+
+    // Cuts the lists back to what was written.
+    void Finish() {
+        out_.vertices.resize(static_cast<size_t>(vertex_ - out_.vertices.data()));
+        out_.indices.resize(static_cast<size_t>(index_ - out_.indices.data()));
+        vertexEnd_ = vertex_;
+        indexEnd_ = index_;
+    }
+
+    // Each shape's centre is in the camera's space.
+    void Box(const Vector3& centre, const Quaternion& rotation, const Vector3& extents, const Color& color) {
+        const glm::mat3 turn = glm::mat3_cast(view_.toView * rotation);
+        const Vector3 axes[3] = {turn[0] * (extents.x * 0.5f), turn[1] * (extents.y * 0.5f),
+                                 turn[2] * (extents.z * 0.5f)};
+        // Half the faces look away: passed over before their corners are made.
+        int front[6];
+        int fronts = 0;
+        unsigned used = 0;
+        for (int axis = 0; axis < 3; ++axis) {
+            // The face on the lower side is turned to the camera as its normal, -turn[axis], makes it:
+            // the same sums with the signs turned over.
+            const bool upper =
+                view_.orthographic ? turn[axis].z < 0.0f : glm::dot(turn[axis], centre + axes[axis]) < 0.0f;
+            const bool lower =
+                view_.orthographic ? turn[axis].z > 0.0f : glm::dot(turn[axis], centre - axes[axis]) > 0.0f;
+            for (const int face : {2 * axis, 2 * axis + 1}) {
+                if (!(face % 2 == 0 ? upper : lower))
+                    continue;
+                front[fronts++] = face;
+                used |= kBoxFaceCorners[static_cast<size_t>(face)];
+            }
+        }
+        if (fronts == 0)
+            return;
+        // The corners the front faces share, each made and projected once: bit 0, 1, 2 of a corner's
+        // number are its side along the first, second and third axis.
+        Vector3 corners[8];
+        Vector2 screen[8];
+        unsigned cut = 0;
+        for (unsigned left = used; left != 0; left &= left - 1) {
+            const int corner = std::countr_zero(left);
+            Vector3 at = (corner & 1) != 0 ? centre + axes[0] : centre - axes[0];
+            at = (corner & 2) != 0 ? at + axes[1] : at - axes[1];
+            at = (corner & 4) != 0 ? at + axes[2] : at - axes[2];
+            corners[corner] = at;
+            if (at.z < view_.nearPlane)
+                cut |= 1u << corner;
+            else
+                screen[corner] = view_.ToScreen(at);
+        }
+        Open();
+        for (int i = 0; i < fronts; ++i) {
+            const int face = front[i];
+            const int axis = face / 2;
+            const Vector3 normal = turn[axis] * (face % 2 == 0 ? 1.0f : -1.0f);
+            const int(&quad)[4] = kBoxFaces[face];
+            if ((cut & kBoxFaceCorners[static_cast<size_t>(face)]) != 0) {
+                const Vector3 points[4] = {corners[quad[0]], corners[quad[1]], corners[quad[2]],
+                                           corners[quad[3]]};
+                Polygon(points, 4, normal, color, false);
+                continue;
+            }
+            const DrawVertex shade = Shade(normal, color);
+            const Vector2 at[4] = {screen[quad[0]], screen[quad[1]], screen[quad[2]], screen[quad[3]]};
+            Fan(at, 4, shade);
+        }
+        Close(color.a < 1.0f);
+    }
+
+    void Plane(const Vector3& c, const Quaternion& rotation, const Vector3& extents, const Color& color) {
+        const Quaternion toView = view_.toView * rotation;
+        const Vector3 u = toView * Vector3(extents.x * 0.5f, 0.0f, 0.0f);
+        const Vector3 v = toView * Vector3(0.0f, 0.0f, extents.z * 0.5f);
+        const Vector3 quad[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
+        Open();
+        Polygon(quad, 4, toView * kUnitAxes[1], color, true);
+        Close(color.a < 1.0f);
+    }
+
+    // A sphere of `radius` (per axis) whose halves are pulled apart by `halfLength` along up: a capsule,
+    // or a sphere when it is 0.
+    void Round(const Vector3& centre, const Quaternion& rotation, const Vector3& radius, float halfLength,
+               const Color& color, const SphereTable& sphere) {
+        const RoundPose pose(view_, centre, rotation, radius, halfLength);
+        if (!(radius.x > 0.0f && radius.y > 0.0f && radius.z > 0.0f) || !RoundFront(pose, color, sphere)) {
+            // Flat, or reaching over the near plane: face by face, cut where needed.
+            RoundCut(pose, color, sphere);
+        }
+    }
+
+    void Billboard(const ShapeRenderer& renderer, const Vector3& c, const Vector3& scale) {
+        if (c.z < view_.nearPlane)
+            return;
+        const Vector2 centre = view_.ToScreen(c);
+        const float pixels = view_.PixelsPerUnit(c.z);
+        DrawItem item;
+        item.color = renderer.color;
+        if (renderer.shape == ShapeRenderer::Shape::Sprite) {
+            item.kind = DrawKind::Image;
+            item.width = std::abs(renderer.size.x * scale.x) * pixels;
+            item.height = std::abs(renderer.size.y * scale.y) * pixels;
+            item.sprite = renderer.sprite;
+        } else {
+            try {
+                item.font = &FontSettings::Current().DefaultFont();
+            } catch (const FontError&) {
+                return;  // no font to draw with: the text stays unseen, as headless
+            }
+            item.kind = DrawKind::Text;
+            item.text = renderer.text;
+            item.rich = true;
+            item.fontSize = std::abs(renderer.size.y * scale.y) * pixels;
+            item.horizontal = HorizontalAlignment::Center;
+            item.vertical = VerticalAlignment::Middle;
+        }
+        item.x = centre.x - item.width * 0.5f;
+        item.y = centre.y - item.height * 0.5f;
+        out_.items.push_back(item);
+    }
+
+private:
+    // A quad cut by the near plane keeps at most one corner more.
+    static constexpr int kMostClipped = 5;
+
+    // A round shape in the camera's space: the table's unit directions go to view space by `toCorner`;
+    // the faces' directions, which a stretched sphere turns by the inverse stretch, by `toNormal`.
+    struct RoundPose {
+        glm::mat3 turn;
+        glm::mat3 toCorner;
+        Vector3 radius;
+        Vector3 centre;
+        Vector3 lift;
+        float halfLength;
+
+        RoundPose(const View& view, const Vector3& c, const Quaternion& rotation, const Vector3& r, float h)
+            : turn(glm::mat3_cast(view.toView * rotation)),
+              toCorner(turn[0] * r.x, turn[1] * r.y, turn[2] * r.z),
+              radius(r),
+              centre(c),
+              lift(turn[1] * h),
+              halfLength(h) {}
+
+        // Of the rows' corner `at`: the same point for every face that shares it.
+        Vector3 Corner(const SphereTable& sphere, int at) const {
+            return (at < sphere.upperCorners ? centre + lift : centre - lift) +
+                   toCorner * sphere.corners[static_cast<size_t>(at)];
+        }
+    };
+
+    // The usual case, wholly beyond the near plane: the faces are turned and lit in the shape's own
+    // space, where the table's directions are, and only the corners of the faces turned to the camera
+    // are made and projected, each once for the faces that share it. False, having drawn nothing, when
+    // one of those corners lies before the near plane.
+    bool RoundFront(const RoundPose& pose, const Color& color, const SphereTable& sphere) {
+        // A face with outward direction d (the shape's space) and first corner u is turned to the camera
+        // when d . (u + q) < 0, q being the centre of the face's half as the camera sees it, in the
+        // shape's axes and divided by the stretch (for a view along z, d . q < 0 with q the view's z).
+        const glm::mat3 back = glm::transpose(pose.turn);
+        const Vector3 inverse = 1.0f / pose.radius;
+        const bool along = view_.orthographic;
+        Vector3 upper;
+        Vector3 lower;
+        if (along) {
+            upper = lower = back[2] * inverse;
+        } else {
+            const Vector3 centre = back * pose.centre;
+            upper = (centre + Vector3(0.0f, pose.halfLength, 0.0f)) * inverse;
+            lower = (centre - Vector3(0.0f, pose.halfLength, 0.0f)) * inverse;
+        }
+        const float offsets = along ? 0.0f : 1.0f;
+        // How much a face is turned to the light: a stretched sphere's faces turn by the inverse stretch,
+        // an evenly sized one's as the table's unit directions.
+        const bool even = pose.radius.x == pose.radius.y && pose.radius.y == pose.radius.z;
+        const Vector3 light = back * light_;
+        const bool sides = pose.halfLength > 0.0f;
+        // Copies the writes below cannot touch: corners are bytes too, which may alias anything.
+        const View view = view_;
+        const glm::mat3 toCorner = pose.toCorner;
+        const Vector3 upperMiddle = pose.centre + pose.lift;
+        const Vector3 lowerMiddle = pose.centre - pose.lift;
+        const Vector3* units = sphere.corners.data();
+        const int upperCorners = sphere.upperCorners;
+        const uint32_t stamp = ++stamp_;
+
+        Open();
+        DrawVertex* vertex = vertex_;
+        uint32_t* index = index_;
+        uint32_t next = NextVertex();
+        for (const SphereTable::Face& face : sphere.faces) {
+            if (face.side && !sides)
+                continue;
+            const Vector3& q = face.lower ? lower : upper;
+            if (!(glm::dot(face.direction, q) + face.offset * offsets < 0.0f))
+                continue;
+            float facing = 0.0f;
+            if (even) {
+                facing = glm::dot(face.direction, light);
+            } else {
+                const Vector3 normal = face.direction * inverse;
+                facing = glm::dot(normal, light);
+                if (facing > 0.0f)
+                    facing /= glm::length(normal);
+            }
+            const DrawVertex shade = Lit(facing, color);
+            const int count = face.count;
+            const uint32_t first = next;
+            next += static_cast<uint32_t>(count);
+            for (int k = 0; k < count; ++k) {
+                const uint16_t c = face.corners[k];
+                if (stamps_[c] != stamp) {
+                    stamps_[c] = stamp;
+                    const Vector3 corner =
+                        (c < upperCorners ? upperMiddle : lowerMiddle) + toCorner * units[c];
+                    if (corner.z < view.nearPlane)
+                        return false;  // nothing is kept of what was written
+                    screen_[c] = view.ToScreen(corner);
+                }
+                DrawVertex at = shade;
+                at.x = screen_[c].x;
+                at.y = screen_[c].y;
+                *vertex++ = at;
+            }
+            for (int k = 1; k + 1 < count; ++k) {
+                *index++ = first;
+                *index++ = first + static_cast<uint32_t>(k);
+                *index++ = first + static_cast<uint32_t>(k + 1);
+            }
+        }
+        vertex_ = vertex;
+        index_ = index;
+        Close(color.a < 1.0f);
+        return true;
+    }
+
+    // Every corner made, every face turned in the camera's space and cut at the near plane.
+    void RoundCut(const RoundPose& pose, const Color& color, const SphereTable& sphere) {
+        const glm::mat3 toNormal(pose.turn[0] / pose.radius.x, pose.turn[1] / pose.radius.y,
+                                 pose.turn[2] / pose.radius.z);
+        const int columns = sphere.segments + 1;
+        const auto corners = static_cast<int>(sphere.corners.size());
+        for (int at = 0; at < corners; ++at)
+            points_[static_cast<size_t>(at)] = pose.Corner(sphere, at);
+        const bool sides = pose.halfLength > 0.0f;
+        Open();
+        for (const SphereTable::Face& face : sphere.faces) {
+            if (face.side && !sides)
+                continue;
+            Vector3 quad[4];
+            for (int k = 0; k < face.count; ++k)
+                quad[k] = points_[face.corners[k]];
+            const int row = face.corners[0] / columns;
+            Polygon(quad, face.count, toNormal * sphere.Direction(row, face.corners[0] % columns), color,
+                    false);
+        }
+        Close(color.a < 1.0f);
+    }
 
     // A convex polygon of view-space points, wound either way; `normal` (view space, of any length)
-    // points out of it.
+    // points out of it. Into the open room.
     void Polygon(const Vector3* points, int count, Vector3 normal, const Color& color, bool twoSided) {
         if (!Front(normal, points[0])) {
             if (!twoSided)
@@ -227,151 +602,29 @@ public:
         std::array<Vector2, kMaxPolygon> screen;
         for (int i = 0; i < keptCount; ++i)
             screen[static_cast<size_t>(i)] = view_.ToScreen(kept[i]);
-        Append(screen.data(), keptCount, shade, color.a < 1.0f);
+        Fan(screen.data(), keptCount, shade);
     }
 
-    void Box(const Vector3& position, const Quaternion& rotation, const Vector3& extents,
-             const Color& color) {
-        const glm::mat3 turn = glm::mat3_cast(view_.toView * rotation);
-        const Vector3 centre = view_.ToView(position);
-        const Vector3 axes[3] = {turn[0] * (extents.x * 0.5f), turn[1] * (extents.y * 0.5f),
-                                 turn[2] * (extents.z * 0.5f)};
-        for (int axis = 0; axis < 3; ++axis) {
-            const Vector3& n = axes[axis];
-            const Vector3& u = axes[(axis + 1) % 3];
-            const Vector3& v = axes[(axis + 2) % 3];
-            for (const float side : {1.0f, -1.0f}) {
-                const Vector3 normal = turn[axis] * side;
-                const Vector3 c = centre + n * side;
-                // Half the faces look away: passed over before their corners are made.
-                if (!Front(normal, c))
-                    continue;
-                const Vector3 quad[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
-                Polygon(quad, 4, normal, color, false);
-            }
+    // A convex polygon of screen points as a fan of triangles around its first corner.
+    void Fan(const Vector2* screen, int count, const DrawVertex& shade) {
+        DrawVertex* vertex = vertex_;
+        uint32_t* index = index_;
+        const auto base = NextVertex();
+        for (int i = 0; i < count; ++i) {
+            DrawVertex corner = shade;
+            corner.x = screen[i].x;
+            corner.y = screen[i].y;
+            *vertex++ = corner;
         }
+        for (int i = 1; i + 1 < count; ++i) {
+            *index++ = base;
+            *index++ = base + static_cast<uint32_t>(i);
+            *index++ = base + static_cast<uint32_t>(i + 1);
+        }
+        vertex_ = vertex;
+        index_ = index;
     }
 
-    void Plane(const Vector3& position, const Quaternion& rotation, const Vector3& extents,
-               const Color& color) {
-        const Quaternion toView = view_.toView * rotation;
-        const Vector3 c = view_.ToView(position);
-        const Vector3 u = toView * Vector3(extents.x * 0.5f, 0.0f, 0.0f);
-        const Vector3 v = toView * Vector3(0.0f, 0.0f, extents.z * 0.5f);
-        const Vector3 quad[4] = {c - u - v, c + u - v, c + u + v, c - u + v};
-        Polygon(quad, 4, toView * kUnitAxes[1], color, true);
-    }
-
-    // A sphere of `radius` (per axis) whose halves are pulled apart by `halfLength` along up: a capsule,
-    // or a sphere when it is 0.
-    void Round(const Vector3& position, const Quaternion& rotation, const Vector3& radius, float halfLength,
-               const Color& color, const SphereTable& sphere) {
-        // The table's unit directions to view space as one matrix for the corners and one for the
-        // faces' directions (which a stretched sphere turns by the inverse stretch).
-        const glm::mat3 turn = glm::mat3_cast(view_.toView * rotation);
-        const glm::mat3 toCorner(turn[0] * radius.x, turn[1] * radius.y, turn[2] * radius.z);
-        const glm::mat3 toNormal(turn[0] / radius.x, turn[1] / radius.y, turn[2] / radius.z);
-        const Vector3 centre = view_.ToView(position);
-        const Vector3 lift = turn[1] * halfLength;
-        const int columns = sphere.segments + 1;
-        // Rows: the upper half's rings, then the lower half's, the equator in both.
-        const int half = sphere.rings / 2;
-        const int rows = sphere.rings + 2;
-        const auto ringOf = [half](int row) { return row <= half ? row : row - 1; };
-        const size_t corners = static_cast<size_t>(rows * columns);
-        points_.resize(corners);
-        bool cut = false;
-        for (int row = 0; row < rows; ++row) {
-            const Vector3 middle = row <= half ? centre + lift : centre - lift;
-            const Vector3* unit = &sphere.At(ringOf(row), 0);
-            Vector3* corner = &points_[static_cast<size_t>(row * columns)];
-            for (int s = 0; s < columns; ++s) {
-                corner[s] = middle + toCorner * unit[s];
-                cut = cut || corner[s].z < view_.nearPlane;
-            }
-        }
-        // Wholly beyond the near plane (as nearly every shape is), each corner is projected once for
-        // the faces that share it.
-        if (!cut) {
-            screen_.resize(corners);
-            for (size_t i = 0; i < corners; ++i)
-                screen_[i] = view_.ToScreen(points_[i]);
-        }
-        const bool translucent = color.a < 1.0f;
-        for (int row = 0; row + 1 < rows; ++row) {
-            const int ringA = ringOf(row);
-            const int ringB = ringOf(row + 1);
-            if (ringA == ringB && halfLength <= 0.0f)
-                continue;  // a sphere has no side between its halves
-            const size_t upperAt = static_cast<size_t>(row * columns);
-            const size_t lowerAt = upperAt + static_cast<size_t>(columns);
-            const Vector3* upper = &points_[upperAt];
-            const Vector3* lower = &points_[lowerAt];
-            for (int s = 0; s < sphere.segments; ++s) {
-                // The band between a capsule's halves faces as its equator does.
-                const Vector3 direction = ringA == ringB ? sphere.At(ringA, s) + sphere.At(ringA, s + 1)
-                                                         : sphere.Direction(ringA, s);
-                const Vector3 normal = toNormal * direction;
-                if (!cut) {
-                    // Its first corner is upper[s], as the polygon below lists them.
-                    if (!Front(normal, upper[s]))
-                        continue;
-                    std::array<Vector2, 4> quad;
-                    int n = 0;
-                    quad[n++] = screen_[upperAt + static_cast<size_t>(s)];
-                    if (ringA != 0)
-                        quad[n++] = screen_[upperAt + static_cast<size_t>(s + 1)];
-                    quad[n++] = screen_[lowerAt + static_cast<size_t>(s + 1)];
-                    if (ringB != sphere.rings)
-                        quad[n++] = screen_[lowerAt + static_cast<size_t>(s)];
-                    Append(quad.data(), n, Shade(normal, color), translucent);
-                    continue;
-                }
-                Vector3 quad[4];
-                int n = 0;
-                quad[n++] = upper[s];
-                if (ringA != 0)
-                    quad[n++] = upper[s + 1];
-                quad[n++] = lower[s + 1];
-                if (ringB != sphere.rings)
-                    quad[n++] = lower[s];
-                Polygon(quad, n, normal, color, false);
-            }
-        }
-    }
-
-    void Billboard(const ShapeRenderer& renderer, const Vector3& position, const Vector3& scale) {
-        const Vector3 c = view_.ToView(position);
-        if (c.z < view_.nearPlane)
-            return;
-        const Vector2 centre = view_.ToScreen(c);
-        const float pixels = view_.PixelsPerUnit(c.z);
-        DrawItem item;
-        item.color = renderer.color;
-        if (renderer.shape == ShapeRenderer::Shape::Sprite) {
-            item.kind = DrawKind::Image;
-            item.width = std::abs(renderer.size.x * scale.x) * pixels;
-            item.height = std::abs(renderer.size.y * scale.y) * pixels;
-            item.sprite = renderer.sprite;
-        } else {
-            try {
-                item.font = &FontSettings::Current().DefaultFont();
-            } catch (const FontError&) {
-                return;  // no font to draw with: the text stays unseen, as headless
-            }
-            item.kind = DrawKind::Text;
-            item.text = renderer.text;
-            item.rich = true;
-            item.fontSize = std::abs(renderer.size.y * scale.y) * pixels;
-            item.horizontal = HorizontalAlignment::Center;
-            item.vertical = VerticalAlignment::Middle;
-        }
-        item.x = centre.x - item.width * 0.5f;
-        item.y = centre.y - item.height * 0.5f;
-        out_.items.push_back(item);
-    }
-
-private:
     // Whether a face whose outward `normal` passes through `corner` (view space) is turned to the camera.
     bool Front(const Vector3& normal, const Vector3& corner) const {
         return view_.orthographic ? normal.z < 0.0f : glm::dot(normal, corner) < 0.0f;
@@ -380,34 +633,58 @@ private:
     // A front face's one colour: lit by how much it is turned to the light.
     DrawVertex Shade(const Vector3& normal, const Color& color) const {
         const float facing = glm::dot(normal, light_);
-        const float light =
-            kAmbient + (1.0f - kAmbient) * (facing > 0.0f ? facing / glm::length(normal) : 0.0f);
+        return Lit(facing > 0.0f ? facing / glm::length(normal) : 0.0f, color);
+    }
+    // `facing`: the cosine of the angle to the light, where positive.
+    static DrawVertex Lit(float facing, const Color& color) {
+        const float light = kAmbient + (1.0f - kAmbient) * (facing > 0.0f ? facing : 0.0f);
+#if defined(__SSE2__)
+        // Every face's colour: the four bytes at once, each as MakeVertex makes it (clamped to [0, 1], not
+        // a number to 0, times 255, rounded).
+        const __m128 lit = _mm_mul_ps(_mm_loadu_ps(&color.r), _mm_set_ps(1.0f, light, light, light));
+        const __m128 clamped = _mm_min_ps(_mm_max_ps(lit, _mm_setzero_ps()), _mm_set1_ps(1.0f));
+        const __m128i whole =
+            _mm_cvttps_epi32(_mm_add_ps(_mm_mul_ps(clamped, _mm_set1_ps(255.0f)), _mm_set1_ps(0.5f)));
+        const __m128i bytes = _mm_packus_epi16(_mm_packs_epi32(whole, whole), _mm_setzero_si128());
+        DrawVertex vertex;
+        const auto packed = static_cast<uint32_t>(_mm_cvtsi128_si32(bytes));
+        std::memcpy(&vertex.r, &packed, sizeof packed);
+        return vertex;
+#else
         return MakeVertex(0.0f, 0.0f, {color.r * light, color.g * light, color.b * light, color.a});
+#endif
     }
 
-    // A convex polygon of screen points as a fan of triangles around its first corner, added a corner
-    // and an index at a time: the lists keep their room from frame to frame, and growing them by a
-    // polygon's worth at once writes zeros first and then the corners over them.
-    void Append(const Vector2* screen, int count, const DrawVertex& shade, bool translucent) {
-        DrawItem& item = Triangles(translucent);
-        const auto base = static_cast<uint32_t>(out_.vertices.size());
-        for (int i = 0; i < count; ++i) {
-            DrawVertex corner = shade;
-            corner.x = screen[i].x;
-            corner.y = screen[i].y;
-            out_.vertices.push_back(corner);
+    // Room for one shape's corners and indices, at most what the finest round shape makes. The lists are
+    // grown ahead of what is written, a few hundred at a time (small fills are quick ones), so that
+    // corners and indices go straight
+    // into place; Finish cuts them back to what was written.
+    void Open() {
+        constexpr size_t kVertices = kMostRoundFaces * kMostClipped;
+        constexpr size_t kIndices = kMostRoundFaces * 3 * (kMostClipped - 2);
+        constexpr size_t kAhead = 384;
+        indexAt_ = static_cast<size_t>(index_ - out_.indices.data());
+        if (static_cast<size_t>(vertexEnd_ - vertex_) < kVertices) {
+            const auto at = static_cast<size_t>(vertex_ - out_.vertices.data());
+            out_.vertices.resize(at + kVertices + kAhead);
+            vertex_ = out_.vertices.data() + at;
+            vertexEnd_ = out_.vertices.data() + out_.vertices.size();
         }
-        for (int i = 1; i + 1 < count; ++i) {
-            out_.indices.push_back(base);
-            out_.indices.push_back(base + static_cast<uint32_t>(i));
-            out_.indices.push_back(base + static_cast<uint32_t>(i + 1));
+        if (static_cast<size_t>(indexEnd_ - index_) < kIndices) {
+            out_.indices.resize(indexAt_ + kIndices + kAhead);
+            index_ = out_.indices.data() + indexAt_;
+            indexEnd_ = out_.indices.data() + out_.indices.size();
         }
-        item.count = static_cast<uint32_t>(out_.indices.size()) - item.first;
     }
-
-    // The open run of triangles, or a new one: opaque and translucent runs apart, so that the opaque
-    // ones are drawn without blending.
-    DrawItem& Triangles(bool translucent) {
+    uint32_t NextVertex() const {
+        return static_cast<uint32_t>(vertex_ - out_.vertices.data());
+    }
+    // The shape's triangles join the open run of them, or start a new one: opaque and translucent runs
+    // apart, so that the opaque ones are drawn without blending.
+    void Close(bool translucent) {
+        const auto indices = static_cast<size_t>(index_ - out_.indices.data());
+        if (indices == indexAt_)
+            return;
         const float alpha = translucent ? 0.0f : 1.0f;
         if (out_.items.empty() || out_.items.back().kind != DrawKind::Triangles ||
             out_.items.back().color.a != alpha) {
@@ -415,17 +692,26 @@ private:
             item.kind = DrawKind::Triangles;
             item.convex = true;
             item.color = {1.0f, 1.0f, 1.0f, alpha};
-            item.first = static_cast<uint32_t>(out_.indices.size());
+            item.first = static_cast<uint32_t>(indexAt_);
             out_.items.push_back(item);
         }
-        return out_.items.back();
+        DrawItem& item = out_.items.back();
+        item.count = static_cast<uint32_t>(indices) - item.first;
     }
 
     const View& view_;
     DrawList& out_;
     std::vector<Vector3>& points_;
-    std::vector<Vector2>& screen_;
     Vector3 light_;
+    // A round shape's projected corners, and which shape made each (a corner is projected once).
+    std::array<Vector2, kMostRoundCorners> screen_;
+    std::array<uint32_t, kMostRoundCorners> stamps_{};
+    uint32_t stamp_ = 0;
+    DrawVertex* vertex_;
+    DrawVertex* vertexEnd_;
+    uint32_t* index_;
+    uint32_t* indexEnd_;
+    size_t indexAt_ = 0;
 };
 
 Vector3 Abs(const Vector3& v) {
@@ -511,8 +797,10 @@ void DrawWorld(const Camera& camera, DrawList& out) {
     }
     std::vector<Entry>& entries = scratch.entries;
     std::vector<Shown>& shapes = scratch.shapes;
-    entries.clear();
-    shapes.clear();
+    // Room for every shape, cut back to those that show.
+    entries.resize(scratch.keys.size());
+    shapes.resize(scratch.keys.size());
+    uint32_t showing = 0;
     for (const ShapeKey& key : scratch.keys) {
         if (key.active == 0)
             continue;
@@ -536,27 +824,28 @@ void DrawWorld(const Camera& camera, DrawList& out) {
             const Vector3 v = toView * Vector3(0.0f, 0.0f, extents.z * 0.5f);
             depth += std::abs(u.z) + std::abs(v.z);
         }
-        entries.push_back({depth, static_cast<uint32_t>(shapes.size())});
-        shapes.push_back({&key, perUnit});
+        entries[showing] = {FarthestFirst(depth), showing};
+        shapes[showing] = {&key, centre, perUnit};
+        ++showing;
     }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) {
-        return a.depth != b.depth ? a.depth > b.depth : a.shape < b.shape;
-    });
+    entries.resize(showing);
+    shapes.resize(showing);
+    if (!entries.empty())
+        SortStable(entries, scratch.spare);
 
-    Emitter emit(view, out, scratch.points, scratch.screen);
+    Emitter emit(view, out, scratch);
     for (const Entry& entry : entries) {
         const Shown& shown = shapes[entry.shape];
         const ShapeKey& key = *shown.key;
-        const Vector3& position = key.position;
         const Vector3& scale = key.scale;
         const Quaternion& rotation = key.rotation;
         const Vector3 extents = Abs(key.size) * scale;
         switch (const auto shape = static_cast<ShapeRenderer::Shape>(key.shape)) {
             case ShapeRenderer::Shape::Box:
-                emit.Box(position, rotation, extents, key.color);
+                emit.Box(shown.centre, rotation, extents, key.color);
                 break;
             case ShapeRenderer::Shape::Plane:
-                emit.Plane(position, rotation, extents, key.color);
+                emit.Plane(shown.centre, rotation, extents, key.color);
                 break;
             case ShapeRenderer::Shape::Sphere:
             case ShapeRenderer::Shape::Capsule: {
@@ -566,16 +855,17 @@ void DrawWorld(const Camera& camera, DrawList& out) {
                                              ? std::max(std::abs(key.size.y) * 0.5f - radius, 0.0f)
                                              : 0.0f;
                 const float widest = radius * std::max({scale.x, scale.y, scale.z});
-                emit.Round(position, rotation, scale * radius, halfLength * scale.y, key.color,
+                emit.Round(shown.centre, rotation, scale * radius, halfLength * scale.y, key.color,
                            UnitSphere(widest * shown.pixels));
                 break;
             }
             case ShapeRenderer::Shape::Sprite:
             case ShapeRenderer::Shape::Text:
-                emit.Billboard(*key.renderer, position, scale);
+                emit.Billboard(*key.renderer, shown.centre, scale);
                 break;
         }
     }
+    emit.Finish();
     if (alone)
         Remember(scratch.cache, same, viewKey, scratch.keys, out);
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <typeinfo>
 #include <utility>
 #include <vector>
 
@@ -66,9 +67,17 @@ public:
     // The first component that is a T (T may be a base class or an interface of the component).
     template <class T>
     T* GetComponent() const {
-        for (const auto& component : components_)
-            if (auto* match = dynamic_cast<T*>(component.get()))
+        for (const auto& component : components_) {
+            if constexpr (std::is_final_v<T>) {
+                // Nothing derives from a final type: a component is one when it is of that very type,
+                // which is quicker to compare than a cast is to make.
+                const Component& candidate = *component;
+                if (typeid(candidate) == typeid(T))
+                    return static_cast<T*>(component.get());
+            } else if (auto* match = dynamic_cast<T*>(component.get())) {
                 return match;
+            }
+        }
         return nullptr;
     }
     // Clears `out`, then appends every T of this object (so a kept vector allocates nothing once grown).

@@ -67,6 +67,19 @@ protected:
         return box;
     }
 
+    // The colour of each shape's triangles in drawing order, one letter a shape: white, red, green, blue.
+    static std::string ColourOrder(const DrawList& list) {
+        EXPECT_EQ(list.items.size(), 1u) << "opaque triangles go in one run";
+        std::string order;
+        for (uint32_t i = 0; !list.items.empty() && i < list.items[0].count; i += 3) {
+            const DrawVertex& v = list.vertices[list.indices[i]];
+            const char shape = v.r > 0 && v.g > 0 ? 'W' : (v.r > 0 ? 'R' : (v.g > 0 ? 'G' : 'B'));
+            if (order.empty() || order.back() != shape)
+                order += shape;
+        }
+        return order;
+    }
+
     Camera* camera = nullptr;
 };
 
@@ -92,17 +105,15 @@ TEST_F(WorldDrawingTest, FartherShapesComeFirstWhateverOrderTheyWereMadeIn) {
     Shape(ShapeRenderer::Shape::Sphere, {-0.5f, 0, 20}, {2, 2, 2}, {0, 0, 1, 1});
     // The ground under them all, its centre nearer than two of them: it still lies below everything.
     Shape(ShapeRenderer::Shape::Plane, {0, -1, 15}, {40, 1, 40}, {1, 1, 1, 1});
-    const DrawList list = Draw();
-    ASSERT_EQ(list.items.size(), 1u) << "opaque triangles go in one run";
-    // The colour of each triangle in drawing order, one entry per shape.
-    std::string order;
-    for (uint32_t i = 0; i < list.items[0].count; i += 3) {
-        const DrawVertex& v = list.vertices[list.indices[i]];
-        const char shape = v.r > 0 && v.g > 0 ? 'W' : (v.r > 0 ? 'R' : (v.g > 0 ? 'G' : 'B'));
-        if (order.empty() || order.back() != shape)
-            order += shape;
-    }
-    EXPECT_EQ(order, "WGBR");
+    EXPECT_EQ(ColourOrder(Draw()), "WGBR");
+}
+
+TEST_F(WorldDrawingTest, ShapesAsFarAwayKeepTheOrderTheyWereMadeInAndOneReachingPastTheCameraComesLast) {
+    // Its centre behind the camera, its front end in view: the nearest of all.
+    Shape(ShapeRenderer::Shape::Box, {4, 0, -1}, {2, 2, 6}, {1, 0, 0, 1});
+    Shape(ShapeRenderer::Shape::Box, {3, 0, 20}, {2, 2, 2}, {0, 0, 1, 1});
+    Shape(ShapeRenderer::Shape::Box, {-3, 0, 20}, {2, 2, 2}, {0, 1, 0, 1});
+    EXPECT_EQ(ColourOrder(Draw()), "BGR");
 }
 
 TEST_F(WorldDrawingTest, ShapesBehindOrBesideTheViewOrTooSmallAreLeftOut) {
@@ -144,6 +155,18 @@ TEST_F(WorldDrawingTest, FacesTurnedToTheLightAreBrighter) {
     const DrawVertex& front = first.minY < second.minY ? b : a;
     EXPECT_GT(top.r, front.r);
     EXPECT_GE(front.r, static_cast<uint8_t>(0.8f * kAmbient * 255.0f));
+}
+
+TEST_F(WorldDrawingTest, ColoursOutsideTheRangeAreClampedAndNotANumberIsBlack) {
+    Shape(ShapeRenderer::Shape::Box, {0, 0, 10}, {2, 2, 2}, {3.0f, -2.0f, std::nanf(""), 0.5f});
+    const DrawList list = Draw();
+    ASSERT_FALSE(list.vertices.empty());
+    for (const DrawVertex& v : list.vertices) {
+        EXPECT_EQ(v.r, 255);
+        EXPECT_EQ(v.g, 0);
+        EXPECT_EQ(v.b, 0);
+        EXPECT_EQ(v.a, 128);
+    }
 }
 
 TEST_F(WorldDrawingTest, RoundShapesKeepTheirProportionsAndGetRounderUpClose) {

@@ -227,10 +227,12 @@ public:
     virtual int Health() const = 0;
 };
 class Unit : public Component {};
-class Enemy : public Unit, public IDamageable {
+// Final, as a final type is looked for by its very type, behind a second base.
+class Enemy final : public Unit, public IDamageable {
 public:
     int Health() const override { return 7; }
 };
+class Sentry final : public Unit {};
 
 class GameObjectComponents : public Orvane::Tests::SceneTest {};
 
@@ -243,6 +245,7 @@ TEST_F(GameObjectComponents, FoundByBaseClassAndInterface) {
     ASSERT_NE(object->GetComponent<IDamageable>(), nullptr);
     EXPECT_EQ(object->GetComponent<IDamageable>()->Health(), 7);
     EXPECT_EQ(object->GetComponent<HookRecorder>(), nullptr);
+    EXPECT_EQ(object->GetComponent<Sentry>(), nullptr);
     EXPECT_EQ(&enemy->gameObject(), object);
     EXPECT_EQ(&enemy->transform(), &object->transform());
 }
