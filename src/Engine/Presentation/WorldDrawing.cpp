@@ -828,8 +828,13 @@ void EmitShape(Emitter& emit, const Shown& shown) {
                        RoundTable(shown));
             break;
         }
-        case ShapeRenderer::Shape::Sprite:
         case ShapeRenderer::Shape::Text:
+            // Without the font it was gathered with, a text stays unseen: nothing the listing does, on
+            // any thread, tries to load fonts.
+            if (key.font == nullptr)
+                break;
+            [[fallthrough]];
+        case ShapeRenderer::Shape::Sprite:
             emit.Billboard(*key.renderer, shown.centre, scale);
             break;
     }
