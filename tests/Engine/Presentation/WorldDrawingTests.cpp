@@ -423,6 +423,13 @@ TEST_F(WorldInChunksTest, AFrameOfManyShapesIsListedOnTheWorkersToTheSameList) {
     BuildDrawList(shared, &workers);
     BuildDrawList(alone);
     ExpectSame(alone, shared, "the next");
+    // Frames that list more or less than the one before, which the room made ahead is as large as.
+    for (const float z : {120.0f, 0.0f}) {
+        camera->transform().SetPosition({0, 0, z});
+        BuildDrawList(shared, &workers);
+        BuildDrawList(alone);
+        ExpectSame(alone, shared, "the camera at " + std::to_string(z));
+    }
 }
 
 }  // namespace
