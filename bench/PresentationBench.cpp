@@ -11,6 +11,7 @@
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/Screen.h"
 #include "Engine/Presentation/Backend.h"
+#include "Engine/Presentation/BandWorkers.h"
 #include "Engine/Presentation/DrawList.h"
 #include "Engine/Presentation/Sdl/SdlDrawer.h"
 #include "Engine/Rendering/ShapeRenderer.h"
@@ -143,7 +144,7 @@ void DrawFrames(benchmark::State& state, bool moving, bool listed = false,
             }
             if (moving)
                 camera.SetPosition(start + Vector3(0.02f * static_cast<float>(++frame % 100), 0.0f, 0.0f));
-            Presentation::BuildDrawList(list);
+            Presentation::BuildDrawList(list, &drawer.Workers());
             drawer.Draw(list, kWidth, kHeight);
             SDL_RenderPresent(renderer);
         }
@@ -208,7 +209,7 @@ void DrawFrameAccelerated(benchmark::State& state) {
             uint32_t pixel = 0;
             const SDL_Rect one{0, 0, 1, 1};
             for (auto _ : state) {
-                Presentation::BuildDrawList(list);
+                Presentation::BuildDrawList(list, &drawer.Workers());
                 drawer.Draw(list, kWidth, kHeight);
                 // Reading a pixel back waits until the frame is really drawn.
                 SDL_RenderReadPixels(renderer, &one, SDL_PIXELFORMAT_ARGB8888, &pixel, 4);
@@ -225,8 +226,8 @@ void DrawFrameAccelerated(benchmark::State& state) {
 BENCHMARK(DrawFrameAccelerated)->Unit(benchmark::kMillisecond);
 
 // The drawing backend's share apart: projecting, sorting and listing the same frame without filling
-// a pixel, still and with the camera panning.
-void BuildFrameLists(benchmark::State& state, bool moving) {
+// a pixel, still and with the camera panning; by the calling thread alone (0 helpers) and with helpers.
+void BuildFrameLists(benchmark::State& state, bool moving, int helpers = 0) {
     Screen::SetSize(kWidth, kHeight);
     BuildWorld();
     BuildInterface();
@@ -234,11 +235,12 @@ void BuildFrameLists(benchmark::State& state, bool moving) {
     Transform& camera = Camera::main()->transform();
     const Vector3 start = camera.position();
     Presentation::DrawList list;
+    Presentation::BandWorkers workers(helpers);
     int frame = 0;
     for (auto _ : state) {
         if (moving)
             camera.SetPosition(start + Vector3(0.02f * static_cast<float>(++frame % 100), 0.0f, 0.0f));
-        Presentation::BuildDrawList(list);
+        Presentation::BuildDrawList(list, &workers);
         benchmark::DoNotOptimize(list.items.data());
     }
     SceneLoop::Shutdown();
@@ -250,8 +252,12 @@ void BuildFrameList(benchmark::State& state) {
 BENCHMARK(BuildFrameList)->Unit(benchmark::kMillisecond);
 
 void BuildFrameListMovingCamera(benchmark::State& state) {
-    BuildFrameLists(state, true);
+    BuildFrameLists(state, true, static_cast<int>(state.range(0)));
 }
-BENCHMARK(BuildFrameListMovingCamera)->Unit(benchmark::kMillisecond);
+BENCHMARK(BuildFrameListMovingCamera)
+    ->ArgName("helpers")
+    ->Arg(0)
+    ->Arg(Presentation::BandWorkers::DefaultHelpers())
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -18,11 +18,11 @@ void HeadlessBackend::SaveScreenshot(const std::string& path) {
     throw std::runtime_error("cannot write " + path + ": a headless run has no window to take a picture of");
 }
 
-void BuildDrawList(DrawList& out) {
+void BuildDrawList(DrawList& out, BandWorkers* workers) {
     out.Clear();
     FitScreenCanvases();
     if (const Camera* camera = Camera::main()) {
-        DrawWorld(*camera, out);
+        DrawWorld(*camera, out, workers);
         DrawEffects(*camera, out);
     }
     out.interfaceFrom = out.items.size();

@@ -4,6 +4,7 @@
 
 namespace Orvane::Engine::Presentation {
 
+class BandWorkers;
 struct DrawList;
 
 // What shows the game to the player; the program calls it between frames. Nothing above the engine
@@ -31,7 +32,8 @@ public:
 };
 
 // The frame as a backend draws it: the interface fitted to the screen, the main camera's view of the
-// world (nothing without a main camera), then the interface.
-void BuildDrawList(DrawList& out);
+// world (nothing without a main camera), then the interface. With `workers`, a large world is listed on
+// them too, to the same list.
+void BuildDrawList(DrawList& out, BandWorkers* workers = nullptr);
 
 }  // namespace Orvane::Engine::Presentation

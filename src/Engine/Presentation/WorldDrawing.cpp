@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstring>
+#include <exception>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,6 +18,7 @@
 
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/Screen.h"
+#include "Engine/Presentation/BandWorkers.h"
 #include "Engine/Presentation/DrawList.h"
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Runtime/Runtime.h"
@@ -283,12 +285,31 @@ struct WorldCache {
     DrawList list;
 };
 
+// A run of the sorted shapes listed on a worker into a list of its own, then copied to its place in the
+// frame's: its corners after those listed before it, its indices and runs moved along with them.
+struct alignas(64) WorldChunk {  // chunks listed at once share no cache line
+    size_t begin = 0;            // into the sorted entries
+    size_t end = 0;
+    DrawList list;
+    std::vector<Vector3> points;
+    size_t vertexAt = 0;  // where its list goes in the frame's
+    size_t indexAt = 0;
+    size_t itemAt = 0;
+    // Its first run of triangles carries on the run open before it, which is the frame's item `joins`.
+    bool joined = false;
+    size_t joins = 0;
+    std::exception_ptr failure;  // what listing it threw, thrown again on the calling thread
+};
+
 struct WorldScratch {
     std::vector<Entry> entries;
     std::vector<Entry> spare;
     std::vector<Shown> shapes;
     std::vector<Vector3> points;
     std::vector<ShapeKey> keys;
+    std::vector<WorldChunk> chunks;  // kept with their lists' room between frames
+    std::vector<uint64_t> costs;     // the sorted shapes' costs summed: what the ones before each cost
+    std::pair<size_t, size_t> listed{0, 0};  // corners and indices the last frame listed in chunks
     WorldCache cache;
 };
 
@@ -307,11 +328,8 @@ inline uint32_t* FanIndices(uint32_t* index, uint32_t first, int count) {
 
 class Emitter {
 public:
-    Emitter(const View& view, DrawList& out, WorldScratch& scratch)
-        : view_(view),
-          out_(out),
-          points_(scratch.points),
-          light_(view.toView * glm::normalize(kLightDirection)) {
+    Emitter(const View& view, DrawList& out, std::vector<Vector3>& points)
+        : view_(view), out_(out), points_(points), light_(view.toView * glm::normalize(kLightDirection)) {
         points_.resize(kMostRoundCorners);
         vertex_ = vertexEnd_ = out_.vertices.data() + out_.vertices.size();
         index_ = indexEnd_ = out_.indices.data() + out_.indices.size();
@@ -780,9 +798,203 @@ void Remember(WorldCache& cache, bool same, const ViewKey& view, std::vector<Sha
     cache.list.items.assign(list.items.begin(), list.items.end());
     cache.listed = true;
 }
+
+// How round a sphere or capsule is drawn: as round as its widest round part shows, so that a long thin
+// capsule needs few sides.
+const SphereTable& RoundTable(const Shown& shown) {
+    const ShapeKey& key = *shown.key;
+    const float radius = std::abs(key.size.x) * 0.5f;
+    return UnitSphere(radius * std::max({key.scale.x, key.scale.y, key.scale.z}) * shown.pixels);
+}
+
+void EmitShape(Emitter& emit, const Shown& shown) {
+    const ShapeKey& key = *shown.key;
+    const Vector3& scale = key.scale;
+    const Quaternion& rotation = key.rotation;
+    const Vector3 extents = Abs(key.size) * scale;
+    switch (const auto shape = static_cast<ShapeRenderer::Shape>(key.shape)) {
+        case ShapeRenderer::Shape::Box:
+            emit.Box(shown.centre, rotation, extents, key.color);
+            break;
+        case ShapeRenderer::Shape::Plane:
+            emit.Plane(shown.centre, rotation, extents, key.color);
+            break;
+        case ShapeRenderer::Shape::Sphere:
+        case ShapeRenderer::Shape::Capsule: {
+            const float radius = std::abs(key.size.x) * 0.5f;
+            const float halfLength = shape == ShapeRenderer::Shape::Capsule
+                                         ? std::max(std::abs(key.size.y) * 0.5f - radius, 0.0f)
+                                         : 0.0f;
+            emit.Round(shown.centre, rotation, scale * radius, halfLength * scale.y, key.color,
+                       RoundTable(shown));
+            break;
+        }
+        case ShapeRenderer::Shape::Text:
+            // Without the font it was gathered with, a text stays unseen: nothing the listing does, on
+            // any thread, tries to load fonts.
+            if (key.font == nullptr)
+                break;
+            [[fallthrough]];
+        case ShapeRenderer::Shape::Sprite:
+            emit.Billboard(*key.renderer, shown.centre, scale);
+            break;
+    }
+}
+
+// Fewer shapes than this are listed on the calling thread: handing them out would cost more than it saves.
+constexpr size_t kFewestInChunks = 256;
+// Chunks a thread: the workers take them as they finish, so that one slow chunk holds the others up less.
+constexpr int kChunksPerThread = 2;
+
+// How many chunks `count` sorted shapes are listed in: `wanted` when set, else by the workers there are.
+int ChunksFor(size_t count, const BandWorkers* workers, int wanted) {
+    if (wanted > 0)
+        return wanted;
+    if (workers == nullptr || workers->Helpers() == 0 || count < kFewestInChunks)
+        return 1;
+    return (workers->Helpers() + 1) * kChunksPerThread;
+}
+
+// About how long a shape takes to list, in round faces: a box shows three faces of four corners, a round
+// shape about half its table's.
+uint32_t CostOf(const Shown& shown) {
+    switch (static_cast<ShapeRenderer::Shape>(shown.key->shape)) {
+        case ShapeRenderer::Shape::Box:
+            return 8;
+        case ShapeRenderer::Shape::Plane:
+            return 4;
+        case ShapeRenderer::Shape::Sphere:
+        case ShapeRenderer::Shape::Capsule:
+            return static_cast<uint32_t>(RoundTable(shown).faces.size() / 2);
+        case ShapeRenderer::Shape::Sprite:
+        case ShapeRenderer::Shape::Text:
+            break;
+    }
+    return 2;
+}
+
+// Lists a chunk's shapes into its own list, from nothing. What it throws is kept for the calling thread.
+void ListChunk(const View& view, const WorldScratch& scratch, WorldChunk& chunk) noexcept {
+    try {
+        chunk.list.Clear();
+        Emitter emit(view, chunk.list, chunk.points);
+        for (size_t i = chunk.begin; i < chunk.end; ++i)
+            EmitShape(emit, scratch.shapes[scratch.entries[i].shape]);
+        emit.Finish();
+    } catch (...) {
+        chunk.failure = std::current_exception();
+    }
+}
+
+// Lists the sorted shapes in `count` chunks of about equal cost, on the workers when there are, into `out`
+// as one thread lists them: the same corners, indices and runs in the same order.
+void ListInChunks(const View& view, WorldScratch& scratch, int count, BandWorkers* workers, DrawList& out) {
+    const auto run = [workers](int tasks, const auto& task) {
+        if (workers != nullptr) {
+            workers->Run(tasks, task);
+        } else {
+            for (int k = 0; k < tasks; ++k)
+                task(k);
+        }
+    };
+    const std::vector<Entry>& entries = scratch.entries;
+    std::vector<WorldChunk>& chunks = scratch.chunks;
+    if (chunks.size() < static_cast<size_t>(count))
+        chunks.resize(static_cast<size_t>(count));
+    std::vector<uint64_t>& costs = scratch.costs;
+    costs.resize(entries.size() + 1);
+    costs[0] = 0;
+    for (size_t i = 0; i < entries.size(); ++i)
+        costs[i + 1] = costs[i] + CostOf(scratch.shapes[entries[i].shape]);
+    // Chunk k ends before the first shape that would take it past k + 1 count-ths of the cost.
+    const uint64_t total = costs.back();
+    size_t at = 0;
+    for (int k = 0; k < count; ++k) {
+        WorldChunk& chunk = chunks[static_cast<size_t>(k)];
+        chunk.begin = at;
+        const uint64_t until = total * static_cast<uint64_t>(k + 1) / static_cast<uint64_t>(count);
+        at = k + 1 == count
+                 ? entries.size()
+                 : static_cast<size_t>(std::lower_bound(costs.begin() + static_cast<std::ptrdiff_t>(at),
+                                                        costs.end() - 1, until) -
+                                       costs.begin());
+        chunk.end = at;
+        chunk.failure = nullptr;
+    }
+    // While the chunks are listed, one task makes room in `out` for as much as the last frame listed, so
+    // that the room is cleared on a worker: a panning frame lists about as much as the one before.
+    const size_t vertexFrom = out.vertices.size();
+    const size_t indexFrom = out.indices.size();
+    run(count + 1, [&](int k) {
+        if (k > 0) {
+            ListChunk(view, scratch, chunks[static_cast<size_t>(k - 1)]);
+            return;
+        }
+        try {
+            out.vertices.resize(vertexFrom + scratch.listed.first);
+            out.indices.resize(indexFrom + scratch.listed.second);
+        } catch (...) {
+            // Made after the listing, on the calling thread, which throws what fails.
+        }
+    });
+    for (int k = 0; k < count; ++k)
+        if (chunks[static_cast<size_t>(k)].failure)
+            std::rethrow_exception(chunks[static_cast<size_t>(k)].failure);
+
+    // Where each chunk goes, and which ones carry on the run of triangles open before them, as a shape's
+    // triangles join the open run of the same opacity when one thread lists them.
+    size_t vertices = vertexFrom;
+    size_t indices = indexFrom;
+    size_t items = out.items.size();
+    bool open = items > 0 && out.items.back().kind == DrawKind::Triangles;
+    float openAlpha = open ? out.items.back().color.a : 0.0f;
+    for (int k = 0; k < count; ++k) {
+        WorldChunk& chunk = chunks[static_cast<size_t>(k)];
+        const DrawList& list = chunk.list;
+        chunk.vertexAt = vertices;
+        chunk.indexAt = indices;
+        chunk.joined = open && !list.items.empty() && list.items.front().kind == DrawKind::Triangles &&
+                       list.items.front().color.a == openAlpha;
+        chunk.joins = items - 1;
+        chunk.itemAt = items;
+        vertices += list.vertices.size();
+        indices += list.indices.size();
+        items += list.items.size() - (chunk.joined ? 1 : 0);
+        if (!list.items.empty()) {
+            open = list.items.back().kind == DrawKind::Triangles;
+            openAlpha = list.items.back().color.a;
+        }
+    }
+    out.vertices.resize(vertices);
+    out.indices.resize(indices);
+    out.items.resize(items);
+    scratch.listed = {vertices - vertexFrom, indices - indexFrom};
+    run(count, [&](int k) {
+        const WorldChunk& chunk = chunks[static_cast<size_t>(k)];
+        const DrawList& list = chunk.list;
+        std::copy(list.vertices.begin(), list.vertices.end(),
+                  out.vertices.begin() + static_cast<std::ptrdiff_t>(chunk.vertexAt));
+        const auto base = static_cast<uint32_t>(chunk.vertexAt);
+        uint32_t* index = out.indices.data() + chunk.indexAt;
+        for (const uint32_t i : list.indices)
+            *index++ = i + base;
+        DrawItem* item = out.items.data() + chunk.itemAt;
+        for (size_t i = chunk.joined ? 1 : 0; i < list.items.size(); ++i) {
+            *item = list.items[i];
+            if (item->kind == DrawKind::Triangles)
+                item->first += static_cast<uint32_t>(chunk.indexAt);
+            ++item;
+        }
+    });
+    for (int k = 0; k < count; ++k) {
+        const WorldChunk& chunk = chunks[static_cast<size_t>(k)];
+        if (chunk.joined)
+            out.items[chunk.joins].count += chunk.list.items.front().count;
+    }
+}
 }  // namespace
 
-void DrawWorld(const Camera& camera, DrawList& out) {
+void DrawWorld(const Camera& camera, DrawList& out, BandWorkers* workers, int wanted) {
     const View view(camera);
     WorldScratch& scratch = Runtime::Slot<WorldScratch>();
     const ViewKey viewKey = KeyOf(view);
@@ -831,42 +1043,21 @@ void DrawWorld(const Camera& camera, DrawList& out) {
     }
     entries.resize(showing);
     shapes.resize(showing);
+    const int chunks = ChunksFor(entries.size(), workers, wanted);
+    // Helpers that sleep take a while to wake: they are woken while the shapes are sorted.
+    if (chunks > 1 && workers != nullptr)
+        workers->Wake();
     if (!entries.empty())
         SortStable(entries, scratch.spare);
 
-    Emitter emit(view, out, scratch);
-    for (const Entry& entry : entries) {
-        const Shown& shown = shapes[entry.shape];
-        const ShapeKey& key = *shown.key;
-        const Vector3& scale = key.scale;
-        const Quaternion& rotation = key.rotation;
-        const Vector3 extents = Abs(key.size) * scale;
-        switch (const auto shape = static_cast<ShapeRenderer::Shape>(key.shape)) {
-            case ShapeRenderer::Shape::Box:
-                emit.Box(shown.centre, rotation, extents, key.color);
-                break;
-            case ShapeRenderer::Shape::Plane:
-                emit.Plane(shown.centre, rotation, extents, key.color);
-                break;
-            case ShapeRenderer::Shape::Sphere:
-            case ShapeRenderer::Shape::Capsule: {
-                // As round as its widest round part shows: a long thin capsule needs few sides.
-                const float radius = std::abs(key.size.x) * 0.5f;
-                const float halfLength = shape == ShapeRenderer::Shape::Capsule
-                                             ? std::max(std::abs(key.size.y) * 0.5f - radius, 0.0f)
-                                             : 0.0f;
-                const float widest = radius * std::max({scale.x, scale.y, scale.z});
-                emit.Round(shown.centre, rotation, scale * radius, halfLength * scale.y, key.color,
-                           UnitSphere(widest * shown.pixels));
-                break;
-            }
-            case ShapeRenderer::Shape::Sprite:
-            case ShapeRenderer::Shape::Text:
-                emit.Billboard(*key.renderer, shown.centre, scale);
-                break;
-        }
+    if (chunks > 1) {
+        ListInChunks(view, scratch, chunks, workers, out);
+    } else {
+        Emitter emit(view, out, scratch.points);
+        for (const Entry& entry : entries)
+            EmitShape(emit, shapes[entry.shape]);
+        emit.Finish();
     }
-    emit.Finish();
     if (alone)
         Remember(scratch.cache, same, viewKey, scratch.keys, out);
 }

@@ -8,6 +8,7 @@ class Camera;
 
 namespace Orvane::Engine::Presentation {
 
+class BandWorkers;
 struct DrawList;
 
 // The direction the one light of the world shines from (towards the light), and how much of an object's
@@ -20,7 +21,9 @@ inline constexpr float kAmbient = 0.38f;
 // drawing each one's front faces only and the shapes from the farthest to the nearest (by their centres)
 // puts them in depth order. Faces that cross the camera's near plane are cut at it; shapes wholly outside
 // the view are left out. Into an empty list, a frame whose camera and shape renderers are all as the last
-// such frame's gets that frame's list again, so what it lists must come from those alone.
-void DrawWorld(const Camera& camera, DrawList& out);
+// such frame's gets that frame's list again, so what it lists must come from those alone. With `workers`, a
+// world of many shapes is listed in chunks on them, to the same list; `chunks` (when above 0) sets how many,
+// however few the shapes, with or without workers.
+void DrawWorld(const Camera& camera, DrawList& out, BandWorkers* workers = nullptr, int chunks = 0);
 
 }  // namespace Orvane::Engine::Presentation

@@ -4,12 +4,15 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <functional>
 #include <string>
 #include <utility>
 
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/Screen.h"
+#include "Engine/Presentation/Backend.h"
+#include "Engine/Presentation/BandWorkers.h"
 #include "Engine/Presentation/DrawList.h"
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
@@ -300,6 +303,147 @@ TEST_F(WorldDrawingTest, AFrameAfterAnyChangeListsWhatAFreshListingWould) {
         EXPECT_FALSE(expected.items.empty()) << change;
         EXPECT_TRUE(same(cached, expected)) << change;
         cached.Clear();
+    }
+}
+
+// The world listed in chunks, on workers or not, must be the very list one thread makes: the drawer joins
+// runs and reads corners by their indices, so any shift shows as torn or missing faces.
+class WorldInChunksTest : public WorldDrawingTest {
+protected:
+    void SetUp() override {
+        WorldDrawingTest::SetUp();
+        // Moved before every listing, out of sight: no frame is the one before, so none is taken from
+        // the last frame's list.
+        stirrer = Shape(ShapeRenderer::Shape::Box, {0, 0, -50}, {1, 1, 1});
+    }
+
+    // Every kind of shape, opaque and translucent mixed so that the runs of triangles change often, a
+    // ground and a ball cut at the near plane, billboards between them.
+    void MixedScene(int count) {
+        Shape(ShapeRenderer::Shape::Plane, {0, -2, 10}, {60, 1, 60}, {0.4f, 0.5f, 0.3f, 1});
+        Shape(ShapeRenderer::Shape::Sphere, {0, 0, 0.5f}, {2, 2, 2}, {0.9f, 0.2f, 0.2f, 1});
+        for (int i = 0; i < count; ++i) {
+            const Vector3 at{static_cast<float>(i % 9 - 4) * 1.5f, static_cast<float>(i % 3 - 1),
+                             4.0f + static_cast<float>(i) * 0.37f};
+            const float alpha = i % 5 < 2 ? 0.5f : 1.0f;
+            const Color color{0.2f + 0.1f * static_cast<float>(i % 7), 0.6f, 0.3f, alpha};
+            switch (i % 7) {
+                case 0:
+                case 1:
+                    Shape(ShapeRenderer::Shape::Box, at, {1, 1.5f, 1}, color)
+                        ->transform()
+                        .SetEulerAngles({10, static_cast<float>(i) * 13.0f, 0});
+                    break;
+                case 2:
+                    Shape(ShapeRenderer::Shape::Sphere, at, {1.2f, 1.2f, 1.2f}, color);
+                    break;
+                case 3:
+                    Shape(ShapeRenderer::Shape::Capsule, at, {0.6f, 1.8f, 0.6f}, color);
+                    break;
+                case 4:
+                    Shape(ShapeRenderer::Shape::Plane, at, {1, 1, 1}, color)
+                        ->transform()
+                        .SetEulerAngles({-60, 0, 0});
+                    break;
+                case 5:
+                    Shape(ShapeRenderer::Shape::Sprite, at, {1, 1, 1}, color)->sprite = "UI/Icons/Lock";
+                    break;
+                default:
+                    Shape(ShapeRenderer::Shape::Text, at, {1, 1, 1}, color)->text =
+                        "Dock " + std::to_string(i);
+                    break;
+            }
+        }
+    }
+
+    // Listed after `before` (0: nothing, 1: a run of opaque triangles the world's first may join).
+    DrawList List(int before, BandWorkers* workers, int chunks) {
+        stirrer->transform().SetPosition({0, 0, static_cast<float>(-50 - ++stirs)});
+        DrawList list;
+        if (before == 1) {
+            list.vertices.resize(3);
+            list.indices = {0, 1, 2};
+            DrawItem& item = list.items.emplace_back();
+            item.kind = DrawKind::Triangles;
+            item.color = {1, 1, 1, 1};
+            item.count = 3;
+        }
+        DrawWorld(*camera, list, workers, chunks);
+        return list;
+    }
+
+    static void ExpectSame(const DrawList& expected, const DrawList& actual, const std::string& what) {
+        ASSERT_EQ(actual.vertices.size(), expected.vertices.size()) << what;
+        EXPECT_EQ(std::memcmp(actual.vertices.data(), expected.vertices.data(),
+                              expected.vertices.size() * sizeof(DrawVertex)),
+                  0)
+            << what;
+        EXPECT_EQ(actual.indices, expected.indices) << what;
+        ASSERT_EQ(actual.items.size(), expected.items.size()) << what;
+        for (size_t i = 0; i < expected.items.size(); ++i) {
+            const DrawItem& a = actual.items[i];
+            const DrawItem& e = expected.items[i];
+            const bool same = a.kind == e.kind && a.first == e.first && a.count == e.count &&
+                              a.convex == e.convex && a.x == e.x && a.y == e.y && a.width == e.width &&
+                              a.height == e.height && a.color == e.color &&
+                              a.sprite.data() == e.sprite.data() && a.sprite.size() == e.sprite.size() &&
+                              a.text.data() == e.text.data() && a.text.size() == e.text.size() &&
+                              a.font == e.font && a.fontSize == e.fontSize;
+            EXPECT_TRUE(same) << what << ", item " << i;
+        }
+    }
+
+    // With 0, 1 and 3 helpers and none, in one chunk, a few, and more than there are shapes; into an empty
+    // list and after a run of triangles.
+    void ExpectSameInChunks(const std::string& scene) {
+        for (const int before : {0, 1}) {
+            const DrawList expected = List(before, nullptr, 0);
+            ASSERT_FALSE(expected.items.empty());
+            const std::string after = before == 1 ? ", after a run of triangles" : "";
+            ExpectSame(expected, List(before, nullptr, 5), scene + ", 5 chunks on this thread" + after);
+            for (const int helpers : {0, 1, 3}) {
+                BandWorkers workers(helpers);
+                for (const int chunks : {1, 2, 3, 7, 64}) {
+                    ExpectSame(expected, List(before, &workers, chunks),
+                               scene + ", " + std::to_string(helpers) + " helpers, " +
+                                   std::to_string(chunks) + " chunks" + after);
+                }
+            }
+        }
+    }
+
+    ShapeRenderer* stirrer = nullptr;
+    int stirs = 0;
+};
+
+TEST_F(WorldInChunksTest, ListsInAnyNumberOfChunksWhatOneThreadLists) {
+    MixedScene(60);
+    ExpectSameInChunks("mixed");
+}
+
+TEST_F(WorldInChunksTest, OneShapeInMoreChunksThanShapesIsListedAsByOneThread) {
+    Shape(ShapeRenderer::Shape::Box, {0, 0, 6}, {2, 2, 2});
+    ExpectSameInChunks("one shape");
+}
+
+TEST_F(WorldInChunksTest, AFrameOfManyShapesIsListedOnTheWorkersToTheSameList) {
+    MixedScene(700);
+    DrawList alone;
+    BuildDrawList(alone);
+    BandWorkers workers(3);
+    DrawList shared;
+    BuildDrawList(shared, &workers);
+    ExpectSame(alone, shared, "a fresh frame");
+    stirrer->transform().SetPosition({0, 0, -60});
+    BuildDrawList(shared, &workers);
+    BuildDrawList(alone);
+    ExpectSame(alone, shared, "the next");
+    // Frames that list more or less than the one before, which the room made ahead is as large as.
+    for (const float z : {120.0f, 0.0f}) {
+        camera->transform().SetPosition({0, 0, z});
+        BuildDrawList(shared, &workers);
+        BuildDrawList(alone);
+        ExpectSame(alone, shared, "the camera at " + std::to_string(z));
     }
 }
 

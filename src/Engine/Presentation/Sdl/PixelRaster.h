@@ -6,7 +6,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "Engine/Presentation/Sdl/BandWorkers.h"
+#include "Engine/Presentation/BandWorkers.h"
 
 namespace Orvane::Engine::Presentation {
 

@@ -174,7 +174,7 @@ bool SdlBackend::HandleEvents() {
 }
 
 void SdlBackend::Draw() {
-    BuildDrawList(list_);
+    BuildDrawList(list_, &drawer_->Workers());
     drawer_->Draw(list_, width_, height_);
     if (input_.ConsoleOpen())
         drawer_->DrawConsoleLine(input_.ConsoleLine(), width_);

@@ -8,7 +8,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "Engine/Presentation/Sdl/BandWorkers.h"
+#include "Engine/Presentation/BandWorkers.h"
 #include "Engine/Presentation/Sdl/InterfaceLayer.h"
 #include "Engine/Presentation/Sdl/PixelRaster.h"
 #include "Engine/Presentation/Sdl/WorldPicture.h"
@@ -47,6 +47,8 @@ public:
     SdlDrawer& operator=(const SdlDrawer&) = delete;
 
     void Draw(const DrawList& list, int width, int height);
+    // The threads it fills with, for the frame's listing to use before it draws.
+    BandWorkers& Workers() { return workers_; }
     // The debug console's line along the top of the window, over the game.
     void DrawConsoleLine(std::string_view line, int width);
 

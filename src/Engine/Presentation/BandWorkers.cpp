@@ -1,4 +1,4 @@
-#include "Engine/Presentation/Sdl/BandWorkers.h"
+#include "Engine/Presentation/BandWorkers.h"
 
 #include <chrono>
 
