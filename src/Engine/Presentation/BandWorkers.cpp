@@ -9,7 +9,7 @@
 namespace Orvane::Engine::Presentation {
 
 namespace {
-constexpr int kMaxHelpers = 4;
+constexpr int kMaxHelpers = 6;
 constexpr int kMaxTasks = 0xFFFF;  // what the low half of a run's word holds
 // How long a helper looks for work before it sleeps: longer than the gap between two runs of one
 // frame, short against the gap between frames.

@@ -33,7 +33,7 @@ struct RowBands {
 // is allocated per run; a task must not throw.
 class BandWorkers {
 public:
-    // One fewer than the machine's hardware threads, at most four: none on one core.
+    // One fewer than the machine's hardware threads, at most six: none on one core.
     static int DefaultHelpers();
 
     explicit BandWorkers(int helpers = DefaultHelpers());
