@@ -585,6 +585,26 @@ template <bool kMarked>
         bottom = corners[k].y >= corners[bottom].y ? k : bottom;
     }
 }
+
+// polygon(corners, count, top, bottom, shade) for each polygon whose fan starts in [from, stop), the
+// fans walked as far as `end`; fans that name a missing corner, lie at no finite place or are wholly
+// transparent are passed over.
+template <typename Polygon>
+[[gnu::always_inline]] inline void ForEachPolygon(const DrawList& list, size_t from, size_t stop, size_t end,
+                                                  const Polygon& polygon) {
+    std::array<Point, kMaxFan> corners;
+    int count = 0;
+    for (size_t i = from; i < stop && i + 2 < end;) {
+        const DrawVertex& shade = list.vertices[list.indices[i] < list.vertices.size() ? list.indices[i] : 0];
+        i = NextFan(list, i, end, corners, count);
+        if (count == 0 || shade.a == 0)
+            continue;
+        int top = 0;
+        int bottom = 0;
+        Extremes(corners.data(), count, top, bottom);
+        polygon(corners, count, top, bottom, shade);
+    }
+}
 }  // namespace
 
 void PixelRaster::Triangles(const DrawList& list, const DrawItem& item) {
@@ -601,19 +621,13 @@ void PixelRaster::TrianglesOf(const DrawList& list, const DrawItem& item) {
     const auto height = static_cast<float>(height_);
     const Clip clip{0, height_};
     const size_t end = End(list, item);
-    std::array<Point, kMaxFan> corners;
-    int count = 0;
-    for (size_t i = item.first; i + 2 < end;) {
-        const DrawVertex& shade = list.vertices[list.indices[i] < list.vertices.size() ? list.indices[i] : 0];
-        i = NextFan(list, i, end, corners, count);
-        if (count == 0 || shade.a == 0)
-            continue;
-        int top = 0;
-        int bottom = 0;
-        Extremes(corners.data(), count, top, bottom);
-        Paint<kMarked>(corners.data(), count, top, bottom, item.convex, Map({shade.r, shade.g, shade.b, 255}),
-                       Weight(shade.a), pixels_, pitch_, marks, width, height, clip);
-    }
+    ForEachPolygon(list, item.first, end, end,
+                   [&](const std::array<Point, kMaxFan>& corners, int count, int top, int bottom,
+                       const DrawVertex& shade) {
+                       Paint<kMarked>(corners.data(), count, top, bottom, item.convex,
+                                      Map({shade.r, shade.g, shade.b, 255}), Weight(shade.a), pixels_, pitch_,
+                                      marks, width, height, clip);
+                   });
 }
 
 void PixelRaster::StartBands(int bands, int slices) {
@@ -724,27 +738,18 @@ void PixelRaster::GatherSlice(int k) {
     const Slice& next = slice_[static_cast<size_t>(k) + 1];
     const DrawList& list = *bandList_;
     const auto height = static_cast<float>(height_);
-    std::array<Point, kMaxFan> corners;
-    int count = 0;
     for (size_t r = slice.run; r < runs_.size() && r <= next.run; ++r) {
         const BandRun& run = runs_[r];
         // Fans are walked to the run's end, as Triangles walks them, and the slice stops where the next
         // one starts.
         const size_t stop = r == next.run ? next.from : run.end;
-        for (size_t i = r == slice.run ? slice.from : run.first; i < stop && i + 2 < run.end;) {
-            const DrawVertex& shade =
-                list.vertices[list.indices[i] < list.vertices.size() ? list.indices[i] : 0];
-            i = NextFan(list, i, run.end, corners, count);
-            if (count == 0 || shade.a == 0)
-                continue;
-            int top = 0;
-            int bottom = 0;
-            Extremes(corners.data(), count, top, bottom);
+        const auto gather = [&](const std::array<Point, kMaxFan>& corners, int count, int top, int bottom,
+                                const DrawVertex& shade) {
             // Rows are those whose centres lie between the top corner and the bottom one.
             const int first = First(corners[static_cast<size_t>(top)].y, height);
             const int last = First(corners[static_cast<size_t>(bottom)].y, height);
             if (last <= first)
-                continue;
+                return;
             const auto id = static_cast<uint32_t>(slice.polygons.size());
             slice.polygons.push_back({static_cast<uint32_t>(slice.used), static_cast<uint8_t>(count),
                                       static_cast<uint8_t>(top), static_cast<uint8_t>(bottom), run.convex,
@@ -758,7 +763,8 @@ void PixelRaster::GatherSlice(int k) {
             for (int band = bandOf_[static_cast<size_t>(first)], to = bandOf_[static_cast<size_t>(last) - 1];
                  band <= to; ++band)
                 slice.bins[static_cast<size_t>(band)].push_back(id);
-        }
+        };
+        ForEachPolygon(list, r == slice.run ? slice.from : run.first, stop, run.end, gather);
     }
 }
 
