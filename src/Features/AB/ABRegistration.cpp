@@ -9,9 +9,9 @@
 namespace Orvane::Features::AB {
 
 void RegisterAB() {
-    Core::TypeRegistry<Core::ScriptableModule>::Register<ABModule>("ABModule");
-    Core::TypeRegistry<Core::DataProvider>::Register<ABConfigProvider>("ABConfigProvider");
-    Core::TypeRegistry<UI::BasePresenter>::Register<ABPresenter>("ABPresenter");
+    Core::TypeRegistry<Core::ScriptableModule>::Register<ABModule>();
+    Core::TypeRegistry<Core::DataProvider>::Register<ABConfigProvider>();
+    Core::TypeRegistry<UI::BasePresenter>::Register<ABPresenter>();
     Engine::Templates::RegisterBuiltIn("AB/ABView", &BuildABWindow);
     Engine::Templates::RegisterBuiltIn(ABPresenter::ItemKey, &BuildABItem);
 }

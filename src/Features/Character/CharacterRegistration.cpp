@@ -11,10 +11,10 @@ namespace Orvane::Features::Character {
 
 void RegisterCharacter() {
     using Subsystems = Core::TypeRegistry<Core::Subsystem<>>;
-    Subsystems::Register<AssemblyCharacterSubsystem>("AssemblyCharacterSubsystem");
-    Subsystems::Register<ReviveCharacterSubsystem>("ReviveCharacterSubsystem");
-    Subsystems::Register<UpdateCharacterViewSubsystem>("UpdateCharacterViewSubsystem");
-    Core::TypeRegistry<Core::DataProvider>::Register<UnitCoreStaticProvider>("UnitCoreStaticProvider");
+    Subsystems::Register<AssemblyCharacterSubsystem>();
+    Subsystems::Register<ReviveCharacterSubsystem>();
+    Subsystems::Register<UpdateCharacterViewSubsystem>();
+    Core::TypeRegistry<Core::DataProvider>::Register<UnitCoreStaticProvider>();
     Engine::Templates::RegisterBuiltIn(std::string(EnemyTemplate), &BuildEnemyUnit);
     Engine::Templates::RegisterBuiltIn(std::string(CharacterTemplate), &BuildCharacterUnit);
 }

@@ -12,20 +12,16 @@
 namespace Orvane::Features::Cutscene {
 
 void RegisterCutscene() {
-    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneRepositoryProvider>(
-        "CutsceneRepositoryProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneStaticDataProvider>(
-        "CutsceneStaticDataProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneViewStaticDataProvider>(
-        "CutsceneViewStaticDataProvider");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<CutsceneCommandRunner>("CutsceneCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<CutscenesInitializeOrCreateCommandRunner>(
-        "CutscenesInitializeOrCreateCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<CutsceneProcessor>("CutsceneProcessor");
+    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneRepositoryProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneStaticDataProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneViewStaticDataProvider>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CutsceneCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CutscenesInitializeOrCreateCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CutsceneProcessor>();
     Engine::Templates::RegisterBuiltIn(IntroTemplate, &BuildIntroCutscene);
     Engine::Templates::RegisterBuiltIn(GhostTemplate, &BuildGhostCutscene);
     // The cutscenes are the dialogue window's first user; the quests share it.
-    Core::TypeRegistry<UI::BasePresenter>::Register<Quests::DialoguePresenter>("DialoguePresenter");
+    Core::TypeRegistry<UI::BasePresenter>::Register<Quests::DialoguePresenter>();
     Engine::Templates::RegisterBuiltIn(Quests::DialoguePresenter::WindowTemplate,
                                        &Quests::BuildDialogueWindow);
 }

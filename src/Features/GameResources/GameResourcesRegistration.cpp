@@ -10,11 +10,10 @@
 namespace Orvane::Features::GameResources {
 
 void RegisterGameResources() {
-    Core::TypeRegistry<Core::DataProvider>::Register<ResourceStaticDataProvider>(
-        "ResourceStaticDataProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<ResourceStaticDataProvider>();
     Core::TypeRegistry<Core::DataProvider>::Register<ResourceRepositoryProvider>(
         "ResourceRepositoryProvider");
-    Core::TypeRegistry<UI::BasePresenter>::Register<ResourcesPresenter>("ResourcesPresenter");
+    Core::TypeRegistry<UI::BasePresenter>::Register<ResourcesPresenter>();
     Engine::Templates::RegisterBuiltIn(ResourcesPresenter::WindowTemplate, &BuildWalletWindow);
     Engine::Templates::RegisterBuiltIn(ResourcesPresenter::ItemKey, &BuildWalletItem);
     UI::UIExtensions::RegisterRewardView<ResourceData>(

@@ -24,13 +24,12 @@ namespace Orvane::Features::Quests {
 void RegisterQuests() {
     UI::RegisterQuestWidget<QuestModel>();
     Core::TypeRegistry<Core::DataProvider>::Register<QuestRepositoryProvider>("QuestRepositoryProvider");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestCreateCommandRunner>("QuestCreateCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestsUpdateStatesCommandRunner>(
-        "QuestsUpdateStatesCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestUpdateConditionSystem>("QuestUpdateConditionSystem");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestTriggerCommandRunner>("QuestTriggerCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestsSubsystem>("QuestsSubsystem");
-    Core::TypeRegistry<UI::BasePresenter>::Register<QuestsPresenter>("QuestsPresenter");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestCreateCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestsUpdateStatesCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestUpdateConditionSystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestTriggerCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestsSubsystem>();
+    Core::TypeRegistry<UI::BasePresenter>::Register<QuestsPresenter>();
     Engine::Templates::RegisterBuiltIn(QuestsPresenter::WindowTemplate, &BuildQuestsWindow);
 }
 

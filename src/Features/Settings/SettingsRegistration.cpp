@@ -5,8 +5,8 @@
 namespace Orvane::Features::Settings {
 
 void RegisterSettings() {
-    Core::TypeRegistry<UI::BasePresenter>::Register<SettingsPresenter>("SettingsPresenter");
-    Core::TypeRegistry<UI::BasePresenter>::Register<RestoredPresenter>("RestoredPresenter");
+    Core::TypeRegistry<UI::BasePresenter>::Register<SettingsPresenter>();
+    Core::TypeRegistry<UI::BasePresenter>::Register<RestoredPresenter>();
     Engine::Templates::RegisterBuiltIn(SettingsPresenter::WindowTemplate, &BuildSettingsWindow);
     Engine::Templates::RegisterBuiltIn(RestoredPresenter::WindowTemplate, &BuildRestoredWindow);
 }

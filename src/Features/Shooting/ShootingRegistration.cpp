@@ -8,10 +8,10 @@ namespace Orvane::Features::Shooting {
 
 void RegisterShooting() {
     using Subsystems = Core::TypeRegistry<Core::Subsystem<>>;
-    Subsystems::Register<CollisionMapUpdateSystem>("CollisionMapUpdateSystem");
-    Subsystems::Register<GroupedTargetSystem>("GroupedTargetSystem");
-    Subsystems::Register<ApplyDamageSubsystem>("ApplyDamageSubsystem");
-    Subsystems::Register<DamageZoneSystem>("DamageZoneSystem");
+    Subsystems::Register<CollisionMapUpdateSystem>();
+    Subsystems::Register<GroupedTargetSystem>();
+    Subsystems::Register<ApplyDamageSubsystem>();
+    Subsystems::Register<DamageZoneSystem>();
 }
 
 }  // namespace Orvane::Features::Shooting

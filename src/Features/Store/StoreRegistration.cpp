@@ -5,8 +5,8 @@
 namespace Orvane::Features::Store {
 
 void RegisterStore() {
-    Core::TypeRegistry<UI::BasePresenter>::Register<StoreCrystalBuyPresenter>("StoreCrystalBuyPresenter");
-    Core::TypeRegistry<UI::BasePresenter>::Register<StoreResourceBuyPresenter>("StoreResourceBuyPresenter");
+    Core::TypeRegistry<UI::BasePresenter>::Register<StoreCrystalBuyPresenter>();
+    Core::TypeRegistry<UI::BasePresenter>::Register<StoreResourceBuyPresenter>();
     Engine::Templates::RegisterBuiltIn(StoreCrystalBuyPresenter::WindowTemplate, &BuildCrystalBuyWindow);
     Engine::Templates::RegisterBuiltIn(StoreResourceBuyPresenter::WindowTemplate, &BuildResourceBuyWindow);
 }
