@@ -26,7 +26,6 @@
 #include "Features/Analytics/IAnalyticsProvider.h"
 #include "Features/Initializing/GameHost.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/UI/UIModule.h"
 #include "Support/SourceTree.h"
 
 namespace Orvane::Features {
@@ -56,8 +55,7 @@ bool Registered(const std::string& name) {
     return Core::TypeRegistry<Core::DataProvider>::Contains(name) ||
            Core::TypeRegistry<Core::Subsystem<>>::Contains(name) ||
            Core::TypeRegistry<Core::ScriptableModule>::Contains(name) ||
-           Core::ComponentTypeRegistry<Core::GameInitializer>::Contains(name) ||
-           Core::TypeRegistry<UI::BasePresenter>::Contains(name);
+           Core::ComponentTypeRegistry<Core::GameInitializer>::Contains(name);
 }
 
 // Registrations take their names from the C++ types, while the assets keep naming them as before: every

@@ -13,6 +13,7 @@ namespace Orvane::Features::AB {
 class ABPresenter final : public UI::BasePresenter {
 public:
     static constexpr const char* WindowKey = "ABView";
+    static constexpr const char* WindowTemplate = "AB/ABView";
     static constexpr const char* ItemKey = "AB/ABItem";
 
     void Bind(Core::GameContext& context, UI::UIView& root) override;

@@ -7,7 +7,7 @@
 #include "Features/Camera/FocusCameraProcessor.h"
 #include "Features/Camera/FocusPresenter.h"
 #include "Features/Camera/OnScreenSubsystem.h"
-#include "Features/UI/UIModule.h"
+#include "Features/UI/WindowRegistry.h"
 
 // The camera's code lives in Orvane::Camera; the build calls each feature's registration by its folder.
 namespace Orvane::Features::Camera {
@@ -24,8 +24,7 @@ void RegisterCamera() {
     Core::TypeRegistry<Core::Subsystem<>>::Register<Cam::FocusCameraProcessor>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<Cam::RestoreFocusCameraProcessor>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<Cam::OnScreenSubsystem>();
-    Core::TypeRegistry<UI::BasePresenter>::Register<Cam::FocusPresenter>();
-    Engine::Templates::RegisterBuiltIn(Cam::FocusPresenter::WindowTemplate, &Cam::BuildFocusWindow);
+    UI::RegisterWindow<Cam::FocusPresenter>(&Cam::BuildFocusWindow);
     Engine::Templates::RegisterBuiltIn(Cam::MainCameraTemplate, &Cam::BuildMainCamera);
     Engine::Templates::RegisterBuiltIn(Cam::UiCameraTemplate, &Cam::BuildUiCamera);
 }

@@ -19,6 +19,7 @@
 #include "Features/Cutscene/CutsceneRepository.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Inventory/CheatVariables.h"
+#include "Features/UI/OpenWindow.h"
 #include "Features/UI/UIModule.h"
 
 namespace Orvane::Camera {
@@ -37,13 +38,6 @@ Features::UI::UIModule& Module(Core::GameContext& ctx) {
     if (module == nullptr)
         throw std::logic_error("No window manager to show the focus window with");
     return *module;
-}
-
-FocusPresenter& Presenter(Features::UI::UIModule& module) {
-    auto* presenter = module.Get<FocusPresenter>(FocusPresenter::WindowKey);
-    if (presenter == nullptr)
-        throw std::logic_error("No presenter registered for key Focus");
-    return *presenter;
 }
 
 Engine::Task<void> GlideThenShow(CameraCore& rig, Engine::Vector3 position, FocusPresenter& presenter,
@@ -95,8 +89,10 @@ Engine::Task<void> FocusCameraProcessor::Run(Core::GameContext& ctx, FocusCamera
     rig.focus = true;
 
     Features::UI::UIModule& module = Module(ctx);
-    FocusPresenter& presenter = Presenter(module);
-    module.Open(FocusPresenter::WindowKey, ctx);
+    auto* opened = Features::UI::Open<FocusPresenter>(ctx);
+    if (opened == nullptr)
+        throw std::logic_error("No presenter registered for key Focus");
+    FocusPresenter& presenter = *opened;
     DisplayFades::FadeHud(ctx, HudFadeSeconds, false);
     DisplayFades::FadeSticks(ctx, SticksFadeSeconds, false, true);
 

@@ -35,6 +35,7 @@
 #include "Features/Inventory/CheatVariables.h"
 #include "Features/Keys/ABTests.h"
 #include "Features/Quests/DialoguePresenter.h"
+#include "Features/UI/OpenWindow.h"
 #include "Features/UI/UIModule.h"
 #include "Features/UI/WorldCanvas.h"
 
@@ -143,20 +144,17 @@ Engine::Task<void> Show(Core::GameContext& ctx, CutsceneModel& model, std::strin
 
     const CutsceneConfig* config = model.staticData;
     if (config != nullptr && config->dialogue.has_value()) {
-        UI::UIModule* module = ctx.Find<UI::UIModule>();
-        auto* dialogue = module != nullptr
-                             ? module->Get<Quests::DialoguePresenter>(Quests::DialoguePresenter::WindowKey)
-                             : nullptr;
+        const Engine::Handle<Engine::TimelinePlayer> timeline = director;
+        auto* dialogue = UI::Open<Quests::DialoguePresenter>(
+            ctx, Quests::DialoguePresenter::Data{*config->dialogue,
+                                                 [timeline] {
+                                                     if (timeline)
+                                                         timeline->Play();
+                                                 },
+                                                 CutsceneCommandRunner::SpeakerIcon,
+                                                 CutsceneCommandRunner::SpeakerName});
         if (dialogue == nullptr)
             throw std::logic_error("No presenter registered for key Dialogue");
-        const Engine::Handle<Engine::TimelinePlayer> timeline = director;
-        dialogue->SetData({*config->dialogue,
-                           [timeline] {
-                               if (timeline)
-                                   timeline->Play();
-                           },
-                           CutsceneCommandRunner::SpeakerIcon, CutsceneCommandRunner::SpeakerName});
-        module->Open(Quests::DialoguePresenter::WindowKey, ctx);
         while (dialogue->Opened)
             co_await Engine::NextFrame();
     } else {

@@ -7,7 +7,7 @@
 #include "Features/Cutscene/CutsceneStaticDataProvider.h"
 #include "Features/Cutscene/CutsceneView.h"
 #include "Features/Quests/DialoguePresenter.h"
-#include "Features/UI/UIModule.h"
+#include "Features/UI/WindowRegistry.h"
 
 namespace Orvane::Features::Cutscene {
 
@@ -21,9 +21,7 @@ void RegisterCutscene() {
     Engine::Templates::RegisterBuiltIn(IntroTemplate, &BuildIntroCutscene);
     Engine::Templates::RegisterBuiltIn(GhostTemplate, &BuildGhostCutscene);
     // The cutscenes are the dialogue window's first user; the quests share it.
-    Core::TypeRegistry<UI::BasePresenter>::Register<Quests::DialoguePresenter>();
-    Engine::Templates::RegisterBuiltIn(Quests::DialoguePresenter::WindowTemplate,
-                                       &Quests::BuildDialogueWindow);
+    UI::RegisterWindow<Quests::DialoguePresenter>(&Quests::BuildDialogueWindow);
 }
 
 }  // namespace Orvane::Features::Cutscene

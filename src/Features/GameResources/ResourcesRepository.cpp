@@ -10,7 +10,7 @@
 #include "Features/GameResources/ResourceConsoleCommands.h"
 #include "Features/Keys/CurrencyKeys.h"
 #include "Features/Store/StoreBuyPresenters.h"
-#include "Features/UI/UIModule.h"
+#include "Features/UI/OpenWindow.h"
 
 namespace Orvane::Features::GameResources {
 
@@ -20,28 +20,20 @@ using Keys::CurrencyKeys;
 
 void DoNothing() {}
 
-// The store window that sells a short resource, given the entry's whole amount (not the missing part)
-// before it opens.
+// The store window that sells a short resource, given the entry's whole amount (not the missing part).
 void OpenBuyWindow(Core::GameContext& ctx, const ResourceData& entry) {
-    UI::UIModule* ui = ctx.Find<UI::UIModule>();
-    const bool ticket = entry.key == CurrencyKeys::HEISTTICKET || entry.key == CurrencyKeys::LABTICKET;
-    const char* window = ticket                            ? BuyWindows::Ticket
-                         : entry.key == CurrencyKeys::HARD ? BuyWindows::Crystal
-                                                           : BuyWindows::Resource;
-    if (ui == nullptr) {
-        Engine::Log::Error(std::string("No window manager to open ") + window);
-        return;
+    if (entry.key == CurrencyKeys::HEISTTICKET || entry.key == CurrencyKeys::LABTICKET) {
+        // The ticket window belongs to the missions; a window without a presenter is logged by the
+        // window manager.
+        if (UI::UIModule* ui = ctx.Find<UI::UIModule>())
+            ui->Open(BuyWindows::Ticket, ctx);
+        else
+            Engine::Log::Error(std::string("No window manager to open ") + BuyWindows::Ticket);
+    } else if (entry.key == CurrencyKeys::HARD) {
+        UI::Open<Store::StoreCrystalBuyPresenter>(ctx, entry.value);
+    } else {
+        UI::Open<Store::StoreResourceBuyPresenter>(ctx, entry.value, entry.key);
     }
-    // The ticket window belongs to the missions; a window without a presenter is logged by the window
-    // manager.
-    if (window == BuyWindows::Crystal) {
-        if (auto* gems = ui->Get<Store::StoreCrystalBuyPresenter>(window))
-            gems->SetData(entry.value);
-    } else if (window == BuyWindows::Resource) {
-        if (auto* resource = ui->Get<Store::StoreResourceBuyPresenter>(window))
-            resource->SetData(entry.value, entry.key);
-    }
-    ui->Open(window, ctx);
 }
 
 }  // namespace

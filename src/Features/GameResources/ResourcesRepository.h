@@ -16,11 +16,9 @@
 
 namespace Orvane::Features::GameResources {
 
-// The store windows that sell a short resource: tickets, the premium currency, anything else.
+// The window that sells tickets; the store's own windows sell the other resources.
 namespace BuyWindows {
 inline constexpr const char* Ticket = "TicketBuyView";
-inline constexpr const char* Crystal = "CrystalBuyView";
-inline constexpr const char* Resource = "ResourceBuyView";
 }  // namespace BuyWindows
 
 // The player's currencies and resources: one model per key, saved in the dictionary

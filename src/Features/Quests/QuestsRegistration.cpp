@@ -1,12 +1,12 @@
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
-#include "Engine/Scene/Templates.h"
 #include "Features/Quests/QuestCommands.h"
 #include "Features/Quests/QuestRepository.h"
 #include "Features/Quests/QuestTriggerCommand.h"
 #include "Features/Quests/QuestsPresenter.h"
 #include "Features/UI/HUDQuestWidget.h"
+#include "Features/UI/WindowRegistry.h"
 
 // What the heads-up display's quest widget shows of a running quest.
 template <>
@@ -29,8 +29,7 @@ void RegisterQuests() {
     Core::TypeRegistry<Core::Subsystem<>>::Register<QuestUpdateConditionSystem>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<QuestTriggerCommandRunner>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<QuestsSubsystem>();
-    Core::TypeRegistry<UI::BasePresenter>::Register<QuestsPresenter>();
-    Engine::Templates::RegisterBuiltIn(QuestsPresenter::WindowTemplate, &BuildQuestsWindow);
+    UI::RegisterWindow<QuestsPresenter>(&BuildQuestsWindow);
 }
 
 }  // namespace Orvane::Features::Quests

@@ -134,6 +134,8 @@ private:
 // The message pop-up's presenter: its text is the phrase key of the message.
 class MessagePopUpPresenter : public BasePresenter {
 public:
+    static constexpr const char* WindowKey = "PopUp";
+    static constexpr const char* WindowTemplate = "UI/PopUp";
     std::string text;
 
     MessagePopUpPresenter& SetData(std::string message);

@@ -14,11 +14,11 @@
 #include "Features/UI/IconsDataProvider.h"
 #include "Features/UI/MergePopUpPresenters.h"
 #include "Features/UI/PopUpProcessSubsystems.h"
-#include "Features/UI/PresenterStaticDataProvider.h"
 #include "Features/UI/RewardPresenters.h"
 #include "Features/UI/SmallWindows.h"
 #include "Features/UI/StyleProvider.h"
 #include "Features/UI/UIModule.h"
+#include "Features/UI/WindowRegistry.h"
 #include "Features/UI/WindowStaticDataProvider.h"
 #include "Features/UI/WindowTemplates.h"
 #include "Features/UI/WorldCanvasSubsystem.h"
@@ -45,20 +45,14 @@ void RegisterWorldBars() {
 }
 
 void RegisterSmallWindows() {
-    Core::TypeRegistry<BasePresenter>::Register<RecyclePresenter>();
-    Core::TypeRegistry<BasePresenter>::Register<ChancesPresenter>();
-    Core::TypeRegistry<BasePresenter>::Register<WastedPresenter>();
-    Engine::Templates::RegisterBuiltIn(RecyclePresenter::WindowTemplate, &BuildRecycleWindow);
+    RegisterWindow<RecyclePresenter>(&BuildRecycleWindow);
     Engine::Templates::RegisterBuiltIn(RecyclePresenter::ItemKey, &BuildRecycleItem);
-    Engine::Templates::RegisterBuiltIn(ChancesPresenter::WindowTemplate, &BuildChancesWindow);
+    RegisterWindow<ChancesPresenter>(&BuildChancesWindow);
     Engine::Templates::RegisterBuiltIn(ChancesPresenter::ItemKey, &BuildChancesItem);
-    Engine::Templates::RegisterBuiltIn(WastedPresenter::WindowTemplate, &BuildWastedWindow);
-    Core::TypeRegistry<BasePresenter>::Register<CloseScreenPresenter>();
-    Core::TypeRegistry<BasePresenter>::Register<ReturnResourcesPresenter>();
-    Engine::Templates::RegisterBuiltIn(CloseScreenPresenter::WindowTemplate, &BuildCloseScreenWindow);
-    Engine::Templates::RegisterBuiltIn(ReturnResourcesPresenter::WindowTemplate, &BuildReturnResourcesWindow);
-    Core::TypeRegistry<BasePresenter>::Register<TestPresenter>();
-    Engine::Templates::RegisterBuiltIn(TestPresenter::WindowTemplate, &BuildBindTestWindow);
+    RegisterWindow<WastedPresenter>(&BuildWastedWindow);
+    RegisterWindow<CloseScreenPresenter>(&BuildCloseScreenWindow);
+    RegisterWindow<ReturnResourcesPresenter>(&BuildReturnResourcesWindow);
+    RegisterWindow<TestPresenter>(&BuildBindTestWindow);
     Engine::Templates::RegisterBuiltIn(TestPresenter::ItemKey, &BuildBindTestItem);
 }
 }  // namespace
@@ -67,33 +61,27 @@ void RegisterUI() {
     Core::TypeRegistry<Core::ScriptableModule>::Register<UIModule>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<OpenWindowSubsystem>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<CloseWindowSubsystem>();
-    Core::TypeRegistry<Core::DataProvider>::Register<PresenterStaticDataProvider>();
-    Core::TypeRegistry<Core::DataProvider>::Register<WindowStaticDataProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<WindowProvider>();
     Core::TypeRegistry<Core::DataProvider>::Register<WidgetProvider>();
     Core::TypeRegistry<Core::DataProvider>::Register<StyleProvider>();
-    Core::TypeRegistry<BasePresenter>::Register<MessagePopUpPresenter>();
-    Engine::Templates::RegisterBuiltIn("UI/PopUp", &BuildPopUpWindow);
-    Core::TypeRegistry<BasePresenter>::Register<RewardPresenter>();
-    Core::TypeRegistry<BasePresenter>::Register<RewardsPresenter>();
-    Engine::Templates::RegisterBuiltIn(RewardPresenter::WindowTemplate, &BuildRewardWindow);
-    Engine::Templates::RegisterBuiltIn(RewardsPresenter::WindowTemplate, &BuildRewardsWindow);
+    // The message pop-up is wanted at once, so one root is made in advance.
+    RegisterWindow<MessagePopUpPresenter>(&BuildPopUpWindow, WindowPool{true, 1});
+    RegisterWindow<RewardPresenter>(&BuildRewardWindow);
+    RegisterWindow<RewardsPresenter>(&BuildRewardsWindow);
     Engine::Templates::RegisterBuiltIn(RewardsPresenter::ItemKey, &BuildRewardsItem);
     Core::TypeRegistry<Core::Subsystem<>>::Register<MessagePopUpProcessSubsystem>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<RewardProcessSubsystem>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<RewardsProcessSubsystem>();
-    Core::TypeRegistry<BasePresenter>::Register<MergeRewardPresenter>();
-    Core::TypeRegistry<BasePresenter>::Register<ItemAbilityPopUpPresenter>();
-    Engine::Templates::RegisterBuiltIn(MergeRewardPresenter::WindowTemplate, &BuildMergeRewardWindow);
+    RegisterWindow<MergeRewardPresenter>(&BuildMergeRewardWindow);
     Engine::Templates::RegisterBuiltIn(MergeRewardPresenter::ItemKey, &BuildMergeRewardItem);
-    Engine::Templates::RegisterBuiltIn(ItemAbilityPopUpPresenter::WindowTemplate, &BuildItemAbilityWindow);
+    RegisterWindow<ItemAbilityPopUpPresenter>(&BuildItemAbilityWindow);
     Core::TypeRegistry<Core::Subsystem<>>::Register<MergeRewardProcessSubsystem>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<ItemAbilityPopUpProcessSubsystem>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<WorldCanvasSubsystem>();
     RegisterWorldCanvasTemplate();
     Core::TypeRegistry<Core::DataProvider>::Register<IconsDataProvider>();
     Engine::Templates::RegisterBuiltIn(HUDActionSlotsTemplate, &BuildHUDActionSlots);
-    Core::TypeRegistry<BasePresenter>::Register<HUDPresenter>();
-    Engine::Templates::RegisterBuiltIn(HUDPresenter::WindowTemplate, &BuildHUDWindow);
+    RegisterWindow<HUDPresenter>(&BuildHUDWindow);
     Engine::Templates::RegisterBuiltIn(HUDPresenter::ResourceItemKey, &BuildHUDResourceItem);
     Engine::Templates::RegisterBuiltIn(HUDPresenter::QuestItemKey, &BuildHUDQuestToggle);
     RegisterWorldBars();

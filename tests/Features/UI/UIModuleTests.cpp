@@ -23,12 +23,14 @@
 #include "Engine/Scene/Templates.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
+#include "Features/UI/OpenWindow.h"
 #include "Features/UI/UIModule.h"
 #include "Features/UI/WindowTemplates.h"
 #include "Features/UI/WorldCanvas.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"
+#include "Support/LogCapture.h"
 #include "Support/SceneFixture.h"
 #include "Support/TwoLanguages.h"
 
@@ -258,6 +260,60 @@ TEST_F(UIModuleTest, AnUnknownKeyIsReportedAndOpensNothing) {
     module.Open("Nowhere");
     module.Open("HUD");
     EXPECT_EQ(Order("HUD"), 1);
+}
+
+// A window opened by its presenter's type with the data it shows.
+class NoteWindow final : public BasePresenter {
+public:
+    static constexpr const char* WindowKey = "Note";
+    std::string text;
+    int32_t count = 0;
+    std::string shown;
+    void SetData(std::string newText, int32_t newCount) {
+        text = std::move(newText);
+        count = newCount;
+    }
+    void Bind(Core::GameContext& context, UIView& root) override {
+        BasePresenter::Bind(context, root);
+        shown = text + " x" + std::to_string(count);
+    }
+};
+class Unregistered final : public BasePresenter {
+public:
+    static constexpr const char* WindowKey = "Unregistered";
+};
+class ImpostorOfA final : public BasePresenter {
+public:
+    static constexpr const char* WindowKey = "A";
+};
+
+// The presenter outlives the window manager's disposal in TearDown.
+class TypedOpenTest : public UIModuleTest {
+protected:
+    NoteWindow note;
+};
+
+TEST_F(TypedOpenTest, AWindowOpensByItsTypeWithItsDataAndAMissingOneIsReported) {
+    Engine::Templates::Register(NoteWindow::WindowKey, WindowTemplate);
+    pools.RegisterPool(ctx, NoteWindow::WindowKey, Core::ComponentReference<UIView>(NoteWindow::WindowKey),
+                       false, 0)
+        .GetResult();
+    note.key = NoteWindow::WindowKey;
+    RegisterPresenter(ctx, note);
+    Tests::LogCapture log;
+
+    EXPECT_EQ(Open<NoteWindow>(ctx, "three", 3), &note);
+    EXPECT_TRUE(note.Opened);
+    EXPECT_EQ(note.shown, "three x3") << "the data is there before the window binds";
+    EXPECT_EQ(FindWindow<NoteWindow>(ctx), &note);
+
+    EXPECT_EQ(Open<Unregistered>(ctx), nullptr);
+    EXPECT_EQ(Open<ImpostorOfA>(ctx), nullptr) << "the presenter under the key is of another type";
+    EXPECT_FALSE(windows["A"]->Opened);
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Error),
+              (std::vector<std::string>{"No presenters registered for key Unregistered",
+                                        "No presenters registered for key A"}));
+    module.Close(note, ctx);
 }
 
 TEST_F(UIModuleTest, AQueuedOpenCommandOpensItsWindow) {
