@@ -7,7 +7,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Inventory/CheatVariables.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 #include "Support/GameHarness.h"
 
 namespace Orvane::Tests {

@@ -9,7 +9,7 @@
 #include "Engine/Scene/SceneLoop.h"
 #include "Engine/Scene/Templates.h"
 #include "Features/Camera/CameraCore.h"
-#include "Features/UI/WorldCanvas.h"
+#include "Game/UI/WorldCanvas.h"
 #include "Features/UI/WorldCanvasSubsystem.h"
 #include "Support/SceneFixture.h"
 

@@ -5,7 +5,7 @@
 #include "Features/AB/ABConfig.h"
 #include "Features/AB/ABModule.h"
 #include "Features/AB/ABPresenter.h"
-#include "Features/UI/WindowRegistry.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::AB {
 

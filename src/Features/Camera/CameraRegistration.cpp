@@ -7,7 +7,7 @@
 #include "Features/Camera/FocusCameraProcessor.h"
 #include "Features/Camera/FocusPresenter.h"
 #include "Features/Camera/OnScreenSubsystem.h"
-#include "Features/UI/WindowRegistry.h"
+#include "Game/UI/WindowRegistry.h"
 
 // The camera's code lives in Orvane::Camera; the build calls each feature's registration by its folder.
 namespace Orvane::Features::Camera {

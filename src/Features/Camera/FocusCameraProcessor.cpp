@@ -19,8 +19,8 @@
 #include "Features/Cutscene/CutsceneRepository.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Inventory/CheatVariables.h"
-#include "Features/UI/OpenWindow.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/OpenWindow.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Camera {
 

@@ -15,7 +15,7 @@
 #include "Engine/Scene/Handle.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Features/Character/WeaponStaticSetup.h"
-#include "Features/UI/HpBarView.h"
+#include "Game/UI/HealthBar.h"
 
 namespace Orvane::Core {
 class GameContext;
@@ -58,7 +58,7 @@ public:
     // The body's animator and hand IK, when it has a body.
     Engine::Handle<Engine::Animator> animator;
     Engine::Handle<Engine::HandIK> weaponIK;
-    Engine::Handle<UI::HpBarView> hpBarView;
+    Engine::Handle<UI::HealthBar> hpBarView;
     // How the unit walks the navigation mesh, when it does: on while the unit is out of its pool.
     Engine::Handle<Engine::NavMeshAgent> agent;
     Engine::CancellationTokenSource cts;

@@ -35,9 +35,9 @@
 #include "Features/Inventory/CheatVariables.h"
 #include "Features/Keys/ABTests.h"
 #include "Features/Quests/DialoguePresenter.h"
-#include "Features/UI/OpenWindow.h"
-#include "Features/UI/UIModule.h"
-#include "Features/UI/WorldCanvas.h"
+#include "Game/UI/OpenWindow.h"
+#include "Game/UI/UIModule.h"
+#include "Game/UI/WorldCanvas.h"
 
 namespace Orvane::Features::Cutscene {
 

@@ -7,7 +7,7 @@
 #include "Features/Cutscene/CutsceneStaticDataProvider.h"
 #include "Features/Cutscene/CutsceneView.h"
 #include "Features/Quests/DialoguePresenter.h"
-#include "Features/UI/WindowRegistry.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::Cutscene {
 

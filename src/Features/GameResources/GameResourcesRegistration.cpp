@@ -6,7 +6,7 @@
 #include "Features/GameResources/ResourcesPresenter.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/UI/UIExtensions.h"
-#include "Features/UI/WindowRegistry.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::GameResources {
 

@@ -13,7 +13,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/UI/UIExtensions.h"
-#include "Features/UI/WindowTemplates.h"
+#include "Game/UI/WindowTemplates.h"
 #include "Features/Utils/SecretABMenu.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"

@@ -10,7 +10,7 @@
 #include "Features/GameResources/ResourceConsoleCommands.h"
 #include "Features/Keys/CurrencyKeys.h"
 #include "Features/Store/StoreBuyPresenters.h"
-#include "Features/UI/OpenWindow.h"
+#include "Game/UI/OpenWindow.h"
 
 namespace Orvane::Features::GameResources {
 

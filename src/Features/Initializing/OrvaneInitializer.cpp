@@ -54,7 +54,7 @@
 #include "Features/SpecialOffers/CreateSpecialOffersCommand.h"
 #include "Features/Training/CreateTrainingCommand.h"
 #include "Features/Training/InitializeUpgradesCommand.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 #include "Features/User/UserCommands.h"
 #include "Features/Workshop/WorkshopInitializeCommand.h"
 

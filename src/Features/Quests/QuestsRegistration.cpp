@@ -6,7 +6,7 @@
 #include "Features/Quests/QuestTriggerCommand.h"
 #include "Features/Quests/QuestsPresenter.h"
 #include "Features/UI/HUDQuestWidget.h"
-#include "Features/UI/WindowRegistry.h"
+#include "Game/UI/WindowRegistry.h"
 
 // What the heads-up display's quest widget shows of a running quest.
 template <>

@@ -1,5 +1,5 @@
 #include "Features/Settings/SettingsPresenter.h"
-#include "Features/UI/WindowRegistry.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::Settings {
 

@@ -12,7 +12,7 @@
 #include "Features/GameResources/ResourceStaticData.h"
 #include "Features/Keys/CurrencyKeys.h"
 #include "Features/UI/UIExtensions.h"
-#include "Features/UI/WindowTemplates.h"
+#include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {
 class GameObject;

@@ -1,5 +1,5 @@
 #include "Features/Store/StoreBuyPresenters.h"
-#include "Features/UI/WindowRegistry.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::Store {
 

@@ -13,8 +13,8 @@
 #include "Features/Simulation/SimulationSubsystem.h"
 #include "Features/UI/MergePopUpPresenters.h"
 #include "Features/UI/RewardPresenters.h"
-#include "Features/UI/OpenWindow.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/OpenWindow.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Features::UI {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Features/Inventory/Rarity.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {
 class GameObject;

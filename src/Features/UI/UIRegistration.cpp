@@ -11,16 +11,17 @@
 #include "Features/UI/HUDAction.h"
 #include "Features/UI/HUDPresenter.h"
 #include "Features/UI/HpBarView.h"
-#include "Features/UI/IconsDataProvider.h"
+#include "Game/UI/IconsDataProvider.h"
 #include "Features/UI/MergePopUpPresenters.h"
 #include "Features/UI/PopUpProcessSubsystems.h"
 #include "Features/UI/RewardPresenters.h"
 #include "Features/UI/SmallWindows.h"
 #include "Features/UI/StyleProvider.h"
-#include "Features/UI/UIModule.h"
-#include "Features/UI/WindowRegistry.h"
-#include "Features/UI/WindowStaticDataProvider.h"
-#include "Features/UI/WindowTemplates.h"
+#include "Game/UI/UIModule.h"
+#include "Features/UI/WindowConsoleCommands.h"
+#include "Game/UI/WindowRegistry.h"
+#include "Game/UI/WindowStaticDataProvider.h"
+#include "Game/UI/WindowTemplates.h"
 #include "Features/UI/WorldCanvasSubsystem.h"
 
 namespace Orvane::Features::UI {
@@ -59,6 +60,7 @@ void RegisterSmallWindows() {
 
 void RegisterUI() {
     Core::TypeRegistry<Core::ScriptableModule>::Register<UIModule>();
+    UIModule::UseTools({&WindowConsoleCommands::Add, &WindowConsoleCommands::Remove});
     Core::TypeRegistry<Core::Subsystem<>>::Register<OpenWindowSubsystem>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<CloseWindowSubsystem>();
     Core::TypeRegistry<Core::DataProvider>::Register<WindowProvider>();

@@ -7,7 +7,7 @@
 #include "Engine/Time.h"
 #include "Features/AB/ABPresenter.h"
 #include "Features/Inventory/CheatVariables.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Features::Utils {
 

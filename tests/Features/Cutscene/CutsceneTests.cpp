@@ -27,7 +27,7 @@
 #include "Features/Input/InputSubsystem.h"
 #include "Features/Inventory/CheatVariables.h"
 #include "Features/Quests/DialoguePresenter.h"
-#include "Features/UI/WorldCanvas.h"
+#include "Game/UI/WorldCanvas.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"
 #include "Support/BootedGameWithHud.h"

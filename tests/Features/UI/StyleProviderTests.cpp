@@ -10,7 +10,7 @@
 #include "Core/Utils/StringHash.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetJson.h"
-#include "Features/UI/UiConstants.h"
+#include "Game/UI/UiConstants.h"
 #include "Features/Utils/RarityUtils.h"
 
 namespace Orvane::Features::UI {

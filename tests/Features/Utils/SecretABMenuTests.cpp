@@ -9,7 +9,7 @@
 #include "Features/AB/ABPresenter.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Inventory/CheatVariables.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 #include "Support/GameHarness.h"
 
 namespace Orvane::Features::Utils {
