@@ -8,6 +8,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
+#include "Game/UI/Layout.h"
 #include "Game/UI/UIModule.h"
 #include "StatefulUI/References.h"
 #include "StatefulUI/StatefulComponent.h"
@@ -45,7 +46,7 @@ Engine::Button& WideButton(StatefulUI::ViewBuilder& view, StatefulUI::RoleOf<But
                            const char* name, Engine::Transform* panel, const char* caption,
                            Engine::Vector2 position, const Engine::Color& color) {
     Engine::Button& button = view.Button(role, name, panel);
-    Place(button.gameObject(), {0.5f, 0.0f}, {0.5f, 0.0f}, {300.0f, 84.0f}, position);
+    Layout::Pin(button.gameObject(), Layout::Bottom, {300.0f, 84.0f}, position);
     button.targetGraphic = &Fill(button.gameObject(), color);
     Label(button.transform(), caption, 40.0f, WindowLooks::TextDark);
     return button;
@@ -56,17 +57,17 @@ Engine::TextLabel& Label(Engine::Transform& parent, const char* text, float font
     Engine::GameObject* label = Engine::GameObject::Create("Label", &parent);
     auto* caption = label->AddComponent<Engine::RichText>();
     caption->SetText(text);
-    Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    Layout::Stretch(*label);
     Style(*caption, fontSize, color, centred);
     return *caption;
 }
 
 Engine::Transform* DimmedPanel(StatefulUI::ViewBuilder& view, Engine::Vector2 size) {
     Engine::GameObject& dim = view.Panel("Dim");
-    Place(dim, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    Layout::Stretch(dim);
     Fill(dim, WindowLooks::Dim);
     Engine::GameObject& panel = view.Panel("Panel");
-    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, size);
+    Layout::CentredBox(panel, size);
     Fill(panel, WindowLooks::Panel);
     return &panel.transform();
 }
