@@ -54,9 +54,9 @@
 #include "Features/SpecialOffers/CreateSpecialOffersCommand.h"
 #include "Features/Training/CreateTrainingCommand.h"
 #include "Features/Training/InitializeUpgradesCommand.h"
-#include "Game/UI/UIModule.h"
 #include "Features/User/UserCommands.h"
 #include "Features/Workshop/WorkshopInitializeCommand.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Features::Initializing {
 

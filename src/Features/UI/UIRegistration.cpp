@@ -11,18 +11,18 @@
 #include "Features/UI/HUDAction.h"
 #include "Features/UI/HUDPresenter.h"
 #include "Features/UI/HpBarView.h"
-#include "Game/UI/IconsDataProvider.h"
 #include "Features/UI/MergePopUpPresenters.h"
 #include "Features/UI/PopUpProcessSubsystems.h"
 #include "Features/UI/RewardPresenters.h"
 #include "Features/UI/SmallWindows.h"
 #include "Features/UI/StyleProvider.h"
-#include "Game/UI/UIModule.h"
 #include "Features/UI/WindowConsoleCommands.h"
+#include "Features/UI/WorldCanvasSubsystem.h"
+#include "Game/UI/IconsDataProvider.h"
+#include "Game/UI/UIModule.h"
 #include "Game/UI/WindowRegistry.h"
 #include "Game/UI/WindowStaticDataProvider.h"
 #include "Game/UI/WindowTemplates.h"
-#include "Features/UI/WorldCanvasSubsystem.h"
 
 namespace Orvane::Features::UI {
 

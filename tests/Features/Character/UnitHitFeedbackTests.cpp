@@ -8,8 +8,8 @@
 #include "Features/Character/CharacterCore.h"
 #include "Features/Enemies/EnemyCore.h"
 #include "Features/UI/HpBarView.h"
-#include "Game/UI/IWorldCanvasElement.h"
 #include "Features/UI/WorldBarsScene.h"
+#include "Game/UI/IWorldCanvasElement.h"
 #include "Game/UI/WorldCanvas.h"
 
 namespace Orvane::Features::Character {

@@ -27,10 +27,11 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
     RegisterFeatureTypes();
     std::map<std::string, Declared> declared;
     for (const WindowRegistry::Entry& entry : WindowRegistry::Windows()) {
-        EXPECT_TRUE(declared
-                        .emplace(entry.window.key, Declared{entry.window.templateKey, entry.window.pool.warmUp,
-                                                            entry.window.pool.amount})
-                        .second)
+        EXPECT_TRUE(
+            declared
+                .emplace(entry.window.key, Declared{entry.window.templateKey, entry.window.pool.warmUp,
+                                                    entry.window.pool.amount})
+                .second)
             << entry.window.key << " is declared once";
         EXPECT_NE(entry.makePresenter(), nullptr);
     }

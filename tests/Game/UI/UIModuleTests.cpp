@@ -295,8 +295,9 @@ protected:
 
 TEST_F(TypedOpenTest, AWindowOpensByItsTypeWithItsDataAndAMissingOneIsReported) {
     Engine::Templates::Register(NoteWindow::WindowKey, WindowTemplate);
-    pools.RegisterPool(ctx, NoteWindow::WindowKey, Core::ComponentReference<UIView>(NoteWindow::WindowKey),
-                       false, 0)
+    pools
+        .RegisterPool(ctx, NoteWindow::WindowKey, Core::ComponentReference<UIView>(NoteWindow::WindowKey),
+                      false, 0)
         .GetResult();
     note.key = NoteWindow::WindowKey;
     RegisterPresenter(ctx, note);
