@@ -41,7 +41,8 @@ void StartupConsoleCommands::Add(Core::GameContext& context) {
     Engine::Runtime::Slot<Driven>().context = &context;
     Engine::Console& console = Engine::Console::Current();
     Inventory::CheatVariables::AddConsoleVariables(console);
-    console.AddCommand("print character", 0, 0, &PrintCharacter);
+    console.AddCommand("print character", ": prints where the character is and its health", 0, 0,
+                       &PrintCharacter);
 }
 
 void StartupConsoleCommands::Remove() {
