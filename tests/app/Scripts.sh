@@ -143,7 +143,7 @@ expect Speed (Speed Flat) 60
 EOF2
 play "item" 0 "max level: 40" --script "$dir/item.txt"
 printf 'print item Old_Gun 1 1\n' >"$dir/noitem.txt"
-play "unknown item" 3 "$dir/noitem.txt:1: 'Old_Gun' is no item" --script "$dir/noitem.txt"
+play "unknown item" 3 "$dir/noitem.txt:1: 'Old_Gun' is no item (the items: New_Knuckles, New_BaseballBat," --script "$dir/noitem.txt"
 
 # A weapon modification's modifiers, next price and maximum level at any rarity and level; the debug
 # switches start at their released defaults.
