@@ -134,6 +134,7 @@ cat >"$dir/item.txt" <<'EOF2'
 print item New_Knuckles 0 4
 expect Damage (Damage Flat) 4
 expect Damage Mult (Damage PercentMult) -5
+expect Attack Rate (AttackRate Base) 0.88
 expect next level: SharpeningStone 12, Money 10
 expect max level: 5
 print item New_Knuckles 0 5
@@ -142,6 +143,8 @@ print item Sneakers_2 4 1
 expect Speed (Speed Flat) 60
 EOF2
 play "item" 0 "max level: 40" --script "$dir/item.txt"
+# Numbers come as the game shows them, without the digits of their binary fractions.
+grep -v '^\[' "$dir/out" | grep -E '[0-9]\.[0-9]{6,}' && fail "item: a number printed with its binary noise"
 printf 'print item Old_Gun 1 1\n' >"$dir/noitem.txt"
 play "unknown item" 3 "$dir/noitem.txt:1: 'Old_Gun' is no item (the items: New_Knuckles, New_BaseballBat," --script "$dir/noitem.txt"
 

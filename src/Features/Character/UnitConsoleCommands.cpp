@@ -55,6 +55,11 @@ Enemies::EnemyCore& Dummy(Driven& driven, const std::string& word) {
     return *dummy;
 }
 
+// Health, damage and stats as the game shows them.
+std::string Number(double value) {
+    return Core::FloatExtension::Format(value);
+}
+
 std::string Effects(UnitCore& unit) {
     StatusEffects::StatusEffectsContainer* statuses = unit.Statuses();
     if (statuses == nullptr || statuses->EnumerateAll().empty())
@@ -80,10 +85,10 @@ void PrintDummy(Driven& driven, Console& console, const std::string& word) {
         stats += ' ';
         stats += Core::GetName(static_cast<Core::StatType>(type));
         stats += ' ';
-        stats += Core::FloatExtension::Format(stat->Value());
+        stats += Number(stat->Value());
     }
-    console.Print(fmt::format("unit {}: health {:g}, damage taken {:g}, stats{}, effects {}", word,
-                              unit.Health(), unit.LastAttackDamage, stats, Effects(unit)));
+    console.Print(fmt::format("unit {}: health {}, damage taken {}, stats{}, effects {}", word,
+                              Number(unit.Health()), Number(unit.LastAttackDamage), stats, Effects(unit)));
 }
 
 void SpawnDummy(Driven& driven, Console& console, const Console::Arguments& arguments) {
@@ -91,8 +96,8 @@ void SpawnDummy(Driven& driven, Console& console, const Console::Arguments& argu
     const float z = Engine::ReadCoordinate(arguments.words[1]);
     TrainingDummy* dummy = TrainingDummy::Spawn(*driven.ctx, {x, 0.0f, z});
     driven.dummies.emplace_back(dummy->unit);
-    console.Print(fmt::format("dummy {} at ({:g}, 0, {:g}), health {:g}", driven.dummies.size(), x, z,
-                              dummy->unit->Health()));
+    console.Print(fmt::format("dummy {} at ({:g}, 0, {:g}), health {}", driven.dummies.size(), x, z,
+                              Number(dummy->unit->Health())));
 }
 
 // One hit of the player on a dummy, or of the latest dummy on the player, resolved by the damage rules
@@ -125,12 +130,12 @@ void Hit(Driven& driven, Console& console, const Console::Arguments& arguments) 
     const Shooting::ResolvedHit hit = Shooting::ApplyDamageSubsystem::Resolve(command, *driven.ctx);
     const UnitCore& target = *command.target.Get();
     if (hit.evaded)
-        console.Print(fmt::format("hit {}: miss, health {:g}", name, target.Health()));
+        console.Print(fmt::format("hit {}: miss, health {}", name, Number(target.Health())));
     else if (hit.blocked)
-        console.Print(fmt::format("hit {}: blocked, health {:g}", name, target.Health()));
+        console.Print(fmt::format("hit {}: blocked, health {}", name, Number(target.Health())));
     else
-        console.Print(fmt::format("hit {}: {:g}{}, health {:g}", name, hit.damage,
-                                  hit.critical ? " critical" : "", target.Health()));
+        console.Print(fmt::format("hit {}: {}{}, health {}", name, Number(hit.damage),
+                                  hit.critical ? " critical" : "", Number(target.Health())));
 }
 
 void PrintUnit(Core::GameContext& ctx, Console& console) {
@@ -143,17 +148,17 @@ void PrintUnit(Core::GameContext& ctx, Console& console) {
     // A number the player's map must hold but does not is shown as missing rather than ending the line.
     const auto shown = [&unit](double (UnitCore::*read)() const) {
         try {
-            return fmt::format("{:g}", (unit.*read)());
+            return Number((unit.*read)());
         } catch (const std::out_of_range&) {
             return std::string("missing");
         }
     };
     console.Print(fmt::format(
-        "unit: health {:g}, range {} ({} unbuffed), rate {}, projectiles {}, "
-        "resistance {:g}, evasion {:g}, {}, bullets {}, effects {}",
-        unit.Health(), shown(&UnitCore::AttackRange), shown(&UnitCore::AttackRangeWithoutBuffs),
-        shown(&UnitCore::AttackRate), unit.ProjectilesPerShot(), unit.ResistancePercent(),
-        unit.EvasionChance(), unit.isReload ? "reloading" : "ready", unit.bullets, Effects(unit)));
+        "unit: health {}, range {} ({} unbuffed), rate {}, projectiles {}, "
+        "resistance {}, evasion {}, {}, bullets {}, effects {}",
+        Number(unit.Health()), shown(&UnitCore::AttackRange), shown(&UnitCore::AttackRangeWithoutBuffs),
+        shown(&UnitCore::AttackRate), unit.ProjectilesPerShot(), Number(unit.ResistancePercent()),
+        Number(unit.EvasionChance()), unit.isReload ? "reloading" : "ready", unit.bullets, Effects(unit)));
 }
 
 void SpawnEnemy(Driven& driven, Console& console, const Console::Arguments& arguments) {

@@ -4,6 +4,7 @@
 
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
+#include "Core/Utils/FloatExtension.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Features/Character/CharacterCore.h"
@@ -30,8 +31,8 @@ void PrintCharacter(Engine::Console& console, const Engine::Console::Arguments&)
     const Character::CharacterCore& character = *characters.elems.data[0];
     const Engine::Vector3 at = character.Position();
     const auto* player = ctx->Find<GameData::PlayerDataModel>();
-    console.Print(fmt::format("character: at ({:g}, {:g}, {:g}), health {:g}, body {}", at.x, at.y, at.z,
-                              player != nullptr ? player->health->Value() : 0.0,
+    console.Print(fmt::format("character: at ({:g}, {:g}, {:g}), health {}, body {}", at.x, at.y, at.z,
+                              Core::FloatExtension::Format(player != nullptr ? player->health->Value() : 0.0),
                               character.hasView ? "on" : "none"));
 }
 
