@@ -12,15 +12,10 @@
 #include "Engine/Log.h"
 #include "Engine/Text/Printable.h"
 #include "Features/GameResources/ResourceConsoleCommands.h"
-#include "Features/Keys/CurrencyKeys.h"
-#include "Features/Store/StoreBuyPresenters.h"
-#include "Game/UI/OpenWindow.h"
 
 namespace Orvane::Features::GameResources {
 
 namespace {
-
-using Keys::CurrencyKeys;
 
 void DoNothing() {}
 
@@ -40,23 +35,24 @@ void KeepFinite(const ResourceModel& model) {
     }
 }
 
+BuyWindowOpener& BuyWindows() {
+    static BuyWindowOpener open = nullptr;
+    return open;
+}
+
 // The store window that sells a short resource, given the entry's whole amount (not the missing part).
 void OpenBuyWindow(Core::GameContext& ctx, const ResourceData& entry) {
-    if (entry.key == CurrencyKeys::HEISTTICKET || entry.key == CurrencyKeys::LABTICKET) {
-        // The ticket window belongs to the missions; a window without a presenter is logged by the
-        // window manager.
-        if (UI::UIModule* ui = ctx.Find<UI::UIModule>())
-            ui->Open(BuyWindows::Ticket, ctx);
-        else
-            Engine::Log::Error(std::string("No window manager to open ") + BuyWindows::Ticket);
-    } else if (entry.key == CurrencyKeys::HARD) {
-        UI::Open<Store::StoreCrystalBuyPresenter>(ctx, entry.value);
-    } else {
-        UI::Open<Store::StoreResourceBuyPresenter>(ctx, entry.value, entry.key);
-    }
+    if (BuyWindows() != nullptr)
+        BuyWindows()(ctx, entry);
+    else
+        Engine::Log::Error("No store window to sell " + entry.key);
 }
 
 }  // namespace
+
+void ResourcesRepository::UseBuyWindows(BuyWindowOpener open) {
+    BuyWindows() = open;
+}
 
 ResourcesRepository::ResourcesRepository() {
     onChange.Add(&DoNothing);

@@ -16,10 +16,9 @@
 
 namespace Orvane::Features::GameResources {
 
-// The window that sells tickets; the store's own windows sell the other resources.
-namespace BuyWindows {
-inline constexpr const char* Ticket = "TicketBuyView";
-}  // namespace BuyWindows
+// Opens the store's window that sells a short resource, given the cost entry: the store sets it, so
+// that the repository names no window.
+using BuyWindowOpener = void (*)(Core::GameContext& ctx, const ResourceData& entry);
 
 // The player's currencies and resources: one model per key, saved in the dictionary
 // "ResourceDataModel" under "main". Subscribers hear of every earning and payment made through
@@ -35,6 +34,9 @@ public:
     ~ResourcesRepository() override;
     ResourcesRepository(const ResourcesRepository&) = delete;
     ResourcesRepository& operator=(const ResourcesRepository&) = delete;
+
+    // Set once by the store's registration; without it a short buyable resource is logged.
+    static void UseBuyWindows(BuyWindowOpener open);
 
     // The game's repository; throws std::logic_error when the context has none.
     static ResourcesRepository& Of(Core::GameContext& ctx);
