@@ -33,7 +33,7 @@
 #include "Features/Cutscene/CutsceneRepository.h"
 #include "Features/Cutscene/CutsceneView.h"
 #include "Features/Inventory/CheatVariables.h"
-#include "Features/Keys/ABTests.h"
+#include "Game/Keys/ABTests.h"
 #include "Features/Quests/DialoguePresenter.h"
 #include "Features/UI/UIModule.h"
 #include "Features/UI/WorldCanvas.h"

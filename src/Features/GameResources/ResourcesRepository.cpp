@@ -8,7 +8,7 @@
 #include "Engine/Log.h"
 #include "Engine/Text/Printable.h"
 #include "Features/GameResources/ResourceConsoleCommands.h"
-#include "Features/Keys/CurrencyKeys.h"
+#include "Game/Keys/CurrencyKeys.h"
 #include "Features/Store/StoreBuyPresenters.h"
 #include "Features/UI/UIModule.h"
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 
 namespace Orvane::Features::GameReward {
 

@@ -36,7 +36,7 @@
 #include "Features/Initializing/StartupConsoleCommands.h"
 #include "Features/Inventory/CheatVariables.h"
 #include "Features/ItemsMerge/ItemsMergeInitializeCommand.h"
-#include "Features/Keys/SoundKeys.h"
+#include "Game/Keys/SoundKeys.h"
 #include "Features/Laboratory/LabApplyUpgradesCommand.h"
 #include "Features/Laboratory/LaboratoryInitializeCommand.h"
 #include "Features/Laboratory/LaboratoryQuestInitCommand.h"

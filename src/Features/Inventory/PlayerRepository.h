@@ -14,7 +14,7 @@
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/Stats/StatType.h"
 #include "Features/Inventory/ItemDataModel.h"
-#include "Features/Inventory/Rarity.h"
+#include "Game/Rarity.h"
 #include "Features/WeaponMods/IWeaponModOwner.h"
 
 namespace Orvane::Engine {

@@ -10,7 +10,7 @@
 #include "Core/Context/Var.h"
 #include "Core/Stats/StatModifier.h"
 #include "Features/GameResources/LevelUpCost.h"
-#include "Features/Inventory/Rarity.h"
+#include "Game/Rarity.h"
 #include "Features/Items/ItemArgsData.h"
 #include "Features/Items/ItemStaticData.h"
 

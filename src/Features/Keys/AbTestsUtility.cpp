@@ -7,7 +7,7 @@
 #include "Core/Context/GameContext.h"
 #include "Features/AB/ABModel.h"
 #include "Features/GameData/PlayerDataModel.h"
-#include "Features/Keys/ABTests.h"
+#include "Game/Keys/ABTests.h"
 
 namespace Orvane::Features::Keys {
 namespace {

@@ -21,7 +21,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Features/Character/IRespawn.h"
 #include "Features/Character/ResourceCore.h"
-#include "Features/Keys/EnemySpawnKeys.h"
+#include "Game/Keys/EnemySpawnKeys.h"
 #include "Features/Location/ActionPoint.h"
 #include "Features/Location/ActionPointSubsystem.h"
 #include "Features/Location/LocationDistrict.h"

@@ -9,7 +9,7 @@
 #include "Features/Enemies/EnemySpawnBalance.h"
 #include "Features/Enemies/EnemySpawnModel.h"
 #include "Features/Inventory/CheatVariables.h"
-#include "Features/Keys/EnemySpawnKeys.h"
+#include "Game/Keys/EnemySpawnKeys.h"
 #include "Features/Location/LocationConsoleCommands.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
 

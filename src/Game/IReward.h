@@ -6,13 +6,13 @@
 #include <utility>
 
 #include "Core/Utils/List.h"
-#include "Features/Inventory/Rarity.h"
+#include "Game/Rarity.h"
 
 namespace Orvane::Core {
 class GameContext;
 }
 
-namespace Orvane::Features::GameReward {
+namespace Orvane::Game {
 
 // Anything the player can be given. A reward is a small value record: it fills its display data,
 // grants itself with its usual side effects or silently, and presents itself the first time its kind
@@ -28,8 +28,8 @@ public:
     virtual const std::string& Key() const = 0;
     virtual void Key(std::string key) = 0;
     virtual std::string VisualName() const = 0;
-    virtual Inventory::Rarity Rarity() const = 0;
-    virtual void Rarity(Inventory::Rarity rarity) = 0;
+    virtual Game::Rarity Rarity() const = 0;
+    virtual void Rarity(Game::Rarity rarity) = 0;
 
     // Fills the display data (icon, rarity) from static data.
     virtual void Construct(Core::GameContext& ctx) = 0;
@@ -63,7 +63,7 @@ public:
     std::string icon;
     double amount = 0.0;
     std::string key;
-    Inventory::Rarity rarity = Inventory::Rarity::Common;
+    Game::Rarity rarity = Game::Rarity::Common;
 
     const std::string& Icon() const override { return icon; }
     void Icon(std::string newIcon) override { icon = std::move(newIcon); }
@@ -71,8 +71,8 @@ public:
     void Amount(double newAmount) override { amount = newAmount; }
     const std::string& Key() const override { return key; }
     void Key(std::string newKey) override { key = std::move(newKey); }
-    Inventory::Rarity Rarity() const override { return rarity; }
-    void Rarity(Inventory::Rarity newRarity) override { rarity = newRarity; }
+    Game::Rarity Rarity() const override { return rarity; }
+    void Rarity(Game::Rarity newRarity) override { rarity = newRarity; }
 };
 
 // A reward held by value: copies copy the record, as reward records are copied wherever they go (into
@@ -107,4 +107,13 @@ private:
 // Rewards to apply or show together; as a rule rented from Core::ListPool<Reward>.
 using RewardList = Core::List<Reward>;
 
+}  // namespace Orvane::Game
+
+// Named as GameReward::... by every feature that grants or shows rewards.
+namespace Orvane::Features::GameReward {
+using Game::IReward;
+using Game::PlainRewardOf;
+using Game::Reward;
+using Game::RewardList;
+using Game::RewardOf;
 }  // namespace Orvane::Features::GameReward

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_ENEMY_SPAWN_KEYS(X) \
@@ -271,4 +271,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(EnemySpawnKeys, ORVANE_ENEMY_SPAWN_KEYS)
 #undef ORVANE_ENEMY_SPAWN_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::EnemySpawnKeys;
 }  // namespace Orvane::Features::Keys

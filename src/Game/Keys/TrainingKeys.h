@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_TRAINING_KEYS(X) \
@@ -13,4 +13,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(TrainingKeys, ORVANE_TRAINING_KEYS)
 #undef ORVANE_TRAINING_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::TrainingKeys;
 }  // namespace Orvane::Features::Keys

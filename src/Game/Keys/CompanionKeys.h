@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_COMPANION_KEYS(X) \
@@ -20,4 +20,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(CompanionKeys, ORVANE_COMPANION_KEYS)
 #undef ORVANE_COMPANION_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::CompanionKeys;
 }  // namespace Orvane::Features::Keys

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_PUSH_KEYS(X) \
@@ -15,4 +15,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(PushKeys, ORVANE_PUSH_KEYS)
 #undef ORVANE_PUSH_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::PushKeys;
 }  // namespace Orvane::Features::Keys

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_GATE_KEYS(X) \
@@ -32,4 +32,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(GateKeys, ORVANE_GATE_KEYS)
 #undef ORVANE_GATE_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::GateKeys;
 }  // namespace Orvane::Features::Keys

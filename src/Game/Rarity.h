@@ -4,7 +4,7 @@
 
 #include "Engine/Assets/AssetJson.h"
 
-namespace Orvane::Features::Inventory {
+namespace Orvane::Game {
 
 // Item rarities, also the keys of the rarity style table.
 enum class Rarity : int32_t {
@@ -36,4 +36,11 @@ inline constexpr Engine::EnumName<Rarity> RarityNames[] = {
     {"Royal", Rarity::Royal},       {"Relic", Rarity::Relic},         {"Antique", Rarity::Antique},
 };
 
+}  // namespace Orvane::Game
+
+// Named as Inventory::Rarity all over the inventory and its neighbours.
+namespace Orvane::Features::Inventory {
+using Game::LastRarity;
+using Game::Rarity;
+using Game::RarityNames;
 }  // namespace Orvane::Features::Inventory

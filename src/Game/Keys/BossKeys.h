@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_BOSS_KEYS(X) \
@@ -21,4 +21,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(BossKeys, ORVANE_BOSS_KEYS)
 #undef ORVANE_BOSS_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::BossKeys;
 }  // namespace Orvane::Features::Keys

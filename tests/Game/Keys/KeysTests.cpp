@@ -6,29 +6,29 @@
 #include <string_view>
 #include <vector>
 
-#include "Features/Keys/ABTests.h"
-#include "Features/Keys/ActionPointKeys.h"
-#include "Features/Keys/BossKeys.h"
-#include "Features/Keys/BusinessKeys.h"
-#include "Features/Keys/CompanionKeys.h"
-#include "Features/Keys/CurrencyKeys.h"
-#include "Features/Keys/EnemySpawnKeys.h"
-#include "Features/Keys/FreshBusinessKeys.h"
-#include "Features/Keys/GateKeys.h"
-#include "Features/Keys/IconKeys.h"
-#include "Features/Keys/LabLevelKeys.h"
-#include "Features/Keys/NPCKeys.h"
-#include "Features/Keys/PushKeys.h"
-#include "Features/Keys/QuestKeys.h"
-#include "Features/Keys/ResourceKeys.h"
-#include "Features/Keys/SkinKeys.h"
-#include "Features/Keys/SoundKeys.h"
-#include "Features/Keys/StatSigAbKeys.h"
-#include "Features/Keys/TrainingKeys.h"
-#include "Features/Keys/WeaponKeys.h"
-#include "Features/Keys/WorldDropViewKeys.h"
+#include "Game/Keys/ABTests.h"
+#include "Game/Keys/ActionPointKeys.h"
+#include "Game/Keys/BossKeys.h"
+#include "Game/Keys/BusinessKeys.h"
+#include "Game/Keys/CompanionKeys.h"
+#include "Game/Keys/CurrencyKeys.h"
+#include "Game/Keys/EnemySpawnKeys.h"
+#include "Game/Keys/FreshBusinessKeys.h"
+#include "Game/Keys/GateKeys.h"
+#include "Game/Keys/IconKeys.h"
+#include "Game/Keys/LabLevelKeys.h"
+#include "Game/Keys/NPCKeys.h"
+#include "Game/Keys/PushKeys.h"
+#include "Game/Keys/QuestKeys.h"
+#include "Game/Keys/ResourceKeys.h"
+#include "Game/Keys/SkinKeys.h"
+#include "Game/Keys/SoundKeys.h"
+#include "Game/Keys/StatSigAbKeys.h"
+#include "Game/Keys/TrainingKeys.h"
+#include "Game/Keys/WeaponKeys.h"
+#include "Game/Keys/WorldDropViewKeys.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 namespace {
 
 using Names = std::vector<std::string>;
@@ -136,4 +136,4 @@ TEST(KeyClasses, ConstantsHoldTheStoredStringsMisspellingsIncluded) {
 }
 
 }  // namespace
-}  // namespace Orvane::Features::Keys
+}  // namespace Orvane::Game::Keys

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_ICON_KEYS(X) \
@@ -274,4 +274,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(IconKeys, ORVANE_ICON_KEYS)
 #undef ORVANE_ICON_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::IconKeys;
 }  // namespace Orvane::Features::Keys

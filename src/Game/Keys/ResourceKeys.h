@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_RESOURCE_KEYS(X) \
@@ -24,4 +24,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(ResourceKeys, ORVANE_RESOURCE_KEYS)
 #undef ORVANE_RESOURCE_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::ResourceKeys;
 }  // namespace Orvane::Features::Keys

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_NPC_KEYS(X) \
@@ -16,4 +16,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(NPCKeys, ORVANE_NPC_KEYS)
 #undef ORVANE_NPC_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::NPCKeys;
 }  // namespace Orvane::Features::Keys

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_FRESH_BUSINESS_KEYS(X) \
@@ -31,4 +31,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(FreshBusinessKeys, ORVANE_FRESH_BUSINESS_KEYS)
 #undef ORVANE_FRESH_BUSINESS_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::FreshBusinessKeys;
 }  // namespace Orvane::Features::Keys

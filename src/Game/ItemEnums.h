@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "Engine/Assets/AssetJson.h"
-#include "Features/Inventory/Rarity.h"
+#include "Game/Rarity.h"
 
-namespace Orvane::Features::Items {
+namespace Orvane::Game {
 
 // The numbers are fixed: save files and designer tables use them.
 
@@ -110,8 +110,8 @@ inline constexpr Engine::EnumName<ApparelRootType> ApparelRootTypeNames[] = {
 inline constexpr int32_t MaxRarity = 15;
 
 // Rarities are derived from tiers: tier t shows as rarity t - 1, within 0..MaxRarity.
-inline Inventory::Rarity GetRarityFromTier(int32_t tier) {
-    return static_cast<Inventory::Rarity>(std::clamp(tier, 0, MaxRarity));
+inline Rarity GetRarityFromTier(int32_t tier) {
+    return static_cast<Rarity>(std::clamp(tier, 0, MaxRarity));
 }
 
 // The enumeration name, used as a modifier tag.
@@ -121,4 +121,29 @@ std::string_view GetWeaponShortName(WeaponType type);
 // The designer name of an item type ("Weapon"); empty for a number outside the types.
 std::string_view GetItemTypeName(ItemType type);
 
+}  // namespace Orvane::Game
+
+// Named as Items::... by the items and every feature that equips, shoots or shows them.
+namespace Orvane::Features::Items {
+using Game::ApparelRootType;
+using Game::ApparelRootTypeNames;
+using Game::DualShootingType;
+using Game::DualShootingTypeNames;
+using Game::GetItemTypeName;
+using Game::GetRarityFromTier;
+using Game::GetWeaponShortName;
+using Game::ItemType;
+using Game::ItemTypeNames;
+using Game::MaxRarity;
+using Game::SpawnMode;
+using Game::SpawnModeNames;
+using Game::TrajectoryType;
+using Game::TrajectoryTypeNames;
+using Game::WeaponAnimationType;
+using Game::WeaponAnimationTypeNames;
+using Game::WeaponSpecialConditionType;
+using Game::WeaponSpecialConditionTypeNames;
+using Game::WeaponType;
+using Game::WeaponTypeNames;
+using Game::WeaponTypeToTag;
 }  // namespace Orvane::Features::Items

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_AB_TESTS(X) \
@@ -17,4 +17,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(ABTests, ORVANE_AB_TESTS)
 #undef ORVANE_AB_TESTS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::ABTests;
 }  // namespace Orvane::Features::Keys

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_WORLD_DROP_VIEW_KEYS(X) \
@@ -14,4 +14,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(WorldDropViewKeys, ORVANE_WORLD_DROP_VIEW_KEYS)
 #undef ORVANE_WORLD_DROP_VIEW_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::WorldDropViewKeys;
 }  // namespace Orvane::Features::Keys

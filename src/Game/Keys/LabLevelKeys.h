@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_LAB_LEVEL_KEYS(X) \
@@ -15,4 +15,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(LabLevelKeys, ORVANE_LAB_LEVEL_KEYS)
 #undef ORVANE_LAB_LEVEL_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::LabLevelKeys;
 }  // namespace Orvane::Features::Keys

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_SKIN_KEYS(X) \
@@ -47,4 +47,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(SkinKeys, ORVANE_SKIN_KEYS)
 #undef ORVANE_SKIN_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::SkinKeys;
 }  // namespace Orvane::Features::Keys

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_SOUND_KEYS(X) \
@@ -33,4 +33,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(SoundKeys, ORVANE_SOUND_KEYS)
 #undef ORVANE_SOUND_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::SoundKeys;
 }  // namespace Orvane::Features::Keys

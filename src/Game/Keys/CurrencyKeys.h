@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_CURRENCY_KEYS(X) \
@@ -64,4 +64,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(CurrencyKeys, ORVANE_CURRENCY_KEYS)
 #undef ORVANE_CURRENCY_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::CurrencyKeys;
 }  // namespace Orvane::Features::Keys

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_WEAPON_KEYS(X) \
@@ -78,4 +78,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(WeaponKeys, ORVANE_WEAPON_KEYS)
 #undef ORVANE_WEAPON_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::WeaponKeys;
 }  // namespace Orvane::Features::Keys

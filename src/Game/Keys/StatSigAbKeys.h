@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Features/Keys/KeyTable.h"
+#include "Game/Keys/KeyTable.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Game::Keys {
 
 // clang-format off
 #define ORVANE_STAT_SIG_AB_KEYS(X) \
@@ -12,4 +12,8 @@ namespace Orvane::Features::Keys {
 ORVANE_KEY_CLASS(StatSigAbKeys, ORVANE_STAT_SIG_AB_KEYS)
 #undef ORVANE_STAT_SIG_AB_KEYS
 
+}  // namespace Orvane::Game::Keys
+
+namespace Orvane::Features::Keys {
+using Game::Keys::StatSigAbKeys;
 }  // namespace Orvane::Features::Keys
