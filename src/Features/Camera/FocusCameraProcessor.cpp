@@ -18,8 +18,8 @@
 #include "Features/Character/CharacterCore.h"
 #include "Features/Cutscene/CutsceneRepository.h"
 #include "Features/GameData/PlayerDataModel.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/UI/UIModule.h"
+#include "Game/CheatVariables.h"
 
 namespace Orvane::Camera {
 

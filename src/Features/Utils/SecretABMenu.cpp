@@ -6,8 +6,8 @@
 #include "Core/Context/GameContext.h"
 #include "Engine/Time.h"
 #include "Features/AB/ABPresenter.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/UI/UIModule.h"
+#include "Game/CheatVariables.h"
 
 namespace Orvane::Features::Utils {
 

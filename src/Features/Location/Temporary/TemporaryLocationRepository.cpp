@@ -8,10 +8,10 @@
 #include "Features/Camera/IOnScreen.h"
 #include "Features/Enemies/EnemySpawnBalance.h"
 #include "Features/Enemies/EnemySpawnModel.h"
-#include "Features/Inventory/CheatVariables.h"
-#include "Game/Keys/EnemySpawnKeys.h"
 #include "Features/Location/LocationConsoleCommands.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
+#include "Game/CheatVariables.h"
+#include "Game/Keys/EnemySpawnKeys.h"
 
 namespace Orvane::Features::Location {
 

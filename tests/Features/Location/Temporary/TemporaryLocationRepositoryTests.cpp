@@ -13,8 +13,8 @@
 #include "Features/Camera/IOnScreen.h"
 #include "Features/Character/IRespawn.h"
 #include "Features/Enemies/EnemySpawnModel.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/Location/LocationFixture.h"
+#include "Game/CheatVariables.h"
 #include "Support/MsgPack.h"
 
 namespace Orvane::Features::Location {

@@ -1,4 +1,4 @@
-#include "Features/Inventory/CheatVariables.h"
+#include "Game/CheatVariables.h"
 
 #include <fmt/format.h>
 
@@ -9,7 +9,7 @@
 
 #include "Engine/Console/Console.h"
 
-namespace Orvane::Features::Inventory {
+namespace Orvane::Game {
 
 namespace {
 
@@ -84,4 +84,4 @@ void CheatVariables::AddConsoleVariables(Engine::Console& console) {
     console.AddVariable("show_debug_stats", Switch(&CheatVariables::showDebugStats));
 }
 
-}  // namespace Orvane::Features::Inventory
+}  // namespace Orvane::Game

@@ -1,6 +1,6 @@
-#include "Features/Inventory/ItemDataModel.h"
+#include "Game/ItemDataModel.h"
 
-namespace Orvane::Features::Inventory {
+namespace Orvane::Game {
 
 RandomStatDataModel::RandomStatDataModel() {
     Create(stat, "stat");
@@ -22,4 +22,4 @@ ItemDataModel::ItemDataModel() {
     Create(abilityUnlockShown, "ability_unlock_shown");
 }
 
-}  // namespace Orvane::Features::Inventory
+}  // namespace Orvane::Game

@@ -3,10 +3,10 @@
 #include <string>
 
 #include "Engine/Console/Console.h"
-#include "Features/Inventory/CheatVariables.h"
+#include "Game/CheatVariables.h"
 
 using namespace Orvane;
-using Features::Inventory::CheatVariables;
+using Game::CheatVariables;
 
 namespace {
 

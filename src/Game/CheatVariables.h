@@ -9,7 +9,7 @@ namespace Orvane::Engine {
 class Console;
 }
 
-namespace Orvane::Features::Inventory {
+namespace Orvane::Game {
 
 // The debug switches of one game, each a console variable. At their defaults the game plays as
 // released; nothing in normal play changes them.
@@ -52,4 +52,9 @@ struct CheatVariables {
     static void AddConsoleVariables(Engine::Console& console);
 };
 
+}  // namespace Orvane::Game
+
+// Read as Inventory::CheatVariables wherever a debug switch is honoured.
+namespace Orvane::Features::Inventory {
+using Game::CheatVariables;
 }  // namespace Orvane::Features::Inventory

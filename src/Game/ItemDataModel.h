@@ -7,7 +7,7 @@
 #include "Core/SaveTree/DataVar.h"
 #include "Core/SaveTree/ListDataModel.h"
 
-namespace Orvane::Features::Inventory {
+namespace Orvane::Game {
 
 // The save layout of the player's items. The items feature builds their logic on these records
 // (creation with a new uid, levels, tiers); until then they keep what a save file holds.
@@ -45,4 +45,11 @@ public:
 // The player's items, saved as a list under "weaponsData" of the player record.
 using ItemsDataModel = Core::ListDataModel<ItemDataModel>;
 
+}  // namespace Orvane::Game
+
+// Named as Inventory::... by the player's save record and the items built on it.
+namespace Orvane::Features::Inventory {
+using Game::ItemDataModel;
+using Game::ItemsDataModel;
+using Game::RandomStatDataModel;
 }  // namespace Orvane::Features::Inventory
