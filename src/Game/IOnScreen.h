@@ -2,7 +2,7 @@
 
 #include "Engine/Math/Vector.h"
 
-namespace Orvane::Camera {
+namespace Orvane::Game {
 
 // A place in the world told every frame whether the main camera sees it.
 class IOnScreen {
@@ -13,4 +13,9 @@ public:
     virtual Engine::Vector3 Position() const = 0;
 };
 
+}  // namespace Orvane::Game
+
+// Named as Camera::IOnScreen by the rig's visibility pass and the places it tells.
+namespace Orvane::Camera {
+using Game::IOnScreen;
 }  // namespace Orvane::Camera
