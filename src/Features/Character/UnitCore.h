@@ -15,7 +15,6 @@
 #include "Engine/Scene/Handle.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Features/Character/WeaponStaticSetup.h"
-#include "Features/UI/HpBarView.h"
 
 namespace Orvane::Core {
 class GameContext;
@@ -23,8 +22,14 @@ class GameContext;
 namespace Orvane::Engine {
 class Collider;
 }
-namespace Orvane::Features::StatusEffects {
+namespace Orvane::Game {
 class StatusEffectsContainer;
+}
+namespace Orvane::Features::StatusEffects {
+using Game::StatusEffectsContainer;
+}
+namespace Orvane::Features::UI {
+class HpBarView;
 }
 
 namespace Orvane::Features::Character {

@@ -11,9 +11,9 @@
 #include "Features/FloatingText/FloatingTextSubsystems.h"
 #include "Features/Input/InputData.h"
 #include "Features/StatusEffects/StatusEffectCommands.h"
-#include "Features/StatusEffects/StatusEffectsContainer.h"
 #include "Features/User/UserRepository.h"
 #include "Game/CheatVariables.h"
+#include "Game/StatusEffectsContainer.h"
 
 namespace Orvane::Features::Shooting {
 

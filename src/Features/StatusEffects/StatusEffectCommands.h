@@ -14,7 +14,7 @@
 #include "Engine/Math/Vector.h"
 #include "Engine/Scene/Handle.h"
 #include "Features/Character/UnitCore.h"
-#include "Features/StatusEffects/StatusEffectsContainer.h"
+#include "Game/StatusEffectsContainer.h"
 
 namespace Orvane::Features::Character {
 class CharacterCore;

@@ -1,4 +1,4 @@
-#include "Features/StatusEffects/StatusEffectsContainer.h"
+#include "Game/StatusEffectsContainer.h"
 
 #include <algorithm>
 #include <string>
@@ -6,7 +6,7 @@
 #include "Core/Stats/StatExtensions.h"
 #include "Engine/Log.h"
 
-namespace Orvane::Features::StatusEffects {
+namespace Orvane::Game {
 
 namespace {
 Core::Stat* StatOf(Core::IntHashMap<Core::Stat*>& stats, int32_t type) {
@@ -100,4 +100,4 @@ bool StatusEffectsContainer::TryGetEffect(StatusEffectType type, StatusEffectMod
     return true;
 }
 
-}  // namespace Orvane::Features::StatusEffects
+}  // namespace Orvane::Game

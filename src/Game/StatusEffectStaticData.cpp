@@ -1,10 +1,10 @@
-#include "Features/StatusEffects/StatusEffectStaticData.h"
+#include "Game/StatusEffectStaticData.h"
 
 #include "Core/Stats/StatAssets.h"
 #include "Core/Stats/StatExtensions.h"
 #include "Engine/Assets/AssetJson.h"
 
-namespace Orvane::Features::StatusEffects {
+namespace Orvane::Game {
 
 namespace {
 
@@ -40,4 +40,4 @@ StatusEffectStaticData StatusEffectStaticData::Read(const Engine::AssetNode& nod
     return data;
 }
 
-}  // namespace Orvane::Features::StatusEffects
+}  // namespace Orvane::Game

@@ -10,9 +10,9 @@
 #include "Core/Stats/StatModifier.h"
 #include "Core/Utils/IntHashMap.h"
 #include "Engine/Math/Vector.h"
-#include "Features/StatusEffects/StatusEffectStaticData.h"
+#include "Game/StatusEffectStaticData.h"
 
-namespace Orvane::Features::StatusEffects {
+namespace Orvane::Game {
 
 // One effect on one unit, from the moment it lands until it is dispelled. Reused through the game's
 // pool, so Init rebuilds everything a previous use left.
@@ -72,4 +72,9 @@ private:
     std::array<std::vector<StatusEffectModel*>, StatusEffectTypeCount> effectsLookup_;
 };
 
+}  // namespace Orvane::Game
+
+namespace Orvane::Features::StatusEffects {
+using Game::StatusEffectModel;
+using Game::StatusEffectsContainer;
 }  // namespace Orvane::Features::StatusEffects

@@ -13,7 +13,7 @@ namespace Orvane::Engine {
 class AssetNode;
 }
 
-namespace Orvane::Features::StatusEffects {
+namespace Orvane::Game {
 
 enum class StatusEffectType : int32_t { None = 0, Stun = 1, DamageImmunity = 2 };
 inline constexpr int32_t StatusEffectTypeCount = 3;
@@ -54,4 +54,13 @@ public:
     static StatusEffectStaticData Read(const Engine::AssetNode& node);
 };
 
+}  // namespace Orvane::Game
+
+// Named as StatusEffects::... by the effects feature and the units that hold effects.
+namespace Orvane::Features::StatusEffects {
+using Game::StatusEffectKeys;
+using Game::StatusEffectStaticData;
+using Game::StatusEffectType;
+using Game::StatusEffectTypeCount;
+using Game::StatusModifierData;
 }  // namespace Orvane::Features::StatusEffects
