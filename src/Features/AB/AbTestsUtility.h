@@ -6,7 +6,7 @@ namespace Orvane::Core {
 class GameContext;
 }
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Features::AB {
 
 class AbTestsUtility {
 public:
@@ -18,4 +18,4 @@ public:
     static float GetAdRewardMultiplierByAB(Core::GameContext& ctx);
 };
 
-}  // namespace Orvane::Features::Keys
+}  // namespace Orvane::Features::AB

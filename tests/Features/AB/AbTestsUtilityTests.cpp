@@ -1,4 +1,4 @@
-#include "Features/Keys/AbTestsUtility.h"
+#include "Features/AB/AbTestsUtility.h"
 
 #include <gtest/gtest.h>
 
@@ -11,28 +11,28 @@
 #include "Features/AB/ABModel.h"
 #include "Features/GameData/PlayerDataModel.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Features::AB {
 namespace {
 
 class AdRewardMultiplierTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        ctx.Set<AB::ABModel>(&model);
+        ctx.Set<ABModel>(&model);
         ctx.Set<GameData::PlayerDataModel>(&player);
     }
 
     // Puts the player into test `key` with the given variant.
     void Join(const std::string& key, const std::string& variant) {
-        configs.push_back(std::make_unique<AB::ABTestConfig>(AB::ABTestConfig{key, "ABCDEFG"}));
-        AB::ABTestData& test = data.abTests->GetOrCreate(key);
+        configs.push_back(std::make_unique<ABTestConfig>(ABTestConfig{key, "ABCDEFG"}));
+        ABTestData& test = data.abTests->GetOrCreate(key);
         test.variant->Value(variant);
-        model.abModels.push_back(std::make_unique<AB::ABTestModel>(ctx, test, *configs.back()));
+        model.abModels.push_back(std::make_unique<ABTestModel>(ctx, test, *configs.back()));
     }
 
     Core::GameContext ctx;
-    AB::ABData data;
-    std::vector<std::unique_ptr<AB::ABTestConfig>> configs;
-    AB::ABModel model{ctx};
+    ABData data;
+    std::vector<std::unique_ptr<ABTestConfig>> configs;
+    ABModel model{ctx};
     GameData::PlayerDataModel player;
 };
 
@@ -71,7 +71,7 @@ TEST_F(AdRewardMultiplierTest, IsOneWithoutTheTest) {
     Join("WithMansion", "F");
     EXPECT_EQ(AbTestsUtility::GetAdRewardMultiplierByAB(ctx), 1.0f);
     // Before the tests are read at start-up.
-    ctx.Set<AB::ABModel>(nullptr);
+    ctx.Set<ABModel>(nullptr);
     EXPECT_EQ(AbTestsUtility::GetAdRewardMultiplierByAB(ctx), 1.0f);
 }
 
@@ -89,9 +89,9 @@ TEST_F(AdRewardMultiplierTest, IsAbEnabledOnVariantAOrWithoutTheTest) {
     EXPECT_TRUE(AbTestsUtility::IsAbEnabled(ctx, "withcutscene")) << "keys match exactly";
     data.abTests->GetOrCreate("WithCutscene").variant->Value(std::string("A"));
     EXPECT_TRUE(AbTestsUtility::IsAbEnabled(ctx, "WithCutscene"));
-    ctx.Set<AB::ABModel>(nullptr);
+    ctx.Set<ABModel>(nullptr);
     EXPECT_TRUE(AbTestsUtility::IsAbEnabled(ctx, "WithCutscene"));
 }
 
 }  // namespace
-}  // namespace Orvane::Features::Keys
+}  // namespace Orvane::Features::AB

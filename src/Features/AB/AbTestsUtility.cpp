@@ -1,4 +1,4 @@
-#include "Features/Keys/AbTestsUtility.h"
+#include "Features/AB/AbTestsUtility.h"
 
 #include <stdexcept>
 #include <string>
@@ -9,7 +9,7 @@
 #include "Features/GameData/PlayerDataModel.h"
 #include "Game/Keys/ABTests.h"
 
-namespace Orvane::Features::Keys {
+namespace Orvane::Features::AB {
 namespace {
 
 struct VariantMultiplier {
@@ -24,18 +24,18 @@ constexpr VariantMultiplier FixedMultipliers[] = {
 }  // namespace
 
 bool AbTestsUtility::IsAbEnabled(Core::GameContext& ctx, std::string_view key) {
-    const AB::ABModel* ab = ctx.Find<AB::ABModel>();
-    AB::ABTestModel* test = nullptr;
+    const ABModel* ab = ctx.Find<ABModel>();
+    ABTestModel* test = nullptr;
     if (ab == nullptr || !ab->TryGetAB(key, test))
         return true;
     return test->IsEnabled();
 }
 
 float AbTestsUtility::GetAdRewardMultiplierByAB(Core::GameContext& ctx) {
-    const AB::ABModel* ab = ctx.Find<AB::ABModel>();
-    AB::ABTestModel* test = nullptr;
+    const ABModel* ab = ctx.Find<ABModel>();
+    ABTestModel* test = nullptr;
     // Ads may be shown before the tests are read at start-up; that is "no test" too.
-    if (ab == nullptr || !ab->TryGetAB(ABTests::WITHADREWARDMULTIPLIER, test))
+    if (ab == nullptr || !ab->TryGetAB(Game::Keys::ABTests::WITHADREWARDMULTIPLIER, test))
         return 1.0f;
     const std::string variant = test->Variant();
     for (const auto& [letter, multiplier] : FixedMultipliers) {
@@ -51,4 +51,4 @@ float AbTestsUtility::GetAdRewardMultiplierByAB(Core::GameContext& ctx) {
     return 1.0f;
 }
 
-}  // namespace Orvane::Features::Keys
+}  // namespace Orvane::Features::AB
