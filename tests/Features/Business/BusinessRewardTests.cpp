@@ -1,4 +1,4 @@
-#include "Features/GameReward/BusinessReward.h"
+#include "Features/Business/BusinessReward.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,7 @@
 #include "Features/RateUs/RateUsProcess.h"
 #include "Support/GameHarness.h"
 
-namespace Orvane::Features::GameReward {
+namespace Orvane::Features::Business {
 namespace {
 
 // What the reward queues, in order.
@@ -44,7 +44,7 @@ protected:
         game.Boot();
         game.AdvanceSeconds(1.0);
         ctx = game.Host().Boot()->gameContext;
-        businesses = ctx->Find<Business::BusinessRepository>();
+        businesses = ctx->Find<BusinessRepository>();
         ASSERT_NE(businesses, nullptr);
         Core::SubOnAdd(ctx->GetBin<RateUs::RateUsProcess>(),
                        static_cast<Core::IOnBinAddElem<RateUs::RateUsProcess>*>(&journal));
@@ -69,15 +69,14 @@ protected:
     QueueJournal journal;
     Tests::GameHarness game;
     Core::GameContext* ctx = nullptr;
-    Business::BusinessRepository* businesses = nullptr;
+    BusinessRepository* businesses = nullptr;
 };
 
 TEST_F(BusinessRewardTest, UnlockingABusinessSavesItsFlagAsksForARatingAndShowsItsBuilding) {
-    Business::BusinessModel& pawnShop = businesses->ModelOf("PawnShop");
+    BusinessModel& pawnShop = businesses->ModelOf("PawnShop");
     ASSERT_FALSE(pawnShop.IsUnlocked());
-    Business::BusinessCore* building = nullptr;
-    ASSERT_TRUE(
-        Core::TryGet(ctx->GetKeyBin<Business::BusinessCore*>(), Core::StringHash("PawnShop"), building));
+    BusinessCore* building = nullptr;
+    ASSERT_TRUE(Core::TryGet(ctx->GetKeyBin<BusinessCore*>(), Core::StringHash("PawnShop"), building));
     EXPECT_EQ(building->model, &pawnShop);
 
     BusinessReward reward = Unlock("PawnShop");
@@ -131,4 +130,4 @@ TEST_F(BusinessRewardTest, AnUnknownBusinessOrASilentUnlockIsAClearErrorThatChan
 }
 
 }  // namespace
-}  // namespace Orvane::Features::GameReward
+}  // namespace Orvane::Features::Business

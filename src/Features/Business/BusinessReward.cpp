@@ -1,4 +1,4 @@
-#include "Features/GameReward/BusinessReward.h"
+#include "Features/Business/BusinessReward.h"
 
 #include <stdexcept>
 #include <string>
@@ -14,21 +14,20 @@
 #include "Features/RateUs/RateUsProcess.h"
 #include "StatefulUI/LocalizationUtils.h"
 
-namespace Orvane::Features::GameReward {
+namespace Orvane::Features::Business {
 
 namespace {
 
-Business::BusinessModel& ModelOf(Core::GameContext& ctx, const std::string& key) {
-    auto* repository = ctx.Find<Business::BusinessRepository>();
+BusinessModel& ModelOf(Core::GameContext& ctx, const std::string& key) {
+    auto* repository = ctx.Find<BusinessRepository>();
     if (repository == nullptr)
         throw std::logic_error("No business repository to unlock a business in");
     return repository->ModelOf(key);
 }
 
-Business::BusinessCore& BuildingOf(Core::GameContext& ctx, const std::string& key) {
-    Business::BusinessCore* core = nullptr;
-    if (!Core::TryGet(ctx.GetKeyBin<Business::BusinessCore*>(), Core::StringHash(key), core) ||
-        core == nullptr) {
+BusinessCore& BuildingOf(Core::GameContext& ctx, const std::string& key) {
+    BusinessCore* core = nullptr;
+    if (!Core::TryGet(ctx.GetKeyBin<BusinessCore*>(), Core::StringHash(key), core) || core == nullptr) {
         std::string message = "No business building stands under the key '";
         message += Engine::Printable(key);
         message += "'";
@@ -44,8 +43,8 @@ void BusinessReward::Construct(Core::GameContext&) {
 }
 
 void BusinessReward::Apply(Core::GameContext& ctx) {
-    Business::BusinessModel& model = ModelOf(ctx, key);
-    const Business::BusinessCore& building = BuildingOf(ctx, key);
+    BusinessModel& model = ModelOf(ctx, key);
+    const BusinessCore& building = BuildingOf(ctx, key);
     model.Unlock();
     Core::ExecuteProcess(ctx, RateUs::RateUsProcess{});
     ::Orvane::Camera::FocusCameraProcess focus;
@@ -61,4 +60,4 @@ void BusinessReward::ApplySilent(Core::GameContext&) {
     throw std::logic_error(message);
 }
 
-}  // namespace Orvane::Features::GameReward
+}  // namespace Orvane::Features::Business

@@ -4,10 +4,10 @@
 
 #include "Game/IReward.h"
 
-namespace Orvane::Features::GameReward {
+namespace Orvane::Features::Business {
 
 // The unlock of a timed business of the city; `key` is the business key.
-class BusinessReward final : public PlainRewardOf<BusinessReward> {
+class BusinessReward final : public Game::PlainRewardOf<BusinessReward> {
 public:
     std::string VisualName() const override { return key; }
 
@@ -20,4 +20,4 @@ public:
     void ApplySilent(Core::GameContext& ctx) override;
 };
 
-}  // namespace Orvane::Features::GameReward
+}  // namespace Orvane::Features::Business
