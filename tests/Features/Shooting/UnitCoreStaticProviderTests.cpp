@@ -1,4 +1,4 @@
-#include "Features/Character/UnitCoreStaticProvider.h"
+#include "Features/Shooting/UnitCoreStaticProvider.h"
 
 #include <gtest/gtest.h>
 
@@ -10,7 +10,10 @@
 #include "Support/SceneFixture.h"
 #include "Support/VectorNear.h"
 
-namespace Orvane::Features::Character {
+namespace Orvane::Features::Shooting {
+
+using Character::CharacterCore;
+using Character::UnitCore;
 namespace {
 
 class UnitCoreStaticProviderTest : public Tests::SceneTest {
@@ -57,4 +60,4 @@ TEST_F(UnitCoreStaticProviderTest, AMissingTemplateFailsTheStart) {
 }
 
 }  // namespace
-}  // namespace Orvane::Features::Character
+}  // namespace Orvane::Features::Shooting

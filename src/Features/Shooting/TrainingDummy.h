@@ -16,7 +16,7 @@ namespace Orvane::Features::Enemies {
 class EnemyCore;
 }
 
-namespace Orvane::Features::Character {
+namespace Orvane::Features::Shooting {
 
 // A practice target: an enemy that never dies (it keeps 1 health) and hits back lightly. It owns the
 // stats its enemy reads and is published among the enemies while it stands.
@@ -39,4 +39,4 @@ private:
     Core::Publications published_;
 };
 
-}  // namespace Orvane::Features::Character
+}  // namespace Orvane::Features::Shooting

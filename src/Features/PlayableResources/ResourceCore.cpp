@@ -1,4 +1,4 @@
-#include "Features/Character/ResourceCore.h"
+#include "Features/PlayableResources/ResourceCore.h"
 
 #include <utility>
 
@@ -11,10 +11,10 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/PlayableResources/PlayableResourceModel.h"
-#include "Features/Quests/QuestTriggerCommand.h"
 #include "Features/ResourceDrops/ResourceDropSubsystems.h"
+#include "Game/QuestTriggerCommand.h"
 
-namespace Orvane::Features::Character {
+namespace Orvane::Features::PlayableResources {
 
 namespace {
 const Engine::Vector3 WholeSize{1.2f, 1.0f, 1.2f};
@@ -32,7 +32,7 @@ void ResourceCore::Health(double health) {
 }
 
 void ResourceCore::ApplyDamage(Core::GameContext& ctx) {
-    UnitCore::ApplyDamage(ctx);
+    Character::UnitCore::ApplyDamage(ctx);
     if (Health() > 0.0)
         return;
     const PlayableResources::PlayableResourceConfig& config = *model->staticData;
@@ -83,4 +83,4 @@ ResourceCore* ResourceCore::Create(const std::string& name, Engine::Transform* p
     return core;
 }
 
-}  // namespace Orvane::Features::Character
+}  // namespace Orvane::Features::PlayableResources

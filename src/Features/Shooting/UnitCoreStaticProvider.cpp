@@ -1,4 +1,4 @@
-#include "Features/Character/UnitCoreStaticProvider.h"
+#include "Features/Shooting/UnitCoreStaticProvider.h"
 
 #include "Core/Context/GameContext.h"
 #include "Engine/Animation/Animator.h"
@@ -9,9 +9,12 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/WhenAll.h"
-#include "Features/Character/UnitConsoleCommands.h"
+#include "Features/Shooting/UnitConsoleCommands.h"
 
-namespace Orvane::Features::Character {
+namespace Orvane::Features::Shooting {
+
+using Character::CharacterCore;
+using Character::UnitCore;
 
 namespace {
 constexpr float BodyHeight = 1.8f;
@@ -86,4 +89,4 @@ void UnitCoreStaticProvider::Dispose(Core::GameContext& ctx) {
         characters_->Dispose();
 }
 
-}  // namespace Orvane::Features::Character
+}  // namespace Orvane::Features::Shooting

@@ -1,4 +1,4 @@
-#include "Features/Character/UnitConsoleCommands.h"
+#include "Features/Shooting/UnitConsoleCommands.h"
 
 #include <fmt/format.h>
 
@@ -15,12 +15,15 @@
 #include "Engine/Scene/Handle.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/Character/CharacterCore.h"
-#include "Features/Character/TrainingDummy.h"
 #include "Features/Enemies/EnemyCore.h"
 #include "Features/Shooting/ApplyDamage.h"
-#include "Features/StatusEffects/StatusEffectsContainer.h"
+#include "Features/Shooting/TrainingDummy.h"
+#include "Game/StatusEffectsContainer.h"
 
-namespace Orvane::Features::Character {
+namespace Orvane::Features::Shooting {
+
+using Character::CharacterCore;
+using Character::UnitCore;
 
 namespace {
 
@@ -98,7 +101,7 @@ void Hit(Driven& driven, Console& console, const Console::Arguments& arguments) 
     CharacterCore* character = TheCharacter(*driven.ctx);
     if (character == nullptr)
         throw ConsoleError("no character");
-    Shooting::ApplyDamageCommand command;
+    ApplyDamageCommand command;
     command.overrideDamage = damage;
     std::string name;
     if (word == "player") {
@@ -115,7 +118,7 @@ void Hit(Driven& driven, Console& console, const Console::Arguments& arguments) 
         command.target = &Dummy(driven, word);
         name = "dummy " + word;
     }
-    const Shooting::ResolvedHit hit = Shooting::ApplyDamageSubsystem::Resolve(command, *driven.ctx);
+    const ResolvedHit hit = ApplyDamageSubsystem::Resolve(command, *driven.ctx);
     const UnitCore& target = *command.target.Get();
     if (hit.evaded)
         console.Print(fmt::format("hit {}: miss, health {:g}", name, target.Health()));
@@ -192,4 +195,4 @@ void RemoveUnitConsoleCommands(const Core::GameContext& ctx) {
         Console::Current().RemoveCommand(name);
 }
 
-}  // namespace Orvane::Features::Character
+}  // namespace Orvane::Features::Shooting

@@ -4,7 +4,7 @@ namespace Orvane::Core {
 class GameContext;
 }
 
-namespace Orvane::Features::Character {
+namespace Orvane::Features::Shooting {
 
 // "print unit" (the character's combat numbers as the unit code reads them, and its effects), "print
 // unit ID" (a training dummy's health, stats and effects), "spawn enemy X Z" (an enemy from its pool,
@@ -13,4 +13,4 @@ namespace Orvane::Features::Character {
 void AddUnitConsoleCommands(Core::GameContext& ctx);
 void RemoveUnitConsoleCommands(const Core::GameContext& ctx);
 
-}  // namespace Orvane::Features::Character
+}  // namespace Orvane::Features::Shooting

@@ -1,4 +1,4 @@
-#include "Features/Character/TrainingDummy.h"
+#include "Features/Shooting/TrainingDummy.h"
 
 #include <utility>
 
@@ -7,10 +7,10 @@
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Features/Character/UnitCoreStaticProvider.h"
 #include "Features/Enemies/EnemyCore.h"
+#include "Features/Shooting/UnitCoreStaticProvider.h"
 
-namespace Orvane::Features::Character {
+namespace Orvane::Features::Shooting {
 
 namespace {
 const Engine::Color Straw{0.85f, 0.72f, 0.38f, 1.0f};
@@ -55,4 +55,4 @@ TrainingDummy* TrainingDummy::Spawn(Core::GameContext& ctx, const Engine::Vector
     return dummy;
 }
 
-}  // namespace Orvane::Features::Character
+}  // namespace Orvane::Features::Shooting

@@ -14,15 +14,13 @@ class ShapeRenderer;
 class Transform;
 }  // namespace Orvane::Engine
 namespace Orvane::Features::PlayableResources {
-class PlayableResourceModel;
-}
-
-namespace Orvane::Features::Character {
 
 // A destructible object of the city (a crate, a pile): its health is its saved "health", and when a hit
 // leaves it at 0 or below it drops its resources, counts for the quests and stays broken until the
 // playable-resources feature brings it back.
-class ResourceCore final : public UnitCore {
+class PlayableResourceModel;
+
+class ResourceCore final : public Character::UnitCore {
 public:
     static constexpr int32_t DestroyedState = 0;
     static constexpr int32_t WholeState = 1;
@@ -38,7 +36,7 @@ public:
     int32_t ViewState() const { return viewState_; }
 
     // The health arithmetic stays callable beside the feedback below.
-    using UnitCore::ApplyDamage;
+    using Character::UnitCore::ApplyDamage;
     // The feedback after damage was taken off its health: breaks it when the health is gone.
     void ApplyDamage(Core::GameContext& ctx) override;
     // Whole (1) or broken (0) looks.
@@ -54,4 +52,4 @@ private:
     int32_t viewState_ = WholeState;
 };
 
-}  // namespace Orvane::Features::Character
+}  // namespace Orvane::Features::PlayableResources

@@ -15,7 +15,7 @@ class AssetNode;
 class GameObject;
 }  // namespace Orvane::Engine
 
-namespace Orvane::Features::Character {
+namespace Orvane::Features::Shooting {
 
 // The pools of unit templates: {"enemyCore": template key, "characterCore": template key}. Enemies come
 // and go by the dozen, so ten are made ahead; there is one character, so its template is only loaded.
@@ -33,7 +33,7 @@ public:
 private:
     // The context's slots point at them; the provider lives as long as its initializer.
     std::unique_ptr<Core::ComponentPool<Enemies::EnemyCore>> enemies_;
-    std::unique_ptr<Core::ComponentPool<CharacterCore>> characters_;
+    std::unique_ptr<Core::ComponentPool<Character::CharacterCore>> characters_;
 };
 
 // The bodies' parameters the unit code sets.
@@ -46,4 +46,4 @@ inline constexpr std::string_view CharacterTemplate = "Units/Character";
 void BuildEnemyUnit(Engine::GameObject& root);
 void BuildCharacterUnit(Engine::GameObject& root);
 
-}  // namespace Orvane::Features::Character
+}  // namespace Orvane::Features::Shooting
