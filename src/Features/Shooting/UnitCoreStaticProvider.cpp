@@ -9,6 +9,8 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/WhenAll.h"
+#include "Features/Character/CharacterCore.h"
+#include "Features/Enemies/EnemyCore.h"
 #include "Features/Shooting/UnitConsoleCommands.h"
 
 namespace Orvane::Features::Shooting {
@@ -64,6 +66,9 @@ void BuildEnemyUnit(Engine::GameObject& root) {
 void BuildCharacterUnit(Engine::GameObject& root) {
     BuildUnit<CharacterCore>(root, {0.95f, 0.55f, 0.15f, 1.0f});
 }
+
+UnitCoreStaticProvider::UnitCoreStaticProvider() = default;
+UnitCoreStaticProvider::~UnitCoreStaticProvider() = default;
 
 void UnitCoreStaticProvider::ReadData(const Engine::AssetNode& node) {
     enemyCore = node.String("enemyCore");

@@ -7,13 +7,17 @@
 #include "Core/Pools/ComponentPool.h"
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Tasks/Task.h"
-#include "Features/Character/CharacterCore.h"
-#include "Features/Enemies/EnemyCore.h"
 
 namespace Orvane::Engine {
 class AssetNode;
 class GameObject;
 }  // namespace Orvane::Engine
+namespace Orvane::Features::Character {
+class CharacterCore;
+}
+namespace Orvane::Features::Enemies {
+class EnemyCore;
+}
 
 namespace Orvane::Features::Shooting {
 
@@ -25,6 +29,10 @@ public:
 
     std::string enemyCore;
     std::string characterCore;
+
+    // Out of line, where the units' classes are known.
+    UnitCoreStaticProvider();
+    ~UnitCoreStaticProvider() override;
 
     void ReadData(const Engine::AssetNode& node);
     Engine::Task<void> Provide(Core::GameContext& ctx) override;

@@ -7,6 +7,8 @@
 
 #include "Core/Context/GameContext.h"
 #include "Engine/Scene/Templates.h"
+#include "Features/Character/CharacterCore.h"
+#include "Features/Enemies/EnemyCore.h"
 #include "Support/SceneFixture.h"
 #include "Support/VectorNear.h"
 
