@@ -54,7 +54,7 @@ int main(int argc, char** argv) {
         // Before the game writes anything (its journal, its preferences): a save that cannot be read is
         // the player's place all the same, and the program leaves the folder as it found it.
         Core::GameDataProvider::CheckSaveFile(Engine::Files::Persistent());
-        Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+        Engine::AssetDatabase::InitShipped();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvane: cannot start: %s\n", e.what());
         return 2;

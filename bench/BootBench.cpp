@@ -86,7 +86,7 @@ void BootOnce(int out) {
     Engine::Log::SetSink(&steps);
     const std::string data = MakeDataDirectory();
     Engine::Files::InitPersistent(data);
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     int64_t frames = 0;
     double seconds = 0.0;
     {
@@ -163,7 +163,7 @@ void SteadyStateFrame(benchmark::State& state) {
     Engine::Log::SetSink(&quiet);
     const std::string data = MakeDataDirectory();
     Engine::Files::InitPersistent(data);
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     {
         Engine::FrameDriver driver;
         Engine::SceneLoop::Attach(driver);
