@@ -11,7 +11,7 @@
 
 #include "Engine/Console/Console.h"
 #include "Engine/Text/Printable.h"
-#include "Features/Inventory/Rarity.h"
+#include "Game/Rarity.h"
 
 namespace Orvane::Game {
 
