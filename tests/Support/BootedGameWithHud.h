@@ -6,7 +6,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/Inventory/CheatVariables.h"
+#include "Game/CheatVariables.h"
 #include "Game/UI/UIModule.h"
 #include "Support/GameHarness.h"
 

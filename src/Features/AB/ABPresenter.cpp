@@ -11,7 +11,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/AB/ABModel.h"
-#include "Features/Keys/AbTestsUtility.h"
+#include "Features/AB/AbTestsUtility.h"
 #include "Features/UI/UIExtensions.h"
 #include "Features/Utils/SecretABMenu.h"
 #include "Game/UI/WindowTemplates.h"
@@ -81,7 +81,7 @@ void ABPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
         window.SetText(
             TextRole::First,
             Engine::FormatText("AB AD REWARD - Variant: {0} - Multiplier: {1}", adReward->Variant(),
-                               Keys::AbTestsUtility::GetAdRewardMultiplierByAB(context)));
+                               AbTestsUtility::GetAdRewardMultiplierByAB(context)));
     // The window's own hidden tap target.
     if (auto* secret = root.gameObject().GetComponentInChildren<Utils::SecretABMenu>(true))
         secret->Setup(context);

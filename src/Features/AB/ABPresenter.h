@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Game/HiddenWindowKeys.h"
 #include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {
@@ -12,7 +13,7 @@ namespace Orvane::Features::AB {
 // next remote letter, and the variant and multiplier of the rewarded-advertisement test.
 class ABPresenter final : public UI::BasePresenter {
 public:
-    static constexpr const char* WindowKey = "ABView";
+    static constexpr const char* WindowKey = Game::ABWindowKey;
     static constexpr const char* WindowTemplate = "AB/ABView";
     static constexpr const char* ItemKey = "AB/ABItem";
 

@@ -12,10 +12,15 @@
 #include "Engine/Log.h"
 #include "Engine/Text/Printable.h"
 #include "Features/GameResources/ResourceConsoleCommands.h"
+#include "Game/UI/UIModule.h"
+#include "Game/IResourceBuyWindow.h"
+#include "Game/Keys/CurrencyKeys.h"
 
 namespace Orvane::Features::GameResources {
 
 namespace {
+
+using Keys::CurrencyKeys;
 
 void DoNothing() {}
 
@@ -35,24 +40,27 @@ void KeepFinite(const ResourceModel& model) {
     }
 }
 
-BuyWindowOpener& BuyWindows() {
-    static BuyWindowOpener open = nullptr;
-    return open;
-}
-
-// The store window that sells a short resource, given the entry's whole amount (not the missing part).
+// The store window that sells a short resource, given the entry's whole amount (not the missing part)
+// before it opens.
 void OpenBuyWindow(Core::GameContext& ctx, const ResourceData& entry) {
-    if (BuyWindows() != nullptr)
-        BuyWindows()(ctx, entry);
-    else
-        Engine::Log::Error("No store window to sell " + entry.key);
+    UI::UIModule* ui = ctx.Find<UI::UIModule>();
+    const bool ticket = entry.key == CurrencyKeys::HEISTTICKET || entry.key == CurrencyKeys::LABTICKET;
+    const char* window = ticket                            ? BuyWindows::Ticket
+                         : entry.key == CurrencyKeys::HARD ? BuyWindows::Crystal
+                                                           : BuyWindows::Resource;
+    if (ui == nullptr) {
+        Engine::Log::Error(std::string("No window manager to open ") + window);
+        return;
+    }
+    // The ticket window belongs to the missions and is told nothing; a window without a presenter is
+    // logged by the window manager.
+    if (window != BuyWindows::Ticket)
+        if (auto* buy = ui->Get<Game::IResourceBuyWindow>(window))
+            buy->SetWanted(entry.value, entry.key);
+    ui->Open(window, ctx);
 }
 
 }  // namespace
-
-void ResourcesRepository::UseBuyWindows(BuyWindowOpener open) {
-    BuyWindows() = open;
-}
 
 ResourcesRepository::ResourcesRepository() {
     onChange.Add(&DoNothing);

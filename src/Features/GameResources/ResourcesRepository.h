@@ -16,9 +16,12 @@
 
 namespace Orvane::Features::GameResources {
 
-// Opens the store's window that sells a short resource, given the cost entry: the store sets it, so
-// that the repository names no window.
-using BuyWindowOpener = void (*)(Core::GameContext& ctx, const ResourceData& entry);
+// The store windows that sell a short resource: tickets, the premium currency, anything else.
+namespace BuyWindows {
+inline constexpr const char* Ticket = "TicketBuyView";
+inline constexpr const char* Crystal = "CrystalBuyView";
+inline constexpr const char* Resource = "ResourceBuyView";
+}  // namespace BuyWindows
 
 // The player's currencies and resources: one model per key, saved in the dictionary
 // "ResourceDataModel" under "main". Subscribers hear of every earning and payment made through
@@ -34,9 +37,6 @@ public:
     ~ResourcesRepository() override;
     ResourcesRepository(const ResourcesRepository&) = delete;
     ResourcesRepository& operator=(const ResourcesRepository&) = delete;
-
-    // Set once by the store's registration; without it a short buyable resource is logged.
-    static void UseBuyWindows(BuyWindowOpener open);
 
     // The game's repository; throws std::logic_error when the context has none.
     static ResourcesRepository& Of(Core::GameContext& ctx);

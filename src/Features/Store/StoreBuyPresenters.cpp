@@ -7,16 +7,13 @@
 #include "Core/Context/KeyBin.h"
 #include "Core/Utils/FloatExtension.h"
 #include "Core/Utils/StringHash.h"
-#include "Engine/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/GameResources/ResourceData.h"
 #include "Features/GameResources/ResourceStaticData.h"
-#include "Features/Keys/CurrencyKeys.h"
+#include "Game/Keys/CurrencyKeys.h"
 #include "Features/UI/UIExtensions.h"
 #include "Game/UI/Layout.h"
-#include "Game/UI/OpenWindow.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"
@@ -71,20 +68,6 @@ void BuildBuyWindow(Engine::GameObject& root, const char* caption) {
 }
 
 }  // namespace
-
-void OpenBuyWindow(Core::GameContext& ctx, const GameResources::ResourceData& entry) {
-    using Keys::CurrencyKeys;
-    if (entry.key == CurrencyKeys::HEISTTICKET || entry.key == CurrencyKeys::LABTICKET) {
-        if (UI::UIModule* ui = ctx.Find<UI::UIModule>())
-            ui->Open(TicketBuyWindow, ctx);
-        else
-            Engine::Log::Error(std::string("No window manager to open ") + TicketBuyWindow);
-    } else if (entry.key == CurrencyKeys::HARD) {
-        UI::Open<StoreCrystalBuyPresenter>(ctx, entry.value);
-    } else {
-        UI::Open<StoreResourceBuyPresenter>(ctx, entry.value, entry.key);
-    }
-}
 
 void StoreCrystalBuyPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     BasePresenter::Bind(context, root);

@@ -1,4 +1,3 @@
-#include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Store/StoreBuyPresenters.h"
 #include "Game/UI/WindowRegistry.h"
 
@@ -7,7 +6,6 @@ namespace Orvane::Features::Store {
 void RegisterStore() {
     UI::RegisterWindow<StoreCrystalBuyPresenter>(&BuildCrystalBuyWindow);
     UI::RegisterWindow<StoreResourceBuyPresenter>(&BuildResourceBuyWindow);
-    GameResources::ResourcesRepository::UseBuyWindows(&OpenBuyWindow);
 }
 
 }  // namespace Orvane::Features::Store

@@ -113,6 +113,7 @@ TEST_F(FocusCameraTest, TwoFocusesInARowVisitBothPlacesAndReturnOnce) {
     player->transform().SetPosition({-5.0f, 0.0f, -5.0f});
     auto* character = player->AddComponent<Features::Character::CharacterCore>();
     Core::Add(ctx->GetBin<Features::Character::CharacterCore*>(), character);
+    Core::Add(ctx->GetBin<ICameraTarget*>(), character);
 
     Focus("FIRST", {0.0f, 0.0f, 100.0f});
     Focus("SECOND", {50.0f, 0.0f, 0.0f});
@@ -128,6 +129,7 @@ TEST_F(FocusCameraTest, TwoFocusesInARowVisitBothPlacesAndReturnOnce) {
     game.RunFrames(70);
     EXPECT_FALSE(rig->focus);
     EXPECT_EQ(ctx->GetBin<RestoreFocusCameraProcess>().elems.length, 0);
+    Core::Remove(ctx->GetBin<ICameraTarget*>(), character);
     Core::Remove(ctx->GetBin<Features::Character::CharacterCore*>(), character);
 }
 

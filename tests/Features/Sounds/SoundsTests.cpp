@@ -20,7 +20,7 @@
 #include "Engine/Scene/SceneLoop.h"
 #include "Engine/Scene/Templates.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/Keys/SoundKeys.h"
+#include "Game/Keys/SoundKeys.h"
 #include "Features/Settings/SettingsModel.h"
 #include "Features/Sounds/PlaySoundSubsystem.h"
 #include "Features/Sounds/SoundCommonAPI.h"

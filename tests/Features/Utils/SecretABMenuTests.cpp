@@ -8,7 +8,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Features/AB/ABPresenter.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/Inventory/CheatVariables.h"
+#include "Game/CheatVariables.h"
 #include "Game/UI/UIModule.h"
 #include "Support/GameHarness.h"
 
