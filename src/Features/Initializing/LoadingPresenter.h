@@ -13,7 +13,7 @@ class Slider;
 class TextLabel;
 }  // namespace Orvane::Engine
 
-namespace Orvane::Features::UI {
+namespace Orvane::Features::Initializing {
 
 // The loading window: a bar and a percentage that move smoothly towards the share of completed tasks,
 // at most 0.75 of the bar per second, and the window hides itself one frame after loading is declared
@@ -58,4 +58,4 @@ private:
     bool completed_ = false;
 };
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Features::Initializing

@@ -1,4 +1,4 @@
-#include "Features/UI/LoadingPresenter.h"
+#include "Features/Initializing/LoadingPresenter.h"
 
 #include <algorithm>
 #include <limits>
@@ -15,7 +15,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Features::Initializing {
 
 namespace {
 // The bar may end one step past its end; the text stops at the whole.
@@ -140,4 +140,4 @@ Engine::Task<void> LoadingPresenter::ProgressLoop(Engine::CancellationToken toke
     }
 }
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Features::Initializing

@@ -3,10 +3,10 @@
 #include "Engine/FrameDriver.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneLoop.h"
-#include "Features/UI/LoadingPresenter.h"
+#include "Features/Initializing/LoadingPresenter.h"
 
 using namespace Orvane;
-using Features::UI::LoadingPresenter;
+using Features::Initializing::LoadingPresenter;
 
 namespace {
 
