@@ -75,7 +75,8 @@ read -r _ width height < <(grep '^size' "$dir/regions")
 field() {  # region number (1-based), field name
     grep '^region' "$dir/regions" | sed -n "${1}p" | awk -v name="$2" '{ for (i = 1; i < NF; i++) if ($i == name) print $(i + 1) }'
 }
-[ "$(field 1 warm)" -le 20 ] || fail "the title band holds $(field 1 warm) warm pixels: the loading window is still up"
+# The loading title's gold fills thousands of pixels; the city's lamps and benches a few dozen.
+[ "$(field 1 warm)" -le 1000 ] || fail "the title band holds $(field 1 warm) warm pixels: the loading window is still up"
 [ "$(field 2 warm)" -ge 200 ] || fail "the middle holds $(field 2 warm) warm pixels: no character in view"
 # The heads-up display's currency counters and its warm wallet button along the top.
 [ "$(field 3 colours)" -ge 100 ] || fail "the top strip holds $(field 3 colours) colours: no heads-up display"
