@@ -64,6 +64,9 @@ fail() {
 grep -qF "orvane: screenshot written to $dir/shot.png" "$dir/out" || fail "no screenshot written"
 grep -qF "orvane: saved to" "$dir/out" || fail "the game did not save on its way out"
 if grep -qF "running headless" "$dir/out"; then fail "the window did not open"; fi
+# A virtual display has no graphics hardware: its GL draws on the CPU, which presents dearer than SDL's
+# own software renderer.
+grep -qF "orvane: the window's renderer: software" "$dir/out" || fail "the window is not presented in software"
 [ "$failures" -eq 0 ] || { cat "$dir/out"; exit 1; }
 
 # Title band, the middle, top strip, bottom strip, and the whole picture.
