@@ -69,8 +69,9 @@ if grep -qF "running headless" "$dir/out"; then fail "the window did not open"; 
 grep -qF "orvane: the window's renderer: software" "$dir/out" || fail "the window is not presented in software"
 [ "$failures" -eq 0 ] || { cat "$dir/out"; exit 1; }
 
-# Title band, the middle, top strip, bottom strip, and the whole picture.
-"$regions" "$dir/shot.png" 0.3 0.28 0.7 0.45 0.46 0.44 0.54 0.56 0 0 1 0.08 0 0.92 1 1 0 0 1 1 >"$dir/regions" ||
+# Title band, the middle, top strip, bottom strip, the whole picture, and the ground right of the spawn.
+"$regions" "$dir/shot.png" 0.3 0.28 0.7 0.45 0.46 0.44 0.54 0.56 0 0 1 0.08 0 0.92 1 1 0 0 1 1 \
+    0.55 0.38 0.85 0.62 >"$dir/regions" ||
     fail "unreadable picture"
 cat "$dir/regions"
 read -r _ width height < <(grep '^size' "$dir/regions")
@@ -85,6 +86,8 @@ field() {  # region number (1-based), field name
 [ "$(field 3 colours)" -ge 100 ] || fail "the top strip holds $(field 3 colours) colours: no heads-up display"
 [ "$(field 3 warm)" -ge 500 ] || fail "the top strip holds $(field 3 warm) warm pixels: no wallet button"
 [ "$(field 5 colours)" -ge 30 ] || fail "the whole picture holds $(field 5 colours) colours"
+# Street, pavement and a block's lot, not one plane of grass.
+[ "$(field 6 main)" -ge 3 ] || fail "the ground shows $(field 6 main) colours, not streets and blocks"
 
 [ "$failures" -eq 0 ] || exit 1
 

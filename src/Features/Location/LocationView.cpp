@@ -62,7 +62,8 @@ constexpr Look PointLook{ShapeRenderer::Shape::Plane, {1.0f, 0.9f, 0.1f, 0.8f}, 
 constexpr Look CarLook{
     ShapeRenderer::Shape::Box, {0.2f, 0.7f, 0.7f, 1.0f}, {2.0f, 1.2f, 4.0f}, false, nullptr, true};
 constexpr Color PlainBuilding{0.6f, 0.6f, 0.62f, 1.0f};
-constexpr Look SpawnLook{ShapeRenderer::Shape::Sphere, {0.2f, 1.0f, 0.4f, 1.0f}, {1.0f, 1.0f, 1.0f}};
+// A mark on the street, flat so that the character standing on it shows whole.
+constexpr Look SpawnLook{ShapeRenderer::Shape::Plane, {0.2f, 0.85f, 0.4f, 1.0f}, {1.4f, 1.0f, 1.4f}};
 
 Color ReadPaletteColor(const AssetNode& value) {
     const std::optional<Color> color = Engine::ParseHexColor(value.AsString());
