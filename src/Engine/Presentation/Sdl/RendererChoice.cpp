@@ -46,6 +46,9 @@ SDL_Renderer* CreateCheapestRenderer(SDL_Window* window, std::string& chosen) {
         SDL_RendererInfo info;
         std::string what;
         const bool known = SDL_GetRendererInfo(accelerated, &info) == 0;
+        // Running a command makes the renderer's context the current one, which the questions go to.
+        SDL_RenderClear(accelerated);
+        SDL_RenderFlush(accelerated);
         if (!GlDrawsOnTheCpu(what)) {
             chosen = known ? info.name : "accelerated";
             return accelerated;
