@@ -208,6 +208,11 @@ tap inner Sound ItemAction
 print view SettingsView
 expect Sound: state Inactive
 expect Music: state Active
+print sounds
+expect Music clip Music/Background playing looping volume 0.50
+tap inner Music ItemAction
+print sounds
+expect Music clip Music/Background playing looping volume 0.00
 choose Language 1
 expect chose 1 "Deutsch" of SettingsView
 tap Restore
@@ -215,7 +220,8 @@ print windows
 expect windows (top first): RestoredView 3, SettingsView 2, HUD 1
 EOF2
 play "hud and settings" 0 "tapped Restore of SettingsView" --script "$dir/hud.txt"
-printf 'open HUD\nopen SettingsView\nprint view SettingsView\nexpect Sound: state Inactive\nexpect dropdown Language = 1 "Deutsch"\n' >"$dir/kept-settings.txt"
+# The music switched off stays unheard when the game starts again.
+printf 'open HUD\nopen SettingsView\nprint view SettingsView\nexpect Sound: state Inactive\nexpect Music: state Inactive\nexpect dropdown Language = 1 "Deutsch"\nprint sounds\nexpect Music clip Music/Background playing looping volume 0.00\n' >"$dir/kept-settings.txt"
 play "settings kept" 0 "Sound: state Inactive" --script "$dir/kept-settings.txt"
 
 [ "$failures" -eq 0 ] || exit 1
