@@ -92,7 +92,7 @@ namespace {
 Engine::RichText& Caption(Engine::GameObject& parent, std::string name, std::string text) {
     Engine::GameObject* object = Engine::GameObject::Create(std::move(name), &parent.transform());
     auto* label = object->AddComponent<Engine::RichText>();
-    label->SetText(std::move(text));
+    StatefulUI::LocalizeCaption(*label, std::move(text));
     return *label;
 }
 }  // namespace

@@ -63,7 +63,7 @@ void BuildFocusWindow(Engine::GameObject& root) {
     button.targetGraphic = &Fill(button.gameObject(), Looks::Accent);
     Engine::GameObject* label = Engine::GameObject::Create("Label", &button.transform());
     auto* caption = label->AddComponent<Engine::RichText>();
-    caption->SetText("OK");
+    StatefulUI::LocalizeCaption(*caption, "OK");
     Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
     Style(*caption, 40.0f, Looks::TextDark, true);
     Features::UI::ShowIn(view, StateRole::Default, StateRole::Inactive, band);

@@ -148,9 +148,9 @@ void BuildDialogueWindow(Engine::GameObject& root) {
     } corner[] = {{ButtonRole::Skip, "Skip", "SKIP", Looks::Row}, {ButtonRole::ItemAction, "Next", "NEXT", Looks::Accent}};
     for (const auto& button : corner) {
         Engine::Button& control = view.Button(button.role, button.name, &band.transform());
-        Place(control.gameObject(), {1.0f, 0.0f}, {1.0f, 0.0f}, {220.0f, 84.0f}, {-150.0f, 70.0f});
+        Place(control.gameObject(), {1.0f, 0.0f}, {1.0f, 0.0f}, {280.0f, 84.0f}, {-170.0f, 70.0f});
         control.targetGraphic = &Fill(control.gameObject(), button.color);
-        UI::Label(control.transform(), button.caption, 40.0f,
+        UI::Label(control.transform(), button.caption, 32.0f,
                   &button.color == &Looks::Accent ? Looks::TextDark : Looks::Text);
     }
 }

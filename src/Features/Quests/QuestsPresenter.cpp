@@ -50,7 +50,7 @@ void BuildQuestsWindow(Engine::GameObject& root) {
     Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {900.0f, 600.0f});
     Fill(panel, Looks::Panel);
     Engine::RichText& title = view.Text(TextRole::Title, "Title", {}, &panel.transform());
-    title.SetText("QUESTS");
+    StatefulUI::LocalizeCaption(title, "QUESTS");
     Place(title.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-80.0f, 80.0f}, {0.0f, -60.0f});
     Style(title, 52.0f, Looks::Accent, true);
     Engine::RichText& list = view.Text(TextRole::Description, "List", {}, &panel.transform());
