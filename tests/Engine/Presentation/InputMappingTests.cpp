@@ -269,7 +269,8 @@ TEST_F(InputMappingTest, TheConsoleLineEditsTextAndRunsItInTheGamesConsole) {
 TEST_F(InputMappingTest, TheConsoleKeepsItsLatestLinesWithTheirAnswers) {
     Console& console = Console::Current();
     console.SetOutput([](std::string_view) {});
-    console.AddCommand("say", 1, 9, [](Console& c, const Console::Arguments& a) { c.Print(a.rest); });
+    console.AddCommand("say", "TEXT: prints TEXT", 1, 9,
+                       [](Console& c, const Console::Arguments& a) { c.Print(a.rest); });
     const auto type = [&](std::string_view line) {
         input.TextInput(line);
         input.KeyDown(Key::Return);
@@ -285,7 +286,8 @@ TEST_F(InputMappingTest, TheConsoleKeepsItsLatestLinesWithTheirAnswers) {
                                                                 "unknown command 'fly'", "> frames 1"}))
         << "a line that prints nothing stands alone";
     type("say one two");
-    console.AddCommand("lines", 0, 0, [](Console& c, const Console::Arguments&) { c.Print("a\nb\nc"); });
+    console.AddCommand("lines", ": prints three lines", 0, 0,
+                       [](Console& c, const Console::Arguments&) { c.Print("a\nb\nc"); });
     type("lines");
     const std::vector<std::string>& shown = input.ConsoleHistory();
     ASSERT_EQ(shown.size(), InputMapping::ConsoleHistoryLines);
