@@ -106,6 +106,7 @@ Engine::Task<void> FocusCameraProcessor::Run(Core::GameContext& ctx, FocusCamera
 
     Features::UI::UIModule& module = Module(ctx);
     FocusPresenter& presenter = Presenter(module);
+    presenter.onTour = true;
     module.Open(FocusPresenter::WindowKey, ctx);
     DisplayFades::FadeHud(ctx, HudFadeSeconds, false);
     DisplayFades::FadeSticks(ctx, SticksFadeSeconds, false, true);
@@ -118,6 +119,7 @@ Engine::Task<void> FocusCameraProcessor::Run(Core::GameContext& ctx, FocusCamera
     co_await GlideThenShow(rig, process.position, presenter, std::move(process.title), token);
     co_await NextClick(button, token);
     module.Close(FocusPresenter::WindowKey, ctx);
+    presenter.onTour = false;
 }
 
 Engine::Task<void> RestoreFocusCameraProcessor::Run(Core::GameContext& ctx, RestoreFocusCameraProcess,
