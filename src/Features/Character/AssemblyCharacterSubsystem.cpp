@@ -13,12 +13,12 @@
 #include "Engine/Log.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Features/Camera/CameraCore.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Character/IRespawn.h"
 #include "Features/Character/UnitFigure.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Inventory/PlayerModel.h"
+#include "Game/ICameraTarget.h"
 
 namespace Orvane::Features::Character {
 

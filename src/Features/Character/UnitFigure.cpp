@@ -36,8 +36,8 @@ struct HeldLook {
     bool round = false;
 };
 
-HeldLook HeldLookOf(Items::WeaponType type) {
-    using Items::WeaponType;
+HeldLook HeldLookOf(Game::WeaponType type) {
+    using Game::WeaponType;
     constexpr Color Metal{0.2f, 0.2f, 0.23f, 1.0f};
     constexpr Color Wood{0.55f, 0.36f, 0.18f, 1.0f};
     switch (type) {
@@ -107,7 +107,7 @@ WeaponLook& BuildFigure(GameObject& body, const FigureColors& colors, float heig
                                                     Vector3(0.0f), colors.skin);
     auto* weapon = held.gameObject().AddComponent<WeaponLook>();
     weapon->shape = &held;
-    WeaponLook::Shape(Items::WeaponType::None, held);
+    WeaponLook::Shape(Game::WeaponType::None, held);
     return *weapon;
 }
 
@@ -118,7 +118,7 @@ void PaintFigure(GameObject& body, const Color& color) {
         part->color = color;
 }
 
-void WeaponLook::Shape(Items::WeaponType type, ShapeRenderer& shape) {
+void WeaponLook::Shape(Game::WeaponType type, ShapeRenderer& shape) {
     const HeldLook look = HeldLookOf(type);
     shape.SetEnabled(look.length > 0.0f);
     shape.shape = look.round ? Shape::Capsule : Shape::Box;
@@ -129,7 +129,7 @@ void WeaponLook::Shape(Items::WeaponType type, ShapeRenderer& shape) {
 }
 
 void WeaponLook::LateUpdate() {
-    const Items::WeaponType type = unit != nullptr ? unit->Weapon.type : Items::WeaponType::None;
+    const Game::WeaponType type = unit != nullptr ? unit->Weapon.type : Game::WeaponType::None;
     if (set_ && type == shown_)
         return;
     shown_ = type;

@@ -2,7 +2,7 @@
 
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/Color.h"
-#include "Features/Items/ItemEnums.h"
+#include "Game/ItemEnums.h"
 
 namespace Orvane::Engine {
 class GameObject;
@@ -41,13 +41,13 @@ public:
     Engine::ShapeRenderer* shape = nullptr;
 
     // The look of a weapon type: what it shows and at what size.
-    static void Shape(Items::WeaponType type, Engine::ShapeRenderer& shape);
+    static void Shape(Game::WeaponType type, Engine::ShapeRenderer& shape);
 
 protected:
     void LateUpdate() override;
 
 private:
-    Items::WeaponType shown_ = Items::WeaponType::None;
+    Game::WeaponType shown_ = Game::WeaponType::None;
     bool set_ = false;
 };
 

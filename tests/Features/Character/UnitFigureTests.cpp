@@ -11,8 +11,8 @@
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Features/Character/UnitCoreStaticProvider.h"
 #include "Features/Enemies/EnemyCore.h"
+#include "Features/Shooting/UnitCoreStaticProvider.h"
 #include "Support/SceneFixture.h"
 
 namespace {
@@ -20,7 +20,7 @@ namespace {
 using namespace Orvane;
 using Engine::ShapeRenderer;
 using Features::Character::BuildFigure;
-using Features::Items::WeaponType;
+using Game::WeaponType;
 
 class UnitFigureTest : public Tests::SceneTest {
 protected:
@@ -84,7 +84,7 @@ TEST_F(UnitFigureTest, AFigureStandsOnTheGroundAsTallAsItsHeight) {
 // rifle, and nothing again once the weapon is put away.
 TEST_F(UnitFigureTest, TheHandHoldsTheShapeOfTheUnitsWeapon) {
     Engine::GameObject* root = Engine::GameObject::Create("Enemy");
-    Features::Character::BuildEnemyUnit(*root);
+    Features::Shooting::BuildEnemyUnit(*root);
     auto* unit = root->GetComponent<Features::Enemies::EnemyCore>();
     ShapeRenderer* held = Named(*root, "Weapon");
     ASSERT_NE(held, nullptr);
