@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "AppOptions.h"
-#include "Core/Boot/GameInitializer.h"
 #include "Core/Saving/GameDataProvider.h"
 #include "DataFolderLock.h"
 #include "Engine/Assets/AssetDatabase.h"
@@ -90,7 +89,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<Engine::Presentation::Backend> presentation;
     if (!options.headless) {
         std::string why;
-        presentation = Engine::Presentation::SdlBackend::Open("Orvane", 1280, 720, why);
+        auto window = Engine::Presentation::SdlBackend::Open("Orvane", 1280, 720, why);
+        if (window)
+            std::printf("orvane: the window's renderer: %s\n", window->rendererName().c_str());
+        presentation = std::move(window);
         if (!presentation && !options.screenshot.empty()) {
             std::fprintf(stderr,
                          "orvane: cannot start: --screenshot needs the window, which cannot open: %s\n",
@@ -150,10 +152,10 @@ int main(int argc, char** argv) {
         }
         if (g_stopRequested)
             return false;
-        // The lines run once the game is there to drive: its save loaded or a new game begun, and its
-        // start-up over, so that a save or a window asked for by a line is the real game's.
-        const Core::GameInitializer* initializer = game.Initializer();
-        if (script && announced && initializer != nullptr && initializer->initialized)
+        // The lines run once the game is there to drive: its save loaded or a new game begun, its
+        // start-up over and the heads-up display open, so that a save or a window asked for by a line is
+        // the real game's.
+        if (script && announced && game.Started())
             return script->Update(console, Engine::Time::frameCount(), Engine::Time::time());
         if (script)
             return true;

@@ -99,10 +99,12 @@ Engine::Task<void> FocusCameraProcessor::Run(Core::GameContext& ctx, FocusCamera
     rig.focus = true;
 
     Features::UI::UIModule& module = Module(ctx);
-    auto* opened = Features::UI::Open<FocusPresenter>(ctx);
-    if (opened == nullptr)
+    FocusPresenter* found = Features::UI::FindWindow<FocusPresenter>(ctx);
+    if (found == nullptr)
         throw std::logic_error("No presenter registered for key Focus");
-    FocusPresenter& presenter = *opened;
+    FocusPresenter& presenter = *found;
+    presenter.onTour = true;
+    Features::UI::Open<FocusPresenter>(ctx);
     DisplayFades::FadeHud(ctx, HudFadeSeconds, false);
     DisplayFades::FadeSticks(ctx, SticksFadeSeconds, false, true);
 
@@ -114,6 +116,7 @@ Engine::Task<void> FocusCameraProcessor::Run(Core::GameContext& ctx, FocusCamera
     co_await GlideThenShow(rig, process.position, presenter, std::move(process.title), token);
     co_await NextClick(button, token);
     module.Close(FocusPresenter::WindowKey, ctx);
+    presenter.onTour = false;
 }
 
 Engine::Task<void> RestoreFocusCameraProcessor::Run(Core::GameContext& ctx, RestoreFocusCameraProcess,
