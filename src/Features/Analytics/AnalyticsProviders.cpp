@@ -11,10 +11,10 @@
 #include "Engine/Services/EventAnalyticsService.h"
 #include "Engine/Services/ImpressionAnalyticsService.h"
 #include "Engine/Text/NumberFormat.h"
-#include "Features/Analytics/AttributionAnalyticsProvider.h"
 #include "Features/Analytics/EventsAnalyticsProvider.h"
 #include "Features/Analytics/IAnalyticsPlayerData.h"
-#include "Features/Analytics/ImpressionAnalyticsProvider.h"
+#include "Features/Analytics/Private/AttributionAnalyticsProvider.h"
+#include "Features/Analytics/Private/ImpressionAnalyticsProvider.h"
 
 namespace Orvane::Features::Analytics {
 namespace {

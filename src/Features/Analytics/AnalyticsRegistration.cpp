@@ -1,10 +1,10 @@
 #include "Core/Boot/ScriptableModule.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
-#include "Features/Analytics/AnalyticsModule.h"
-#include "Features/Analytics/AttributionAnalyticsProvider.h"
 #include "Features/Analytics/EventsAnalyticsProvider.h"
-#include "Features/Analytics/ImpressionAnalyticsProvider.h"
+#include "Features/Analytics/Private/AnalyticsModule.h"
+#include "Features/Analytics/Private/AttributionAnalyticsProvider.h"
+#include "Features/Analytics/Private/ImpressionAnalyticsProvider.h"
 
 namespace Orvane::Features::Analytics {
 

@@ -6,7 +6,7 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Text/Printable.h"
-#include "Features/Business/BusinessConsoleCommands.h"
+#include "Features/Business/Private/BusinessConsoleCommands.h"
 
 namespace Orvane::Features::Business {
 

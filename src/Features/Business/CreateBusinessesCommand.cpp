@@ -6,8 +6,8 @@
 #include "Core/Utils/StringHash.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Features/Business/BusinessCore.h"
 #include "Features/Business/BusinessRepository.h"
+#include "Features/Business/Private/BusinessCore.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
 
 namespace Orvane::Features::Business {

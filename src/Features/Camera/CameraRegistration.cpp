@@ -5,8 +5,8 @@
 #include "Features/Camera/CameraProviders.h"
 #include "Features/Camera/CameraSubsystems.h"
 #include "Features/Camera/FocusCameraProcessor.h"
-#include "Features/Camera/FocusPresenter.h"
-#include "Features/Camera/OnScreenSubsystem.h"
+#include "Features/Camera/Private/FocusPresenter.h"
+#include "Features/Camera/Private/OnScreenSubsystem.h"
 #include "Game/UI/WindowRegistry.h"
 
 // The camera's code lives in Orvane::Camera; the build calls each feature's registration by its folder.

@@ -1,6 +1,6 @@
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
-#include "Features/Character/AssemblyCharacterSubsystem.h"
+#include "Features/Character/Private/AssemblyCharacterSubsystem.h"
 
 namespace Orvane::Features::Character {
 

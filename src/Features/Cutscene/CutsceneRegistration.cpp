@@ -4,8 +4,8 @@
 #include "Engine/Scene/Templates.h"
 #include "Features/Cutscene/CutsceneCommandRunner.h"
 #include "Features/Cutscene/CutsceneRepository.h"
-#include "Features/Cutscene/CutsceneStaticDataProvider.h"
-#include "Features/Cutscene/CutsceneView.h"
+#include "Features/Cutscene/Private/CutsceneStaticDataProvider.h"
+#include "Features/Cutscene/Private/CutsceneView.h"
 #include "Features/Quests/DialoguePresenter.h"
 #include "Game/UI/WindowRegistry.h"
 

@@ -1,6 +1,6 @@
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
-#include "Features/Effects/EffectView.h"
+#include "Features/Effects/Private/EffectView.h"
 
 namespace Orvane::Features::Effects {
 

@@ -4,11 +4,11 @@
 #include <string_view>
 
 #include "Core/Context/Event.h"
+#include "Core/Context/Subscription.h"
 #include "Core/Repositories/BaseBalance.h"
 #include "Core/Repositories/BaseModel.h"
-#include "Core/Context/Subscription.h"
-#include "Features/GameProperties/GamePropertyConfig.h"
-#include "Features/GameProperties/GamePropertyData.h"
+#include "Features/GameProperties/Private/GamePropertyConfig.h"
+#include "Features/GameProperties/Private/GamePropertyData.h"
 
 namespace Orvane::Features::GameProperties {
 

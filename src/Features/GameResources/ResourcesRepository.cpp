@@ -11,10 +11,10 @@
 #include "Core/Utils/StringHash.h"
 #include "Engine/Log.h"
 #include "Engine/Text/Printable.h"
-#include "Features/GameResources/ResourceConsoleCommands.h"
-#include "Game/UI/UIModule.h"
+#include "Features/GameResources/Private/ResourceConsoleCommands.h"
 #include "Game/IResourceBuyWindow.h"
 #include "Game/Keys/CurrencyKeys.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Features::GameResources {
 

@@ -1,8 +1,8 @@
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Features/GameReward/CompanionReward.h"
-#include "Features/GameReward/GrantRewardCommandRunner.h"
 #include "Features/GameReward/ItemReward.h"
+#include "Features/GameReward/Private/GrantRewardCommandRunner.h"
 #include "Features/GameReward/WeaponModReward.h"
 #include "Features/UI/UIExtensions.h"
 

@@ -1,8 +1,8 @@
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
-#include "Features/GunSmith/GunSmithBalanceProvider.h"
 #include "Features/GunSmith/GunSmithCreateAndInitializeCommand.h"
+#include "Features/GunSmith/Private/GunSmithBalanceProvider.h"
 
 namespace Orvane::Features::GunSmith {
 

@@ -16,9 +16,9 @@
 #include "Features/Analytics/ErrorAnalyticsReporter.h"
 #include "Features/Analytics/SocialServiceInitialization.h"
 #include "Features/FeatureTypes.h"
-#include "Features/Initializing/LoadingPresenter.h"
-#include "Features/Initializing/MainNode.h"
 #include "Features/Initializing/OrvaneBoot.h"
+#include "Features/Initializing/Private/LoadingPresenter.h"
+#include "Features/Initializing/Private/MainNode.h"
 #include "Features/UI/HUDPresenter.h"
 #include "Game/UI/UIModule.h"
 

@@ -3,8 +3,8 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Templates.h"
 #include "Features/Initializing/CompleteInitializationProcess.h"
-#include "Features/Initializing/FrameRate.h"
-#include "Features/Initializing/OrvaneInitializer.h"
+#include "Features/Initializing/Private/FrameRate.h"
+#include "Features/Initializing/Private/OrvaneInitializer.h"
 
 namespace Orvane::Features::Initializing {
 

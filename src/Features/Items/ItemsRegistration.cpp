@@ -1,8 +1,8 @@
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
 #include "Core/Providers/StaticDataProvider.h"
-#include "Features/Items/ItemBalanceProvider.h"
 #include "Features/Items/ItemStaticData.h"
+#include "Features/Items/Private/ItemBalanceProvider.h"
 
 namespace Orvane::Features::Items {
 

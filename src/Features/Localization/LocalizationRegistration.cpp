@@ -1,7 +1,7 @@
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
-#include "Features/Localization/FontsProvider.h"
-#include "Features/Localization/LocalizationProvider.h"
+#include "Features/Localization/Private/FontsProvider.h"
+#include "Features/Localization/Private/LocalizationProvider.h"
 #include "StatefulUI/StatefulUiUtils.h"
 
 namespace Orvane::Features::Localization {

@@ -4,11 +4,11 @@
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Scene/Templates.h"
-#include "Features/Minimap/MapElement.h"
-#include "Features/Minimap/MapElementCommands.h"
-#include "Features/Minimap/MinimapConfig.h"
 #include "Features/Minimap/MinimapSubsystem.h"
-#include "Features/Minimap/TargetPointer.h"
+#include "Features/Minimap/Private/MapElement.h"
+#include "Features/Minimap/Private/MapElementCommands.h"
+#include "Features/Minimap/Private/MinimapConfig.h"
+#include "Features/Minimap/Private/TargetPointer.h"
 
 namespace Orvane::Features::Minimap {
 

@@ -3,10 +3,10 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Pools/PooledViews.h"
 #include "Engine/Scene/Transform.h"
-#include "Features/Minimap/IMapElement.h"
-#include "Features/Minimap/MapElement.h"
-#include "Features/Minimap/MinimapConsoleCommands.h"
 #include "Features/Minimap/MinimapView.h"
+#include "Features/Minimap/Private/IMapElement.h"
+#include "Features/Minimap/Private/MapElement.h"
+#include "Features/Minimap/Private/MinimapConsoleCommands.h"
 
 namespace Orvane::Features::Minimap {
 

@@ -4,9 +4,9 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Templates.h"
 #include "Features/Mounts/MountApplyUpgradesCommand.h"
-#include "Features/Mounts/MountCore.h"
 #include "Features/Mounts/MountGarageInitCommand.h"
 #include "Features/Mounts/MountsInitializeCommand.h"
+#include "Features/Mounts/Private/MountCore.h"
 
 namespace Orvane::Features::Mounts {
 

@@ -5,8 +5,8 @@
 #include "Core/Context/GameContext.h"
 #include "Core/FrameLoop/UpdateVars.h"
 #include "Core/Utils/StringHash.h"
-#include "Features/PlayableResources/PlayableResourceConsoleCommands.h"
 #include "Features/PlayableResources/PlayableResourceRepository.h"
+#include "Features/PlayableResources/Private/PlayableResourceConsoleCommands.h"
 #include "Features/PlayableResources/ResourceCore.h"
 
 namespace Orvane::Features::PlayableResources {

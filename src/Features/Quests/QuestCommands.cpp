@@ -6,7 +6,7 @@
 #include "Core/Utils/StringHash.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
 #include "Features/Location/ActionPointSubsystem.h"
-#include "Features/Quests/QuestConsoleCommands.h"
+#include "Features/Quests/Private/QuestConsoleCommands.h"
 #include "Features/Quests/QuestRepository.h"
 
 namespace Orvane::Features::Quests {

@@ -1,10 +1,10 @@
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
+#include "Features/Quests/Private/QuestTriggerCommand.h"
+#include "Features/Quests/Private/QuestsPresenter.h"
 #include "Features/Quests/QuestCommands.h"
 #include "Features/Quests/QuestRepository.h"
-#include "Features/Quests/QuestTriggerCommand.h"
-#include "Features/Quests/QuestsPresenter.h"
 #include "Features/UI/HUDQuestWidget.h"
 #include "Game/UI/WindowRegistry.h"
 

@@ -11,8 +11,8 @@
 #include "Core/Providers/SingleStaticDataProvider.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Tasks/Task.h"
+#include "Features/ResourceDrops/Private/DropView.h"
 #include "Game/IReward.h"
-#include "Features/ResourceDrops/DropView.h"
 
 namespace Orvane::Features::Character {
 class CharacterCore;

@@ -1,4 +1,4 @@
-#include "Features/Settings/SettingsPresenter.h"
+#include "Features/Settings/Private/SettingsPresenter.h"
 #include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::Settings {

@@ -6,7 +6,7 @@
 #include "Engine/Scene/Templates.h"
 #include "Features/Shooting/ApplyDamage.h"
 #include "Features/Shooting/CollisionMap.h"
-#include "Features/Shooting/GroupedTargetSystem.h"
+#include "Features/Shooting/Private/GroupedTargetSystem.h"
 #include "Features/Shooting/UnitCoreStaticProvider.h"
 
 namespace Orvane::Features::Shooting {

@@ -11,7 +11,7 @@
 #include "Features/Character/CharacterCore.h"
 #include "Features/Character/UnitFigure.h"
 #include "Features/Enemies/EnemyCore.h"
-#include "Features/Shooting/UnitConsoleCommands.h"
+#include "Features/Shooting/Private/UnitConsoleCommands.h"
 
 namespace Orvane::Features::Shooting {
 

@@ -4,12 +4,12 @@
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Scene/Templates.h"
-#include "Features/Sounds/PlaySoundSubsystem.h"
-#include "Features/Sounds/SoundControlSubsystems.h"
-#include "Features/Sounds/SoundEventData.h"
-#include "Features/Sounds/SoundFades.h"
-#include "Features/Sounds/SoundFeatureSettings.h"
-#include "Features/Sounds/SoundView.h"
+#include "Features/Sounds/Private/PlaySoundSubsystem.h"
+#include "Features/Sounds/Private/SoundControlSubsystems.h"
+#include "Features/Sounds/Private/SoundEventData.h"
+#include "Features/Sounds/Private/SoundFades.h"
+#include "Features/Sounds/Private/SoundFeatureSettings.h"
+#include "Features/Sounds/Private/SoundView.h"
 
 namespace Orvane::Features::Sounds {
 

@@ -3,7 +3,7 @@
 #include <fmt/format.h>
 
 #include "Engine/Console/Console.h"
-#include "Features/Sprites/NamedSprites.h"
+#include "Features/Sprites/Private/NamedSprites.h"
 
 namespace Orvane::Features::Sprites {
 
@@ -23,7 +23,8 @@ void PrintMissing(Engine::Console& console, const Engine::Console::Arguments&) {
 }  // namespace
 
 void SpriteConsoleCommands::Add() {
-    Engine::Console::Current().AddCommand(Command, ": lists the sprite keys the data names without an image", 0, 0, &PrintMissing);
+    Engine::Console::Current().AddCommand(Command, ": lists the sprite keys the data names without an image",
+                                          0, 0, &PrintMissing);
 }
 
 void SpriteConsoleCommands::Remove() {

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "Core/Context/Subscription.h"
-#include "Features/UI/HUDAction.h"
 #include "Features/UI/HUDQuestWidget.h"
+#include "Features/UI/Private/HUDAction.h"
 #include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {

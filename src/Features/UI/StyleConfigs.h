@@ -7,8 +7,8 @@
 #include "Core/Utils/SerializedDictionary.h"
 #include "Engine/UI/Color.h"
 #include "Features/Business/BusinessStats.h"
+#include "Features/UI/Private/HUDActionType.h"
 #include "Game/Rarity.h"
-#include "Features/UI/HUDActionType.h"
 
 namespace Orvane::Engine {
 class AssetNode;

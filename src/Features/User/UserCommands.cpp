@@ -10,10 +10,10 @@
 #include "Features/Analytics/AnalyticsConsts.h"
 #include "Features/Analytics/AnalyticsFormat.h"
 #include "Features/GameData/PlayerDataModel.h"
-#include "Game/Keys/CurrencyKeys.h"
-#include "Features/User/UserPredictions.h"
+#include "Features/User/Private/UserPredictions.h"
+#include "Features/User/Private/UserSnapshotSources.h"
 #include "Features/User/UserRepository.h"
-#include "Features/User/UserSnapshotSources.h"
+#include "Game/Keys/CurrencyKeys.h"
 
 namespace Orvane::Features::User {
 

@@ -1,9 +1,9 @@
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
+#include "Features/User/Private/UserSnapshotAnalyticsSystem.h"
 #include "Features/User/UserCommands.h"
 #include "Features/User/UserRepository.h"
-#include "Features/User/UserSnapshotAnalyticsSystem.h"
 
 namespace Orvane::Features::User {
 

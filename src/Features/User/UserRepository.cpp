@@ -8,9 +8,9 @@
 #include "Engine/Clock.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/GameResources/ResourcesRepository.h"
-#include "Game/Keys/CurrencyKeys.h"
+#include "Features/User/Private/UserSnapshotSources.h"
 #include "Features/User/UserCommands.h"
-#include "Features/User/UserSnapshotSources.h"
+#include "Game/Keys/CurrencyKeys.h"
 
 namespace Orvane::Features::User {
 

@@ -3,7 +3,7 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Assets/AssetJson.h"
-#include "Features/WeaponMods/WeaponModConsoleCommands.h"
+#include "Features/WeaponMods/Private/WeaponModConsoleCommands.h"
 
 namespace Orvane::Features::WeaponMods {
 

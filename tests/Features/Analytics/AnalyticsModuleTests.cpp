@@ -1,4 +1,4 @@
-#include "Features/Analytics/AnalyticsModule.h"
+#include "Features/Analytics/Private/AnalyticsModule.h"
 
 #include <gtest/gtest.h>
 

@@ -8,11 +8,11 @@
 #include "Engine/Services/AttributionService.h"
 #include "Engine/Services/EventAnalyticsService.h"
 #include "Engine/Services/ImpressionAnalyticsService.h"
-#include "Features/Analytics/AnalyticsModule.h"
-#include "Features/Analytics/AttributionAnalyticsProvider.h"
 #include "Features/Analytics/EventsAnalyticsProvider.h"
 #include "Features/Analytics/FakeAnalyticsPlayerData.h"
-#include "Features/Analytics/ImpressionAnalyticsProvider.h"
+#include "Features/Analytics/Private/AnalyticsModule.h"
+#include "Features/Analytics/Private/AttributionAnalyticsProvider.h"
+#include "Features/Analytics/Private/ImpressionAnalyticsProvider.h"
 #include "Support/Cat.h"
 
 namespace Orvane::Features::Analytics {

@@ -1,4 +1,4 @@
-#include "Features/Analytics/ZStringExtensions.h"
+#include "Features/Analytics/Private/ZStringExtensions.h"
 
 #include <gtest/gtest.h>
 

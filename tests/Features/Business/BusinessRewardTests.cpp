@@ -1,4 +1,4 @@
-#include "Features/Business/BusinessReward.h"
+#include "Features/Business/Private/BusinessReward.h"
 
 #include <gtest/gtest.h>
 
@@ -14,8 +14,8 @@
 #include "Core/Context/Bin.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/Utils/StringHash.h"
-#include "Features/Business/BusinessCore.h"
 #include "Features/Business/BusinessRepository.h"
+#include "Features/Business/Private/BusinessCore.h"
 #include "Features/Camera/FocusCameraProcessor.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/RateUs/RateUsProcess.h"

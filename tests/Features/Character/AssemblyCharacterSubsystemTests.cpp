@@ -1,4 +1,4 @@
-#include "Features/Character/AssemblyCharacterSubsystem.h"
+#include "Features/Character/Private/AssemblyCharacterSubsystem.h"
 
 #include <gtest/gtest.h>
 

@@ -23,7 +23,7 @@
 #include "Features/BossesMap/BossesMapRepository.h"
 #include "Features/Camera/FocusCameraProcessor.h"
 #include "Features/Cutscene/CutsceneRepository.h"
-#include "Features/Cutscene/CutsceneView.h"
+#include "Features/Cutscene/Private/CutsceneView.h"
 #include "Features/Input/InputSubsystem.h"
 #include "Features/Quests/DialoguePresenter.h"
 #include "Game/CheatVariables.h"

@@ -1,4 +1,4 @@
-#include "Features/Effects/EffectView.h"
+#include "Features/Effects/Private/EffectView.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Features/GameResources/ResourcesPresenter.h"
+#include "Features/GameResources/Private/ResourcesPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -19,10 +19,10 @@
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Game/Keys/CurrencyKeys.h"
 #include "Features/Store/StoreBuyPresenters.h"
 #include "Features/UI/UIExtensions.h"
 #include "Features/Utils/SecretABMenu.h"
+#include "Game/Keys/CurrencyKeys.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"

@@ -14,8 +14,8 @@
 #include "Engine/Assets/AssetError.h"
 #include "Features/FeatureTypes.h"
 #include "Features/GunSmith/GunSmithBalance.h"
-#include "Features/GunSmith/GunSmithBalanceProvider.h"
-#include "Features/GunSmith/WeightedPick.h"
+#include "Features/GunSmith/Private/GunSmithBalanceProvider.h"
+#include "Features/GunSmith/Private/WeightedPick.h"
 #include "Features/Simulation/SimulationData.h"
 
 using namespace Orvane;

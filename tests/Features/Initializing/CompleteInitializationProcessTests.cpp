@@ -16,9 +16,9 @@
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/GameData/PlayerDataModel.h"
+#include "Features/Initializing/Private/LoadingPresenter.h"
 #include "Features/Inventory/PlayerAnalyticsData.h"
 #include "Features/Inventory/PlayerModel.h"
-#include "Features/Initializing/LoadingPresenter.h"
 #include "Support/GameHarness.h"
 
 using namespace Orvane;

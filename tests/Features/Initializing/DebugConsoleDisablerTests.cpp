@@ -1,4 +1,4 @@
-#include "Features/Initializing/DebugConsoleDisabler.h"
+#include "Features/Initializing/Private/DebugConsoleDisabler.h"
 
 #include <gtest/gtest.h>
 

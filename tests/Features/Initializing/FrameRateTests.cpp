@@ -1,4 +1,4 @@
-#include "Features/Initializing/FrameRate.h"
+#include "Features/Initializing/Private/FrameRate.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "Engine/FrameDriver.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneLoop.h"
-#include "Features/Initializing/LoadingPresenter.h"
+#include "Features/Initializing/Private/LoadingPresenter.h"
 
 using namespace Orvane;
 using Features::Initializing::LoadingPresenter;

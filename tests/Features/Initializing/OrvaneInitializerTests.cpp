@@ -1,4 +1,4 @@
-#include "Features/Initializing/OrvaneInitializer.h"
+#include "Features/Initializing/Private/OrvaneInitializer.h"
 
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>

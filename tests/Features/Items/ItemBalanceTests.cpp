@@ -9,7 +9,7 @@
 #include "Features/AB/BalanceHelperService.h"
 #include "Features/Items/GeometricSeries.h"
 #include "Features/Items/ItemBalance.h"
-#include "Features/Items/ItemBalanceProvider.h"
+#include "Features/Items/Private/ItemBalanceProvider.h"
 #include "Features/Simulation/SimulationCache.h"
 #include "Features/Simulation/SimulationData.h"
 

@@ -1,10 +1,10 @@
-#include "Features/Localization/LocalizationProvider.h"
+#include "Features/Localization/Private/LocalizationProvider.h"
 
 #include <gtest/gtest.h>
 
 #include "Engine/Localization/Localization.h"
 #include "Features/FeatureTypes.h"
-#include "Features/Localization/FontsProvider.h"
+#include "Features/Localization/Private/FontsProvider.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "Support/AssetFolder.h"
 #include "Support/LogCapture.h"

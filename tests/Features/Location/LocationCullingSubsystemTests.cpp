@@ -1,4 +1,4 @@
-#include "Features/Location/LocationCullingSubsystem.h"
+#include "Features/Location/Private/LocationCullingSubsystem.h"
 
 #include <gtest/gtest.h>
 
@@ -10,8 +10,8 @@
 #include "Engine/Scene/Transform.h"
 #include "Features/Camera/CameraCore.h"
 #include "Features/Camera/CameraProviders.h"
-#include "Features/Location/LocationDistrict.h"
 #include "Features/Location/LocationFixture.h"
+#include "Features/Location/Private/LocationDistrict.h"
 
 namespace Orvane::Features::Location {
 namespace {

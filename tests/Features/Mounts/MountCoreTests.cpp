@@ -1,4 +1,4 @@
-#include "Features/Mounts/MountCore.h"
+#include "Features/Mounts/Private/MountCore.h"
 
 #include <gtest/gtest.h>
 

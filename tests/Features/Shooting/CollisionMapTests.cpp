@@ -5,7 +5,7 @@
 #include <deque>
 
 #include "Features/PlayableResources/ResourceCore.h"
-#include "Features/Shooting/GroupedTargetSystem.h"
+#include "Features/Shooting/Private/GroupedTargetSystem.h"
 #include "Support/CombatUnits.h"
 
 namespace Orvane::Features::Shooting {

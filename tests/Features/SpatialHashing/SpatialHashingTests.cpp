@@ -1,4 +1,4 @@
-#include "Features/SpatialHashing/SpatialHashing.h"
+#include "Features/SpatialHashing/Private/SpatialHashing.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Features/Sprites/NamedSprites.h"
+#include "Features/Sprites/Private/NamedSprites.h"
 
 #include <gtest/gtest.h>
 

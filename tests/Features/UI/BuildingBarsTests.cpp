@@ -1,4 +1,4 @@
-#include "Features/UI/BuildingBars.h"
+#include "Features/UI/Private/BuildingBars.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Features/UI/DummyBarView.h"
+#include "Features/UI/Private/DummyBarView.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include "Engine/Scene/Templates.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/UI/StyleProvider.h"
+#include "Features/UI/Private/StyleProvider.h"
 #include "Features/UI/WorldBarsScene.h"
 #include "Game/UI/WorldCanvas.h"
 

@@ -1,4 +1,4 @@
-#include "Features/UI/PopUpProcessSubsystems.h"
+#include "Features/UI/Private/PopUpProcessSubsystems.h"
 
 #include <gtest/gtest.h>
 
@@ -24,8 +24,8 @@
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Items/ItemModel.h"
 #include "Features/Simulation/SimulationSubsystem.h"
-#include "Features/UI/MergePopUpPresenters.h"
-#include "Features/UI/RewardPresenters.h"
+#include "Features/UI/Private/MergePopUpPresenters.h"
+#include "Features/UI/Private/RewardPresenters.h"
 #include "Game/UI/UIModule.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"

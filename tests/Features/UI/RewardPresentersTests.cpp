@@ -1,4 +1,4 @@
-#include "Features/UI/RewardPresenters.h"
+#include "Features/UI/Private/RewardPresenters.h"
 
 #include <gtest/gtest.h>
 

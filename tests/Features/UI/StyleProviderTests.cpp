@@ -1,4 +1,4 @@
-#include "Features/UI/StyleProvider.h"
+#include "Features/UI/Private/StyleProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Features/UI/WindowConsoleCommands.h"
+#include "Features/UI/Private/WindowConsoleCommands.h"
 
 #include <gtest/gtest.h>
 

@@ -6,9 +6,9 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/Enemies/EnemyCore.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/UI/BuildingBars.h"
-#include "Features/UI/DummyBarView.h"
 #include "Features/UI/HpBarView.h"
+#include "Features/UI/Private/BuildingBars.h"
+#include "Features/UI/Private/DummyBarView.h"
 #include "Game/UI/WorldCanvas.h"
 #include "Support/GameHarness.h"
 

@@ -12,8 +12,8 @@
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/GameResources/ResourcesFixture.h"
+#include "Features/User/Private/UserSnapshotSources.h"
 #include "Features/User/UserRepository.h"
-#include "Features/User/UserSnapshotSources.h"
 #include "Support/MainSaveTree.h"
 
 namespace Orvane::Tests {

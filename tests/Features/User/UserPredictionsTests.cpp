@@ -1,4 +1,4 @@
-#include "Features/User/UserPredictions.h"
+#include "Features/User/Private/UserPredictions.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Features/User/UserSnapshotAnalyticsSystem.h"
+#include "Features/User/Private/UserSnapshotAnalyticsSystem.h"
 
 #include <gtest/gtest.h>
 

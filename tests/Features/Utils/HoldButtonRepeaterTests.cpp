@@ -1,4 +1,4 @@
-#include "Features/Utils/HoldButtonRepeater.h"
+#include "Features/Utils/Private/HoldButtonRepeater.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "Features/Views/AnimatorEventListener.h"
+#include "Features/Views/Private/AnimatorEventListener.h"
 
 #include <gtest/gtest.h>
 

@@ -7,7 +7,7 @@
 #include "Features/AB/ABModel.h"
 #include "Features/Enemies/EnemySpawnBalance.h"
 #include "Features/Enemies/EnemySpawnModel.h"
-#include "Features/Location/LocationConsoleCommands.h"
+#include "Features/Location/Private/LocationConsoleCommands.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
 #include "Game/CheatVariables.h"
 #include "Game/IOnScreen.h"
