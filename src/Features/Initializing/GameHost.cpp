@@ -16,10 +16,10 @@
 #include "Features/Analytics/ErrorAnalyticsReporter.h"
 #include "Features/Analytics/SocialServiceInitialization.h"
 #include "Features/FeatureTypes.h"
+#include "Features/Hud/HUDPresenter.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Initializing/Private/LoadingPresenter.h"
 #include "Features/Initializing/Private/MainNode.h"
-#include "Features/UI/HUDPresenter.h"
 #include "Game/UI/UIModule.h"
 
 namespace Orvane::Features::Initializing {
@@ -88,7 +88,7 @@ bool GameHost::Started() const {
     if (initializer == nullptr || !initializer->initialized)
         return false;
     const UI::UIModule* module = boot_->gameContext->Find<UI::UIModule>();
-    const UI::BasePresenter* hud = module != nullptr ? module->Get(UI::HUDPresenter::WindowKey) : nullptr;
+    const UI::BasePresenter* hud = module != nullptr ? module->Get(Hud::HUDPresenter::WindowKey) : nullptr;
     return hud != nullptr && hud->Opened;
 }
 

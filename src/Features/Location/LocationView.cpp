@@ -24,7 +24,7 @@
 #include "Features/Location/Private/LocationAssets.h"
 #include "Features/Location/Private/LocationDistrict.h"
 #include "Features/PlayableResources/ResourceCore.h"
-#include "Features/UI/StyleConfigs.h"
+#include "Game/UI/StyleConfigs.h"
 
 namespace Orvane::Features::Location {
 

@@ -1,16 +1,16 @@
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
+#include "Features/Hud/HUDQuestWidget.h"
 #include "Features/Quests/Private/QuestTriggerCommand.h"
 #include "Features/Quests/Private/QuestsPresenter.h"
 #include "Features/Quests/QuestCommands.h"
 #include "Features/Quests/QuestRepository.h"
-#include "Features/UI/HUDQuestWidget.h"
 #include "Game/UI/WindowRegistry.h"
 
 // What the heads-up display's quest widget shows of a running quest.
 template <>
-struct Orvane::Features::UI::QuestWidgetSource<Orvane::Features::Quests::QuestModel> {
+struct Orvane::Features::Hud::QuestWidgetSource<Orvane::Features::Quests::QuestModel> {
     using Quest = Orvane::Features::Quests::QuestModel;
     static Core::ISubscribable<double>& Progress(Quest& quest) { return *quest.data->progress; }
     static Core::ISubscribable<int32_t>& Step(Quest& quest) { return *quest.data->step; }
@@ -22,7 +22,7 @@ struct Orvane::Features::UI::QuestWidgetSource<Orvane::Features::Quests::QuestMo
 namespace Orvane::Features::Quests {
 
 void RegisterQuests() {
-    UI::RegisterQuestWidget<QuestModel>();
+    Hud::RegisterQuestWidget<QuestModel>();
     Core::TypeRegistry<Core::DataProvider>::Register<QuestRepositoryProvider>("QuestRepositoryProvider");
     Core::TypeRegistry<Core::Subsystem<>>::Register<QuestCreateCommandRunner>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<QuestsUpdateStatesCommandRunner>();

@@ -19,7 +19,7 @@
 #include "Engine/Tasks/Awaiters.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/GameReward/ItemReward.h"
-#include "Features/UI/StyleConfigs.h"
+#include "Game/UI/StyleConfigs.h"
 #include "StatefulUISupport/IconData.h"
 
 namespace Orvane::Features::ResourceDrops {

@@ -17,7 +17,7 @@
 namespace Orvane::Features::Character {
 class CharacterCore;
 }
-namespace Orvane::Features::UI {
+namespace Orvane::Game::UI {
 class RaritiesConfig;
 }
 
@@ -43,7 +43,7 @@ public:
     static constexpr float BaseSize = 128.0f;
     static constexpr double SpawnInterval = 0.1;
 
-    const UI::RaritiesConfig* rarities = nullptr;
+    const Game::UI::RaritiesConfig* rarities = nullptr;
 
     void OnStart(Core::GameContext& context) override;
     void Run(ResourceDropCommand command, Core::GameContext& ctx) override;

@@ -10,7 +10,7 @@
 #include "Core/Utils/StringUtils.h"
 #include "Engine/Text/CompositeFormat.h"
 #include "Features/Sounds/SoundCommands.h"
-#include "Features/UI/StyleConfigs.h"
+#include "Game/UI/StyleConfigs.h"
 #include "Game/UI/UIModule.h"
 #include "Game/UI/UiConstants.h"
 #include "StatefulUI/StatefulComponent.h"

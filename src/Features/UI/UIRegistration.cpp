@@ -5,12 +5,10 @@
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Scene/Templates.h"
-#include "Features/UI/HUDPresenter.h"
 #include "Features/UI/HpBarView.h"
 #include "Features/UI/Private/BindTestWindow.h"
 #include "Features/UI/Private/BuildingBars.h"
 #include "Features/UI/Private/DummyBarView.h"
-#include "Features/UI/Private/HUDAction.h"
 #include "Features/UI/Private/MergePopUpPresenters.h"
 #include "Features/UI/Private/PopUpProcessSubsystems.h"
 #include "Features/UI/Private/RewardPresenters.h"
@@ -82,10 +80,6 @@ void RegisterUI() {
     Core::TypeRegistry<Core::Subsystem<>>::Register<WorldCanvasSubsystem>();
     RegisterWorldCanvasTemplate();
     Core::TypeRegistry<Core::DataProvider>::Register<IconsDataProvider>();
-    Engine::Templates::RegisterBuiltIn(HUDActionSlotsTemplate, &BuildHUDActionSlots);
-    RegisterWindow<HUDPresenter>(&BuildHUDWindow);
-    Engine::Templates::RegisterBuiltIn(HUDPresenter::ResourceItemKey, &BuildHUDResourceItem);
-    Engine::Templates::RegisterBuiltIn(HUDPresenter::QuestItemKey, &BuildHUDQuestToggle);
     RegisterWorldBars();
     RegisterSmallWindows();
 }

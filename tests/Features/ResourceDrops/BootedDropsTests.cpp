@@ -19,7 +19,7 @@
 #include "Features/Items/ItemStaticData.h"
 #include "Features/ResourceDrops/Private/DropView.h"
 #include "Features/ResourceDrops/ResourceDropSubsystems.h"
-#include "Features/UI/StyleConfigs.h"
+#include "Game/UI/StyleConfigs.h"
 #include "StatefulUISupport/IconData.h"
 #include "Support/GameHarness.h"
 

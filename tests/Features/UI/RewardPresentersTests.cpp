@@ -14,7 +14,7 @@
 #include "Features/GameReward/ItemReward.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Items/ItemStaticData.h"
-#include "Features/UI/StyleConfigs.h"
+#include "Game/UI/StyleConfigs.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewCapture.h"

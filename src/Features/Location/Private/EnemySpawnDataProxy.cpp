@@ -7,7 +7,7 @@
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Assets/AssetJson.h"
 #include "Features/Location/Private/LocationAssets.h"
-#include "Features/UI/StyleConfigs.h"
+#include "Game/UI/StyleConfigs.h"
 
 namespace Orvane::Features::Location {
 

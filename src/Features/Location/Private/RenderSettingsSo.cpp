@@ -1,7 +1,7 @@
 #include "Features/Location/Private/RenderSettingsSo.h"
 
 #include "Engine/Assets/AssetJson.h"
-#include "Features/UI/StyleConfigs.h"
+#include "Game/UI/StyleConfigs.h"
 
 namespace Orvane::Features::Location {
 

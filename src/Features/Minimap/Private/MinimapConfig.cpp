@@ -4,7 +4,7 @@
 #include <string>
 
 #include "Engine/Tasks/Task.h"
-#include "Features/UI/StyleConfigs.h"
+#include "Game/UI/StyleConfigs.h"
 
 namespace Orvane::Features::Minimap {
 

@@ -7,7 +7,7 @@
 #include "Core/Providers/StaticData.h"
 #include "Core/Providers/StaticDataProvider.h"
 #include "Engine/UI/Color.h"
-#include "Features/UI/StyleConfigs.h"
+#include "Game/UI/StyleConfigs.h"
 
 namespace Orvane::Features::UI {
 

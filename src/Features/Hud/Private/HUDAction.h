@@ -4,7 +4,7 @@
 
 #include "Core/Context/Bin.h"
 #include "Engine/Scene/Handle.h"
-#include "Features/UI/Private/HUDActionType.h"
+#include "Game/UI/HUDActionType.h"
 #include "StatefulUI/StatefulComponent.h"
 
 namespace Orvane::Core {
@@ -14,7 +14,7 @@ namespace Orvane::Engine {
 class GameObject;
 }
 
-namespace Orvane::Features::UI {
+namespace Orvane::Features::Hud {
 
 // The feature object that reacts when the player taps its action.
 class IOnHudAction {
@@ -27,14 +27,15 @@ public:
 // makes its action once and adds and takes out that same object in the context's bin of HUDAction*.
 class HUDAction {
 public:
-    HUDActionType actionType;
+    Game::UI::HUDActionType actionType;
     IOnHudAction* actionTarget;
     Core::GameContext* ctx;
     // Whether `icon` stands in for the icon of the action's type.
     bool overrideIcon;
     std::string icon;
 
-    HUDAction(HUDActionType type, IOnHudAction* target, Core::GameContext& context, std::string iconKey);
+    HUDAction(Game::UI::HUDActionType type, IOnHudAction* target, Core::GameContext& context,
+              std::string iconKey);
 
     // Queues the "UI_Close" sound, then lets the target react.
     void Action();
@@ -73,4 +74,4 @@ private:
 void BuildHUDActionSlots(Engine::GameObject& root);
 inline constexpr const char* HUDActionSlotsTemplate = "UI/HUDActionSlots";
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Features::Hud

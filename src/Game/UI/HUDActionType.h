@@ -4,7 +4,7 @@
 
 #include "Engine/Assets/AssetJson.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Game::UI {
 
 // The kinds of context action the heads-up display offers.
 enum class HUDActionType : int32_t {
@@ -31,4 +31,4 @@ inline constexpr Engine::EnumName<HUDActionType> HUDActionTypeNames[] = {
     {"Bunker", HUDActionType::Bunker},     {"MountGarage", HUDActionType::MountGarage},
 };
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Game::UI

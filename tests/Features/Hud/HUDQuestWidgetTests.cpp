@@ -1,4 +1,4 @@
-#include "Features/UI/HUDQuestWidget.h"
+#include "Features/Hud/HUDQuestWidget.h"
 
 #include <gtest/gtest.h>
 
@@ -7,12 +7,15 @@
 
 #include "Core/Context/Bin.h"
 #include "Core/Context/Var.h"
+#include "Features/Hud/HUDPresenter.h"
 #include "Features/UI/BootedUI.h"
-#include "Features/UI/HUDPresenter.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/ViewCapture.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Features::Hud {
+
+// The display is built of the window kit throughout.
+using namespace UI;
 namespace {
 
 // A quest as the widget reads it; its description names its progress so a redraw shows.
@@ -130,4 +133,4 @@ TEST_F(HUDQuestWidgetTest, ARefillEndsTheFormerFirstQuestsSubscriptionsAndDispos
 }
 
 }  // namespace
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Features::Hud

@@ -1,4 +1,4 @@
-#include "Features/UI/HUDPresenter.h"
+#include "Features/Hud/HUDPresenter.h"
 
 #include <gtest/gtest.h>
 
@@ -20,7 +20,10 @@
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewCapture.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Features::Hud {
+
+// The display is built of the window kit throughout.
+using namespace UI;
 namespace {
 
 using StatefulUI::ButtonRole;
@@ -184,4 +187,4 @@ TEST_F(HUDPresenterTest, TheSavedLevelsShowTheirElementsAndOpenTheirWindows) {
 }
 
 }  // namespace
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Features::Hud

@@ -1,4 +1,4 @@
-#include "Features/UI/StyleConfigs.h"
+#include "Game/UI/StyleConfigs.h"
 
 #include <algorithm>
 
@@ -7,7 +7,7 @@
 #include "Engine/Assets/AssetJson.h"
 #include "Engine/UI/ColorText.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Game::UI {
 
 namespace {
 template <class Table, class ReadKey, class ReadValue>
@@ -19,12 +19,12 @@ Table ReadTable(const Engine::AssetNode& node, ReadKey readKey, ReadValue readVa
     return table;
 }
 
-Inventory::Rarity ReadRarity(const Engine::AssetNode& node) {
-    return node.AsEnum(Inventory::RarityNames);
+Rarity ReadRarity(const Engine::AssetNode& node) {
+    return node.AsEnum(RarityNames);
 }
 
-Business::BusinessStats ReadBusinessStat(const Engine::AssetNode& node) {
-    return node.AsEnum(Business::BusinessStatsNames);
+BusinessStats ReadBusinessStat(const Engine::AssetNode& node) {
+    return node.AsEnum(BusinessStatsNames);
 }
 
 HUDActionType ReadActionType(const Engine::AssetNode& node) {
@@ -61,8 +61,8 @@ ActionConfig ReadActionConfig(const Engine::AssetNode& node) {
 
 bool RaritiesConfig::TryGetRarityStyle(int32_t tierOrDistrict, RarityConfig& style) const {
     // Districts run past the last rarity; they keep the last rarity's look.
-    const int32_t index = std::clamp(tierOrDistrict, 1, static_cast<int32_t>(Inventory::LastRarity) + 1) - 1;
-    const auto found = find(static_cast<Inventory::Rarity>(index));
+    const int32_t index = std::clamp(tierOrDistrict, 1, static_cast<int32_t>(LastRarity) + 1) - 1;
+    const auto found = find(static_cast<Rarity>(index));
     if (found == end()) {
         style = RarityConfig{};
         return false;
@@ -103,4 +103,4 @@ ActionsConfig ReadActionsConfig(const Engine::AssetNode& node) {
     return ReadTable<ActionsConfig>(node, &ReadActionType, &ReadActionConfig);
 }
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Game::UI

@@ -1,4 +1,4 @@
-#include "Features/UI/HUDPresenter.h"
+#include "Features/Hud/HUDPresenter.h"
 
 #include <string>
 #include <utility>
@@ -33,7 +33,10 @@
 #include "StatefulUI/ViewBuilder.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Features::Hud {
+
+// The display is built of the window kit throughout.
+using namespace UI;
 
 using StatefulUI::ButtonRole;
 using StatefulUI::ContainerRole;
@@ -456,7 +459,6 @@ void BuildHUDWindow(Engine::GameObject& root) {
     settings.targetGraphic = &Fill(settings.gameObject(), Looks::Row);
     Label(settings.transform(), "SET", 20.0f, Looks::Text);
 
-
     // The feature tiles down the left edge, each with its badge in the corner.
     const struct {
         InnerComponentRole role;
@@ -540,4 +542,4 @@ void BuildHUDQuestToggle(Engine::GameObject& root) {
     ShowIn(item, StateRole::Active, StateRole::Inactive, on);
 }
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Features::Hud

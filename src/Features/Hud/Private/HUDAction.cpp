@@ -1,4 +1,4 @@
-#include "Features/UI/Private/HUDAction.h"
+#include "Features/Hud/Private/HUDAction.h"
 
 #include <utility>
 
@@ -8,14 +8,17 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
 #include "Features/Sounds/SoundCommands.h"
-#include "Features/UI/StyleConfigs.h"
+#include "Game/UI/StyleConfigs.h"
 #include "Game/UI/UiConstants.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Features::Hud {
+
+// The display is built of the window kit throughout.
+using namespace UI;
 
 using StatefulUI::ButtonRole;
 using StatefulUI::ImageRole;
@@ -146,4 +149,4 @@ void BuildHUDActionSlots(Engine::GameObject& root) {
     BuildSlot(display, InnerComponentRole::Action, "Action", {-140.0f, 140.0f}, Looks::Accent);
 }
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Features::Hud

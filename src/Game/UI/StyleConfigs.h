@@ -6,9 +6,10 @@
 #include "Core/Stats/StatType.h"
 #include "Core/Utils/SerializedDictionary.h"
 #include "Engine/UI/Color.h"
-#include "Features/Business/BusinessStats.h"
-#include "Features/UI/Private/HUDActionType.h"
+#include "Game/BusinessStats.h"
 #include "Game/Rarity.h"
+#include "Game/UI/HUDActionType.h"
+#include "Game/UI/KitNamespace.h"
 
 namespace Orvane::Engine {
 class AssetNode;
@@ -17,7 +18,7 @@ class AssetNode;
 // The designers' look of rarities, tiers, stats, categories and actions, shared by every window. Each
 // table is read from its asset field as {"keyData": [...], "valueData": [...]}; colours are "#RRGGBB"
 // or "#RRGGBBAA".
-namespace Orvane::Features::UI {
+namespace Orvane::Game::UI {
 
 struct RarityConfig {
     Engine::Color color{0.0f};
@@ -48,7 +49,7 @@ struct ActionConfig {
     std::string icon;
 };
 
-class RaritiesConfig : public Core::Utils::SerializedDictionary<Inventory::Rarity, RarityConfig> {
+class RaritiesConfig : public Core::Utils::SerializedDictionary<Rarity, RarityConfig> {
 public:
     // The style of rarity tierOrDistrict - 1, that number held within the rarities there are (a district
     // beyond the last rarity takes the last rarity's style); false, with an empty record, when the table
@@ -58,7 +59,7 @@ public:
 
 class TiersConfig : public Core::Utils::SerializedDictionary<int32_t, TierConfig> {};
 class StatsConfig : public Core::Utils::SerializedDictionary<Core::StatType, StatConfig> {};
-class BusinessStatsConfig : public Core::Utils::SerializedDictionary<Business::BusinessStats, StatConfig> {};
+class BusinessStatsConfig : public Core::Utils::SerializedDictionary<BusinessStats, StatConfig> {};
 class CategoriesConfig : public Core::Utils::SerializedDictionary<int32_t, CategoryConfig> {};
 // Every action type the display may show needs an entry: `at` fails on a missing one.
 class ActionsConfig : public Core::Utils::SerializedDictionary<HUDActionType, ActionConfig> {};
@@ -73,4 +74,4 @@ BusinessStatsConfig ReadBusinessStatsConfig(const Engine::AssetNode& node);
 CategoriesConfig ReadCategoriesConfig(const Engine::AssetNode& node);
 ActionsConfig ReadActionsConfig(const Engine::AssetNode& node);
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Game::UI

@@ -17,7 +17,7 @@
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Features::Hud {
 
 // What the heads-up display's quest widget reads of a quest. The quest feature specialises it for its
 // model:
@@ -162,4 +162,4 @@ void RegisterQuestWidget() {
         []() -> std::unique_ptr<IHUDQuestWidget> { return std::make_unique<HUDQuestWidget<Quest>>(); });
 }
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Features::Hud

@@ -15,18 +15,21 @@
 #include "Engine/Scene/Templates.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
+#include "Features/Hud/Private/HUDAction.h"
 #include "Features/Sounds/SoundCommands.h"
-#include "Features/UI/Private/HUDAction.h"
-#include "Features/UI/StyleConfigs.h"
 #include "Game/Keys/IconKeys.h"
 #include "Game/UI/IconsDataProvider.h"
+#include "Game/UI/StyleConfigs.h"
 #include "Game/UI/UiConstants.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "Support/AssetFolder.h"
 #include "Support/LogCapture.h"
 #include "Support/SceneFixture.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Features::Hud {
+
+// The display is built of the window kit throughout.
+using namespace UI;
 namespace {
 
 using StatefulUI::ButtonRole;
@@ -292,4 +295,4 @@ TEST(IconsDataProvider, AKeyGivenTwiceKeepsItsFirstSpriteAndABadAssetFailsTheSta
 }
 
 }  // namespace
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Features::Hud

@@ -1,0 +1,15 @@
+#include "Engine/Scene/Templates.h"
+#include "Features/Hud/HUDPresenter.h"
+#include "Features/Hud/Private/HUDAction.h"
+#include "Game/UI/WindowRegistry.h"
+
+namespace Orvane::Features::Hud {
+
+void RegisterHud() {
+    Engine::Templates::RegisterBuiltIn(HUDActionSlotsTemplate, &BuildHUDActionSlots);
+    UI::RegisterWindow<HUDPresenter>(&BuildHUDWindow);
+    Engine::Templates::RegisterBuiltIn(HUDPresenter::ResourceItemKey, &BuildHUDResourceItem);
+    Engine::Templates::RegisterBuiltIn(HUDPresenter::QuestItemKey, &BuildHUDQuestToggle);
+}
+
+}  // namespace Orvane::Features::Hud
