@@ -12,7 +12,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/AB/ABModel.h"
 #include "Features/AB/Private/AbTestsUtility.h"
-#include "Features/UI/UIExtensions.h"
+#include "Game/UI/UIExtensions.h"
 #include "Features/Utils/SecretABMenu.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"

@@ -5,7 +5,7 @@
 #include "Features/GameResources/ResourceData.h"
 #include "Features/GameResources/ResourceStaticData.h"
 #include "Features/GameResources/ResourcesRepository.h"
-#include "Features/UI/UIExtensions.h"
+#include "Game/UI/UIExtensions.h"
 #include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::GameResources {

@@ -11,7 +11,7 @@
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Inventory/InventoryModel.h"
-#include "Features/UI/RewardProcesses.h"
+#include "Game/UI/RewardProcesses.h"
 
 namespace Orvane::Features::GameReward {
 

@@ -4,7 +4,7 @@
 #include "Features/GameReward/ItemReward.h"
 #include "Features/GameReward/Private/GrantRewardCommandRunner.h"
 #include "Features/GameReward/WeaponModReward.h"
-#include "Features/UI/UIExtensions.h"
+#include "Game/UI/UIExtensions.h"
 
 namespace Orvane::Features::GameReward {
 

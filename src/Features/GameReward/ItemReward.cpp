@@ -15,7 +15,7 @@
 #include "Features/Items/ItemStaticData.h"
 #include "Features/Notifications/Notifications.h"
 #include "Features/Notifications/UpdateNotificationCommand.h"
-#include "Features/UI/RewardProcesses.h"
+#include "Game/UI/RewardProcesses.h"
 #include "StatefulUI/LocalizationUtils.h"
 
 namespace Orvane::Features::GameReward {

@@ -6,7 +6,7 @@
 #include "Core/Commands/IProcess.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Pools/ListPool.h"
-#include "Features/UI/RewardProcesses.h"
+#include "Game/UI/RewardProcesses.h"
 
 namespace Orvane::Features::GameReward {
 

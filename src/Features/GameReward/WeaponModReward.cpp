@@ -14,7 +14,7 @@
 #include "Engine/Text/Printable.h"
 #include "Features/Notifications/Notifications.h"
 #include "Features/Notifications/UpdateNotificationCommand.h"
-#include "Features/UI/RewardProcesses.h"
+#include "Game/UI/RewardProcesses.h"
 #include "Features/WeaponMods/IWeaponModOwner.h"
 #include "Features/WeaponMods/WeaponModConfig.h"
 

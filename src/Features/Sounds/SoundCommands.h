@@ -8,14 +8,11 @@
 #include "Engine/Scene/Handle.h"
 #include "Features/Sounds/Private/SoundFeatureSettings.h"
 #include "Features/Sounds/Private/SoundView.h"
+#include "Game/PlaySoundCommand.h"
 
 namespace Orvane::Features::Sounds {
 
-// Plays the sound of a key (a SoundKeys constant); `id` lets later commands find it.
-struct PlaySoundCommand : Core::ICommand {
-    std::string key;
-    int32_t id = 0;
-};
+using Game::PlaySoundCommand;
 
 enum class SoundManagerSoundControlEventType : int32_t { Pause = 0, Resume = 1, Stop = 2, Free = 3 };
 

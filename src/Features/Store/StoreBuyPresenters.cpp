@@ -12,7 +12,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/GameResources/ResourceStaticData.h"
 #include "Game/Keys/CurrencyKeys.h"
-#include "Features/UI/UIExtensions.h"
+#include "Game/UI/UIExtensions.h"
 #include "Game/UI/Layout.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/StatefulComponent.h"

@@ -21,7 +21,7 @@
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Items/ItemModel.h"
 #include "Features/Sounds/SoundCommands.h"
-#include "Features/UI/UIExtensions.h"
+#include "Game/UI/UIExtensions.h"
 #include "Game/UI/StyleConfigs.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"

@@ -20,7 +20,7 @@
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Store/StoreBuyPresenters.h"
-#include "Features/UI/UIExtensions.h"
+#include "Game/UI/UIExtensions.h"
 #include "Features/Utils/SecretABMenu.h"
 #include "Game/Keys/CurrencyKeys.h"
 #include "StatefulUI/ContainerView.h"

@@ -24,7 +24,7 @@
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Items/ItemStaticData.h"
 #include "Features/Notifications/UpdateNotificationCommand.h"
-#include "Features/UI/RewardProcesses.h"
+#include "Game/UI/RewardProcesses.h"
 
 namespace Orvane::Features::GameReward {
 namespace {

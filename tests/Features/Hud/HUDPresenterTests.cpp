@@ -15,7 +15,7 @@
 #include "Features/Sounds/SoundCommands.h"
 #include "Features/SpecialOffers/SpecialOffersRepository.h"
 #include "Features/UI/BootedUI.h"
-#include "Features/UI/RewardProcesses.h"
+#include "Game/UI/RewardProcesses.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewCapture.h"

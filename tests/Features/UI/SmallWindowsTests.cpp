@@ -16,7 +16,7 @@
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Items/ItemModel.h"
 #include "Features/UI/BootedUI.h"
-#include "Features/UI/RewardProcesses.h"
+#include "Game/UI/RewardProcesses.h"
 #include "Game/UI/OpenWindow.h"
 #include "Game/UI/StyleConfigs.h"
 #include "StatefulUI/ContainerView.h"

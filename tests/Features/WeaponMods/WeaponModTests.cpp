@@ -22,7 +22,7 @@
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/GameReward/WeaponModReward.h"
 #include "Features/Notifications/UpdateNotificationCommand.h"
-#include "Features/UI/RewardProcesses.h"
+#include "Game/UI/RewardProcesses.h"
 #include "Features/WeaponMods/IWeaponModOwner.h"
 #include "Features/WeaponMods/WeaponModModel.h"
 #include "Features/WeaponMods/WeaponModSlotConfigProvider.h"

@@ -11,7 +11,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/GameResources/ResourcesRepository.h"
-#include "Features/UI/UIExtensions.h"
+#include "Game/UI/UIExtensions.h"
 #include "Features/Utils/SecretABMenu.h"
 #include "Game/UI/Layout.h"
 #include "Game/UI/WindowTemplates.h"

@@ -7,7 +7,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/Quests/Private/QuestModel.h"
-#include "Features/UI/UIExtensions.h"
+#include "Game/UI/UIExtensions.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulComponent.h"

@@ -16,7 +16,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Settings/SettingsModel.h"
-#include "Features/UI/UIExtensions.h"
+#include "Game/UI/UIExtensions.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"

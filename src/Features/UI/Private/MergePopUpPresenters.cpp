@@ -17,7 +17,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/Items/ItemModel.h"
-#include "Features/UI/UIExtensions.h"
+#include "Game/UI/UIExtensions.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/LocalizationUtils.h"

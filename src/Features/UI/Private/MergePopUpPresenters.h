@@ -4,7 +4,7 @@
 
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tweens/Tween.h"
-#include "Features/UI/RewardProcesses.h"
+#include "Game/UI/RewardProcesses.h"
 #include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {

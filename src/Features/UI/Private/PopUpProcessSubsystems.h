@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Commands/ProcessRunnerSubsystem.h"
-#include "Features/UI/RewardProcesses.h"
+#include "Game/UI/RewardProcesses.h"
 
 namespace Orvane::Features::UI {
 

@@ -16,7 +16,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/GameReward/CompanionReward.h"
 #include "Features/GameReward/ItemReward.h"
-#include "Features/UI/UIExtensions.h"
+#include "Game/UI/UIExtensions.h"
 #include "Game/UI/StyleConfigs.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"

@@ -15,7 +15,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Features/Notifications/ANotification.h"
 #include "Features/Notifications/Notifications.h"
-#include "Features/UI/RewardProcesses.h"
+#include "Game/UI/RewardProcesses.h"
 #include "Game/UI/UIModule.h"
 #include "StatefulUI/RoleUtils.h"
 #include "StatefulUI/StatefulComponent.h"

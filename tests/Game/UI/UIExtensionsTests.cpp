@@ -19,9 +19,9 @@
 #include "Engine/Scene/Templates.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
-#include "Features/Sounds/SoundCommands.h"
-#include "Features/UI/UIExtensions.h"
+#include "Game/PlaySoundCommand.h"
 #include "Game/UI/StyleConfigs.h"
+#include "Game/UI/UIExtensions.h"
 #include "Game/UI/UIModule.h"
 #include "Game/UI/UiConstants.h"
 #include "Game/UI/WindowTemplates.h"
@@ -32,11 +32,11 @@
 #include "Support/SceneFixture.h"
 #include "Support/TwoLanguages.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Game::UI {
 namespace {
 
 using Engine::GameObject;
-using Inventory::Rarity;
+using Game::Rarity;
 using StatefulUI::ButtonRole;
 using StatefulUI::ImageRole;
 using StatefulUI::StateRole;
@@ -114,18 +114,18 @@ TEST_F(BindCloseButtonsTest, EveryCloseButtonKeepsOneListenerThatPlaysTheSoundAn
         EXPECT_FALSE(presenter.Opened) << button->gameObject().name();
         module.Open("Shop");
     }
-    const auto& sounds = ctx.GetBin<Sounds::PlaySoundCommand>().elems;
+    const auto& sounds = ctx.GetBin<PlaySoundCommand>().elems;
     ASSERT_EQ(sounds.length, 2);
     EXPECT_EQ(sounds.data[0].key, "UI_Close");
     EXPECT_EQ(sounds.data[1].key, "UI_Close");
 }
 
 // A reward of any kind: the fields every kind has, and those a few kinds add.
-class TestReward : public GameReward::IReward {
+class TestReward : public IReward {
 public:
     std::string icon, key;
     double amount = 0.0;
-    Inventory::Rarity rarity = Inventory::Rarity::Common;
+    Game::Rarity rarity = Game::Rarity::Common;
     int32_t constructs = 0;
 
     const std::string& Icon() const override { return icon; }
@@ -135,9 +135,9 @@ public:
     const std::string& Key() const override { return key; }
     void Key(std::string value) override { key = std::move(value); }
     std::string VisualName() const override { return key; }
-    Inventory::Rarity Rarity() const override { return rarity; }
-    void Rarity(Inventory::Rarity value) override { rarity = value; }
-    std::unique_ptr<GameReward::IReward> Clone() const override {
+    Game::Rarity Rarity() const override { return rarity; }
+    void Rarity(Game::Rarity value) override { rarity = value; }
+    std::unique_ptr<IReward> Clone() const override {
         throw std::logic_error("these tests never copy a reward");
     }
     void Construct(Core::GameContext&) override { ++constructs; }
@@ -322,4 +322,4 @@ TEST_F(RewardViewTest, AKindWithoutAViewOfItsOwnChangesOnlyTheTitle) {
 }
 
 }  // namespace
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Game::UI

@@ -1,4 +1,4 @@
-#include "Features/UI/UIExtensions.h"
+#include "Game/UI/UIExtensions.h"
 
 #include <map>
 #include <string>
@@ -9,14 +9,14 @@
 #include "Core/Utils/FloatExtension.h"
 #include "Core/Utils/StringUtils.h"
 #include "Engine/Text/CompositeFormat.h"
-#include "Features/Sounds/SoundCommands.h"
+#include "Game/PlaySoundCommand.h"
 #include "Game/UI/StyleConfigs.h"
 #include "Game/UI/UIModule.h"
 #include "Game/UI/UiConstants.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"
 
-namespace Orvane::Features::UI::UIExtensions {
+namespace Orvane::Game::UI::UIExtensions {
 
 using StatefulUI::ImageRole;
 using StatefulUI::StateRole;
@@ -37,7 +37,7 @@ void SetBackground(StatefulUI::StatefulComponent& c, const Engine::Color& color)
 }
 
 // The colour of the rarity's own entry, when the table has one.
-void SetRarityBackground(Core::GameContext& ctx, StatefulUI::StatefulComponent& c, Inventory::Rarity rarity) {
+void SetRarityBackground(Core::GameContext& ctx, StatefulUI::StatefulComponent& c, Rarity rarity) {
     const RaritiesConfig* rarities = ctx.Find<RaritiesConfig>();
     if (rarities == nullptr)
         return;
@@ -53,7 +53,7 @@ std::string TimesAmount(double amount) {
     return text;
 }
 
-void SetIconAndAmount(Core::GameContext& ctx, GameReward::IReward& reward, StatefulUI::StatefulComponent& c,
+void SetIconAndAmount(Core::GameContext& ctx, IReward& reward, StatefulUI::StatefulComponent& c,
                       std::string_view amount) {
     c.SetState(StateRole::Default);
     StatefulUISupport::SetImage(c, ImageRole::Icon, reward.Icon(), ctx);
@@ -67,12 +67,12 @@ void Open(Core::GameContext& ctx, std::string_view key) {
         module->Open(key, ctx);
 }
 
-StateRole StarsStateOf(Inventory::Rarity) {
+StateRole StarsStateOf(Rarity) {
     return StateRole::Inactive;
 }
 
 void PlayCloseSound(Core::GameContext& ctx) {
-    Sounds::PlaySoundCommand sound;
+    PlaySoundCommand sound;
     sound.key = "UI_Close";
     Core::Execute(ctx, sound);
 }
@@ -96,8 +96,7 @@ void BindCloseButtons(BasePresenter& presenter, Core::GameContext& ctx) {
     }
 }
 
-void SetUpRewardView(Core::GameContext& ctx, GameReward::IReward& reward,
-                     StatefulUI::StatefulComponent& component) {
+void SetUpRewardView(Core::GameContext& ctx, IReward& reward, StatefulUI::StatefulComponent& component) {
     reward.Construct(ctx);
     component.SetText(TextRole::Title, reward.Key());
     const auto found = RewardViews().find(std::type_index(typeid(reward)));
@@ -109,8 +108,8 @@ void RegisterRewardView(std::type_index kind, RewardViewFill fill) {
     RewardViews()[kind] = std::move(fill);
 }
 
-void SetUpItemRewardView(Core::GameContext& ctx, GameReward::IReward& reward,
-                         StatefulUI::StatefulComponent& c, int32_t district) {
+void SetUpItemRewardView(Core::GameContext& ctx, IReward& reward, StatefulUI::StatefulComponent& c,
+                         int32_t district) {
     c.SetState(StateRole::Item);
     if (StatefulUI::StatefulComponent* stars = c.GetInnerComponent(StatefulUI::InnerComponentRole::Stars))
         stars->SetState(StarsStateOf(reward.Rarity()));
@@ -122,28 +121,25 @@ void SetUpItemRewardView(Core::GameContext& ctx, GameReward::IReward& reward,
             SetBackground(c, style.color);
 }
 
-void SetUpAmountRewardView(Core::GameContext& ctx, GameReward::IReward& reward,
-                           StatefulUI::StatefulComponent& c) {
+void SetUpAmountRewardView(Core::GameContext& ctx, IReward& reward, StatefulUI::StatefulComponent& c) {
     SetIconAndAmount(ctx, reward, c, TimesAmount(reward.Amount()));
     SetBackground(c, UiConstants::Colors::ItemBgColor);
 }
 
-void SetUpCompanionRewardView(Core::GameContext& ctx, GameReward::IReward& reward,
-                              StatefulUI::StatefulComponent& c) {
+void SetUpCompanionRewardView(Core::GameContext& ctx, IReward& reward, StatefulUI::StatefulComponent& c) {
     SetIconAndAmount(ctx, reward, c, TimesAmount(reward.Amount()));
     SetRarityBackground(ctx, c, reward.Rarity());
 }
 
-void SetUpWeaponModRewardView(Core::GameContext& ctx, GameReward::IReward& reward,
-                              StatefulUI::StatefulComponent& c) {
+void SetUpWeaponModRewardView(Core::GameContext& ctx, IReward& reward, StatefulUI::StatefulComponent& c) {
     SetIconAndAmount(ctx, reward, c, "");
     SetRarityBackground(ctx, c, reward.Rarity());
 }
 
-void SetUpRandomWeaponModRewardView(Core::GameContext& ctx, GameReward::IReward& reward,
-                                    StatefulUI::StatefulComponent& c, int32_t min, int32_t max) {
+void SetUpRandomWeaponModRewardView(Core::GameContext& ctx, IReward& reward, StatefulUI::StatefulComponent& c,
+                                    int32_t min, int32_t max) {
     SetIconAndAmount(ctx, reward, c, Engine::FormatText("{0}-{1}", min, max));
     SetRarityBackground(ctx, c, reward.Rarity());
 }
 
-}  // namespace Orvane::Features::UI::UIExtensions
+}  // namespace Orvane::Game::UI::UIExtensions

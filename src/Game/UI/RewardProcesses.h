@@ -7,12 +7,13 @@
 
 #include "Core/Commands/IProcess.h"
 #include "Game/IReward.h"
+#include "Game/UI/KitNamespace.h"
 
 namespace Orvane::Features::Items {
 class ItemModel;
 }
 
-namespace Orvane::Features::UI {
+namespace Orvane::Game::UI {
 
 // The one-line message pop-up "PopUp", shown for a second in its turn in the process queue.
 struct MessagePopUpProcess : Core::IProcess {
@@ -22,7 +23,7 @@ struct MessagePopUpProcess : Core::IProcess {
 
 // The single-reward window "Reward" for one reward, in its turn in the process queue.
 struct RewardProcess : Core::IProcess {
-    GameReward::Reward reward;
+    Reward reward;
     // Show without waiting for the fight to end.
     bool force = false;
     // Seconds of unscaled time to wait first.
@@ -33,7 +34,7 @@ struct RewardProcess : Core::IProcess {
 // Core::ListPool<Reward> once the last copy of the record is gone; without, the sender keeps the list
 // alive until the window has shown it.
 struct RewardsProcess : Core::IProcess {
-    std::shared_ptr<GameReward::RewardList> rewards;
+    std::shared_ptr<RewardList> rewards;
     bool force = false;
     bool withRelease = false;
     std::optional<float> presentDelay;
@@ -57,7 +58,7 @@ struct MergeRewardProcess : Core::IProcess {
 // The pop-up with an item's ability description. The sender keeps the item alive until the window has
 // opened.
 struct ItemAbilityPopUpProcess : Core::IProcess {
-    const Items::ItemModel* model = nullptr;
+    const Features::Items::ItemModel* model = nullptr;
 };
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Game::UI
