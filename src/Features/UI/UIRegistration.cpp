@@ -9,14 +9,12 @@
 #include "Features/UI/Private/BindTestWindow.h"
 #include "Features/UI/Private/BuildingBars.h"
 #include "Features/UI/Private/DummyBarView.h"
-#include "Features/UI/Private/MergePopUpPresenters.h"
-#include "Features/UI/Private/PopUpProcessSubsystems.h"
-#include "Features/UI/Private/RewardPresenters.h"
 #include "Features/UI/Private/StyleProvider.h"
 #include "Features/UI/Private/WindowConsoleCommands.h"
 #include "Features/UI/SmallWindows.h"
 #include "Features/UI/WorldCanvasSubsystem.h"
 #include "Game/UI/IconsDataProvider.h"
+#include "Game/UI/PopUpProcesses.h"
 #include "Game/UI/UIModule.h"
 #include "Game/UI/WindowRegistry.h"
 #include "Game/UI/WindowStaticDataProvider.h"
@@ -66,17 +64,7 @@ void RegisterUI() {
     Core::TypeRegistry<Core::DataProvider>::Register<StyleProvider>();
     // The message pop-up is wanted at once, so one root is made in advance.
     RegisterWindow<MessagePopUpPresenter>(&BuildPopUpWindow, WindowPool{true, 1});
-    RegisterWindow<RewardPresenter>(&BuildRewardWindow);
-    RegisterWindow<RewardsPresenter>(&BuildRewardsWindow);
-    Engine::Templates::RegisterBuiltIn(RewardsPresenter::ItemKey, &BuildRewardsItem);
     Core::TypeRegistry<Core::Subsystem<>>::Register<MessagePopUpProcessSubsystem>();
-    Core::TypeRegistry<Core::Subsystem<>>::Register<RewardProcessSubsystem>();
-    Core::TypeRegistry<Core::Subsystem<>>::Register<RewardsProcessSubsystem>();
-    RegisterWindow<MergeRewardPresenter>(&BuildMergeRewardWindow);
-    Engine::Templates::RegisterBuiltIn(MergeRewardPresenter::ItemKey, &BuildMergeRewardItem);
-    RegisterWindow<ItemAbilityPopUpPresenter>(&BuildItemAbilityWindow);
-    Core::TypeRegistry<Core::Subsystem<>>::Register<MergeRewardProcessSubsystem>();
-    Core::TypeRegistry<Core::Subsystem<>>::Register<ItemAbilityPopUpProcessSubsystem>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<WorldCanvasSubsystem>();
     RegisterWorldCanvasTemplate();
     Core::TypeRegistry<Core::DataProvider>::Register<IconsDataProvider>();

@@ -1,4 +1,4 @@
-#include "Features/UI/Private/RewardPresenters.h"
+#include "Features/GameReward/Private/RewardPresenters.h"
 
 #include <gtest/gtest.h>
 
@@ -21,7 +21,10 @@
 #include "StatefulUISupport/StatefulComponentExtensions.h"
 #include "Support/GameHarness.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Features::GameReward {
+
+// The pop-ups are windows of the kit throughout.
+using namespace UI;
 namespace {
 
 using Inventory::Rarity;
@@ -124,4 +127,4 @@ TEST_F(RewardWindowTest, ACompanionShowsItsKeyInTheColoursOfItsRarity) {
 }
 
 }  // namespace
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Features::GameReward

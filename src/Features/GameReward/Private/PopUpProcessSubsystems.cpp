@@ -1,8 +1,6 @@
-#include "Features/UI/Private/PopUpProcessSubsystems.h"
+#include "Features/GameReward/Private/PopUpProcessSubsystems.h"
 
 #include <optional>
-#include <stdexcept>
-#include <string>
 #include <utility>
 
 #include "Core/Context/GameContext.h"
@@ -10,30 +8,19 @@
 #include "Engine/Tasks/Awaiters.h"
 #include "Engine/Time.h"
 #include "Features/Character/CharacterCore.h"
+#include "Features/GameReward/Private/MergePopUpPresenters.h"
+#include "Features/GameReward/Private/RewardPresenters.h"
 #include "Features/Simulation/SimulationSubsystem.h"
-#include "Features/UI/Private/MergePopUpPresenters.h"
-#include "Features/UI/Private/RewardPresenters.h"
 #include "Game/UI/OpenWindow.h"
+#include "Game/UI/PopUpProcesses.h"
 #include "Game/UI/UIModule.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Features::GameReward {
+
+// The pop-ups are windows of the kit throughout.
+using namespace UI;
 
 namespace {
-
-UIModule& Module(Core::GameContext& ctx) {
-    UIModule* module = ctx.Find<UIModule>();
-    if (module == nullptr)
-        throw std::logic_error("No window manager to show pop-ups with");
-    return *module;
-}
-
-template <class T>
-T& Presenter(Core::GameContext& ctx) {
-    T* presenter = FindWindow<T>(ctx);
-    if (presenter == nullptr)
-        throw std::logic_error(std::string("No presenter registered for key ") + T::WindowKey);
-    return *presenter;
-}
 
 Engine::Handle<Character::CharacterCore> PlayerCharacter(Core::GameContext& ctx) {
     const Core::Bin<Character::CharacterCore*>& characters = ctx.GetBin<Character::CharacterCore*>();
@@ -60,25 +47,15 @@ Engine::Task<void> AwaitQuiet(Core::GameContext& ctx, bool force, std::optional<
 
 }  // namespace
 
-Engine::Task<void> MessagePopUpProcessSubsystem::Run(Core::GameContext& ctx, MessagePopUpProcess process,
-                                                     Engine::CancellationTokenSource& cts) {
-    UIModule& module = Module(ctx);
-    MessagePopUpPresenter& presenter = Presenter<MessagePopUpPresenter>(ctx);
-    module.OpenPopUp(process.message);
-    co_await Engine::Delay(ShowSeconds, cts.Token());
-    module.ClosePopUp(presenter, ctx);
-    co_await Engine::NextFrame(cts.Token());
-}
-
 Engine::Task<void> RewardProcessSubsystem::Run(Core::GameContext& ctx, RewardProcess process,
                                                Engine::CancellationTokenSource& cts) {
     // Without a window manager no pop-up can show: failed before any wait.
-    Module(ctx);
+    PopUpModule(ctx);
     co_await AwaitQuiet(ctx, process.force, process.presentDelay, cts.Token());
     if (const auto* simulation = ctx.Find<Simulation::SimulationSubsystem>();
         simulation != nullptr && simulation->isWorking)
         co_return;
-    RewardPresenter& presenter = Presenter<RewardPresenter>(ctx);
+    RewardPresenter& presenter = PopUpPresenter<RewardPresenter>(ctx);
     presenter.SetReward(std::move(process.reward));
     Open<RewardPresenter>(ctx);
     while (presenter.Opened)
@@ -88,9 +65,9 @@ Engine::Task<void> RewardProcessSubsystem::Run(Core::GameContext& ctx, RewardPro
 Engine::Task<void> RewardsProcessSubsystem::Run(Core::GameContext& ctx, RewardsProcess process,
                                                 Engine::CancellationTokenSource& cts) {
     // Without a window manager no pop-up can show: failed before any wait.
-    Module(ctx);
+    PopUpModule(ctx);
     co_await AwaitQuiet(ctx, process.force, process.presentDelay, cts.Token());
-    RewardsPresenter& presenter = Presenter<RewardsPresenter>(ctx);
+    RewardsPresenter& presenter = PopUpPresenter<RewardsPresenter>(ctx);
     presenter.SetReward(std::move(process.rewards), process.withRelease);
     Open<RewardsPresenter>(ctx);
     while (presenter.Opened)
@@ -100,9 +77,9 @@ Engine::Task<void> RewardsProcessSubsystem::Run(Core::GameContext& ctx, RewardsP
 Engine::Task<void> MergeRewardProcessSubsystem::Run(Core::GameContext& ctx, MergeRewardProcess process,
                                                     Engine::CancellationTokenSource& cts) {
     // Without a window manager no pop-up can show: failed before any wait.
-    Module(ctx);
+    PopUpModule(ctx);
     co_await AwaitQuiet(ctx, process.force, std::nullopt, cts.Token());
-    MergeRewardPresenter& presenter = Presenter<MergeRewardPresenter>(ctx);
+    MergeRewardPresenter& presenter = PopUpPresenter<MergeRewardPresenter>(ctx);
     presenter.SetReward(std::move(process), false);
     Open<MergeRewardPresenter>(ctx);
     while (presenter.Opened)
@@ -113,10 +90,10 @@ Engine::Task<void> ItemAbilityPopUpProcessSubsystem::Run(Core::GameContext& ctx,
                                                          ItemAbilityPopUpProcess process,
                                                          Engine::CancellationTokenSource&) {
     // Without a window manager no pop-up can show: failed before any wait.
-    Module(ctx);
-    Presenter<ItemAbilityPopUpPresenter>(ctx);
+    PopUpModule(ctx);
+    PopUpPresenter<ItemAbilityPopUpPresenter>(ctx);
     Open<ItemAbilityPopUpPresenter>(ctx, process.model);
     co_return;
 }
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Features::GameReward

@@ -1,4 +1,4 @@
-#include "Features/UI/Private/MergePopUpPresenters.h"
+#include "Features/GameReward/Private/MergePopUpPresenters.h"
 
 #include <cmath>
 #include <numbers>
@@ -24,7 +24,10 @@
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Features::GameReward {
+
+// The pop-ups are windows of the kit throughout.
+using namespace UI;
 
 using StatefulUI::ContainerRole;
 using StatefulUI::ImageRole;
@@ -249,4 +252,4 @@ void BuildItemAbilityWindow(Engine::GameObject& root) {
     view.Sequence(SequenceRole::PopUpOpen, "Appear", inside);
 }
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Features::GameReward

@@ -1,4 +1,4 @@
-#include "Features/UI/Private/PopUpProcessSubsystems.h"
+#include "Features/GameReward/Private/PopUpProcessSubsystems.h"
 
 #include <gtest/gtest.h>
 
@@ -21,18 +21,21 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/Character/CharacterCore.h"
+#include "Features/GameReward/Private/MergePopUpPresenters.h"
+#include "Features/GameReward/Private/RewardPresenters.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Items/ItemModel.h"
 #include "Features/Simulation/SimulationSubsystem.h"
-#include "Features/UI/Private/MergePopUpPresenters.h"
-#include "Features/UI/Private/RewardPresenters.h"
 #include "Game/UI/UIModule.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewCapture.h"
 #include "Support/GameHarness.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Features::GameReward {
+
+// The pop-ups are windows of the kit throughout.
+using namespace UI;
 namespace {
 
 using StatefulUI::ButtonRole;
@@ -496,4 +499,4 @@ TEST_F(PopUpProcessesTest, TheAbilityPopUpShowsTheItemAndEndsItsTurnAtOnce) {
 }
 
 }  // namespace
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Features::GameReward

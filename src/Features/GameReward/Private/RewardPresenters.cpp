@@ -1,4 +1,4 @@
-#include "Features/UI/Private/RewardPresenters.h"
+#include "Features/GameReward/Private/RewardPresenters.h"
 
 #include <string>
 #include <utility>
@@ -16,8 +16,8 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/GameReward/CompanionReward.h"
 #include "Features/GameReward/ItemReward.h"
-#include "Game/UI/UIExtensions.h"
 #include "Game/UI/StyleConfigs.h"
+#include "Game/UI/UIExtensions.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/LocalizationUtils.h"
@@ -25,7 +25,10 @@
 #include "StatefulUI/StatefulUiUtils.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Features::GameReward {
+
+// The pop-ups are windows of the kit throughout.
+using namespace UI;
 
 using StatefulUI::ButtonRole;
 using StatefulUI::ContainerRole;
@@ -298,4 +301,4 @@ void BuildRewardsItem(Engine::GameObject& root) {
     item.Sequence(SequenceRole::RewardItem, "Appear");
 }
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Features::GameReward
