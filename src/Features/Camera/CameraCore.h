@@ -7,6 +7,7 @@
 #include "Engine/Math/Vector.h"
 #include "Engine/Scene/Component.h"
 #include "Features/Input/InputData.h"
+#include "Game/CameraCore.h"
 #include "Game/ICameraTarget.h"
 
 namespace Orvane::Engine {
@@ -16,16 +17,7 @@ class Transform;
 
 namespace Orvane::Camera {
 
-// The camera rig. While `focus` is set another feature drives it and the follow leaves it alone.
-class CameraCore final : public Engine::Component {
-public:
-    Engine::Camera* cam = nullptr;
-    Engine::Transform* tr = nullptr;
-    Engine::Vector3 position{0.0f};
-    bool focus = false;
-    Engine::Vector3 boundsMin{0.0f};
-    Engine::Vector3 boundsMax{0.0f};
-};
+using Game::CameraCore;
 
 // One designer record per target mode; the fields after `offset` (but `quaternion`) are easing state.
 struct CameraTargetData {

@@ -14,7 +14,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/UI/Private/StyleProvider.h"
+#include "Game/UI/StyleProvider.h"
 
 namespace Orvane::Features::UI {
 

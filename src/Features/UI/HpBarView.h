@@ -23,9 +23,11 @@ class Image;
 class TextLabel;
 }  // namespace Orvane::Engine
 
-namespace Orvane::Features::UI {
-
+namespace Orvane::Game::UI {
 struct HpBarStyle;
+}
+
+namespace Orvane::Features::UI {
 
 // One resource amount inside a health bar: "<sprite="ICON" index=0> " and the compact amount.
 class CurrencyWorldCostView final : public Engine::Component, public Core::IPoolable {

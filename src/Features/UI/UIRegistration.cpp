@@ -9,16 +9,16 @@
 #include "Features/UI/Private/BindTestWindow.h"
 #include "Features/UI/Private/BuildingBars.h"
 #include "Features/UI/Private/DummyBarView.h"
-#include "Features/UI/Private/StyleProvider.h"
 #include "Features/UI/Private/WindowConsoleCommands.h"
 #include "Features/UI/SmallWindows.h"
-#include "Features/UI/WorldCanvasSubsystem.h"
 #include "Game/UI/IconsDataProvider.h"
 #include "Game/UI/PopUpProcesses.h"
+#include "Game/UI/StyleProvider.h"
 #include "Game/UI/UIModule.h"
 #include "Game/UI/WindowRegistry.h"
 #include "Game/UI/WindowStaticDataProvider.h"
 #include "Game/UI/WindowTemplates.h"
+#include "Game/UI/WorldCanvasSubsystem.h"
 
 namespace Orvane::Features::UI {
 

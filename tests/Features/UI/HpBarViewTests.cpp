@@ -11,8 +11,8 @@
 #include "Engine/Scene/Templates.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/UI/Private/StyleProvider.h"
 #include "Features/UI/WorldBarsScene.h"
+#include "Game/UI/StyleProvider.h"
 #include "Game/UI/WorldCanvas.h"
 
 namespace Orvane::Features::UI {

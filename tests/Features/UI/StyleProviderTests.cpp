@@ -1,4 +1,4 @@
-#include "Features/UI/Private/StyleProvider.h"
+#include "Game/UI/StyleProvider.h"
 
 #include <gtest/gtest.h>
 

@@ -11,8 +11,11 @@ namespace Orvane::Engine {
 class Camera;
 }
 
-namespace Orvane::Camera {
+namespace Orvane::Game {
 class CameraCore;
+}
+namespace Orvane::Camera {
+using Game::CameraCore;
 }
 
 namespace Orvane::Features::Location {

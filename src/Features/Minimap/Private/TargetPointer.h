@@ -19,8 +19,11 @@ namespace Orvane::Engine {
 class Camera;
 class GameObject;
 }  // namespace Orvane::Engine
-namespace Orvane::Camera {
+namespace Orvane::Game {
 class CameraCore;
+}
+namespace Orvane::Camera {
+using Game::CameraCore;
 }  // namespace Orvane::Camera
 namespace Orvane::Features::Character {
 class CharacterCore;

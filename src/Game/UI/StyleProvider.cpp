@@ -1,8 +1,8 @@
-#include "Features/UI/Private/StyleProvider.h"
+#include "Game/UI/StyleProvider.h"
 
 #include "Engine/Assets/AssetJson.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Game::UI {
 
 HpBarStyle HpBarStyle::Read(const Engine::AssetNode& node) {
     HpBarStyle style;
@@ -40,4 +40,4 @@ void StyleProvider::Dispose(Core::GameContext& ctx) {
     Core::StaticDataProvider<HpBarStyle>::Dispose(ctx);
 }
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Game::UI

@@ -9,7 +9,7 @@
 #include "Engine/UI/Color.h"
 #include "Game/UI/StyleConfigs.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Game::UI {
 
 // The look of one kind of health bar: {"key", "backgroundColor", "color"}.
 struct HpBarStyle : Core::StaticData<> {
@@ -42,4 +42,4 @@ private:
     Core::Publications publications_;
 };
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Game::UI

@@ -1,4 +1,4 @@
-#include "Features/UI/WorldCanvasSubsystem.h"
+#include "Game/UI/WorldCanvasSubsystem.h"
 
 #include "Core/Context/GameContext.h"
 #include "Engine/Camera/Camera.h"
@@ -6,14 +6,14 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 
-namespace Orvane::Features::UI {
+namespace Orvane::Game::UI {
 
 void WorldCanvasSubsystem::OnAwake(Core::GameContext& context) {
     gameContext = &context;
     worldCanvasBin = &context.GetBin<WorldCanvas*>();
     uiCameraBin = &context.GetBin<Engine::Camera*>();
     canvasElements = &context.GetBin<IWorldCanvasElement*>();
-    cameraBin = &context.GetBin<Camera::CameraCore*>();
+    cameraBin = &context.GetBin<CameraCore*>();
     Core::SubOnAdd(*canvasElements, static_cast<Core::IOnBinAddElem<IWorldCanvasElement*>*>(this));
 
     WorldCanvas* first = Core::Instance(*worldCanvasBin);
@@ -27,7 +27,7 @@ bool WorldCanvasSubsystem::Projection(Engine::Vector2& canvasSize, const Engine:
     if (worldCanvasBin == nullptr)
         return false;
     const WorldCanvas* first = Core::Instance(*worldCanvasBin);
-    const Camera::CameraCore* core = Core::Instance(*cameraBin);
+    const CameraCore* core = Core::Instance(*cameraBin);
     if (first == nullptr || first->rt == nullptr || core == nullptr || core->cam == nullptr)
         return false;
     canvasSize = first->rt->sizeDelta();
@@ -74,4 +74,4 @@ void WorldCanvasSubsystem::Process(IWorldCanvasElement& element, const Engine::V
         object.SetActive(visible);
 }
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Game::UI

@@ -5,7 +5,7 @@
 #include "Core/Context/Bin.h"
 #include "Core/Context/IDisposable.h"
 #include "Engine/Math/Vector.h"
-#include "Features/Camera/CameraCore.h"
+#include "Game/CameraCore.h"
 #include "Game/UI/IWorldCanvasElement.h"
 #include "Game/UI/WorldCanvas.h"
 
@@ -13,7 +13,7 @@ namespace Orvane::Engine {
 class Camera;
 }
 
-namespace Orvane::Features::UI {
+namespace Orvane::Game::UI {
 
 // Moves every world element to where its point shows through the game camera, once per frame and when
 // the element is created, and switches it off while it is far off screen or behind the camera.
@@ -30,7 +30,7 @@ public:
     Core::Bin<WorldCanvas*>* worldCanvasBin = nullptr;
     Core::Bin<Engine::Camera*>* uiCameraBin = nullptr;
     Core::Bin<IWorldCanvasElement*>* canvasElements = nullptr;
-    Core::Bin<Camera::CameraCore*>* cameraBin = nullptr;
+    Core::Bin<CameraCore*>* cameraBin = nullptr;
 
     // Takes the interface camera as the canvas's camera; the main camera while none is published.
     void OnAwake(Core::GameContext& context) override;
@@ -50,4 +50,4 @@ private:
     bool Projection(Engine::Vector2& canvasSize, const Engine::Camera*& camera) const;
 };
 
-}  // namespace Orvane::Features::UI
+}  // namespace Orvane::Game::UI
