@@ -56,7 +56,7 @@ int main(int argc, char** argv) {
         // Before the game writes anything (its journal, its preferences): a save that cannot be read is
         // the player's place all the same, and the program leaves the folder as it found it.
         Core::GameDataProvider::CheckSaveFile(Engine::Files::Persistent());
-        Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+        Engine::AssetDatabase::InitShipped();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvane: cannot start: %s\n", e.what());
         return 2;
@@ -117,15 +117,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     Engine::Console& console = Engine::Console::Current();
-    console.AddCommand("save", 0, 0, [&game](Engine::Console& c, const Engine::Console::Arguments&) {
-        const Core::GameDataProvider* save = game.SaveData();
-        const int32_t written = save != nullptr ? save->WrittenSaves() : 0;
-        if (!game.SaveAndWait())
-            throw Engine::ConsoleError("the game could not be saved (see the log)");
-        if (save == nullptr || save->WrittenSaves() == written)
-            throw Engine::ConsoleError("nothing was saved: the game has not started yet");
-        c.Print("saved");
-    });
+    console.AddCommand("save", ": saves the game and waits for the file", 0, 0,
+                       [&game](Engine::Console& c, const Engine::Console::Arguments&) {
+                           const Core::GameDataProvider* save = game.SaveData();
+                           const int32_t written = save != nullptr ? save->WrittenSaves() : 0;
+                           if (!game.SaveAndWait())
+                               throw Engine::ConsoleError("the game could not be saved (see the log)");
+                           if (save == nullptr || save->WrittenSaves() == written)
+                               throw Engine::ConsoleError("nothing was saved: the game has not started yet");
+                           c.Print("saved");
+                       });
     bool announced = false;
     std::optional<std::string> loadFailure;
     driver.RunWhile([&] {

@@ -39,7 +39,7 @@ public:
         previousMonotonic_ = Engine::Clock::SetMonotonic(&monotonic_);
         Engine::Random::InitState(7);
         Engine::Files::InitPersistent(dataDirectory_);
-        Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+        Engine::AssetDatabase::InitShipped();
         driver_.SetFrameStep(FrameStep);
         driver_.AddUpdate([this] {
             utc_.AdvanceSeconds(Engine::Time::unscaledDeltaTime());

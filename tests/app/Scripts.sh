@@ -17,7 +17,7 @@ fail() {
 play() {  # name, exit code, text the output must hold, then the options
     local name="$1" code="$2" text="$3"
     shift 3
-    timeout 60 "$orvane" --headless --fast --data-dir "$dir/data" "$@" >"$dir/out" 2>&1 </dev/null
+    timeout 60 "$orvane" --headless --fast --data-dir "${data:-$dir/data}" "$@" >"$dir/out" 2>&1 </dev/null
     local rc=$?
     [ "$rc" -eq "$code" ] || fail "$name: exit $rc, not $code"
     grep -qF -- "$text" "$dir/out" || fail "$name: no \"$text\" in the output"
@@ -56,7 +56,8 @@ play "no such button" 3 "$dir/notap.txt:2: the top window PopUp has no button Cl
 # Resources earned and paid from the console, kept by the save, and listed in the wallet window.
 cat >"$dir/give.txt" <<'EOF2'
 print resources
-expect resources: none
+expect Money 0 *
+expect Wood 0 *
 give Money 150
 expect gave 150 Money (now 150)
 give Wood 2.5
@@ -65,18 +66,41 @@ expect paid 40 Money (now 110)
 pay Wood 3
 expect not paid: 3 Wood needed, 2.5 held
 print resources
-expect resources: Money 110, Wood 2.5
+expect Money 110
+expect Wood 2.5
+expect Hard 0 *
 open WalletView
 print view WalletView
 expect Items[1]: text Value = "2.5"
 EOF2
 play "resources" 0 "opened WalletView" --script "$dir/give.txt"
-printf 'print resources\nexpect resources: Money 110, Wood 2.5\n' >"$dir/kept.txt"
-play "resources kept" 0 "resources: Money 110, Wood 2.5" --script "$dir/kept.txt"
+printf 'print resources\nexpect Money 110\nexpect Wood 2.5\n' >"$dir/kept.txt"
+play "resources kept" 0 "  Wood 2.5" --script "$dir/kept.txt"
 printf 'give Gold 1\n' >"$dir/nogold.txt"
-play "unknown resource" 3 "$dir/nogold.txt:1: 'Gold' is no resource" --script "$dir/nogold.txt"
+play "unknown resource" 3 "$dir/nogold.txt:1: 'Gold' is no resource (the resources: Money, " --script "$dir/nogold.txt"
 printf 'give Money -5\n' >"$dir/negative.txt"
 play "negative amount" 3 "$dir/negative.txt:1: '-5' is no positive amount" --script "$dir/negative.txt"
+# Amounts stop at the largest finite one, saved and loaded as such (in a data folder of their own); help lists every command with its
+# arguments; a line that is refused says what it would take.
+cat >"$dir/limits.txt" <<'EOF2'
+give Hard 1e308
+give Hard 1e308
+expect (now 1.8E+308)
+save
+help
+expect give item KEY RARITY LEVEL: gives a new item and prints its uid
+expect print items: lists the owned items
+expect  wait SECONDS:
+EOF2
+data="$dir/largest" play "largest amount" 0 "  help: lists every command with its arguments" --script "$dir/limits.txt"
+grep -qi "infinity" "$dir/out" && fail "largest amount: an amount went infinite"
+printf 'print resources\nexpect Hard 1.8E+308\ngive Hard -1\n' >"$dir/keptlargest.txt"
+data="$dir/largest" play "largest amount kept" 3 "keptlargest.txt:3: '-1' is no positive amount" --script "$dir/keptlargest.txt"
+printf 'print\n' >"$dir/print.txt"
+play "print alone" 3 "print.txt:1: unknown command 'print' (the commands that start with it: 'print badges', " --script "$dir/print.txt"
+printf 'frames 9223372036854775807\n' >"$dir/frames.txt"
+play "frames past the counter" 3 "frames.txt:1: frames takes a whole number from 0 to 2147483647, not '9223372036854775807'" --script "$dir/frames.txt"
+
 # A reward is granted at once and its pop-up waits its turn in the queue, then shows.
 cat >"$dir/reward.txt" <<'EOF2'
 reward Money 5
@@ -110,6 +134,7 @@ cat >"$dir/item.txt" <<'EOF2'
 print item New_Knuckles 0 4
 expect Damage (Damage Flat) 4
 expect Damage Mult (Damage PercentMult) -5
+expect Attack Rate (AttackRate Base) 0.88
 expect next level: SharpeningStone 12, Money 10
 expect max level: 5
 print item New_Knuckles 0 5
@@ -118,8 +143,10 @@ print item Sneakers_2 4 1
 expect Speed (Speed Flat) 60
 EOF2
 play "item" 0 "max level: 40" --script "$dir/item.txt"
+# Numbers come as the game shows them, without the digits of their binary fractions.
+grep -v '^\[' "$dir/out" | grep -E '[0-9]\.[0-9]{6,}' && fail "item: a number printed with its binary noise"
 printf 'print item Old_Gun 1 1\n' >"$dir/noitem.txt"
-play "unknown item" 3 "$dir/noitem.txt:1: 'Old_Gun' is no item" --script "$dir/noitem.txt"
+play "unknown item" 3 "$dir/noitem.txt:1: 'Old_Gun' is no item (the items: New_Knuckles, New_BaseballBat," --script "$dir/noitem.txt"
 
 # A weapon modification's modifiers, next price and maximum level at any rarity and level; the debug
 # switches start at their released defaults.

@@ -2,7 +2,7 @@
 # The game in its window on a virtual display: a scripted run writes a screenshot once the loading is
 # over, and its regions are looked at, never its exact pixels: the loading window's title is gone, the
 # character the camera follows stands in the middle (the warm colours of its body), the sky is not one
-# colour, and the program still saves and exits 0.
+# colour, the display's currency icons are pictures, and the program still saves and exits 0.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -81,6 +81,19 @@ field() {  # region number (1-based), field name
 [ "$(field 3 colours)" -ge 100 ] || fail "the top strip holds $(field 3 colours) colours: no heads-up display"
 [ "$(field 3 warm)" -ge 500 ] || fail "the top strip holds $(field 3 warm) warm pixels: no wallet button"
 [ "$(field 5 colours)" -ge 30 ] || fail "the whole picture holds $(field 5 colours) colours"
+
+[ "$failures" -eq 0 ] || exit 1
+
+# The currency counters' icons (Money, ItemToken, Hard) are pictures: the placeholder's rounded square
+# with the key's initials holds under 80 colours there, an image without a sprite one.
+"$regions" "$dir/shot.png" 0.026 0.036 0.058 0.087 0.193 0.036 0.226 0.087 0.364 0.036 0.39 0.087 >"$dir/regions" ||
+    fail "unreadable picture"
+cat "$dir/regions"
+icon=1
+for currency in Money ItemToken Hard; do
+    [ "$(field $icon colours)" -ge 120 ] || fail "the $currency icon holds $(field $icon colours) colours: no picture"
+    icon=$((icon + 1))
+done
 
 [ "$failures" -eq 0 ] || exit 1
 

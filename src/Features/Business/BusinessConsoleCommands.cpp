@@ -52,8 +52,10 @@ void RewardBusiness(Console& console, BusinessRepository&, Core::GameContext& ct
 void BusinessConsoleCommands::Add(BusinessRepository& repository, Core::GameContext& ctx) {
     Driven::Attach(repository, ctx);
     Console& console = Console::Current();
-    console.AddCommand("print businesses", 0, 0, Guarded(&PrintBusinesses));
-    console.AddCommand("reward business", 1, 1, Guarded(&RewardBusiness));
+    console.AddCommand("print businesses", ": lists the placed businesses, opened or locked", 0, 0,
+                       Guarded(&PrintBusinesses));
+    console.AddCommand("reward business", "KEY: unlocks a business as its reward does", 1, 1,
+                       Guarded(&RewardBusiness));
 }
 
 void BusinessConsoleCommands::Remove(const BusinessRepository& repository) {

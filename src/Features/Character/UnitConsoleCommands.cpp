@@ -10,10 +10,13 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Pools/ComponentPool.h"
 #include "Core/Stats/StatExtensions.h"
+#include "Core/Utils/FloatExtension.h"
 #include "Engine/Console/Console.h"
+#include "Engine/Math/Vector.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/Handle.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Text/Printable.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Character/TrainingDummy.h"
 #include "Features/Enemies/EnemyCore.h"
@@ -42,11 +45,19 @@ CharacterCore* TheCharacter(Core::GameContext& ctx) {
 }
 
 Enemies::EnemyCore& Dummy(Driven& driven, const std::string& word) {
+    if (driven.dummies.empty())
+        throw ConsoleError(fmt::format("there is no dummy '{}': none was spawned (spawn dummy X Z)",
+                                       Engine::Printable(word)));
     const int32_t id = Engine::ReadWholeNumber(word, 1, static_cast<int32_t>(driven.dummies.size()), "dummy");
     Enemies::EnemyCore* dummy = driven.dummies[static_cast<size_t>(id - 1)].Get();
     if (dummy == nullptr)
         throw ConsoleError(fmt::format("dummy {} is gone", id));
     return *dummy;
+}
+
+// Health, damage and stats as the game shows them.
+std::string Number(double value) {
+    return Core::FloatExtension::Format(value);
 }
 
 std::string Effects(UnitCore& unit) {
@@ -73,19 +84,20 @@ void PrintDummy(Driven& driven, Console& console, const std::string& word) {
             continue;
         stats += ' ';
         stats += Core::GetName(static_cast<Core::StatType>(type));
-        stats += fmt::format(" {:g}", stat->Value());
+        stats += ' ';
+        stats += Number(stat->Value());
     }
-    console.Print(fmt::format("unit {}: health {:g}, damage taken {:g}, stats{}, effects {}", word,
-                              unit.Health(), unit.LastAttackDamage, stats, Effects(unit)));
+    console.Print(fmt::format("unit {}: health {}, damage taken {}, stats{}, effects {}", word,
+                              Number(unit.Health()), Number(unit.LastAttackDamage), stats, Effects(unit)));
 }
 
 void SpawnDummy(Driven& driven, Console& console, const Console::Arguments& arguments) {
-    const auto x = static_cast<float>(Engine::ReadNumber(arguments.words[0]));
-    const auto z = static_cast<float>(Engine::ReadNumber(arguments.words[1]));
+    const float x = Engine::ReadCoordinate(arguments.words[0]);
+    const float z = Engine::ReadCoordinate(arguments.words[1]);
     TrainingDummy* dummy = TrainingDummy::Spawn(*driven.ctx, {x, 0.0f, z});
     driven.dummies.emplace_back(dummy->unit);
-    console.Print(fmt::format("dummy {} at ({:g}, 0, {:g}), health {:g}", driven.dummies.size(), x, z,
-                              dummy->unit->Health()));
+    console.Print(fmt::format("dummy {} at ({:g}, 0, {:g}), health {}", driven.dummies.size(), x, z,
+                              Number(dummy->unit->Health())));
 }
 
 // One hit of the player on a dummy, or of the latest dummy on the player, resolved by the damage rules
@@ -118,12 +130,12 @@ void Hit(Driven& driven, Console& console, const Console::Arguments& arguments) 
     const Shooting::ResolvedHit hit = Shooting::ApplyDamageSubsystem::Resolve(command, *driven.ctx);
     const UnitCore& target = *command.target.Get();
     if (hit.evaded)
-        console.Print(fmt::format("hit {}: miss, health {:g}", name, target.Health()));
+        console.Print(fmt::format("hit {}: miss, health {}", name, Number(target.Health())));
     else if (hit.blocked)
-        console.Print(fmt::format("hit {}: blocked, health {:g}", name, target.Health()));
+        console.Print(fmt::format("hit {}: blocked, health {}", name, Number(target.Health())));
     else
-        console.Print(fmt::format("hit {}: {:g}{}, health {:g}", name, hit.damage,
-                                  hit.critical ? " critical" : "", target.Health()));
+        console.Print(fmt::format("hit {}: {}{}, health {}", name, Number(hit.damage),
+                                  hit.critical ? " critical" : "", Number(target.Health())));
 }
 
 void PrintUnit(Core::GameContext& ctx, Console& console) {
@@ -136,27 +148,28 @@ void PrintUnit(Core::GameContext& ctx, Console& console) {
     // A number the player's map must hold but does not is shown as missing rather than ending the line.
     const auto shown = [&unit](double (UnitCore::*read)() const) {
         try {
-            return fmt::format("{:g}", (unit.*read)());
+            return Number((unit.*read)());
         } catch (const std::out_of_range&) {
             return std::string("missing");
         }
     };
     console.Print(fmt::format(
-        "unit: health {:g}, range {} ({} unbuffed), rate {}, projectiles {}, "
-        "resistance {:g}, evasion {:g}, {}, bullets {}, effects {}",
-        unit.Health(), shown(&UnitCore::AttackRange), shown(&UnitCore::AttackRangeWithoutBuffs),
-        shown(&UnitCore::AttackRate), unit.ProjectilesPerShot(), unit.ResistancePercent(),
-        unit.EvasionChance(), unit.isReload ? "reloading" : "ready", unit.bullets, Effects(unit)));
+        "unit: health {}, range {} ({} unbuffed), rate {}, projectiles {}, "
+        "resistance {}, evasion {}, {}, bullets {}, effects {}",
+        Number(unit.Health()), shown(&UnitCore::AttackRange), shown(&UnitCore::AttackRangeWithoutBuffs),
+        shown(&UnitCore::AttackRate), unit.ProjectilesPerShot(), Number(unit.ResistancePercent()),
+        Number(unit.EvasionChance()), unit.isReload ? "reloading" : "ready", unit.bullets, Effects(unit)));
 }
 
 void SpawnEnemy(Driven& driven, Console& console, const Console::Arguments& arguments) {
-    const auto x = static_cast<float>(Engine::ReadNumber(arguments.words[0]));
-    const auto z = static_cast<float>(Engine::ReadNumber(arguments.words[1]));
+    const float x = Engine::ReadCoordinate(arguments.words[0]);
+    const float z = Engine::ReadCoordinate(arguments.words[1]);
     auto* pool = driven.ctx->Get<Core::ComponentPool<Enemies::EnemyCore>>();
     if (pool == nullptr || pool->loaded.empty())
         throw ConsoleError("the enemies have no pool yet");
-    Enemies::EnemyCore* enemy = Core::Get(*pool, *driven.ctx);
-    enemy->root->SetPosition({x, 0.0f, z});
+    // A new copy is made where it stands: made at the pool's root and moved after, every copy would first
+    // join the collision tree at one point, where each insertion walks all the others.
+    Core::Get(*pool, Engine::Vector3{x, 0.0f, z}, Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), *driven.ctx);
     ++driven.spawned;
     console.Print(fmt::format("enemy {} at ({:g}, 0, {:g})", driven.spawned, x, z));
 }
@@ -166,22 +179,23 @@ void SpawnEnemy(Driven& driven, Console& console, const Console::Arguments& argu
 void AddUnitConsoleCommands(Core::GameContext& ctx) {
     Engine::Runtime::Slot<Driven>() = Driven{&ctx};
     Console& console = Console::Current();
-    console.AddCommand("print unit", 0, 1, [](Console& c, const Console::Arguments& a) {
-        Driven& driven = Engine::Runtime::Slot<Driven>();
-        if (a.words.empty())
-            PrintUnit(*driven.ctx, c);
-        else
-            PrintDummy(driven, c, a.words[0]);
-    });
-    console.AddCommand("spawn dummy", 2, 2, [](Console& c, const Console::Arguments& a) {
-        SpawnDummy(Engine::Runtime::Slot<Driven>(), c, a);
-    });
-    console.AddCommand("hit", 2, 2, [](Console& c, const Console::Arguments& a) {
-        Hit(Engine::Runtime::Slot<Driven>(), c, a);
-    });
-    console.AddCommand("spawn enemy", 2, 2, [](Console& c, const Console::Arguments& a) {
-        SpawnEnemy(Engine::Runtime::Slot<Driven>(), c, a);
-    });
+    console.AddCommand("print unit", "[ID]: prints the character's combat numbers, or a dummy's", 0, 1,
+                       [](Console& c, const Console::Arguments& a) {
+                           Driven& driven = Engine::Runtime::Slot<Driven>();
+                           if (a.words.empty())
+                               PrintUnit(*driven.ctx, c);
+                           else
+                               PrintDummy(driven, c, a.words[0]);
+                       });
+    console.AddCommand(
+        "spawn dummy", "X Z: places a training dummy", 2, 2,
+        [](Console& c, const Console::Arguments& a) { SpawnDummy(Engine::Runtime::Slot<Driven>(), c, a); });
+    console.AddCommand(
+        "hit", "ID|player DAMAGE: the character hits a dummy, or the latest dummy the player", 2, 2,
+        [](Console& c, const Console::Arguments& a) { Hit(Engine::Runtime::Slot<Driven>(), c, a); });
+    console.AddCommand(
+        "spawn enemy", "X Z: places an enemy from its pool", 2, 2,
+        [](Console& c, const Console::Arguments& a) { SpawnEnemy(Engine::Runtime::Slot<Driven>(), c, a); });
 }
 
 void RemoveUnitConsoleCommands(const Core::GameContext& ctx) {

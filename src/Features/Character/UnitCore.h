@@ -131,11 +131,14 @@ public:
     // The effects on the unit; none for a unit that takes none.
     virtual StatusEffects::StatusEffectsContainer* Statuses() { return nullptr; }
 
-    // Takes a hit off the health (which may go below 0; an indestructible unit keeps 1) and adds it
-    // to LastAttackDamage.
+    // Takes a hit off the health (an indestructible unit keeps 1) and adds it to LastAttackDamage; a hit
+    // below 0 takes nothing.
     void ApplyDamage(double damage);
-    // Uncapped.
-    void ApplyHeal(double heal) { Health(Health() + heal); }
+    // Health stays from 0 to MaxHealth whatever damage or healing does to it.
+    void ApplyHeal(double heal) { Health(ClampedHealth(Health() + heal)); }
+    // The Health stat; without one nothing caps healing.
+    double MaxHealth() const;
+    double ClampedHealth(double health) const;
     // What is left of a hit after the Defense stat, which takes at most three quarters of it.
     double ClampDamageByDefense(double damage) const;
 

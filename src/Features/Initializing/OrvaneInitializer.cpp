@@ -52,6 +52,7 @@
 #include "Features/Simulation/BuildSimulationCacheCommand.h"
 #include "Features/Sounds/SoundCommands.h"
 #include "Features/SpecialOffers/CreateSpecialOffersCommand.h"
+#include "Features/Sprites/SpriteConsoleCommands.h"
 #include "Features/Training/CreateTrainingCommand.h"
 #include "Features/Training/InitializeUpgradesCommand.h"
 #include "Features/UI/UIModule.h"
@@ -114,6 +115,7 @@ Engine::Task<void> OrvaneInitializer::Initialize(Core::GameContext& context,
                                                  Core::ILoadingTracker& loadingTracker) {
     const Engine::CancellationToken alive = lifetime.Token();
     StartupConsoleCommands::Add(context);
+    Sprites::SpriteConsoleCommands::Add();
     Core::DebugTimer::Step("GameInitializer");
     co_await GameInitializer::Initialize(context, loadingTracker);
     Core::DebugTimer::Step("Executing Commands");
@@ -148,6 +150,7 @@ void OrvaneInitializer::UpdatePass() {
 
 void OrvaneInitializer::OnDestroy() {
     StartupConsoleCommands::Remove();
+    Sprites::SpriteConsoleCommands::Remove();
     GameInitializer::OnDestroy();
 }
 

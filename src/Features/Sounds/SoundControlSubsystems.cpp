@@ -151,7 +151,8 @@ void SoundViewSubsystem::OnAwake(Core::GameContext& context) {
     gameContext = &context;
     bin = &context.GetBin<SoundView*>();
     Engine::Console::Current().AddCommand(
-        PrintSounds, 0, 0, [live = bin](Engine::Console& console, const Engine::Console::Arguments&) {
+        PrintSounds, ": lists what is playing", 0, 0,
+        [live = bin](Engine::Console& console, const Engine::Console::Arguments&) {
             console.Print(LiveSounds(*live));
         });
 }

@@ -211,7 +211,8 @@ TEST_F(InputMappingTest, TheConsoleLineEditsTextAndRunsItInTheGamesConsole) {
     Console& console = Console::Current();
     std::vector<std::string> printed;
     console.SetOutput([&](std::string_view block) { printed.emplace_back(block); });
-    console.AddCommand("say", 1, 9, [](Console& c, const Console::Arguments& a) { c.Print(a.rest); });
+    console.AddCommand("say", "TEXT: prints TEXT", 1, 9,
+                       [](Console& c, const Console::Arguments& a) { c.Print(a.rest); });
 
     input.TextInput("ignored");
     EXPECT_FALSE(input.ConsoleOpen());

@@ -46,6 +46,7 @@ TEST_F(CheatConsole, EverySwitchStartsAtItsReleasedDefault) {
         EXPECT_EQ(Shown(name), std::string(name) + " = " + value);
 }
 
+// A value of the wrong type, or outside what the switch means something for, leaves it unchanged.
 TEST_F(CheatConsole, SwitchesTakeValuesOfTheirTypeAndRefuseOthersUnchanged) {
     struct Case {
         const char* name;
@@ -54,8 +55,17 @@ TEST_F(CheatConsole, SwitchesTakeValuesOfTheirTypeAndRefuseOthersUnchanged) {
         const char* shown;
     };
     const Case cases[] = {
-        {"player_invul", "true", "yes", "true"},           {"show_debug_stats", "1", "2", "true"},
-        {"player_damage_multiplier", "2.5", "nan", "2.5"}, {"ResMult", "20", "1.5", "20"},
+        {"player_invul", "true", "yes", "true"},
+        {"show_debug_stats", "1", "2", "true"},
+        {"player_damage_multiplier", "0", "-1", "0"},
+        {"player_damage_multiplier", "2.5", "nan", "2.5"},
+        {"player_move_speed_multiplier", "0.5", "-0.5", "0.5"},
+        {"ResMult", "0", "-1", "0"},
+        {"ResMult", "20", "1.5", "20"},
+        {"RarityItem", "14", "15", "14"},
+        {"LevelItem", "1", "0", "1"},
+        {"addDays", "-36525", "99999999", "-36525"},
+        {"time", "0", "-1", "0"},
         {"ItemKey", "Shotgun", nullptr, "Shotgun"},
     };
     for (const Case& c : cases) {

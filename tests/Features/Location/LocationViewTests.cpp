@@ -35,7 +35,7 @@ class LocationViewTest : public Tests::LocationFixture {
 protected:
     // The city of the game's own assets, through its provider; nullptr when it failed to load.
     LocationView* LoadShippedCity() {
-        Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+        Engine::AssetDatabase::InitShipped();
         Engine::Templates::RegisterBuiltIn(CityTemplate, &BuildCity);
         provider.ReadData(Engine::AssetDatabase::Main().Root("Location/TemporaryLocationProvider"));
         Engine::Task<void> provided = provider.Provide(ctx);

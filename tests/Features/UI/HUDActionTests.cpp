@@ -52,7 +52,7 @@ private:
 class HUDActionSlotsTest : public Tests::SceneTest {
 protected:
     void SetUp() override {
-        Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+        Engine::AssetDatabase::InitShipped();
         for (IconData& icon : icons)
             Core::Add(ctx.GetKeyBin<IconData*>(), Core::StringHash(icon.key), &icon);
         actions[HUDActionType::Business].icon = "Bank_Icon";
@@ -193,7 +193,7 @@ TEST_F(HUDActionSlotsTest, ActionsInTheBinBeforeBindingShowFromTheNextChange) {
 }
 
 TEST(IconsDataProvider, TheShippedRegistryHoldsEveryIconKeyWithASpriteThatLoads) {
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     Core::GameContext ctx;
     IconsDataProvider provider;
     provider.ReadData(Engine::AssetDatabase::Main().Root("UI/IconsDataProvider"));

@@ -45,7 +45,7 @@ void CreateNotificationsGroupsAndChannelsCommandRunner::OnAwake(Core::GameContex
     CommandRunnerSubsystem::OnAwake(context);
     Engine::Console& console = Engine::Console::Current();
     if (!console.HasCommand(PrintCommand)) {
-        console.AddCommand(PrintCommand, 0, 0, &PrintPending);
+        console.AddCommand(PrintCommand, ": lists the pending local notifications", 0, 0, &PrintPending);
         consoleCommand_ = true;
     }
 }

@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Presentation/DrawList.h"
 #include "Engine/Presentation/Sdl/BandWorld.h"
 #include "Engine/Text/Font.h"
 #include "Support/AllocationCounter.h"
+#include "Support/AssetFolder.h"
 
 using namespace Orvane::Engine;
 using namespace Orvane::Engine::Presentation;
@@ -406,3 +408,39 @@ TEST_F(SdlDrawerTest, HelpersDrawTheSamePixelsAsTheCallingThreadAlone) {
 }
 
 }  // namespace
+
+// A rich-text tag's index picks the picture within its sheet: the second sprite of a sheet is drawn as
+// that sprite named by its own path, the first is another picture, and a tag without a sheet or a
+// sprite is the placeholder.
+TEST_F(SdlDrawerTest, ATextSpritesIndexPicksThePictureWithinItsSheet) {
+    Orvane::Tests::AssetFolder assets;
+    assets.Write(
+        "Sprites/TextSheets",
+        R"({"kind": "sheets", "sheets": {"Two": ["UI/Icons/All/Bucks_icon", "UI/Icons/All/Gem_icon"]}})");
+    AssetDatabase::InitMain(assets.Path().string(), AssetDatabase::BakedDirectory());
+    const auto picture = [&](const char* text) {
+        DrawList list;
+        DrawItem item;
+        item.kind = DrawKind::Text;
+        item.x = 4;
+        item.y = 4;
+        item.width = 56;
+        item.height = 40;
+        item.text = text;
+        item.rich = true;
+        item.fontSize = 36;
+        item.font = &FontSettings::Current().DefaultFont();
+        list.items.push_back(item);
+        Draw(list, false);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                pixels.push_back(Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<uint32_t> second = picture(R"(<sprite="Two" index=1>)");
+    EXPECT_EQ(second, picture(R"(<sprite="UI/Icons/All/Gem_icon" index=0>)"));
+    EXPECT_NE(second, picture(R"(<sprite="Two" index=0>)"));
+    EXPECT_NE(second, picture(R"(<sprite="Two" index=2>)"));
+    EXPECT_EQ(picture(R"(<sprite="Two" index=2>)"), picture(R"(<sprite="Two" index=7>)"));
+}
