@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdlib>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <vector>
@@ -25,6 +26,18 @@ const Engine::LocaleInfo& Chosen(Engine::LocalLocalization& localization) {
     return selected;
 }
 
+// The game's own locale list, alone in an asset folder of the harness: the database lists its folder at
+// every start, and the game's whole one would make that most of the time of each input.
+std::string LocaleAssets(const FuzzFolder& folder) {
+    const std::filesystem::path assets = std::filesystem::path(folder.Path()) / "assets";
+    const std::filesystem::path list =
+        std::string(Engine::LocalLocalization::LocalesAsset) + ".json";
+    std::filesystem::create_directories((assets / list).parent_path());
+    std::filesystem::copy_file(std::filesystem::path(Engine::AssetDatabase::DefaultDirectory()) / list,
+                               assets / list, std::filesystem::copy_options::overwrite_existing);
+    return assets.string();
+}
+
 }  // namespace
 
 int FuzzReadLocalization(const uint8_t* data, size_t size) {
@@ -32,8 +45,9 @@ int FuzzReadLocalization(const uint8_t* data, size_t size) {
     const std::string fileName(Engine::LocalLocalization::PreferencesFile);
     // Each input is read by a game of its own, as at a start.
     Engine::Runtime game;
+    static const std::string assets = LocaleAssets(folder);
     Engine::Files::InitPersistent(folder.Path());
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitMain(assets);
     const Engine::Files& files = Engine::Files::Persistent();
     const std::vector<uint8_t> input(data, data + size);
     files.WriteAllBytes(fileName, input);
