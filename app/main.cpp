@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "AppOptions.h"
-#include "Core/Boot/GameInitializer.h"
 #include "Core/Saving/GameDataProvider.h"
 #include "DataFolderLock.h"
 #include "Engine/Assets/AssetDatabase.h"
@@ -150,10 +149,10 @@ int main(int argc, char** argv) {
         }
         if (g_stopRequested)
             return false;
-        // The lines run once the game is there to drive: its save loaded or a new game begun, and its
-        // start-up over, so that a save or a window asked for by a line is the real game's.
-        const Core::GameInitializer* initializer = game.Initializer();
-        if (script && announced && initializer != nullptr && initializer->initialized)
+        // The lines run once the game is there to drive: its save loaded or a new game begun, its
+        // start-up over and the heads-up display open, so that a save or a window asked for by a line is
+        // the real game's.
+        if (script && announced && game.Started())
             return script->Update(console, Engine::Time::frameCount(), Engine::Time::time());
         if (script)
             return true;

@@ -36,7 +36,7 @@ double SpawnOnce(int64_t count, bool onePoint) {
     Engine::Log::SetSink(&quiet);
     const std::string data = Bench::MakeDataDirectory();
     Engine::Files::InitPersistent(data);
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     double seconds = -1.0;
     {
         Engine::FrameDriver driver;

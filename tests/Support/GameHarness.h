@@ -20,7 +20,7 @@
 #include "Engine/Services/AnalyticsLog.h"
 #include "Engine/Time.h"
 #include "Features/Initializing/GameHost.h"
-#include "Features/Inventory/CheatVariables.h"
+#include "Game/CheatVariables.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDirectory.h"
 

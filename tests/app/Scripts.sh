@@ -3,6 +3,7 @@
 # with exit 3, names the line and its number, and the game still saves whole on its way out. The same
 # lines read from standard input with --console.
 set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
 dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
@@ -33,20 +34,25 @@ grep -qF "orvane: saved to" "$dir/out" || fail "unknown command: the game did no
 printf 'save\nexpect nothing like this\n' >"$dir/expect.txt"
 play "failed expect" 3 "$dir/expect.txt:2: expected 'nothing like this'" --script "$dir/expect.txt"
 
-# Two windows over one another: the stack top first, a tap on the top one's close button, the stack again.
+# The intro talked through, so that the loaded save below opens with the heads-up display alone.
+{ cat "$here/TalkThroughTheIntro.txt"; echo "frames 60"; } >"$dir/intro.txt"
+play "intro" 0 "skipping Intro" --script "$dir/intro.txt"
+
+# Two windows over one another on a loaded save, both above the heads-up display that was open before
+# the first line ran: the stack top first, a tap on the top one's close button, the stack again.
 cat >"$dir/windows.txt" <<'EOF2'
 open PopUp
 open ABView
 print windows
-expect windows (top first): ABView 2, PopUp 1
+expect windows (top first): ABView 3, PopUp 2, HUD 1
 print view ABView
 expect button Close = interactable
 tap Close
 print windows
-expect windows (top first): PopUp 1
+expect windows (top first): PopUp 2, HUD 1
 close PopUp
 print windows
-expect windows (top first): none
+expect windows (top first): HUD 1
 EOF2
 play "windows" 0 "tapped Close of ABView" --script "$dir/windows.txt"
 
@@ -229,6 +235,11 @@ tap inner Sound ItemAction
 print view SettingsView
 expect Sound: state Inactive
 expect Music: state Active
+print sounds
+expect Music clip Music/Background playing looping volume 0.50
+tap inner Music ItemAction
+print sounds
+expect Music clip Music/Background playing looping volume 0.00
 choose Language 1
 expect chose 1 "Deutsch" of SettingsView
 tap Restore
@@ -236,7 +247,8 @@ print windows
 expect windows (top first): RestoredView 3, SettingsView 2, HUD 1
 EOF2
 play "hud and settings" 0 "tapped Restore of SettingsView" --script "$dir/hud.txt"
-printf 'open HUD\nopen SettingsView\nprint view SettingsView\nexpect Sound: state Inactive\nexpect dropdown Language = 1 "Deutsch"\n' >"$dir/kept-settings.txt"
+# The music switched off stays unheard when the game starts again.
+printf 'open HUD\nopen SettingsView\nprint view SettingsView\nexpect Sound: state Inactive\nexpect Music: state Inactive\nexpect dropdown Language = 1 "Deutsch"\nprint sounds\nexpect Music clip Music/Background playing looping volume 0.00\n' >"$dir/kept-settings.txt"
 play "settings kept" 0 "Sound: state Inactive" --script "$dir/kept-settings.txt"
 
 [ "$failures" -eq 0 ] || exit 1

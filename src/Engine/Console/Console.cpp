@@ -205,6 +205,7 @@ void Console::Print(std::string block) {
         std::fflush(stdout);
     }
     lastPrinted_ = std::move(block);
+    ++printCount_;
 }
 
 void Console::SetOutput(std::function<void(std::string_view)> output) {

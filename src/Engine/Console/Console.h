@@ -60,6 +60,8 @@ public:
     // Prints a block (to the output and as the block `expect` looks at).
     void Print(std::string block);
     const std::string& LastPrinted() const { return lastPrinted_; }
+    // How many blocks were printed so far: whether a line printed anything.
+    uint64_t PrintCount() const { return printCount_; }
     // Standard output unless set.
     void SetOutput(std::function<void(std::string_view)> output);
 
@@ -85,6 +87,7 @@ private:
     std::map<std::string, Variable, std::less<>> variables_;
     std::function<void(std::string_view)> output_;
     std::string lastPrinted_;
+    uint64_t printCount_ = 0;
     Request request_;
 };
 

@@ -8,7 +8,7 @@
 #include "Core/Context/KeyBin.h"
 #include "Engine/Console/Console.h"
 #include "Features/Business/BusinessRepository.h"
-#include "Features/GameReward/BusinessReward.h"
+#include "Features/Business/BusinessReward.h"
 
 namespace Orvane::Features::Business {
 
@@ -40,7 +40,7 @@ void PrintBusinesses(Console& console, BusinessRepository& repository, Core::Gam
 
 void RewardBusiness(Console& console, BusinessRepository&, Core::GameContext& ctx,
                     const Console::Arguments& arguments) {
-    GameReward::BusinessReward reward;
+    BusinessReward reward;
     reward.key = arguments.words[0];
     reward.Construct(ctx);
     reward.Apply(ctx);

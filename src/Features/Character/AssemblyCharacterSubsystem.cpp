@@ -14,11 +14,11 @@
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Features/Camera/CameraCore.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Character/IRespawn.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Inventory/PlayerModel.h"
+#include "Game/ICameraTarget.h"
 
 namespace Orvane::Features::Character {
 

@@ -33,11 +33,11 @@
 #include "Features/Cutscene/CutsceneKeys.h"
 #include "Features/Cutscene/CutsceneRepository.h"
 #include "Features/Cutscene/CutsceneView.h"
-#include "Features/Inventory/CheatVariables.h"
-#include "Features/Keys/ABTests.h"
 #include "Features/Quests/DialoguePresenter.h"
 #include "Features/UI/UIModule.h"
 #include "Features/UI/WorldCanvas.h"
+#include "Game/CheatVariables.h"
+#include "Game/Keys/ABTests.h"
 
 namespace Orvane::Features::Cutscene {
 

@@ -17,7 +17,7 @@
 #include "Features/GameResources/CostExtensions.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
-#include "Features/GameReward/RewardsExtensions.h"
+#include "Game/GrantRewardCommand.h"
 
 namespace Orvane::Features::GameResources {
 
@@ -106,12 +106,11 @@ void GrantReward(Console& console, ResourcesRepository& repository, Core::GameCo
     const std::string& key = arguments.words[0];
     ResourceModel& model = Configured(repository, key);
     const double amount = Amount(arguments.words[1]);
-    std::unique_ptr<GameReward::RewardList> rewards = Core::ListPool<GameReward::Reward>::Rent();
+    if (ctx.GetBin<Core::ICommandRunner<Game::GrantRewardCommand>*>().elems.length == 0)
+        throw ConsoleError("the game has no reward flow");
     ResourceData reward(key, amount);
     reward.Construct(ctx);
-    Core::Add(*rewards, GameReward::Reward(std::move(reward)));
-    GameReward::Apply(*rewards, ctx);
-    GameReward::Show(std::move(rewards), ctx);
+    Core::ExecuteImmediate(ctx, Game::GrantRewardCommand{{}, Game::Reward(std::move(reward))});
     console.Print(fmt::format("rewarded {} {} (now {})", Number(amount), key, Number(model.Amount())));
 }
 

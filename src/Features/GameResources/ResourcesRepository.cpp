@@ -12,9 +12,9 @@
 #include "Engine/Log.h"
 #include "Engine/Text/Printable.h"
 #include "Features/GameResources/ResourceConsoleCommands.h"
-#include "Features/Keys/CurrencyKeys.h"
-#include "Features/Store/StoreBuyPresenters.h"
 #include "Features/UI/UIModule.h"
+#include "Game/IResourceBuyWindow.h"
+#include "Game/Keys/CurrencyKeys.h"
 
 namespace Orvane::Features::GameResources {
 
@@ -52,15 +52,11 @@ void OpenBuyWindow(Core::GameContext& ctx, const ResourceData& entry) {
         Engine::Log::Error(std::string("No window manager to open ") + window);
         return;
     }
-    // The ticket window belongs to the missions; a window without a presenter is logged by the window
-    // manager.
-    if (window == BuyWindows::Crystal) {
-        if (auto* gems = ui->Get<Store::StoreCrystalBuyPresenter>(window))
-            gems->SetData(entry.value);
-    } else if (window == BuyWindows::Resource) {
-        if (auto* resource = ui->Get<Store::StoreResourceBuyPresenter>(window))
-            resource->SetData(entry.value, entry.key);
-    }
+    // The ticket window belongs to the missions and is told nothing; a window without a presenter is
+    // logged by the window manager.
+    if (window != BuyWindows::Ticket)
+        if (auto* buy = ui->Get<Game::IResourceBuyWindow>(window))
+            buy->SetWanted(entry.value, entry.key);
     ui->Open(window, ctx);
 }
 

@@ -34,9 +34,7 @@
 #include "Features/House/HouseCreateCommand.h"
 #include "Features/Initializing/CompleteInitializationProcess.h"
 #include "Features/Initializing/StartupConsoleCommands.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/ItemsMerge/ItemsMergeInitializeCommand.h"
-#include "Features/Keys/SoundKeys.h"
 #include "Features/Laboratory/LabApplyUpgradesCommand.h"
 #include "Features/Laboratory/LaboratoryInitializeCommand.h"
 #include "Features/Laboratory/LaboratoryQuestInitCommand.h"
@@ -58,6 +56,8 @@
 #include "Features/UI/UIModule.h"
 #include "Features/User/UserCommands.h"
 #include "Features/Workshop/WorkshopInitializeCommand.h"
+#include "Game/CheatVariables.h"
+#include "Game/Keys/SoundKeys.h"
 
 namespace Orvane::Features::Initializing {
 

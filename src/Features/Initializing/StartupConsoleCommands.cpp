@@ -9,7 +9,7 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/GameData/PlayerDataModel.h"
-#include "Features/Inventory/CheatVariables.h"
+#include "Game/CheatVariables.h"
 
 namespace Orvane::Features::Initializing {
 

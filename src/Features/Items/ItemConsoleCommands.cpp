@@ -14,9 +14,9 @@
 #include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Text/Printable.h"
-#include "Features/Inventory/ItemDataModel.h"
 #include "Features/Items/ItemBalance.h"
 #include "Features/Items/ItemModel.h"
+#include "Game/ItemDataModel.h"
 
 namespace Orvane::Features::Items {
 

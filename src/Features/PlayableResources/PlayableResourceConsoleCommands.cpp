@@ -11,14 +11,13 @@
 #include "Engine/Console/Console.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Text/Printable.h"
-#include "Features/Character/ResourceCore.h"
 #include "Features/PlayableResources/PlayableResourceModel.h"
+#include "Features/PlayableResources/ResourceCore.h"
 
 namespace Orvane::Features::PlayableResources {
 
 namespace {
 
-using Character::ResourceCore;
 using Engine::Console;
 using Engine::ConsoleError;
 

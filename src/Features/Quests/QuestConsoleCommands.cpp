@@ -11,7 +11,7 @@
 #include "Engine/Console/Console.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Features/Quests/QuestModel.h"
-#include "Features/Quests/QuestTriggerCommand.h"
+#include "Game/QuestTriggerCommand.h"
 
 namespace Orvane::Features::Quests {
 

@@ -11,10 +11,10 @@
 #include "Features/Character/CharacterCore.h"
 #include "Features/FloatingText/FloatingTextSubsystems.h"
 #include "Features/Input/InputData.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/StatusEffects/StatusEffectCommands.h"
-#include "Features/StatusEffects/StatusEffectsContainer.h"
 #include "Features/User/UserRepository.h"
+#include "Game/CheatVariables.h"
+#include "Game/StatusEffectsContainer.h"
 
 namespace Orvane::Features::Shooting {
 

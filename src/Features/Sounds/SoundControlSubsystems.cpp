@@ -58,7 +58,9 @@ std::string LiveSounds(const Core::Bin<SoundView*>& live) {
                             source.isPlaying()  ? "playing"
                             : source.isPaused() ? "paused"
                                                 : "stopped",
-                            source.loop ? " looping" : "", source.mute ? " muted" : "", source.volume());
+                            source.loop ? " looping" : "", source.mute ? " muted" : "",
+                            // As heard: a track switched off in the settings plays on at no volume.
+                            source.EffectiveVolume());
     }
     return text;
 }

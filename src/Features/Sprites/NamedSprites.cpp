@@ -7,7 +7,7 @@
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetJson.h"
 #include "Engine/Rendering/SpriteResources.h"
-#include "Features/Keys/IconKeys.h"
+#include "Game/Keys/IconKeys.h"
 #include "StatefulUISupport/IconData.h"
 
 namespace Orvane::Features::Sprites {

@@ -23,8 +23,7 @@ void PrintMissing(Engine::Console& console, const Engine::Console::Arguments&) {
 }  // namespace
 
 void SpriteConsoleCommands::Add() {
-    Engine::Console::Current().AddCommand(Command, ": lists the sprites the data names that no sheet holds", 0, 0,
-                                          &PrintMissing);
+    Engine::Console::Current().AddCommand(Command, ": lists the sprite keys the data names without an image", 0, 0, &PrintMissing);
 }
 
 void SpriteConsoleCommands::Remove() {

@@ -15,11 +15,11 @@
 #include "Features/FeatureTypes.h"
 #include "Features/GunSmith/GunSmithBalance.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/Inventory/ItemDataModel.h"
 #include "Features/Items/ItemBalance.h"
 #include "Features/Items/ItemModel.h"
 #include "Features/Simulation/SimulationCache.h"
 #include "Features/Simulation/SimulationData.h"
+#include "Game/ItemDataModel.h"
 #include "Support/GameHarness.h"
 
 using namespace Orvane;

@@ -20,13 +20,13 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/Character/IRespawn.h"
-#include "Features/Character/ResourceCore.h"
-#include "Features/Keys/EnemySpawnKeys.h"
 #include "Features/Location/ActionPoint.h"
 #include "Features/Location/ActionPointSubsystem.h"
 #include "Features/Location/LocationDistrict.h"
 #include "Features/Location/LocationFixture.h"
-#include "Features/Quests/QuestTriggerCommand.h"
+#include "Features/PlayableResources/ResourceCore.h"
+#include "Game/Keys/EnemySpawnKeys.h"
+#include "Game/QuestTriggerCommand.h"
 
 namespace Orvane::Features::Location {
 namespace {

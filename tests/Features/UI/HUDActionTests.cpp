@@ -15,7 +15,7 @@
 #include "Engine/Scene/Templates.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
-#include "Features/Keys/IconKeys.h"
+#include "Game/Keys/IconKeys.h"
 #include "Features/Sounds/SoundCommands.h"
 #include "Features/UI/HUDAction.h"
 #include "Features/UI/IconsDataProvider.h"

@@ -512,25 +512,35 @@ void SdlDrawer::DrawText(const DrawItem& item) {
     }
 }
 
-void SdlDrawer::DrawConsoleLine(std::string_view line, int width) {
+void SdlDrawer::DrawConsole(const std::vector<std::string>& history, std::string_view line, int width) {
+    constexpr float kRowHeight = 26.0f;
     constexpr float kBarHeight = 34.0f;
-    DrawRect(0.0f, 0.0f, static_cast<float>(width), kBarHeight, {0.05f, 0.06f, 0.08f, 0.85f});
-    const std::string shown = "> " + std::string(line) + "_";
+    const float historyHeight = kRowHeight * static_cast<float>(history.size());
+    DrawRect(0.0f, 0.0f, static_cast<float>(width), historyHeight + kBarHeight, {0.05f, 0.06f, 0.08f, 0.85f});
     DrawItem text;
     text.kind = DrawKind::Text;
     text.x = 10.0f;
-    text.y = 0.0f;
     text.width = static_cast<float>(width) - 20.0f;
-    text.height = kBarHeight;
-    text.text = shown;
-    text.fontSize = 20.0f;
-    text.color = {0.92f, 0.95f, 1.0f, 1.0f};
     text.vertical = VerticalAlignment::Middle;
     try {
         text.font = &FontSettings::Current().DefaultFont();
     } catch (const FontError&) {
         return;
     }
+    text.height = kRowHeight;
+    text.fontSize = 18.0f;
+    text.color = {0.75f, 0.80f, 0.86f, 1.0f};
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        text.y = kRowHeight * static_cast<float>(i);
+        text.text = history[i];
+        DrawText(text);
+    }
+    text.y = historyHeight;
+    text.height = kBarHeight;
+    const std::string typed = "> " + std::string(line) + "_";
+    text.text = typed;
+    text.fontSize = 20.0f;
+    text.color = {0.92f, 0.95f, 1.0f, 1.0f};
     DrawText(text);
 }
 

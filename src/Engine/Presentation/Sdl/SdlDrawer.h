@@ -49,8 +49,9 @@ public:
     void Draw(const DrawList& list, int width, int height);
     // The threads it fills with, for the frame's listing to use before it draws.
     BandWorkers& Workers() { return workers_; }
-    // The debug console's line along the top of the window, over the game.
-    void DrawConsoleLine(std::string_view line, int width);
+    // The debug console along the top of the window, over the game: its recent lines (what was typed and
+    // what it answered), then the line being typed.
+    void DrawConsole(const std::vector<std::string>& history, std::string_view line, int width);
 
 private:
     struct GlyphTexture {

@@ -12,7 +12,7 @@
 #include "Engine/Tasks/Awaiters.h"
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/Analytics/AnalyticsConsts.h"
-#include "Features/Keys/PushKeys.h"
+#include "Game/Keys/PushKeys.h"
 #include "StatefulUI/LocalizationUtils.h"
 
 namespace Orvane::Features::Notifications::Push {
