@@ -2,10 +2,18 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
+#include <set>
+#include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "Core/Boot/GameInitializer.h"
 #include "Core/Boot/GlobalInitializer.h"
+#include "Core/Boot/ScriptableModule.h"
+#include "Core/Commands/Subsystem.h"
 #include "Core/Context/AssetObjects.h"
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
@@ -18,6 +26,7 @@
 #include "Features/Analytics/IAnalyticsProvider.h"
 #include "Features/Initializing/GameHost.h"
 #include "Features/Initializing/OrvaneBoot.h"
+#include "Support/SourceTree.h"
 
 namespace Orvane::Features {
 namespace {
@@ -28,6 +37,43 @@ std::unique_ptr<Core::DataProvider> Make(std::string_view name) {
         return nullptr;
     const Engine::AssetDocument document = Engine::AssetDocument::Parse("{}", "provider.json");
     return (*factory)(document.Root());
+}
+
+void CollectTypes(const nlohmann::json& node, std::set<std::string>& types) {
+    if (node.is_object()) {
+        if (auto type = node.find("type"); type != node.end() && type->is_string())
+            types.insert(type->get<std::string>());
+        for (const auto& [key, value] : node.items())
+            CollectTypes(value, types);
+    } else if (node.is_array()) {
+        for (const auto& value : node)
+            CollectTypes(value, types);
+    }
+}
+
+bool Registered(const std::string& name) {
+    return Core::TypeRegistry<Core::DataProvider>::Contains(name) ||
+           Core::TypeRegistry<Core::Subsystem<>>::Contains(name) ||
+           Core::TypeRegistry<Core::ScriptableModule>::Contains(name) ||
+           Core::ComponentTypeRegistry<Core::GameInitializer>::Contains(name);
+}
+
+// Registrations take their names from the C++ types, while the assets keep naming them as before: every
+// "type" of the designer data is still registered, apart from the few that name a kind of data (an
+// equipment slot, a camera shake, a placed object's kind) rather than a class.
+TEST(FeatureTypes, EveryClassTheAssetsNameIsRegisteredUnderThatName) {
+    RegisterFeatureTypes();
+    std::set<std::string> types;
+    for (const auto& entry : std::filesystem::recursive_directory_iterator(Tests::SourceTree() / "assets"))
+        if (entry.path().extension() == ".json")
+            CollectTypes(nlohmann::json::parse(std::ifstream(entry.path())), types);
+    std::set<std::string> unregistered;
+    for (const std::string& type : types)
+        if (!Registered(type))
+            unregistered.insert(type);
+    const std::set<std::string> dataKinds = {"Armor",       "Body",        "Boots",  "Gloves", "Helmet",
+                                             "PerlinShake", "SimpleShake", "Target", "Tree",   "Weapon"};
+    EXPECT_EQ(unregistered, dataKinds);
 }
 
 // The boot owns the very object that joins the analytics bins, so what it disposes is what reported.

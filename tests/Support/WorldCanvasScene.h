@@ -9,8 +9,8 @@
 #include "Engine/Scene/SceneLoop.h"
 #include "Engine/Scene/Templates.h"
 #include "Features/Camera/CameraCore.h"
-#include "Features/UI/WorldCanvas.h"
 #include "Features/UI/WorldCanvasSubsystem.h"
+#include "Game/UI/WorldCanvas.h"
 #include "Support/SceneFixture.h"
 
 namespace Orvane::Tests {

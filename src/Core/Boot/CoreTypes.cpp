@@ -15,22 +15,21 @@
 namespace Orvane::Core {
 
 void RegisterCoreTypes() {
-    ComponentTypeRegistry<GameInitializer>::Register<GameInitializer>("GameInitializer");
+    ComponentTypeRegistry<GameInitializer>::Register<GameInitializer>();
 
-    TypeRegistry<ScriptableModule>::Register<SceneDataModule>("SceneDataModule");
-    TypeRegistry<ScriptableModule>::Register<PersistantDataModule>("PersistantDataModule");
-    TypeRegistry<ScriptableModule>::Register<DeferredSaveModule>("DeferredSaveModule");
+    TypeRegistry<ScriptableModule>::Register<SceneDataModule>();
+    TypeRegistry<ScriptableModule>::Register<PersistantDataModule>();
+    TypeRegistry<ScriptableModule>::Register<DeferredSaveModule>();
 
-    TypeRegistry<DataProvider>::Register<GameDataProvider>("GameDataProvider");
-    TypeRegistry<DataProvider>::Register<GoDataProvider>("GoDataProvider");
+    TypeRegistry<DataProvider>::Register<GameDataProvider>();
+    TypeRegistry<DataProvider>::Register<GoDataProvider>();
 
-    TypeRegistry<Subsystem<>>::Register<ProcessesSubsystem>("ProcessesSubsystem");
-    TypeRegistry<Subsystem<>>::Register<InitializeRepositoryCommandRunner>(
-        "InitializeRepositoryCommandRunner");
-    TypeRegistry<Subsystem<>>::Register<SaveDataSubsystem>("SaveDataSubsystem");
-    TypeRegistry<Subsystem<>>::Register<ImmediateSaveSubsystem>("ImmediateSaveSubsystem");
-    TypeRegistry<Subsystem<>>::Register<DeferredSaveSubsystem>("DeferredSaveSubsystem");
-    TypeRegistry<Subsystem<>>::Register<LoadDataSubsystem>("LoadDataSubsystem");
+    TypeRegistry<Subsystem<>>::Register<ProcessesSubsystem>();
+    TypeRegistry<Subsystem<>>::Register<InitializeRepositoryCommandRunner>();
+    TypeRegistry<Subsystem<>>::Register<SaveDataSubsystem>();
+    TypeRegistry<Subsystem<>>::Register<ImmediateSaveSubsystem>();
+    TypeRegistry<Subsystem<>>::Register<DeferredSaveSubsystem>();
+    TypeRegistry<Subsystem<>>::Register<LoadDataSubsystem>();
 }
 
 }  // namespace Orvane::Core

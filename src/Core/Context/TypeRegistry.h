@@ -9,6 +9,7 @@
 #include <typeinfo>
 #include <utility>
 
+#include "Core/Utils/ShortTypeName.h"
 #include "Core/Utils/TypeName.h"
 
 namespace Orvane::Engine {
@@ -84,6 +85,11 @@ public:
             },
             &typeid(T));
     }
+    // Under the type's own name without namespaces, which designer data names it by.
+    template <class T>
+    static void Register() {
+        Register<T>(ShortTypeName<T>());
+    }
     using Detail::FactoryTable<
         Base, std::function<std::unique_ptr<Base>(const Engine::AssetNode& asset)>>::Register;
 };
@@ -100,6 +106,10 @@ public:
         ComponentTypeRegistry::Add(
             std::move(name), [](auto& object) -> Base* { return object.template AddComponent<T>(); },
             &typeid(T));
+    }
+    template <class T>
+    static void Register() {
+        Register<T>(ShortTypeName<T>());
     }
     using Detail::FactoryTable<ComponentTypeRegistry<Base>,
                                std::function<Base*(Engine::GameObject& object)>>::Register;

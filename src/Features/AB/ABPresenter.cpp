@@ -13,8 +13,8 @@
 #include "Features/AB/ABModel.h"
 #include "Features/AB/AbTestsUtility.h"
 #include "Features/UI/UIExtensions.h"
-#include "Features/UI/WindowTemplates.h"
 #include "Features/Utils/SecretABMenu.h"
+#include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 

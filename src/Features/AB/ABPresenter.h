@@ -1,7 +1,7 @@
 #pragma once
 
-#include "Features/UI/UIModule.h"
 #include "Game/HiddenWindowKeys.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {
 class GameObject;
@@ -14,6 +14,7 @@ namespace Orvane::Features::AB {
 class ABPresenter final : public UI::BasePresenter {
 public:
     static constexpr const char* WindowKey = Game::ABWindowKey;
+    static constexpr const char* WindowTemplate = "AB/ABView";
     static constexpr const char* ItemKey = "AB/ABItem";
 
     void Bind(Core::GameContext& context, UI::UIView& root) override;

@@ -5,14 +5,14 @@
 #include "Features/AB/ABConfig.h"
 #include "Features/AB/ABModule.h"
 #include "Features/AB/ABPresenter.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::AB {
 
 void RegisterAB() {
-    Core::TypeRegistry<Core::ScriptableModule>::Register<ABModule>("ABModule");
-    Core::TypeRegistry<Core::DataProvider>::Register<ABConfigProvider>("ABConfigProvider");
-    Core::TypeRegistry<UI::BasePresenter>::Register<ABPresenter>("ABPresenter");
-    Engine::Templates::RegisterBuiltIn("AB/ABView", &BuildABWindow);
+    Core::TypeRegistry<Core::ScriptableModule>::Register<ABModule>();
+    Core::TypeRegistry<Core::DataProvider>::Register<ABConfigProvider>();
+    UI::RegisterWindow<ABPresenter>(&BuildABWindow);
     Engine::Templates::RegisterBuiltIn(ABPresenter::ItemKey, &BuildABItem);
 }
 

@@ -5,7 +5,7 @@
 namespace Orvane::Features::Ads {
 
 void RegisterAds() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<AdsInitializeCommandRunner>("AdsInitializeCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<AdsInitializeCommandRunner>();
 }
 
 }  // namespace Orvane::Features::Ads

@@ -9,12 +9,10 @@
 namespace Orvane::Features::Analytics {
 
 void RegisterAnalytics() {
-    Core::TypeRegistry<Core::ScriptableModule>::Register<AnalyticsModule>("AnalyticsModule");
-    Core::TypeRegistry<Core::DataProvider>::Register<EventsAnalyticsProvider>("EventsAnalyticsProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<AttributionAnalyticsProvider>(
-        "AttributionAnalyticsProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<ImpressionAnalyticsProvider>(
-        "ImpressionAnalyticsProvider");
+    Core::TypeRegistry<Core::ScriptableModule>::Register<AnalyticsModule>();
+    Core::TypeRegistry<Core::DataProvider>::Register<EventsAnalyticsProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<AttributionAnalyticsProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<ImpressionAnalyticsProvider>();
 }
 
 }  // namespace Orvane::Features::Analytics

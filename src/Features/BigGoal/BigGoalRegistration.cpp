@@ -5,7 +5,7 @@
 namespace Orvane::Features::BigGoal {
 
 void RegisterBigGoal() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<BigGoalInitCommandRunner>("BigGoalInitCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<BigGoalInitCommandRunner>();
 }
 
 }  // namespace Orvane::Features::BigGoal

@@ -5,7 +5,7 @@
 namespace Orvane::Features::Birds {
 
 void RegisterBirds() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<BirdTriggerInitCommandRunner>("BirdTriggerInitCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<BirdTriggerInitCommandRunner>();
 }
 
 }  // namespace Orvane::Features::Birds

@@ -5,7 +5,7 @@
 namespace Orvane::Features::BossesMap {
 
 void RegisterBossesMap() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<BossCoreSetupCommandRunner>("BossCoreSetupCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<BossCoreSetupCommandRunner>();
 }
 
 }  // namespace Orvane::Features::BossesMap

@@ -6,9 +6,8 @@
 namespace Orvane::Features::Business {
 
 void RegisterBusiness() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<BusinessesCreateSubsystem>("BusinessesCreateSubsystem");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<InitializeBusinessesCommandRunner>(
-        "InitializeBusinessesCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<BusinessesCreateSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<InitializeBusinessesCommandRunner>();
 }
 
 }  // namespace Orvane::Features::Business

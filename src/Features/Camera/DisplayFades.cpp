@@ -6,8 +6,8 @@
 #include "Core/Context/GameContext.h"
 #include "Engine/Scene/GameObject.h"
 #include "Features/Input/InputSubsystem.h"
-#include "Features/UI/FadeGroupExtensions.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/FadeGroupExtensions.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Camera::DisplayFades {
 

@@ -16,10 +16,11 @@
 #include "Features/Camera/FocusFunctions.h"
 #include "Features/Camera/FocusPresenter.h"
 #include "Features/GameData/PlayerDataModel.h"
-#include "Features/UI/UIModule.h"
 #include "Game/CheatVariables.h"
 #include "Game/ICameraTarget.h"
 #include "Game/ICutscenePlayback.h"
+#include "Game/UI/OpenWindow.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Camera {
 
@@ -47,13 +48,6 @@ Features::UI::UIModule& Module(Core::GameContext& ctx) {
     if (module == nullptr)
         throw std::logic_error("No window manager to show the focus window with");
     return *module;
-}
-
-FocusPresenter& Presenter(Features::UI::UIModule& module) {
-    auto* presenter = module.Get<FocusPresenter>(FocusPresenter::WindowKey);
-    if (presenter == nullptr)
-        throw std::logic_error("No presenter registered for key Focus");
-    return *presenter;
 }
 
 Engine::Task<void> GlideThenShow(CameraCore& rig, Engine::Vector3 position, FocusPresenter& presenter,
@@ -105,9 +99,12 @@ Engine::Task<void> FocusCameraProcessor::Run(Core::GameContext& ctx, FocusCamera
     rig.focus = true;
 
     Features::UI::UIModule& module = Module(ctx);
-    FocusPresenter& presenter = Presenter(module);
+    FocusPresenter* found = Features::UI::FindWindow<FocusPresenter>(ctx);
+    if (found == nullptr)
+        throw std::logic_error("No presenter registered for key Focus");
+    FocusPresenter& presenter = *found;
     presenter.onTour = true;
-    module.Open(FocusPresenter::WindowKey, ctx);
+    Features::UI::Open<FocusPresenter>(ctx);
     DisplayFades::FadeHud(ctx, HudFadeSeconds, false);
     DisplayFades::FadeSticks(ctx, SticksFadeSeconds, false, true);
 

@@ -5,7 +5,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/Sounds/SoundCommands.h"
-#include "Features/UI/WindowTemplates.h"
+#include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/StatefulComponent.h"
 
 namespace Orvane::Camera {

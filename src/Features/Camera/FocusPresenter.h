@@ -4,7 +4,7 @@
 
 #include "Engine/Scene/Handle.h"
 #include "Engine/UI/Selectable.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {
 class GameObject;

@@ -5,7 +5,7 @@
 namespace Orvane::Features::Cars {
 
 void RegisterCars() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<CarCreateCommandRunner>("CarCreateCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CarCreateCommandRunner>();
 }
 
 }  // namespace Orvane::Features::Cars

@@ -6,9 +6,9 @@ namespace Orvane::Features::Character {
 
 void RegisterCharacter() {
     using Subsystems = Core::TypeRegistry<Core::Subsystem<>>;
-    Subsystems::Register<AssemblyCharacterSubsystem>("AssemblyCharacterSubsystem");
-    Subsystems::Register<ReviveCharacterSubsystem>("ReviveCharacterSubsystem");
-    Subsystems::Register<UpdateCharacterViewSubsystem>("UpdateCharacterViewSubsystem");
+    Subsystems::Register<AssemblyCharacterSubsystem>();
+    Subsystems::Register<ReviveCharacterSubsystem>();
+    Subsystems::Register<UpdateCharacterViewSubsystem>();
 }
 
 }  // namespace Orvane::Features::Character

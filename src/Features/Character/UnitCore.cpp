@@ -13,8 +13,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time.h"
-#include "Features/UI/HpBarView.h"
-#include "Features/UI/IWorldCanvasElement.h"
+#include "Game/UI/HealthBar.h"
 
 namespace Orvane::Features::Character {
 
@@ -196,14 +195,13 @@ void UnitCore::ApplyDamage(Core::GameContext& ctx) {
     if (hasView)
         if (Engine::Animator* body = animator.Get())
             body->SetTrigger(DamageTrigger);
-    UI::HpBarView* bar = hpBarView.Get();
+    UI::HealthBar* bar = hpBarView.Get();
     if (bar == nullptr)
         return;
     const double health = Health();
     bar->SetValue(static_cast<float>(health));
     if (health <= 0.0 && RemovesBarOnDeath()) {
-        Core::Remove(ctx.GetBin<UI::IWorldCanvasElement*>(), static_cast<UI::IWorldCanvasElement*>(bar));
-        Core::ReclaimPooled(ctx, bar, false);
+        bar->Release(ctx);
         hpBarView.Reset();
     }
 }

@@ -15,6 +15,7 @@
 #include "Engine/Scene/Handle.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Features/Character/WeaponStaticSetup.h"
+#include "Game/UI/HealthBar.h"
 #include "Game/UnitAttack.h"
 
 namespace Orvane::Core {
@@ -53,7 +54,7 @@ public:
     // The body's animator and hand IK, when it has a body.
     Engine::Handle<Engine::Animator> animator;
     Engine::Handle<Engine::HandIK> weaponIK;
-    Engine::Handle<UI::HpBarView> hpBarView;
+    Engine::Handle<UI::HealthBar> hpBarView;
     // How the unit walks the navigation mesh, when it does: on while the unit is out of its pool.
     Engine::Handle<Engine::NavMeshAgent> agent;
     Engine::CancellationTokenSource cts;

@@ -5,7 +5,7 @@
 namespace Orvane::Features::CrimeGoals {
 
 void RegisterCrimeGoals() {
-    Core::TypeRegistry<Core::DataProvider>::Register<CrimeGoalsConfigProvider>("CrimeGoalsConfigProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<CrimeGoalsConfigProvider>();
 }
 
 }  // namespace Orvane::Features::CrimeGoals

@@ -34,10 +34,11 @@
 #include "Features/Cutscene/CutsceneRepository.h"
 #include "Features/Cutscene/CutsceneView.h"
 #include "Features/Quests/DialoguePresenter.h"
-#include "Features/UI/UIModule.h"
-#include "Features/UI/WorldCanvas.h"
 #include "Game/CheatVariables.h"
 #include "Game/Keys/ABTests.h"
+#include "Game/UI/OpenWindow.h"
+#include "Game/UI/UIModule.h"
+#include "Game/UI/WorldCanvas.h"
 
 namespace Orvane::Features::Cutscene {
 
@@ -144,20 +145,17 @@ Engine::Task<void> Show(Core::GameContext& ctx, CutsceneModel& model, std::strin
 
     const CutsceneConfig* config = model.staticData;
     if (config != nullptr && config->dialogue.has_value()) {
-        UI::UIModule* module = ctx.Find<UI::UIModule>();
-        auto* dialogue = module != nullptr
-                             ? module->Get<Quests::DialoguePresenter>(Quests::DialoguePresenter::WindowKey)
-                             : nullptr;
+        const Engine::Handle<Engine::TimelinePlayer> timeline = director;
+        auto* dialogue = UI::Open<Quests::DialoguePresenter>(
+            ctx, Quests::DialoguePresenter::Data{*config->dialogue,
+                                                 [timeline] {
+                                                     if (timeline)
+                                                         timeline->Play();
+                                                 },
+                                                 CutsceneCommandRunner::SpeakerIcon,
+                                                 CutsceneCommandRunner::SpeakerName});
         if (dialogue == nullptr)
             throw std::logic_error("No presenter registered for key Dialogue");
-        const Engine::Handle<Engine::TimelinePlayer> timeline = director;
-        dialogue->SetData({*config->dialogue,
-                           [timeline] {
-                               if (timeline)
-                                   timeline->Play();
-                           },
-                           CutsceneCommandRunner::SpeakerIcon, CutsceneCommandRunner::SpeakerName});
-        module->Open(Quests::DialoguePresenter::WindowKey, ctx);
         while (dialogue->Opened)
             co_await Engine::NextFrame();
     } else {

@@ -7,27 +7,21 @@
 #include "Features/Cutscene/CutsceneStaticDataProvider.h"
 #include "Features/Cutscene/CutsceneView.h"
 #include "Features/Quests/DialoguePresenter.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::Cutscene {
 
 void RegisterCutscene() {
-    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneRepositoryProvider>(
-        "CutsceneRepositoryProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneStaticDataProvider>(
-        "CutsceneStaticDataProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneViewStaticDataProvider>(
-        "CutsceneViewStaticDataProvider");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<CutsceneCommandRunner>("CutsceneCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<CutscenesInitializeOrCreateCommandRunner>(
-        "CutscenesInitializeOrCreateCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<CutsceneProcessor>("CutsceneProcessor");
+    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneRepositoryProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneStaticDataProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<CutsceneViewStaticDataProvider>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CutsceneCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CutscenesInitializeOrCreateCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CutsceneProcessor>();
     Engine::Templates::RegisterBuiltIn(IntroTemplate, &BuildIntroCutscene);
     Engine::Templates::RegisterBuiltIn(GhostTemplate, &BuildGhostCutscene);
     // The cutscenes are the dialogue window's first user; the quests share it.
-    Core::TypeRegistry<UI::BasePresenter>::Register<Quests::DialoguePresenter>("DialoguePresenter");
-    Engine::Templates::RegisterBuiltIn(Quests::DialoguePresenter::WindowTemplate,
-                                       &Quests::BuildDialogueWindow);
+    UI::RegisterWindow<Quests::DialoguePresenter>(&Quests::BuildDialogueWindow);
 }
 
 }  // namespace Orvane::Features::Cutscene

@@ -16,8 +16,8 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/UI/WindowTemplates.h"
-#include "Features/UI/WorldCanvas.h"
+#include "Game/UI/WindowTemplates.h"
+#include "Game/UI/WorldCanvas.h"
 #include "StatefulUI/StatefulComponent.h"
 
 namespace Orvane::Features::Cutscene {

@@ -5,7 +5,7 @@
 namespace Orvane::Features::Effects {
 
 void RegisterEffects() {
-    Core::TypeRegistry<Core::DataProvider>::Register<EffectsDataProvider>("EffectsDataProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<EffectsDataProvider>();
 }
 
 }  // namespace Orvane::Features::Effects

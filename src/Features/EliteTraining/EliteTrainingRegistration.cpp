@@ -5,8 +5,7 @@
 namespace Orvane::Features::EliteTraining {
 
 void RegisterEliteTraining() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<EliteTrainingCreateCommandRunner>(
-        "EliteTrainingCreateCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<EliteTrainingCreateCommandRunner>();
 }
 
 }  // namespace Orvane::Features::EliteTraining

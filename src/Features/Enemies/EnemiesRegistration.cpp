@@ -7,12 +7,9 @@
 namespace Orvane::Features::Enemies {
 
 void RegisterEnemies() {
-    Core::TypeRegistry<Core::DataProvider>::Register<EnemySpawnRepositoryProvider>(
-        "EnemySpawnRepositoryProvider");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<EnemySpawnRepoCommandRunner>(
-        "EnemySpawnRepoCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<EnemySpawnsInitializeCommandRunner>(
-        "EnemySpawnsInitializeCommandRunner");
+    Core::TypeRegistry<Core::DataProvider>::Register<EnemySpawnRepositoryProvider>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<EnemySpawnRepoCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<EnemySpawnsInitializeCommandRunner>();
 }
 
 }  // namespace Orvane::Features::Enemies

@@ -6,10 +6,8 @@
 namespace Orvane::Features::ExpensiveTraining {
 
 void RegisterExpensiveTraining() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<ExpensiveTrainingCoreCreateCommandRunner>(
-        "ExpensiveTrainingCoreCreateCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<ExpensiveTrainingInitializeCommandRunner>(
-        "ExpensiveTrainingInitializeCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<ExpensiveTrainingCoreCreateCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<ExpensiveTrainingInitializeCommandRunner>();
 }
 
 }  // namespace Orvane::Features::ExpensiveTraining

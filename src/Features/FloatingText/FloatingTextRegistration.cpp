@@ -9,10 +9,9 @@
 namespace Orvane::Features::FloatingText {
 
 void RegisterFloatingText() {
-    Core::TypeRegistry<Core::DataProvider>::Register<FloatingTextProvider>("FloatingTextProvider");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<SpawnFloatingTextSubsystem>("SpawnFloatingTextSubsystem");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<ProcessFloatingTextSubsystem>(
-        "ProcessFloatingTextSubsystem");
+    Core::TypeRegistry<Core::DataProvider>::Register<FloatingTextProvider>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<SpawnFloatingTextSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<ProcessFloatingTextSubsystem>();
     // Templates belong to the game being started.
     Engine::Templates::RegisterBuiltIn(std::string(FloatingTextTemplate), &BuildFloatingText);
 }

@@ -7,7 +7,7 @@
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Time.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/UI/WorldCanvas.h"
+#include "Game/UI/WorldCanvas.h"
 
 namespace Orvane::Features::FloatingText {
 

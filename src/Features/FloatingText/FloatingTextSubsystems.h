@@ -19,7 +19,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Color.h"
 #include "Features/FloatingText/FloatingTextView.h"
-#include "Features/UI/IWorldCanvasElement.h"
+#include "Game/UI/IWorldCanvasElement.h"
 
 namespace Orvane::Features::FloatingText {
 

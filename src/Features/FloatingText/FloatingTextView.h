@@ -8,7 +8,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Handle.h"
 #include "Engine/Scene/Transform.h"
-#include "Features/UI/IWorldCanvasElement.h"
+#include "Game/UI/IWorldCanvasElement.h"
 
 namespace Orvane::Engine {
 class AnimationSequence;

@@ -5,7 +5,7 @@
 namespace Orvane::Features::FreshBusiness {
 
 void RegisterFreshBusiness() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<FreshBusinessCommandRunner>("FreshBusinessCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<FreshBusinessCommandRunner>();
 }
 
 }  // namespace Orvane::Features::FreshBusiness

@@ -6,16 +6,15 @@
 #include "Features/GameResources/ResourcesPresenter.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/UI/UIExtensions.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::GameResources {
 
 void RegisterGameResources() {
-    Core::TypeRegistry<Core::DataProvider>::Register<ResourceStaticDataProvider>(
-        "ResourceStaticDataProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<ResourceStaticDataProvider>();
     Core::TypeRegistry<Core::DataProvider>::Register<ResourceRepositoryProvider>(
         "ResourceRepositoryProvider");
-    Core::TypeRegistry<UI::BasePresenter>::Register<ResourcesPresenter>("ResourcesPresenter");
-    Engine::Templates::RegisterBuiltIn(ResourcesPresenter::WindowTemplate, &BuildWalletWindow);
+    UI::RegisterWindow<ResourcesPresenter>(&BuildWalletWindow);
     Engine::Templates::RegisterBuiltIn(ResourcesPresenter::ItemKey, &BuildWalletItem);
     UI::UIExtensions::RegisterRewardView<ResourceData>(
         [](Core::GameContext& ctx, ResourceData& reward, StatefulUI::StatefulComponent& view) {

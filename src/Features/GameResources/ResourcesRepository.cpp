@@ -12,7 +12,7 @@
 #include "Engine/Log.h"
 #include "Engine/Text/Printable.h"
 #include "Features/GameResources/ResourceConsoleCommands.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 #include "Game/IResourceBuyWindow.h"
 #include "Game/Keys/CurrencyKeys.h"
 

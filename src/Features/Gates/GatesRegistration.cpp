@@ -5,7 +5,7 @@
 namespace Orvane::Features::Gates {
 
 void RegisterGates() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<CreateGatesCommandRunner>("CreateGatesCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CreateGatesCommandRunner>();
 }
 
 }  // namespace Orvane::Features::Gates

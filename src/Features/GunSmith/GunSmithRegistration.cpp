@@ -7,9 +7,8 @@
 namespace Orvane::Features::GunSmith {
 
 void RegisterGunSmith() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<GunSmithCreateAndInitializeCommandRunner>(
-        "GunSmithCreateAndInitializeCommandRunner");
-    Core::TypeRegistry<Core::DataProvider>::Register<GunSmithBalanceProvider>("GunSmithBalanceProvider");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<GunSmithCreateAndInitializeCommandRunner>();
+    Core::TypeRegistry<Core::DataProvider>::Register<GunSmithBalanceProvider>();
 }
 
 }  // namespace Orvane::Features::GunSmith

@@ -5,7 +5,7 @@
 namespace Orvane::Features::GunStore {
 
 void RegisterGunStore() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<GunStoreInitCommandRunner>("GunStoreInitCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<GunStoreInitCommandRunner>();
 }
 
 }  // namespace Orvane::Features::GunStore

@@ -5,7 +5,7 @@
 namespace Orvane::Features::Haptics {
 
 void RegisterHaptics() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<HapticsCommandRunner>("HapticsCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<HapticsCommandRunner>();
 }
 
 }  // namespace Orvane::Features::Haptics

@@ -6,10 +6,8 @@
 namespace Orvane::Features::Heist {
 
 void RegisterHeist() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<HeistInitializeCommandRunner>(
-        "HeistInitializeCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<HeistQuestInitCommandRunner>(
-        "HeistQuestInitCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<HeistInitializeCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<HeistQuestInitCommandRunner>();
 }
 
 }  // namespace Orvane::Features::Heist

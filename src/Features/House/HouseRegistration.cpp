@@ -5,7 +5,7 @@
 namespace Orvane::Features::House {
 
 void RegisterHouse() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<HouseCreateCommandRunner>("HouseCreateCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<HouseCreateCommandRunner>();
 }
 
 }  // namespace Orvane::Features::House

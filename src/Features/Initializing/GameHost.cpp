@@ -16,11 +16,11 @@
 #include "Features/Analytics/ErrorAnalyticsReporter.h"
 #include "Features/Analytics/SocialServiceInitialization.h"
 #include "Features/FeatureTypes.h"
+#include "Features/Initializing/LoadingPresenter.h"
 #include "Features/Initializing/MainNode.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/UI/HUDPresenter.h"
-#include "Features/UI/LoadingPresenter.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Features::Initializing {
 
@@ -46,7 +46,7 @@ void GameHost::Start() {
     preferences_ = std::make_unique<Engine::Preferences>(Engine::Files::Persistent());
 
     Engine::SceneManager::SetActiveScene(Engine::SceneManager::CreateScene("Boot"));
-    loading_ = UI::LoadingPresenter::CreateWindow();
+    loading_ = LoadingPresenter::CreateWindow();
     // The boot scene's services: errors reach analytics from the first frame on, and the social
     // service starts beside the boot.
     Engine::GameObject* services = Engine::GameObject::Create("Services");

@@ -14,11 +14,9 @@ class GameDataProvider;
 class GameInitializer;
 }  // namespace Orvane::Core
 
-namespace Orvane::Features::UI {
-class LoadingPresenter;
-}
-
 namespace Orvane::Features::Initializing {
+
+class LoadingPresenter;
 
 class OrvaneBoot;
 
@@ -43,7 +41,7 @@ public:
     bool SaveAndWait();
 
     OrvaneBoot* Boot() const { return boot_; }
-    UI::LoadingPresenter* Loading() const { return loading_; }
+    LoadingPresenter* Loading() const { return loading_; }
     Engine::Preferences& Preferences() const { return *preferences_; }
     // The main node's initializer once the node has launched, else null.
     Core::GameInitializer* Initializer() const;
@@ -57,7 +55,7 @@ private:
     Engine::FrameDriver& driver_;
     std::unique_ptr<Engine::Preferences> preferences_;
     OrvaneBoot* boot_ = nullptr;
-    UI::LoadingPresenter* loading_ = nullptr;
+    LoadingPresenter* loading_ = nullptr;
     // The window's focus reaching the initializer: losing it saves, as a phone's game does.
     Engine::CallbackId focusHandler_ = 0;
 };

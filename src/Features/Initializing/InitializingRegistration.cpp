@@ -9,9 +9,8 @@
 namespace Orvane::Features::Initializing {
 
 void RegisterInitializing() {
-    Core::ComponentTypeRegistry<Core::GameInitializer>::Register<OrvaneInitializer>("OrvaneInitializer");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<CompleteInitializationProcessor>(
-        "CompleteInitializationProcessor");
+    Core::ComponentTypeRegistry<Core::GameInitializer>::Register<OrvaneInitializer>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CompleteInitializationProcessor>();
     Engine::Templates::RegisterBuiltIn(SceneScriptsTemplate, &BuildSceneScripts);
 }
 

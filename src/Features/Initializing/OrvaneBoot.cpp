@@ -8,8 +8,8 @@
 #include "Engine/Tasks/Awaiters.h"
 #include "Features/AB/ABModule.h"
 #include "Features/Analytics/AnalyticsCommand.h"
+#include "Features/Initializing/LoadingPresenter.h"
 #include "Features/Initializing/MainNode.h"
-#include "Features/UI/LoadingPresenter.h"
 
 namespace Orvane::Features::Initializing {
 

@@ -3,18 +3,16 @@
 #include "Core/Boot/BootMono.h"
 #include "Core/Context/Publications.h"
 
-namespace Orvane::Features::UI {
-class LoadingPresenter;
-}
-
 namespace Orvane::Features::Initializing {
+
+class LoadingPresenter;
 
 // The game's boot: the loading window is the loading tracker, the one node is the main node, every boot
 // step and every whole boot second goes to analytics, and the A/B tests are set up before the node
 // launches.
 class OrvaneBoot final : public Core::BootMono {
 public:
-    UI::LoadingPresenter* loadingScreen = nullptr;
+    LoadingPresenter* loadingScreen = nullptr;
 
     Core::ILoadingTracker* LoadingTracker() override;
     // One MainNode with the main initializer, data key "main" and scene key "main". The local

@@ -53,11 +53,11 @@
 #include "Features/Sprites/SpriteConsoleCommands.h"
 #include "Features/Training/CreateTrainingCommand.h"
 #include "Features/Training/InitializeUpgradesCommand.h"
-#include "Features/UI/UIModule.h"
 #include "Features/User/UserCommands.h"
 #include "Features/Workshop/WorkshopInitializeCommand.h"
 #include "Game/CheatVariables.h"
 #include "Game/Keys/SoundKeys.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Features::Initializing {
 

@@ -7,8 +7,8 @@
 namespace Orvane::Features::Input {
 
 void RegisterInput() {
-    Core::TypeRegistry<Core::DataProvider>::Register<InputDataProvider>("InputDataProvider");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<InputSubsystem>("InputSubsystem");
+    Core::TypeRegistry<Core::DataProvider>::Register<InputDataProvider>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<InputSubsystem>();
     Engine::Templates::RegisterBuiltIn(TouchControlsTemplate, &BuildTouchControls);
 }
 

@@ -7,9 +7,9 @@
 namespace Orvane::Features::Inventory {
 
 void RegisterInventory() {
-    Core::TypeRegistry<Core::DataProvider>::Register<PlayerStaticDataProvider>("PlayerStaticDataProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<SlotStaticDataProvider>("SlotStaticDataProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<SkinStaticDataProvider>("SkinStaticDataProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<PlayerStaticDataProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<SlotStaticDataProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<SkinStaticDataProvider>();
 }
 
 }  // namespace Orvane::Features::Inventory

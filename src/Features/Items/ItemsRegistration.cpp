@@ -9,7 +9,7 @@ namespace Orvane::Features::Items {
 void RegisterItems() {
     Core::TypeRegistry<Core::DataProvider>::Register<Core::StaticDataProvider<ItemStaticData>>(
         "ItemStaticDataProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<ItemBalanceProvider>("ItemBalanceProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<ItemBalanceProvider>();
 }
 
 }  // namespace Orvane::Features::Items

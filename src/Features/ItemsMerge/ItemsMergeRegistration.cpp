@@ -5,8 +5,7 @@
 namespace Orvane::Features::ItemsMerge {
 
 void RegisterItemsMerge() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<ItemsMergeInitializeCommandRunner>(
-        "ItemsMergeInitializeCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<ItemsMergeInitializeCommandRunner>();
 }
 
 }  // namespace Orvane::Features::ItemsMerge

@@ -7,12 +7,9 @@
 namespace Orvane::Features::Laboratory {
 
 void RegisterLaboratory() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<LaboratoryInitializeCommandRunner>(
-        "LaboratoryInitializeCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<LaboratoryQuestInitCommandRunner>(
-        "LaboratoryQuestInitCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<LabApplyUpgradesCommandRunner>(
-        "LabApplyUpgradesCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<LaboratoryInitializeCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<LaboratoryQuestInitCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<LabApplyUpgradesCommandRunner>();
 }
 
 }  // namespace Orvane::Features::Laboratory

@@ -5,8 +5,7 @@
 namespace Orvane::Features::LaboratoryDungeon {
 
 void RegisterLaboratoryDungeon() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<LaboratoryDungeonInitializeCommandRunner>(
-        "LaboratoryDungeonInitializeCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<LaboratoryDungeonInitializeCommandRunner>();
 }
 
 }  // namespace Orvane::Features::LaboratoryDungeon

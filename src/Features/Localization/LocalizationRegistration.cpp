@@ -7,7 +7,7 @@
 namespace Orvane::Features::Localization {
 
 void RegisterLocalization() {
-    Core::TypeRegistry<Core::DataProvider>::Register<FontsProvider>("FontsProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<FontsProvider>();
     // The views' phrase lookups find the game's provider over the "UI" table.
     StatefulUI::StatefulUiUtils::RegisterImplementation<StatefulUI::ILocalizationProvider,
                                                         LocalizationProvider>();

@@ -12,13 +12,11 @@
 namespace Orvane::Features::Location {
 
 void RegisterLocation() {
-    Core::TypeRegistry<Core::DataProvider>::Register<TemporaryLocationProvider>("TemporaryLocationProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<TemporaryLocationRepositoryProvider>(
-        "TemporaryLocationRepositoryProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<LocationDataProvider>("LocationDataProvider");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<LocationDistrictCullingSubsystem>(
-        "LocationDistrictCullingSubsystem");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<ActionPointSubsystem>("ActionPointSubsystem");
+    Core::TypeRegistry<Core::DataProvider>::Register<TemporaryLocationProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<TemporaryLocationRepositoryProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<LocationDataProvider>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<LocationDistrictCullingSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<ActionPointSubsystem>();
     Engine::Templates::RegisterBuiltIn(CityTemplate, &BuildCity);
 }
 

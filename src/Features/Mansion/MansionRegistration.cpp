@@ -5,8 +5,7 @@
 namespace Orvane::Features::Mansion {
 
 void RegisterMansion() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<MansionTeleportInitCommandRunner>(
-        "MansionTeleportInitCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<MansionTeleportInitCommandRunner>();
 }
 
 }  // namespace Orvane::Features::Mansion

@@ -13,21 +13,16 @@
 namespace Orvane::Features::Minimap {
 
 void RegisterMinimap() {
-    Core::TypeRegistry<Core::DataProvider>::Register<MinimapConfig>("MinimapConfig");
-    Core::TypeRegistry<Core::DataProvider>::Register<MapElementProvider>("MapElementProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<TargetPointerProvider>("TargetPointerProvider");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<CreateMapElementCommandRunner>(
-        "CreateMapElementCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<UpdateMapElementCommandRunner>(
-        "UpdateMapElementCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<RemoveMapElementCommandRunner>(
-        "RemoveMapElementCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<TargetPointerCreateCommandRunner>(
-        "TargetPointerCreateCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<TargetPointerRemoveCommandRunner>(
-        "TargetPointerRemoveCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<MinimapSubsystem>("MinimapSubsystem");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<TargetPointerSubsystem>("TargetPointerSubsystem");
+    Core::TypeRegistry<Core::DataProvider>::Register<MinimapConfig>();
+    Core::TypeRegistry<Core::DataProvider>::Register<MapElementProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<TargetPointerProvider>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CreateMapElementCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<UpdateMapElementCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<RemoveMapElementCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<TargetPointerCreateCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<TargetPointerRemoveCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<MinimapSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<TargetPointerSubsystem>();
     Engine::Templates::RegisterBuiltIn(std::string(MapElementTemplate), &BuildMapElement);
     Engine::Templates::RegisterBuiltIn(std::string(TargetPointerTemplate), &BuildTargetPointer);
 }

@@ -11,13 +11,10 @@
 namespace Orvane::Features::Mounts {
 
 void RegisterMounts() {
-    Core::TypeRegistry<Core::DataProvider>::Register<MountCoreProvider>("MountCoreProvider");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<MountsInitializeCommandRunner>(
-        "MountsInitializeCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<MountApplyUpgradesCommandRunner>(
-        "MountApplyUpgradesCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<MountGarageInitCommandRunner>(
-        "MountGarageInitCommandRunner");
+    Core::TypeRegistry<Core::DataProvider>::Register<MountCoreProvider>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<MountsInitializeCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<MountApplyUpgradesCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<MountGarageInitCommandRunner>();
     // The bike's look and ride parts join its template with the bike's own features.
     Engine::Templates::RegisterBuiltIn("Bike", [](Engine::GameObject& root) {
         auto* bike = root.AddComponent<MountCore>();

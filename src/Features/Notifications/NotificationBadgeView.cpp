@@ -4,7 +4,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/Notifications/ANotification.h"
-#include "Features/UI/WindowTemplates.h"
+#include "Game/UI/WindowTemplates.h"
 
 namespace Orvane::Features::Notifications {
 

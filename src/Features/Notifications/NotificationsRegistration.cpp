@@ -7,15 +7,13 @@
 namespace Orvane::Features::Notifications {
 
 void RegisterNotifications() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<CreateNotificationsCommandRunner>(
-        "CreateNotificationsCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<UpdateNotificationCommandRunner>(
-        "UpdateNotificationCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CreateNotificationsCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<UpdateNotificationCommandRunner>();
     // The badges' runner has the short name "CreateNotificationsCommandRunner" already.
     Core::TypeRegistry<Core::Subsystem<>>::Register<Push::CreateNotificationsCommandRunner>(
         "PushNotificationsCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<Push::CreateNotificationsGroupsAndChannelsCommandRunner>(
-        "CreateNotificationsGroupsAndChannelsCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<
+        Push::CreateNotificationsGroupsAndChannelsCommandRunner>();
 }
 
 }  // namespace Orvane::Features::Notifications

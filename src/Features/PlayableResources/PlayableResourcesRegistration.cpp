@@ -9,10 +9,8 @@ namespace Orvane::Features::PlayableResources {
 void RegisterPlayableResources() {
     Core::TypeRegistry<Core::DataProvider>::Register<PlayableResourceRepositoryProvider>(
         "PlayableResourceRepositoryProvider");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<PlayableResourceCreateSubsystem>(
-        "PlayableResourceCreateSubsystem");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<PlayableResourceProcessSubsystem>(
-        "PlayableResourceProcessSubsystem");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<PlayableResourceCreateSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<PlayableResourceProcessSubsystem>();
 }
 
 }  // namespace Orvane::Features::PlayableResources

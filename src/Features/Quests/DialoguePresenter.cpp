@@ -8,7 +8,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/UI/WindowTemplates.h"
+#include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Engine/Tasks/Task.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {
 class GameObject;

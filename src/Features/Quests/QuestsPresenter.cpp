@@ -8,7 +8,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/Quests/QuestModel.h"
 #include "Features/UI/UIExtensions.h"
-#include "Features/UI/WindowTemplates.h"
+#include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"

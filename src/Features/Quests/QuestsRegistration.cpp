@@ -1,12 +1,12 @@
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
-#include "Engine/Scene/Templates.h"
 #include "Features/Quests/QuestCommands.h"
 #include "Features/Quests/QuestRepository.h"
 #include "Features/Quests/QuestTriggerCommand.h"
 #include "Features/Quests/QuestsPresenter.h"
 #include "Features/UI/HUDQuestWidget.h"
+#include "Game/UI/WindowRegistry.h"
 
 // What the heads-up display's quest widget shows of a running quest.
 template <>
@@ -24,14 +24,12 @@ namespace Orvane::Features::Quests {
 void RegisterQuests() {
     UI::RegisterQuestWidget<QuestModel>();
     Core::TypeRegistry<Core::DataProvider>::Register<QuestRepositoryProvider>("QuestRepositoryProvider");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestCreateCommandRunner>("QuestCreateCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestsUpdateStatesCommandRunner>(
-        "QuestsUpdateStatesCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestUpdateConditionSystem>("QuestUpdateConditionSystem");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestTriggerCommandRunner>("QuestTriggerCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestsSubsystem>("QuestsSubsystem");
-    Core::TypeRegistry<UI::BasePresenter>::Register<QuestsPresenter>("QuestsPresenter");
-    Engine::Templates::RegisterBuiltIn(QuestsPresenter::WindowTemplate, &BuildQuestsWindow);
+    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestCreateCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestsUpdateStatesCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestUpdateConditionSystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestTriggerCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<QuestsSubsystem>();
+    UI::RegisterWindow<QuestsPresenter>(&BuildQuestsWindow);
 }
 
 }  // namespace Orvane::Features::Quests

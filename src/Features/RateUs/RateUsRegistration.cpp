@@ -5,7 +5,7 @@
 namespace Orvane::Features::RateUs {
 
 void RegisterRateUs() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<RateUsProcessor>("RateUsProcessor");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<RateUsProcessor>();
 }
 
 }  // namespace Orvane::Features::RateUs

@@ -9,9 +9,9 @@
 namespace Orvane::Features::ResourceDrops {
 
 void RegisterResourceDrops() {
-    Core::TypeRegistry<Core::DataProvider>::Register<DropViewProvider>("DropViewProvider");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<ResourceDropSubsystem>("ResourceDropSubsystem");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<DropViewSubsystem>("DropViewSubsystem");
+    Core::TypeRegistry<Core::DataProvider>::Register<DropViewProvider>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<ResourceDropSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<DropViewSubsystem>();
     Engine::Templates::RegisterBuiltIn(std::string(DropViewTemplate), &BuildDropView);
 }
 

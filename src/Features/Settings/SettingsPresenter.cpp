@@ -17,7 +17,7 @@
 #include "Features/Character/CharacterCore.h"
 #include "Features/Settings/SettingsModel.h"
 #include "Features/UI/UIExtensions.h"
-#include "Features/UI/WindowTemplates.h"
+#include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {
 class GameObject;

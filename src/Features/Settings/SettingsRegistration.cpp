@@ -1,14 +1,11 @@
-#include "Core/Context/TypeRegistry.h"
-#include "Engine/Scene/Templates.h"
 #include "Features/Settings/SettingsPresenter.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::Settings {
 
 void RegisterSettings() {
-    Core::TypeRegistry<UI::BasePresenter>::Register<SettingsPresenter>("SettingsPresenter");
-    Core::TypeRegistry<UI::BasePresenter>::Register<RestoredPresenter>("RestoredPresenter");
-    Engine::Templates::RegisterBuiltIn(SettingsPresenter::WindowTemplate, &BuildSettingsWindow);
-    Engine::Templates::RegisterBuiltIn(RestoredPresenter::WindowTemplate, &BuildRestoredWindow);
+    UI::RegisterWindow<SettingsPresenter>(&BuildSettingsWindow);
+    UI::RegisterWindow<RestoredPresenter>(&BuildRestoredWindow);
 }
 
 }  // namespace Orvane::Features::Settings

@@ -13,11 +13,11 @@ namespace Orvane::Features::Shooting {
 
 void RegisterShooting() {
     using Subsystems = Core::TypeRegistry<Core::Subsystem<>>;
-    Subsystems::Register<CollisionMapUpdateSystem>("CollisionMapUpdateSystem");
-    Subsystems::Register<GroupedTargetSystem>("GroupedTargetSystem");
-    Subsystems::Register<ApplyDamageSubsystem>("ApplyDamageSubsystem");
-    Subsystems::Register<DamageZoneSystem>("DamageZoneSystem");
-    Core::TypeRegistry<Core::DataProvider>::Register<UnitCoreStaticProvider>("UnitCoreStaticProvider");
+    Subsystems::Register<CollisionMapUpdateSystem>();
+    Subsystems::Register<GroupedTargetSystem>();
+    Subsystems::Register<ApplyDamageSubsystem>();
+    Subsystems::Register<DamageZoneSystem>();
+    Core::TypeRegistry<Core::DataProvider>::Register<UnitCoreStaticProvider>();
     Engine::Templates::RegisterBuiltIn(std::string(EnemyTemplate), &BuildEnemyUnit);
     Engine::Templates::RegisterBuiltIn(std::string(CharacterTemplate), &BuildCharacterUnit);
 }

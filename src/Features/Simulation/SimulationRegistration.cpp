@@ -5,8 +5,7 @@
 namespace Orvane::Features::Simulation {
 
 void RegisterSimulation() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<BuildSimulationCacheCommandRunner>(
-        "BuildSimulationCacheCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<BuildSimulationCacheCommandRunner>();
 }
 
 }  // namespace Orvane::Features::Simulation

@@ -5,7 +5,7 @@
 namespace Orvane::Features::SlowMotion {
 
 void RegisterSlowMotion() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<SlowMotionSubsystem>("SlowMotionSubsystem");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<SlowMotionSubsystem>();
 }
 
 }  // namespace Orvane::Features::SlowMotion

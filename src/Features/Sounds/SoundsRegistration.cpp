@@ -16,17 +16,17 @@ namespace Orvane::Features::Sounds {
 void RegisterSounds() {
     using Providers = Core::TypeRegistry<Core::DataProvider>;
     using Subsystems = Core::TypeRegistry<Core::Subsystem<>>;
-    Providers::Register<SoundFeatureSettings>("SoundFeatureSettings");
-    Providers::Register<SoundGroup>("SoundGroup");
-    Providers::Register<SoundViewProvider>("SoundViewProvider");
-    Subsystems::Register<PlaySoundSubsystem>("PlaySoundSubsystem");
-    Subsystems::Register<SoundViewSubsystem>("SoundViewSubsystem");
-    Subsystems::Register<SoundControlSubsystem>("SoundControlSubsystem");
-    Subsystems::Register<SoundsAllSoundControlSubsystem>("SoundsAllSoundControlSubsystem");
-    Subsystems::Register<SoundTrackSubsystem>("SoundTrackSubsystem");
-    Subsystems::Register<SoundFadeSubsystem>("SoundFadeSubsystem");
-    Subsystems::Register<SoundFadeTrackSubsystem>("SoundFadeTrackSubsystem");
-    Subsystems::Register<SoundSettingsInitCommandRunner>("SoundSettingsInitCommandRunner");
+    Providers::Register<SoundFeatureSettings>();
+    Providers::Register<SoundGroup>();
+    Providers::Register<SoundViewProvider>();
+    Subsystems::Register<PlaySoundSubsystem>();
+    Subsystems::Register<SoundViewSubsystem>();
+    Subsystems::Register<SoundControlSubsystem>();
+    Subsystems::Register<SoundsAllSoundControlSubsystem>();
+    Subsystems::Register<SoundTrackSubsystem>();
+    Subsystems::Register<SoundFadeSubsystem>();
+    Subsystems::Register<SoundFadeTrackSubsystem>();
+    Subsystems::Register<SoundSettingsInitCommandRunner>();
     Engine::Templates::RegisterBuiltIn(std::string(SoundViewTemplate), &BuildSoundView);
 }
 

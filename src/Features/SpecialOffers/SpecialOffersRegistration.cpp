@@ -5,8 +5,7 @@
 namespace Orvane::Features::SpecialOffers {
 
 void RegisterSpecialOffers() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<CreateSpecialOffersCommandRunner>(
-        "CreateSpecialOffersCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CreateSpecialOffersCommandRunner>();
 }
 
 }  // namespace Orvane::Features::SpecialOffers

@@ -7,11 +7,10 @@ namespace Orvane::Features::StatusEffects {
 
 void RegisterStatusEffects() {
     using Subsystems = Core::TypeRegistry<Core::Subsystem<>>;
-    Core::TypeRegistry<Core::DataProvider>::Register<StatusEffectStaticProvider>(
-        "StatusEffectStaticProvider");
-    Subsystems::Register<ApplyStatusEffectSubsystem>("ApplyStatusEffectSubsystem");
-    Subsystems::Register<DispelStatusEffectSystem>("DispelStatusEffectSystem");
-    Subsystems::Register<StatusEffectDurationSubsystem>("StatusEffectDurationSubsystem");
+    Core::TypeRegistry<Core::DataProvider>::Register<StatusEffectStaticProvider>();
+    Subsystems::Register<ApplyStatusEffectSubsystem>();
+    Subsystems::Register<DispelStatusEffectSystem>();
+    Subsystems::Register<StatusEffectDurationSubsystem>();
 }
 
 }  // namespace Orvane::Features::StatusEffects

@@ -1,5 +1,6 @@
 #include "Features/Store/StoreBuyPresenters.h"
 
+#include <string>
 #include <string_view>
 
 #include "Core/Context/GameContext.h"
@@ -12,7 +13,8 @@
 #include "Features/GameResources/ResourceStaticData.h"
 #include "Game/Keys/CurrencyKeys.h"
 #include "Features/UI/UIExtensions.h"
-#include "Features/UI/WindowTemplates.h"
+#include "Game/UI/Layout.h"
+#include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"
@@ -25,7 +27,6 @@ using StatefulUI::ButtonRole;
 using StatefulUI::ImageRole;
 using StatefulUI::InnerComponentRole;
 using StatefulUI::TextRole;
-using UI::Place;
 using UI::Style;
 namespace Looks = UI::WindowLooks;
 
@@ -51,16 +52,16 @@ void BuildBuyWindow(Engine::GameObject& root, const char* caption) {
     StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
     Engine::Transform* panel = UI::DimmedPanel(view, {640.0f, 560.0f});
     Engine::TextLabel& title = UI::Label(*panel, caption, 52.0f, Looks::Accent);
-    Place(title.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, 80.0f}, {0.0f, -60.0f});
+    UI::Layout::TopBar(title.gameObject(), 80.0f, 20.0f, 30.0f);
 
     StatefulUI::StatefulComponent& item = view.Inner(InnerComponentRole::Item, "Item", panel);
-    Place(item.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {420.0f, 200.0f}, {0.0f, 20.0f});
+    UI::Layout::CentredBox(item.gameObject(), {420.0f, 200.0f}, {0.0f, 20.0f});
     UI::Fill(item.gameObject(), Looks::Row);
     StatefulUI::ViewBuilder inside(item);
     Engine::Image& icon = inside.Image(ImageRole::Icon, "Icon");
-    Place(icon.gameObject(), {0.0f, 0.5f}, {0.0f, 0.5f}, {140.0f, 140.0f}, {100.0f, 0.0f});
+    UI::Layout::Pin(icon.gameObject(), UI::Layout::Left, {140.0f, 140.0f}, {100.0f, 0.0f});
     Engine::RichText& value = inside.Text(TextRole::Value, "Value");
-    Place(value.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-200.0f, 0.0f}, {90.0f, 0.0f});
+    UI::Layout::Stretch(value.gameObject(), {.left = 190.0f, .right = 10.0f});
     Style(value, 56.0f, Looks::Text, true);
 
     UI::CloseButton(view, panel, "CLOSE", 70.0f);

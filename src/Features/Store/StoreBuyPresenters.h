@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 #include "Game/IResourceBuyWindow.h"
 
 namespace Orvane::Engine {

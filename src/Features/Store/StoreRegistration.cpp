@@ -1,14 +1,11 @@
-#include "Core/Context/TypeRegistry.h"
-#include "Engine/Scene/Templates.h"
 #include "Features/Store/StoreBuyPresenters.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::Store {
 
 void RegisterStore() {
-    Core::TypeRegistry<UI::BasePresenter>::Register<StoreCrystalBuyPresenter>("StoreCrystalBuyPresenter");
-    Core::TypeRegistry<UI::BasePresenter>::Register<StoreResourceBuyPresenter>("StoreResourceBuyPresenter");
-    Engine::Templates::RegisterBuiltIn(StoreCrystalBuyPresenter::WindowTemplate, &BuildCrystalBuyWindow);
-    Engine::Templates::RegisterBuiltIn(StoreResourceBuyPresenter::WindowTemplate, &BuildResourceBuyWindow);
+    UI::RegisterWindow<StoreCrystalBuyPresenter>(&BuildCrystalBuyWindow);
+    UI::RegisterWindow<StoreResourceBuyPresenter>(&BuildResourceBuyWindow);
 }
 
 }  // namespace Orvane::Features::Store

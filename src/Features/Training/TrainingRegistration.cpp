@@ -6,10 +6,8 @@
 namespace Orvane::Features::Training {
 
 void RegisterTraining() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<TrainingCreateCommandRunner>(
-        "TrainingCreateCommandRunner");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<InitializeUpgradesSubsystem>(
-        "InitializeUpgradesSubsystem");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<TrainingCreateCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<InitializeUpgradesSubsystem>();
 }
 
 }  // namespace Orvane::Features::Training

@@ -8,7 +8,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/UI/WindowTemplates.h"
+#include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/ViewBuilder.h"
 
 namespace Orvane::Features::UI {

@@ -6,8 +6,8 @@
 
 #include "Core/Context/Event.h"
 #include "Core/Context/Subscription.h"
-#include "Features/UI/BindSource.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/BindSource.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {
 class GameObject;

@@ -10,7 +10,7 @@
 #include "Core/Providers/SingleStaticDataProvider.h"
 #include "Engine/Scene/Component.h"
 #include "Features/FreshBusiness/FreshBusinessModel.h"
-#include "Features/UI/WorldBarElement.h"
+#include "Game/UI/WorldBarElement.h"
 
 namespace Orvane::Engine {
 class Button;

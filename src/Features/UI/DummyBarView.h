@@ -13,7 +13,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Handle.h"
 #include "Features/Enemies/EnemyCore.h"
-#include "Features/UI/WorldBarElement.h"
+#include "Game/UI/WorldBarElement.h"
 
 namespace Orvane::Engine {
 class GameObject;

@@ -6,7 +6,7 @@
 #include "Core/Context/Subscription.h"
 #include "Features/UI/HUDAction.h"
 #include "Features/UI/HUDQuestWidget.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {
 class GameObject;

@@ -6,7 +6,9 @@
 #include <stdexcept>
 #include <string>
 
+#include "Core/Context/Bin.h"
 #include "Core/Pools/ComponentPool.h"
+#include "Core/Pools/PooledViews.h"
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Graphic.h"
@@ -87,6 +89,11 @@ float HpBarView::FillOf(float value) const {
     if (minValue == maxValue)
         return 0.0f;
     return std::clamp((value - minValue) / (maxValue - minValue), 0.0f, 1.0f);
+}
+
+void HpBarView::Release(Core::GameContext& ctx) {
+    Core::Remove(ctx.GetBin<IWorldCanvasElement*>(), static_cast<IWorldCanvasElement*>(this));
+    Core::ReclaimPooled(ctx, this, false);
 }
 
 void HpBarView::SetValue(float value) {

@@ -14,7 +14,8 @@
 #include "Core/Providers/SingleStaticDataProvider.h"
 #include "Engine/Scene/Component.h"
 #include "Features/Enemies/Difficulty.h"
-#include "Features/UI/WorldBarElement.h"
+#include "Game/UI/HealthBar.h"
+#include "Game/UI/WorldBarElement.h"
 
 namespace Orvane::Engine {
 class GameObject;
@@ -56,7 +57,7 @@ public:
 
 // The health bar over a unit: the value, a ghost fill that trails it after a hit, the unit's reward
 // amounts and its guards.
-class HpBarView final : public Engine::Component, public Core::IPoolable, public WorldBarElement {
+class HpBarView final : public HealthBar, public Core::IPoolable, public WorldBarElement {
 public:
     Engine::GameObject* go = nullptr;
     Engine::TextLabel* textValue = nullptr;
@@ -91,7 +92,9 @@ public:
 
     // Shows `value` (held within the bounds) at once; the ghost fill follows after the delay. A burst
     // of hits keeps the delay that is already running.
-    void SetValue(float value);
+    void SetValue(float value) override;
+    // Off the world canvas's elements and back to its pool.
+    void Release(Core::GameContext& ctx) override;
     void SetMaxValue(float value) { maxValue = value; }
     void SetState(bool withBullets, bool withCrown);
     // The ghost fill keeps its own colour.

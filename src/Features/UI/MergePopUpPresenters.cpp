@@ -18,7 +18,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/Items/ItemModel.h"
 #include "Features/UI/UIExtensions.h"
-#include "Features/UI/WindowTemplates.h"
+#include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulComponent.h"

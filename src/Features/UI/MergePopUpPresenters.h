@@ -5,7 +5,7 @@
 #include "Engine/Tasks/Task.h"
 #include "Engine/Tweens/Tween.h"
 #include "Features/UI/RewardProcesses.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {
 class GameObject;

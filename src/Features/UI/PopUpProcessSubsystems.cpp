@@ -13,7 +13,8 @@
 #include "Features/Simulation/SimulationSubsystem.h"
 #include "Features/UI/MergePopUpPresenters.h"
 #include "Features/UI/RewardPresenters.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/OpenWindow.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Features::UI {
 
@@ -27,10 +28,10 @@ UIModule& Module(Core::GameContext& ctx) {
 }
 
 template <class T>
-T& Presenter(UIModule& module, const char* key) {
-    T* presenter = module.Get<T>(key);
+T& Presenter(Core::GameContext& ctx) {
+    T* presenter = FindWindow<T>(ctx);
     if (presenter == nullptr)
-        throw std::logic_error(std::string("No presenter registered for key ") + key);
+        throw std::logic_error(std::string("No presenter registered for key ") + T::WindowKey);
     return *presenter;
 }
 
@@ -62,7 +63,7 @@ Engine::Task<void> AwaitQuiet(Core::GameContext& ctx, bool force, std::optional<
 Engine::Task<void> MessagePopUpProcessSubsystem::Run(Core::GameContext& ctx, MessagePopUpProcess process,
                                                      Engine::CancellationTokenSource& cts) {
     UIModule& module = Module(ctx);
-    MessagePopUpPresenter& presenter = Presenter<MessagePopUpPresenter>(module, "PopUp");
+    MessagePopUpPresenter& presenter = Presenter<MessagePopUpPresenter>(ctx);
     module.OpenPopUp(process.message);
     co_await Engine::Delay(ShowSeconds, cts.Token());
     module.ClosePopUp(presenter, ctx);
@@ -71,39 +72,39 @@ Engine::Task<void> MessagePopUpProcessSubsystem::Run(Core::GameContext& ctx, Mes
 
 Engine::Task<void> RewardProcessSubsystem::Run(Core::GameContext& ctx, RewardProcess process,
                                                Engine::CancellationTokenSource& cts) {
-    UIModule& module = Module(ctx);
+    // Without a window manager no pop-up can show: failed before any wait.
+    Module(ctx);
     co_await AwaitQuiet(ctx, process.force, process.presentDelay, cts.Token());
     if (const auto* simulation = ctx.Find<Simulation::SimulationSubsystem>();
         simulation != nullptr && simulation->isWorking)
         co_return;
-    RewardPresenter& presenter = Presenter<RewardPresenter>(module, RewardPresenter::WindowKey);
-    presenter.reward = std::move(process.reward);
-    module.Open(RewardPresenter::WindowKey, ctx);
+    RewardPresenter& presenter = Presenter<RewardPresenter>(ctx);
+    presenter.SetReward(std::move(process.reward));
+    Open<RewardPresenter>(ctx);
     while (presenter.Opened)
         co_await Engine::NextFrame(cts.Token());
 }
 
 Engine::Task<void> RewardsProcessSubsystem::Run(Core::GameContext& ctx, RewardsProcess process,
                                                 Engine::CancellationTokenSource& cts) {
-    UIModule& module = Module(ctx);
+    // Without a window manager no pop-up can show: failed before any wait.
+    Module(ctx);
     co_await AwaitQuiet(ctx, process.force, process.presentDelay, cts.Token());
-    RewardsPresenter& presenter = Presenter<RewardsPresenter>(module, RewardsPresenter::WindowKey);
-    presenter.rewards = std::move(process.rewards);
-    presenter.withRelease = process.withRelease;
-    module.Open(RewardsPresenter::WindowKey, ctx);
+    RewardsPresenter& presenter = Presenter<RewardsPresenter>(ctx);
+    presenter.SetReward(std::move(process.rewards), process.withRelease);
+    Open<RewardsPresenter>(ctx);
     while (presenter.Opened)
         co_await Engine::NextFrame();
 }
 
 Engine::Task<void> MergeRewardProcessSubsystem::Run(Core::GameContext& ctx, MergeRewardProcess process,
                                                     Engine::CancellationTokenSource& cts) {
-    UIModule& module = Module(ctx);
+    // Without a window manager no pop-up can show: failed before any wait.
+    Module(ctx);
     co_await AwaitQuiet(ctx, process.force, std::nullopt, cts.Token());
-    MergeRewardPresenter& presenter =
-        Presenter<MergeRewardPresenter>(module, MergeRewardPresenter::WindowKey);
-    presenter.withRelease = false;
-    presenter.process = std::move(process);
-    module.Open(MergeRewardPresenter::WindowKey, ctx);
+    MergeRewardPresenter& presenter = Presenter<MergeRewardPresenter>(ctx);
+    presenter.SetReward(std::move(process), false);
+    Open<MergeRewardPresenter>(ctx);
     while (presenter.Opened)
         co_await Engine::NextFrame(cts.Token());
 }
@@ -111,11 +112,10 @@ Engine::Task<void> MergeRewardProcessSubsystem::Run(Core::GameContext& ctx, Merg
 Engine::Task<void> ItemAbilityPopUpProcessSubsystem::Run(Core::GameContext& ctx,
                                                          ItemAbilityPopUpProcess process,
                                                          Engine::CancellationTokenSource&) {
-    UIModule& module = Module(ctx);
-    ItemAbilityPopUpPresenter& presenter =
-        Presenter<ItemAbilityPopUpPresenter>(module, ItemAbilityPopUpPresenter::WindowKey);
-    presenter.SetData(process.model);
-    module.Open(presenter.key, ctx);
+    // Without a window manager no pop-up can show: failed before any wait.
+    Module(ctx);
+    Presenter<ItemAbilityPopUpPresenter>(ctx);
+    Open<ItemAbilityPopUpPresenter>(ctx, process.model);
     co_return;
 }
 

@@ -5,7 +5,7 @@
 
 #include "Engine/Tasks/Task.h"
 #include "Game/IReward.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {
 class GameObject;

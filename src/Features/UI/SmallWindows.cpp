@@ -23,7 +23,7 @@
 #include "Features/Sounds/SoundCommands.h"
 #include "Features/UI/StyleConfigs.h"
 #include "Features/UI/UIExtensions.h"
-#include "Features/UI/WindowTemplates.h"
+#include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulComponent.h"

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Game/Rarity.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {
 class GameObject;

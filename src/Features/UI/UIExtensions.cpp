@@ -11,8 +11,8 @@
 #include "Engine/Text/CompositeFormat.h"
 #include "Features/Sounds/SoundCommands.h"
 #include "Features/UI/StyleConfigs.h"
-#include "Features/UI/UIModule.h"
-#include "Features/UI/UiConstants.h"
+#include "Game/UI/UIModule.h"
+#include "Game/UI/UiConstants.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"
 

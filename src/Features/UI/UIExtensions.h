@@ -15,9 +15,13 @@ namespace Orvane::StatefulUI {
 class StatefulComponent;
 }
 
+namespace Orvane::Game::UI {
+class BasePresenter;
+}
+
 namespace Orvane::Features::UI {
 
-class BasePresenter;
+using Game::UI::BasePresenter;
 
 namespace UIExtensions {
 

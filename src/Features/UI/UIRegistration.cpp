@@ -11,32 +11,32 @@
 #include "Features/UI/HUDAction.h"
 #include "Features/UI/HUDPresenter.h"
 #include "Features/UI/HpBarView.h"
-#include "Features/UI/IconsDataProvider.h"
 #include "Features/UI/MergePopUpPresenters.h"
 #include "Features/UI/PopUpProcessSubsystems.h"
-#include "Features/UI/PresenterStaticDataProvider.h"
 #include "Features/UI/RewardPresenters.h"
 #include "Features/UI/SmallWindows.h"
 #include "Features/UI/StyleProvider.h"
-#include "Features/UI/UIModule.h"
-#include "Features/UI/WindowStaticDataProvider.h"
-#include "Features/UI/WindowTemplates.h"
+#include "Features/UI/WindowConsoleCommands.h"
 #include "Features/UI/WorldCanvasSubsystem.h"
+#include "Game/UI/IconsDataProvider.h"
+#include "Game/UI/UIModule.h"
+#include "Game/UI/WindowRegistry.h"
+#include "Game/UI/WindowStaticDataProvider.h"
+#include "Game/UI/WindowTemplates.h"
 
 namespace Orvane::Features::UI {
 
 namespace {
 void RegisterWorldBars() {
     using Core::TypeRegistry;
-    TypeRegistry<Core::DataProvider>::Register<HpBarStaticDataProvider>("HpBarStaticDataProvider");
-    TypeRegistry<Core::DataProvider>::Register<CurrencyWorldCostStaticDataProvider>(
-        "CurrencyWorldCostStaticDataProvider");
-    TypeRegistry<Core::DataProvider>::Register<DummyBarStaticDataProvider>("DummyBarStaticDataProvider");
-    TypeRegistry<Core::DataProvider>::Register<BusinessBarDataProvider>("BusinessBarDataProvider");
-    TypeRegistry<Core::DataProvider>::Register<UnlockBarViewProvider>("UnlockBarViewProvider");
-    TypeRegistry<Core::DataProvider>::Register<QuestItemBarProvider>("QuestItemBarProvider");
-    TypeRegistry<Core::Subsystem<>>::Register<HpBarViewSubsystem>("HpBarViewSubsystem");
-    TypeRegistry<Core::Subsystem<>>::Register<DummyBarViewSubsystem>("DummyBarViewSubsystem");
+    TypeRegistry<Core::DataProvider>::Register<HpBarStaticDataProvider>();
+    TypeRegistry<Core::DataProvider>::Register<CurrencyWorldCostStaticDataProvider>();
+    TypeRegistry<Core::DataProvider>::Register<DummyBarStaticDataProvider>();
+    TypeRegistry<Core::DataProvider>::Register<BusinessBarDataProvider>();
+    TypeRegistry<Core::DataProvider>::Register<UnlockBarViewProvider>();
+    TypeRegistry<Core::DataProvider>::Register<QuestItemBarProvider>();
+    TypeRegistry<Core::Subsystem<>>::Register<HpBarViewSubsystem>();
+    TypeRegistry<Core::Subsystem<>>::Register<DummyBarViewSubsystem>();
     Engine::Templates::RegisterBuiltIn(std::string(HpBarTemplate), &BuildHpBar);
     Engine::Templates::RegisterBuiltIn(std::string(CurrencyWorldCostTemplate), &BuildCurrencyWorldCost);
     Engine::Templates::RegisterBuiltIn(std::string(DummyBarTemplate), &BuildDummyBar);
@@ -46,59 +46,44 @@ void RegisterWorldBars() {
 }
 
 void RegisterSmallWindows() {
-    Core::TypeRegistry<BasePresenter>::Register<RecyclePresenter>("RecyclePresenter");
-    Core::TypeRegistry<BasePresenter>::Register<ChancesPresenter>("ChancesPresenter");
-    Core::TypeRegistry<BasePresenter>::Register<WastedPresenter>("WastedPresenter");
-    Engine::Templates::RegisterBuiltIn(RecyclePresenter::WindowTemplate, &BuildRecycleWindow);
+    RegisterWindow<RecyclePresenter>(&BuildRecycleWindow);
     Engine::Templates::RegisterBuiltIn(RecyclePresenter::ItemKey, &BuildRecycleItem);
-    Engine::Templates::RegisterBuiltIn(ChancesPresenter::WindowTemplate, &BuildChancesWindow);
+    RegisterWindow<ChancesPresenter>(&BuildChancesWindow);
     Engine::Templates::RegisterBuiltIn(ChancesPresenter::ItemKey, &BuildChancesItem);
-    Engine::Templates::RegisterBuiltIn(WastedPresenter::WindowTemplate, &BuildWastedWindow);
-    Core::TypeRegistry<BasePresenter>::Register<CloseScreenPresenter>("CloseScreenPresenter");
-    Core::TypeRegistry<BasePresenter>::Register<ReturnResourcesPresenter>("ReturnResourcesPresenter");
-    Engine::Templates::RegisterBuiltIn(CloseScreenPresenter::WindowTemplate, &BuildCloseScreenWindow);
-    Engine::Templates::RegisterBuiltIn(ReturnResourcesPresenter::WindowTemplate, &BuildReturnResourcesWindow);
-    Core::TypeRegistry<BasePresenter>::Register<TestPresenter>("TestPresenter");
-    Engine::Templates::RegisterBuiltIn(TestPresenter::WindowTemplate, &BuildBindTestWindow);
+    RegisterWindow<WastedPresenter>(&BuildWastedWindow);
+    RegisterWindow<CloseScreenPresenter>(&BuildCloseScreenWindow);
+    RegisterWindow<ReturnResourcesPresenter>(&BuildReturnResourcesWindow);
+    RegisterWindow<TestPresenter>(&BuildBindTestWindow);
     Engine::Templates::RegisterBuiltIn(TestPresenter::ItemKey, &BuildBindTestItem);
 }
 }  // namespace
 
 void RegisterUI() {
-    Core::TypeRegistry<Core::ScriptableModule>::Register<UIModule>("UIModule");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<OpenWindowSubsystem>("OpenWindowSubsystem");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<CloseWindowSubsystem>("CloseWindowSubsystem");
-    Core::TypeRegistry<Core::DataProvider>::Register<PresenterStaticDataProvider>(
-        "PresenterStaticDataProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<WindowStaticDataProvider>("WindowStaticDataProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<WidgetProvider>("WidgetProvider");
-    Core::TypeRegistry<Core::DataProvider>::Register<StyleProvider>("StyleProvider");
-    Core::TypeRegistry<BasePresenter>::Register<MessagePopUpPresenter>("MessagePopUpPresenter");
-    Engine::Templates::RegisterBuiltIn("UI/PopUp", &BuildPopUpWindow);
-    Core::TypeRegistry<BasePresenter>::Register<RewardPresenter>("RewardPresenter");
-    Core::TypeRegistry<BasePresenter>::Register<RewardsPresenter>("RewardsPresenter");
-    Engine::Templates::RegisterBuiltIn(RewardPresenter::WindowTemplate, &BuildRewardWindow);
-    Engine::Templates::RegisterBuiltIn(RewardsPresenter::WindowTemplate, &BuildRewardsWindow);
+    Core::TypeRegistry<Core::ScriptableModule>::Register<UIModule>();
+    UIModule::UseTools({&WindowConsoleCommands::Add, &WindowConsoleCommands::Remove});
+    Core::TypeRegistry<Core::Subsystem<>>::Register<OpenWindowSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CloseWindowSubsystem>();
+    Core::TypeRegistry<Core::DataProvider>::Register<WindowProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<WidgetProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<StyleProvider>();
+    // The message pop-up is wanted at once, so one root is made in advance.
+    RegisterWindow<MessagePopUpPresenter>(&BuildPopUpWindow, WindowPool{true, 1});
+    RegisterWindow<RewardPresenter>(&BuildRewardWindow);
+    RegisterWindow<RewardsPresenter>(&BuildRewardsWindow);
     Engine::Templates::RegisterBuiltIn(RewardsPresenter::ItemKey, &BuildRewardsItem);
-    Core::TypeRegistry<Core::Subsystem<>>::Register<MessagePopUpProcessSubsystem>(
-        "MessagePopUpProcessSubsystem");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<RewardProcessSubsystem>("RewardProcessSubsystem");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<RewardsProcessSubsystem>("RewardsProcessSubsystem");
-    Core::TypeRegistry<BasePresenter>::Register<MergeRewardPresenter>("MergeRewardPresenter");
-    Core::TypeRegistry<BasePresenter>::Register<ItemAbilityPopUpPresenter>("ItemAbilityPopUpPresenter");
-    Engine::Templates::RegisterBuiltIn(MergeRewardPresenter::WindowTemplate, &BuildMergeRewardWindow);
+    Core::TypeRegistry<Core::Subsystem<>>::Register<MessagePopUpProcessSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<RewardProcessSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<RewardsProcessSubsystem>();
+    RegisterWindow<MergeRewardPresenter>(&BuildMergeRewardWindow);
     Engine::Templates::RegisterBuiltIn(MergeRewardPresenter::ItemKey, &BuildMergeRewardItem);
-    Engine::Templates::RegisterBuiltIn(ItemAbilityPopUpPresenter::WindowTemplate, &BuildItemAbilityWindow);
-    Core::TypeRegistry<Core::Subsystem<>>::Register<MergeRewardProcessSubsystem>(
-        "MergeRewardProcessSubsystem");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<ItemAbilityPopUpProcessSubsystem>(
-        "ItemAbilityPopUpProcessSubsystem");
-    Core::TypeRegistry<Core::Subsystem<>>::Register<WorldCanvasSubsystem>("WorldCanvasSubsystem");
+    RegisterWindow<ItemAbilityPopUpPresenter>(&BuildItemAbilityWindow);
+    Core::TypeRegistry<Core::Subsystem<>>::Register<MergeRewardProcessSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<ItemAbilityPopUpProcessSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<WorldCanvasSubsystem>();
     RegisterWorldCanvasTemplate();
-    Core::TypeRegistry<Core::DataProvider>::Register<IconsDataProvider>("IconsDataProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<IconsDataProvider>();
     Engine::Templates::RegisterBuiltIn(HUDActionSlotsTemplate, &BuildHUDActionSlots);
-    Core::TypeRegistry<BasePresenter>::Register<HUDPresenter>("HUDPresenter");
-    Engine::Templates::RegisterBuiltIn(HUDPresenter::WindowTemplate, &BuildHUDWindow);
+    RegisterWindow<HUDPresenter>(&BuildHUDWindow);
     Engine::Templates::RegisterBuiltIn(HUDPresenter::ResourceItemKey, &BuildHUDResourceItem);
     Engine::Templates::RegisterBuiltIn(HUDPresenter::QuestItemKey, &BuildHUDQuestToggle);
     RegisterWorldBars();

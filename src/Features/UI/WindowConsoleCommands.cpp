@@ -16,7 +16,7 @@
 #include "Features/Notifications/ANotification.h"
 #include "Features/Notifications/Notifications.h"
 #include "Features/UI/RewardProcesses.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 #include "StatefulUI/RoleUtils.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewCapture.h"

@@ -1,8 +1,12 @@
 #pragma once
 
+namespace Orvane::Game::UI {
+class UIModule;
+}
+
 namespace Orvane::Features::UI {
 
-class UIModule;
+using Game::UI::UIModule;
 
 // The debug console's commands for the window manager: `open KEY`, `close KEY`, `tap ROLE` (a button of
 // the top window), `print windows` (top first, with sorting orders), `print view KEY` (what an open

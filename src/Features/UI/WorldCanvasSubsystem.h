@@ -6,8 +6,8 @@
 #include "Core/Context/IDisposable.h"
 #include "Engine/Math/Vector.h"
 #include "Features/Camera/CameraCore.h"
-#include "Features/UI/IWorldCanvasElement.h"
-#include "Features/UI/WorldCanvas.h"
+#include "Game/UI/IWorldCanvasElement.h"
+#include "Game/UI/WorldCanvas.h"
 
 namespace Orvane::Engine {
 class Camera;

@@ -9,11 +9,11 @@ namespace Orvane::Features::User {
 
 void RegisterUser() {
     using Subsystems = Core::TypeRegistry<Core::Subsystem<>>;
-    Core::TypeRegistry<Core::DataProvider>::Register<UserConfigDataProvider>("UserConfigDataProvider");
-    Subsystems::Register<UserSessionUpdateCommandRunner>("UserSessionUpdateCommandRunner");
-    Subsystems::Register<UserInitAnalyticsEventCommandRunner>("UserInitAnalyticsEventCommandRunner");
-    Subsystems::Register<UserSnapshotAnalyticsCommandRunner>("UserSnapshotAnalyticsCommandRunner");
-    Subsystems::Register<UserSnapshotAnalyticsSystem>("UserSnapshotAnalyticsSystem");
+    Core::TypeRegistry<Core::DataProvider>::Register<UserConfigDataProvider>();
+    Subsystems::Register<UserSessionUpdateCommandRunner>();
+    Subsystems::Register<UserInitAnalyticsEventCommandRunner>();
+    Subsystems::Register<UserSnapshotAnalyticsCommandRunner>();
+    Subsystems::Register<UserSnapshotAnalyticsSystem>();
 }
 
 }  // namespace Orvane::Features::User

@@ -5,9 +5,9 @@
 
 #include "Core/Context/GameContext.h"
 #include "Engine/Time.h"
-#include "Features/UI/UIModule.h"
 #include "Game/CheatVariables.h"
 #include "Game/HiddenWindowKeys.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Features::Utils {
 

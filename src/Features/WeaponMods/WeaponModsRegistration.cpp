@@ -5,8 +5,7 @@
 namespace Orvane::Features::WeaponMods {
 
 void RegisterWeaponMods() {
-    Core::TypeRegistry<Core::DataProvider>::Register<WeaponModSlotConfigProvider>(
-        "WeaponModSlotConfigProvider");
+    Core::TypeRegistry<Core::DataProvider>::Register<WeaponModSlotConfigProvider>();
 }
 
 }  // namespace Orvane::Features::WeaponMods

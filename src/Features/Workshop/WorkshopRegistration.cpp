@@ -5,8 +5,7 @@
 namespace Orvane::Features::Workshop {
 
 void RegisterWorkshop() {
-    Core::TypeRegistry<Core::Subsystem<>>::Register<WorkshopInitializeCommandRunner>(
-        "WorkshopInitializeCommandRunner");
+    Core::TypeRegistry<Core::Subsystem<>>::Register<WorkshopInitializeCommandRunner>();
 }
 
 }  // namespace Orvane::Features::Workshop

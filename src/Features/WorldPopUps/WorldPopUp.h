@@ -11,8 +11,8 @@
 #include "Engine/Math/Vector.h"
 #include "Engine/Scene/Handle.h"
 #include "Engine/Scene/Transform.h"
-#include "Features/UI/IWorldCanvasElement.h"
-#include "Features/UI/WorldCanvas.h"
+#include "Game/UI/IWorldCanvasElement.h"
+#include "Game/UI/WorldCanvas.h"
 
 namespace Orvane::Features::WorldPopUps {
 

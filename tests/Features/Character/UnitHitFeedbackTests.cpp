@@ -8,9 +8,9 @@
 #include "Features/Character/CharacterCore.h"
 #include "Features/Enemies/EnemyCore.h"
 #include "Features/UI/HpBarView.h"
-#include "Features/UI/IWorldCanvasElement.h"
 #include "Features/UI/WorldBarsScene.h"
-#include "Features/UI/WorldCanvas.h"
+#include "Game/UI/IWorldCanvasElement.h"
+#include "Game/UI/WorldCanvas.h"
 
 namespace Orvane::Features::Character {
 namespace {
@@ -48,7 +48,7 @@ protected:
 
 TEST_F(UnitHitFeedbackTest, TheBarShowsWhatIsLeftAndAnEnemysGoesAwayWithItsLastHealth) {
     auto* enemy = WithBar<Enemies::EnemyCore>("Enemy");
-    HpBarView* bar = enemy->hpBarView.Get();
+    auto* bar = static_cast<HpBarView*>(enemy->hpBarView.Get());
     enemy->health = 40.0;
     enemy->ApplyDamage(ctx);
     EXPECT_FLOAT_EQ(bar->actualValue, 40.0f);
@@ -63,7 +63,7 @@ TEST_F(UnitHitFeedbackTest, TheBarShowsWhatIsLeftAndAnEnemysGoesAwayWithItsLastH
 
     // The player's bar stays for the revival.
     auto* character = WithBar<CharacterCore>("Character");
-    HpBarView* own = character->hpBarView.Get();
+    auto* own = static_cast<HpBarView*>(character->hpBarView.Get());
     character->ApplyDamage(ctx);
     EXPECT_FLOAT_EQ(own->actualValue, 0.0f);
     EXPECT_TRUE(Listed(own));

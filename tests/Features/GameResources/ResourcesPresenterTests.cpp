@@ -28,6 +28,7 @@
 #include "StatefulUI/ViewBuilder.h"
 #include "StatefulUI/ViewCapture.h"
 #include "Support/GameHarness.h"
+#include "Support/ViewCapture.h"
 
 namespace Orvane::Features::GameResources {
 namespace {
@@ -137,18 +138,20 @@ TEST_F(BootedResourcesTest,
     EXPECT_DOUBLE_EQ(gems->num, 10.0);
     EXPECT_DOUBLE_EQ(money->num, 100.0);
     EXPECT_EQ(money->currency, "Money");
-    const StatefulUI::ViewCapture gemsItem = ItemOf(*gems);
-    EXPECT_EQ(gemsItem.texts.at("Value"), "10");
-    EXPECT_EQ(gemsItem.images.at("Icon"), "UI/Icons/All/Gem_icon");
-    const StatefulUI::ViewCapture moneyItem = ItemOf(*money);
-    EXPECT_EQ(moneyItem.texts.at("Value"), "100");
-    EXPECT_EQ(moneyItem.images.at("Icon"), "UI/Icons/All/Bucks_icon");
+    EXPECT_EQ(Tests::Screen(*gems->view->view),
+              "button Close = interactable\n"
+              "Item: text Value = \"10\"\n"
+              "Item: image Icon = \"UI/Icons/All/Gem_icon\"");
+    EXPECT_EQ(Tests::Screen(*money->view->view),
+              "button Close = interactable\n"
+              "Item: text Value = \"100\"\n"
+              "Item: image Icon = \"UI/Icons/All/Bucks_icon\"");
 
-    ASSERT_TRUE(money->view->view->GetButton(StatefulUI::ButtonRole::Close)->Button->Press());
+    ASSERT_TRUE(Tests::Press(*money->view->view, StatefulUI::ButtonRole::Close));
     EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"CrystalBuyView"}));
     game.AdvanceSeconds(0.5);
     // Short in gems alone, the gem window opens again with the new entry's amount.
-    ASSERT_TRUE(gems->view->view->GetButton(StatefulUI::ButtonRole::Close)->Button->Press());
+    ASSERT_TRUE(Tests::Press(*gems->view->view, StatefulUI::ButtonRole::Close));
     game.AdvanceSeconds(0.5);
     EXPECT_FALSE(TryBuy(Cost({{"Hard", 20000.0}}), *ctx, true));
     EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"CrystalBuyView"}));

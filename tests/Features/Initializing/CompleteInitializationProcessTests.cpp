@@ -18,7 +18,7 @@
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Inventory/PlayerAnalyticsData.h"
 #include "Features/Inventory/PlayerModel.h"
-#include "Features/UI/LoadingPresenter.h"
+#include "Features/Initializing/LoadingPresenter.h"
 #include "Support/GameHarness.h"
 
 using namespace Orvane;

@@ -12,6 +12,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/TextLabel.h"
 #include "Engine/Scene/Templates.h"
+#include "Game/UI/WindowRegistry.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "Support/BootedGameWithHud.h"
@@ -67,12 +68,10 @@ class ShippedPhrasesTest : public Tests::BootedGameWithHud {};
 TEST_F(ShippedPhrasesTest, EveryPhraseTheWindowsUseHasAGermanText) {
     const std::set<std::string> english = Keys(Read("assets/Localization/UI/en.json"));
     const std::set<std::string> german = Keys(Read("assets/Localization/UI/de.json"));
-    const nlohmann::json windows = Read("assets/UI/WindowStaticDataProvider.json");
-    ASSERT_TRUE(windows.contains("data"));
     std::set<std::string> used;
     std::set<std::string> seen;
-    for (const auto& window : windows["data"])
-        CollectPhraseKeys(window.value("asset", std::string()), used, seen);
+    for (const Game::UI::WindowRegistry::Entry& window : Game::UI::WindowRegistry::Windows())
+        CollectPhraseKeys(window.window.templateKey, used, seen);
     EXPECT_GT(used.size(), 30u) << "the windows' titles and buttons are phrases";
     std::string missing;
     for (const std::string& key : used) {

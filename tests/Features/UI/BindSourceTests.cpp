@@ -1,4 +1,4 @@
-#include "Features/UI/BindSource.h"
+#include "Game/UI/BindSource.h"
 
 #include <gtest/gtest.h>
 

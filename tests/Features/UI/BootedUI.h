@@ -4,7 +4,7 @@
 
 #include "Core/Context/GameContext.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 #include "Support/GameHarness.h"
 
 namespace Orvane::Features::UI::Tests {

@@ -13,7 +13,7 @@
 #include "Engine/Scene/Templates.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/UI/WorldCanvas.h"
+#include "Game/UI/WorldCanvas.h"
 #include "StatefulUISupport/IconData.h"
 #include "Support/WorldCanvasScene.h"
 

@@ -11,7 +11,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/Enemies/EnemyCore.h"
 #include "Features/UI/WorldBarsScene.h"
-#include "Features/UI/WorldCanvas.h"
+#include "Game/UI/WorldCanvas.h"
 
 namespace Orvane::Features::UI {
 namespace {

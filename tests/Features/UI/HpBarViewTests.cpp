@@ -13,7 +13,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/UI/StyleProvider.h"
 #include "Features/UI/WorldBarsScene.h"
-#include "Features/UI/WorldCanvas.h"
+#include "Game/UI/WorldCanvas.h"
 
 namespace Orvane::Features::UI {
 namespace {

@@ -26,7 +26,7 @@
 #include "Features/Simulation/SimulationSubsystem.h"
 #include "Features/UI/MergePopUpPresenters.h"
 #include "Features/UI/RewardPresenters.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewCapture.h"

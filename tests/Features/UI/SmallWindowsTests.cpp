@@ -18,10 +18,13 @@
 #include "Features/UI/BootedUI.h"
 #include "Features/UI/RewardProcesses.h"
 #include "Features/UI/StyleConfigs.h"
+#include "Game/UI/OpenWindow.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewCapture.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"
+#include "Support/ViewCapture.h"
+#include "Support/WindowStage.h"
 
 namespace Orvane::Features::UI {
 namespace {
@@ -223,16 +226,19 @@ TEST_F(SmallWindowsTest, ChancesShowLevelsRowsAndTheNextLevelColumn) {
               rarities->at(Rarity::Rare).color);
 }
 
-TEST_F(SmallWindowsTest, WastedClosesOnItsButton) {
-    ui->Open(WastedPresenter::WindowKey, *ctx);
-    auto* presenter = ui->Get<WastedPresenter>(WastedPresenter::WindowKey);
-    ASSERT_TRUE(presenter->Opened);
-    Click(*presenter->view->view, ButtonRole::ItemAction);
-    Click(*presenter->view->view, ButtonRole::ItemAction);
-    EXPECT_FALSE(presenter->Opened);
-}
+// The small windows that only close are tested on the window manager alone, without the game.
+class ClosingWindowsTest : public Orvane::Tests::WindowStage {};
 
-TEST_F(SmallWindowsTest, TheCloseScreenAndTheReturnResourcesWindowCloseOnTheirButtons) {
+TEST_F(ClosingWindowsTest, TheWastedTheCloseScreenAndTheReturnResourcesWindowCloseOnTheirButtons) {
+    auto& wasted = Declare<WastedPresenter>(&BuildWastedWindow);
+    Declare<CloseScreenPresenter>(&BuildCloseScreenWindow);
+    Declare<ReturnResourcesPresenter>(&BuildReturnResourcesWindow);
+    ASSERT_NE(Open<WastedPresenter>(ctx), nullptr);
+    EXPECT_TRUE(Orvane::Tests::Press(*wasted.view->view, ButtonRole::ItemAction));
+    EXPECT_FALSE(wasted.Opened);
+    EXPECT_FALSE(Orvane::Tests::Press(*wasted.view->view, ButtonRole::ItemAction))
+        << "the fading window takes no second tap";
+
     const struct {
         const char* key;
         ButtonRole button;
@@ -240,12 +246,12 @@ TEST_F(SmallWindowsTest, TheCloseScreenAndTheReturnResourcesWindowCloseOnTheirBu
                  {ReturnResourcesPresenter::WindowKey, ButtonRole::Recycle},
                  {ReturnResourcesPresenter::WindowKey, ButtonRole::Close}};
     for (const auto& c : cases) {
-        ui->Open(c.key, *ctx);
-        BasePresenter* presenter = ui->Get(c.key);
+        module.Open(c.key, ctx);
+        BasePresenter* presenter = module.Get(c.key);
         ASSERT_TRUE(presenter->Opened) << c.key;
-        Click(*presenter->view->view, c.button);
+        EXPECT_TRUE(Orvane::Tests::Press(*presenter->view->view, c.button)) << c.key;
         EXPECT_FALSE(presenter->Opened) << c.key;
-        game.RunFrames(1);
+        Frames(1);
     }
 }
 

@@ -10,8 +10,8 @@
 #include "Core/Utils/StringHash.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetJson.h"
-#include "Features/UI/UiConstants.h"
 #include "Features/Utils/RarityUtils.h"
+#include "Game/UI/UiConstants.h"
 
 namespace Orvane::Features::UI {
 namespace {

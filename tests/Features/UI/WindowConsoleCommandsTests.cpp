@@ -16,7 +16,7 @@
 #include "Features/MailBox/MailBoxModel.h"
 #include "Features/Notifications/GameNotifications.h"
 #include "Features/Notifications/Notifications.h"
-#include "Features/UI/UIModule.h"
+#include "Game/UI/UIModule.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "Support/GameHarness.h"
 

@@ -9,7 +9,7 @@
 #include "Features/UI/BuildingBars.h"
 #include "Features/UI/DummyBarView.h"
 #include "Features/UI/HpBarView.h"
-#include "Features/UI/WorldCanvas.h"
+#include "Game/UI/WorldCanvas.h"
 #include "Support/GameHarness.h"
 
 namespace Orvane::Features::UI {

@@ -1,4 +1,4 @@
-#include "Features/UI/WorldCanvas.h"
+#include "Game/UI/WorldCanvas.h"
 
 #include <gtest/gtest.h>
 

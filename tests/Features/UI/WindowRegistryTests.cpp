@@ -1,0 +1,84 @@
+#include "Game/UI/WindowRegistry.h"
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <stdexcept>
+#include <string>
+#include <utility>
+
+#include "Features/AB/ABPresenter.h"
+#include "Features/FeatureTypes.h"
+#include "Game/UI/UIModule.h"
+
+namespace Orvane::Features::UI {
+namespace {
+
+struct Declared {
+    std::string templateKey;
+    bool warmUp = false;
+    int32_t amount = 0;
+    bool operator==(const Declared&) const = default;
+};
+
+// Every window the game opens is declared by its feature, with the root template and pool the boot
+// made for it when the windows were listed in one place.
+TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
+    RegisterFeatureTypes();
+    std::map<std::string, Declared> declared;
+    for (const WindowRegistry::Entry& entry : WindowRegistry::Windows()) {
+        EXPECT_TRUE(
+            declared
+                .emplace(entry.window.key, Declared{entry.window.templateKey, entry.window.pool.warmUp,
+                                                    entry.window.pool.amount})
+                .second)
+            << entry.window.key << " is declared once";
+        EXPECT_NE(entry.makePresenter(), nullptr);
+    }
+    const std::map<std::string, Declared> expected = {
+        {"HUD", {"UI/HUD"}},
+        {"PopUp", {"UI/PopUp", true, 1}},
+        {"Reward", {"UI/Reward"}},
+        {"Rewards", {"UI/Rewards"}},
+        {"MergeReward", {"UI/MergeReward"}},
+        {"InventoryItem", {"UI/InventoryItem"}},
+        {"Recycle", {"UI/Recycle"}},
+        {"ChancesView", {"UI/ChancesView"}},
+        {"Wasted", {"UI/Wasted"}},
+        {"BindTest", {"UI/BindTest"}},
+        {"CloseScreen", {"UI/CloseScreen"}},
+        {"ReturnResources", {"UI/ReturnResources"}},
+        {"Focus", {"UI/Focus"}},
+        {"Dialogue", {"UI/Dialogue"}},
+        {"ABView", {"AB/ABView"}},
+        {"WalletView", {"GameResources/WalletView"}},
+        {"CrystalBuyView", {"Store/CrystalBuyView"}},
+        {"ResourceBuyView", {"Store/ResourceBuyView"}},
+        {"Quests", {"Quests/QuestsView"}},
+        {"SettingsView", {"Settings/SettingsView"}},
+        {"RestoredView", {"Settings/RestoredView"}},
+    };
+    EXPECT_EQ(declared, expected);
+}
+
+class OtherPopUp final : public BasePresenter {};
+
+// Registration runs again for every game in a process: the same declaration is welcome, a clash is not.
+TEST(WindowRegistry, TheSameWindowAgainIsKeptAndAClashIsRefused) {
+    RegisterFeatureTypes();
+    const std::size_t windows = WindowRegistry::Windows().size();
+    RegisterWindow<AB::ABPresenter>(&AB::BuildABWindow);
+    EXPECT_EQ(WindowRegistry::Windows().size(), windows);
+
+    EXPECT_THROW(RegisterWindow<OtherPopUp>(WindowDeclaration{"PopUp", "UI/PopUp"}), std::invalid_argument)
+        << "another presenter under a key taken";
+    EXPECT_THROW(RegisterWindow<MessagePopUpPresenter>(WindowDeclaration{"PopUp", "UI/Other"}),
+                 std::invalid_argument)
+        << "another template under a key taken";
+    EXPECT_THROW(RegisterWindow<OtherPopUp>(WindowDeclaration{"", "UI/Other"}), std::invalid_argument);
+    EXPECT_THROW(RegisterWindow<OtherPopUp>(WindowDeclaration{"Other", ""}), std::invalid_argument);
+    EXPECT_EQ(WindowRegistry::Windows().size(), windows) << "a refused window leaves nothing behind";
+}
+
+}  // namespace
+}  // namespace Orvane::Features::UI
