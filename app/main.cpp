@@ -9,7 +9,6 @@
 #include <vector>
 
 #include "AppOptions.h"
-#include "Core/Boot/GameInitializer.h"
 #include "Core/Saving/GameDataProvider.h"
 #include "DataFolderLock.h"
 #include "Engine/Assets/AssetDatabase.h"
@@ -54,7 +53,7 @@ int main(int argc, char** argv) {
         // Before the game writes anything (its journal, its preferences): a save that cannot be read is
         // the player's place all the same, and the program leaves the folder as it found it.
         Core::GameDataProvider::CheckSaveFile(Engine::Files::Persistent());
-        Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+        Engine::AssetDatabase::InitShipped();
     } catch (const std::exception& e) {
         std::fprintf(stderr, "orvane: cannot start: %s\n", e.what());
         return 2;
@@ -117,15 +116,16 @@ int main(int argc, char** argv) {
         return 2;
     }
     Engine::Console& console = Engine::Console::Current();
-    console.AddCommand("save", 0, 0, [&game](Engine::Console& c, const Engine::Console::Arguments&) {
-        const Core::GameDataProvider* save = game.SaveData();
-        const int32_t written = save != nullptr ? save->WrittenSaves() : 0;
-        if (!game.SaveAndWait())
-            throw Engine::ConsoleError("the game could not be saved (see the log)");
-        if (save == nullptr || save->WrittenSaves() == written)
-            throw Engine::ConsoleError("nothing was saved: the game has not started yet");
-        c.Print("saved");
-    });
+    console.AddCommand("save", ": saves the game and waits for the file", 0, 0,
+                       [&game](Engine::Console& c, const Engine::Console::Arguments&) {
+                           const Core::GameDataProvider* save = game.SaveData();
+                           const int32_t written = save != nullptr ? save->WrittenSaves() : 0;
+                           if (!game.SaveAndWait())
+                               throw Engine::ConsoleError("the game could not be saved (see the log)");
+                           if (save == nullptr || save->WrittenSaves() == written)
+                               throw Engine::ConsoleError("nothing was saved: the game has not started yet");
+                           c.Print("saved");
+                       });
     bool announced = false;
     std::optional<std::string> loadFailure;
     driver.RunWhile([&] {
@@ -149,10 +149,10 @@ int main(int argc, char** argv) {
         }
         if (g_stopRequested)
             return false;
-        // The lines run once the game is there to drive: its save loaded or a new game begun, and its
-        // start-up over, so that a save or a window asked for by a line is the real game's.
-        const Core::GameInitializer* initializer = game.Initializer();
-        if (script && announced && initializer != nullptr && initializer->initialized)
+        // The lines run once the game is there to drive: its save loaded or a new game begun, its
+        // start-up over and the heads-up display open, so that a save or a window asked for by a line is
+        // the real game's.
+        if (script && announced && game.Started())
             return script->Update(console, Engine::Time::frameCount(), Engine::Time::time());
         if (script)
             return true;

@@ -6,9 +6,6 @@
 // frame on the main thread and the frame's share of a 60 fps budget (in percent).
 #include <benchmark/benchmark.h>
 
-#include <sys/wait.h>
-#include <unistd.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -30,8 +27,11 @@
 #include "Features/Initializing/CompleteInitializationProcess.h"
 #include "Features/Initializing/GameHost.h"
 #include "Support/AllocationCounter.h"
+#include "Support/BootedGame.h"
 
 using namespace Orvane;
+using Bench::GameLoaded;
+using Bench::MakeDataDirectory;
 
 namespace {
 
@@ -61,32 +61,19 @@ private:
     std::mutex mutex_;
 };
 
-std::string MakeDataDirectory() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "orvane-boot-XXXXXX").string();
-    if (::mkdtemp(pattern.data()) == nullptr)
-        std::abort();
-    return pattern;
-}
-
 // Drops every line: a frame that logs would count the log's allocations as the frame's.
 class NoLog final : public Engine::ILogSink {
 public:
     void Write(Engine::LogLevel, std::string_view) override {}
 };
 
-bool GameLoaded(const Features::Initializing::GameHost& host) {
-    return host.Initializer() != nullptr &&
-           host.Preferences().GetInt(
-               Features::Initializing::CompleteInitializationProcessor::FirstGameLoadCompletedKey, 0) == 1;
-}
-
-// One boot in this process: writes "seconds<TAB>frames" and then "title<TAB>elapsed" per step to `out`.
-void BootOnce(int out) {
+// One boot in this process: "seconds<TAB>frames" and then "title<TAB>elapsed" per step.
+std::string BootOnce() {
     StepLog steps;
     Engine::Log::SetSink(&steps);
     const std::string data = MakeDataDirectory();
     Engine::Files::InitPersistent(data);
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     int64_t frames = 0;
     double seconds = 0.0;
     {
@@ -105,35 +92,15 @@ void BootOnce(int out) {
     std::string report = std::to_string(seconds) + "\t" + std::to_string(frames) + "\n";
     for (const auto& [title, elapsed] : steps.totals)
         report += title + "\t" + std::to_string(elapsed) + "\n";
-    if (::write(out, report.data(), report.size()) != static_cast<ssize_t>(report.size()))
-        std::abort();
+    return report;
 }
 
-// Every boot runs in a fresh child process, so that nothing one boot warmed (caches, the allocator) helps the
-// next; timed inside it from the start-up hook to the end of the loading.
+// Every boot runs in a fresh child process; timed inside it from the start-up hook to the end of the loading.
 void BootToGameLoaded(benchmark::State& state) {
     std::vector<std::pair<std::string, double>> totals;
     double frames = 0.0;
     for (auto _ : state) {
-        int pipe[2];
-        if (::pipe(pipe) != 0)
-            std::abort();
-        std::fflush(nullptr);
-        const pid_t child = ::fork();
-        if (child == 0) {
-            ::close(pipe[0]);
-            BootOnce(pipe[1]);
-            ::_exit(0);
-        }
-        ::close(pipe[1]);
-        std::string report;
-        char buffer[4096];
-        for (ssize_t n; (n = ::read(pipe[0], buffer, sizeof buffer)) > 0;)
-            report.append(buffer, static_cast<size_t>(n));
-        ::close(pipe[0]);
-        int status = 0;
-        ::waitpid(child, &status, 0);
-        std::istringstream lines(report);
+        std::istringstream lines(Bench::InChild(&BootOnce));
         std::string line;
         std::getline(lines, line);
         state.SetIterationTime(std::stod(line.substr(0, line.find('\t'))));
@@ -163,7 +130,7 @@ void SteadyStateFrame(benchmark::State& state) {
     Engine::Log::SetSink(&quiet);
     const std::string data = MakeDataDirectory();
     Engine::Files::InitPersistent(data);
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     {
         Engine::FrameDriver driver;
         Engine::SceneLoop::Attach(driver);

@@ -5,11 +5,11 @@
 
 #include "Core/Context/GameContext.h"
 #include "Core/Pools/ListPool.h"
-#include "Features/Inventory/ItemDataModel.h"
 #include "Features/Items/GeometricSeries.h"
 #include "Features/Items/ItemBalance.h"
 #include "Features/Items/ItemModel.h"
 #include "Features/Simulation/SimulationCache.h"
+#include "Game/ItemDataModel.h"
 
 using namespace Orvane;
 using namespace Orvane::Features;

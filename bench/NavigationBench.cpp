@@ -32,7 +32,7 @@ void BuildTheCity() {
 }
 
 void CityLocationBuild(benchmark::State& state) {
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     for (auto _ : state) {
         BuildTheCity();
         state.PauseTiming();
@@ -72,7 +72,7 @@ private:
 };
 
 void CrowdStep100(benchmark::State& state) {
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     BuildTheCity();
     Points points;
     std::vector<Engine::NavMeshAgent*> agents;

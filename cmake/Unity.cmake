@@ -7,7 +7,19 @@
 # own unity build because they must name their sources relative to an include directory: a batch that
 # holds the clone's absolute paths would keep ccache from hitting across clones.
 option(ORVANE_UNITY_BUILD "Compile each folder's sources in unity batches" OFF)
-set(ORVANE_UNITY_BATCH_SIZE 8 CACHE STRING "Most sources in one unity batch")
+set(ORVANE_UNITY_BATCH_SIZE 16 CACHE STRING "Most sources in one unity batch")
+
+# orvane_unity_alone(<source>...): sources, relative to the calling folder, that compile alone because
+# their file-local names would meet a neighbour's in a batch. A listed file that is gone fails the
+# configure, so that the list follows files that move.
+function(orvane_unity_alone)
+  foreach(source ${ARGN})
+    if(NOT EXISTS "${CMAKE_CURRENT_SOURCE_DIR}/${source}")
+      message(FATAL_ERROR "${CMAKE_CURRENT_LIST_FILE}: ${source} compiles alone but is not there any more")
+    endif()
+  endforeach()
+  set_source_files_properties(${ARGN} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+endfunction()
 
 # orvane_unity(<target> <base>): batches the target's .cpp files under <base>, which must be the first
 # include directory the target searches (sources are included by their path below it). A source with

@@ -5,8 +5,10 @@
 #include "Engine/Log.h"
 #include "Engine/Rendering/SpriteResources.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/UI/TextLabel.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulUiUtils.h"
@@ -217,6 +219,23 @@ void StatefulComponent::Localize() {
     for (TextReference& text : Texts)
         if (IsLocalized(text))
             text.SetText(LocalizationUtils::GetPhrase(text.Identificator));
+    for (const StatePhraseReference& caption : Captions)
+        if (Engine::RichText* label = caption.RichLabel.Get())
+            label->SetText(LocalizationUtils::GetPhrase(caption.Identificator, caption.Identificator));
+}
+
+void LocalizeCaption(Engine::RichText& label, std::string key) {
+    // A sign (the close cross, a plus, an info mark) reads the same in every language.
+    if (key.size() < 2) {
+        label.SetText(key);
+        return;
+    }
+    label.SetText(LocalizationUtils::GetPhrase(key, key));
+    for (Engine::Transform* at = &label.transform(); at != nullptr; at = at->parent())
+        if (auto* view = at->gameObject().GetComponent<StatefulComponent>()) {
+            view->Captions.push_back({0, std::move(key), Engine::Handle<Engine::RichText>(&label)});
+            return;
+        }
 }
 
 void StatefulComponent::LocalizeRecursively() {

@@ -52,6 +52,9 @@ public:
     // Raised by OnAnimatorEvent with the event's name.
     Core::Event<std::string_view> AnimationEvent;
     std::vector<StatePhraseReference> PhrasesFromStates;
+    // Fixed captions of the template (a button's "CLOSE"), localised with the texts by their phrase key;
+    // no role names them.
+    std::vector<StatePhraseReference> Captions;
     std::vector<ButtonReference> Buttons;
     std::vector<TextReference> Texts;
     std::vector<AnimatorReference> Animators;
@@ -257,5 +260,10 @@ bool StatefulComponent::HasItem(int32_t role) const {
     else
         return HasSequencer(role);
 }
+
+// Writes the phrase of `key` into a fixed caption of a template (the key itself where no table has it)
+// and lists the caption with the nearest view above it, so that it follows a change of language. A
+// single character is a sign, written as it is.
+void LocalizeCaption(Engine::RichText& label, std::string key);
 
 }  // namespace Orvane::StatefulUI

@@ -50,7 +50,7 @@ TEST(FeatureTypes, DesignerProviderNamesMakeTheFeatureProvidersThemselves) {
 TEST(FeatureTypes, EveryTypeTheShippedAssetsNameIsRegisteredForItsList) {
     RegisterFeatureTypes();
     RegisterFeatureTypes();  // harmless a second time
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     Engine::AssetDatabase& assets = Engine::AssetDatabase::Main();
 
     Initializing::OrvaneBoot boot;

@@ -38,7 +38,7 @@ using StatefulUI::TextRole;
 class AccessorsTest : public Tests::SceneTest {
 protected:
     void SetUp() override {
-        Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+        Engine::AssetDatabase::InitShipped();
         previous = Engine::Services::SetLocalization(&languages);
         StatefulUI::LocalizationUtils::UseProvider(std::make_unique<Tests::ServicePhrases>());
         Core::Add(ctx.GetKeyBin<IconData*>(), Core::StringHash(gem.key), &gem);

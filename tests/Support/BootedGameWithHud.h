@@ -6,8 +6,8 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/UI/UIModule.h"
+#include "Game/CheatVariables.h"
 #include "Support/GameHarness.h"
 
 namespace Orvane::Tests {

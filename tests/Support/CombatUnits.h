@@ -15,8 +15,8 @@
 #include "Features/Character/CharacterCore.h"
 #include "Features/Enemies/EnemyCore.h"
 #include "Features/GameData/PlayerDataModel.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/Inventory/PlayerModel.h"
+#include "Game/CheatVariables.h"
 #include "Support/SceneFixture.h"
 
 namespace Orvane::Tests {

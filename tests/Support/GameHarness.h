@@ -20,7 +20,7 @@
 #include "Engine/Services/AnalyticsLog.h"
 #include "Engine/Time.h"
 #include "Features/Initializing/GameHost.h"
-#include "Features/Inventory/CheatVariables.h"
+#include "Game/CheatVariables.h"
 #include "Support/LogCapture.h"
 #include "Support/TempDirectory.h"
 
@@ -39,7 +39,7 @@ public:
         previousMonotonic_ = Engine::Clock::SetMonotonic(&monotonic_);
         Engine::Random::InitState(7);
         Engine::Files::InitPersistent(dataDirectory_);
-        Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+        Engine::AssetDatabase::InitShipped();
         driver_.SetFrameStep(FrameStep);
         driver_.AddUpdate([this] {
             utc_.AdvanceSeconds(Engine::Time::unscaledDeltaTime());

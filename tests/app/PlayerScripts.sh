@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The player's console commands against the real game: the stats table with DPS and effective health,
-# an item given in one session and equipped in the next (so the save kept it), and the character's
-# numbers read whole.
+# an item given in one session and equipped in the next (so the save kept it), the character's
+# numbers read whole, the owned items listed, and refusals that name what would do.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -45,6 +45,23 @@ if grep -q "missing" "$dir/out"; then
     cat "$dir/out"
     exit 1
 fi
+
+# One script gives and equips: "last" is the item given last; the owned items list shows it equipped.
+cat >"$dir/last.txt" <<'EOF2'
+frames 60
+give item New_Shotgun Epic 3
+equip last
+expect equipped New_Shotgun
+print items
+expect New_Pistol Rare level 5
+expect New_Shotgun Epic level 3 equipped
+EOF2
+run "equip last" 0 "$dir/last.txt"
+
+printf 'give item New_Pistol legendary 1\n' >"$dir/rarity.txt"
+run "unknown rarity" 3 "$dir/rarity.txt"
+grep -qF "'legendary' is no rarity (Common, Uncommon, Rare, Epic, Legendary," "$dir/out" ||
+    { echo "FAIL: the refusal names no rarities"; cat "$dir/out"; exit 1; }
 
 printf 'equip 0123\n' >"$dir/bad.txt"
 run "equip of an unknown id" 3 "$dir/bad.txt"

@@ -2,7 +2,7 @@
 # The game in its window on a virtual display: a scripted run writes a screenshot once the loading is
 # over, and its regions are looked at, never its exact pixels: the loading window's title is gone, the
 # character the camera follows stands in the middle (the warm colours of its body), the sky is not one
-# colour, and the program still saves and exits 0.
+# colour, the display's currency icons are pictures, and the program still saves and exits 0.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -84,6 +84,19 @@ field() {  # region number (1-based), field name
 
 [ "$failures" -eq 0 ] || exit 1
 
+# The currency counters' icons (Money, ItemToken, Hard) are pictures: the placeholder's rounded square
+# with the key's initials holds under 80 colours there, an image without a sprite one.
+"$regions" "$dir/shot.png" 0.026 0.036 0.058 0.087 0.193 0.036 0.226 0.087 0.364 0.036 0.39 0.087 >"$dir/regions" ||
+    fail "unreadable picture"
+cat "$dir/regions"
+icon=1
+for currency in Money ItemToken Hard; do
+    [ "$(field $icon colours)" -ge 120 ] || fail "the $currency icon holds $(field $icon colours) colours: no picture"
+    icon=$((icon + 1))
+done
+
+[ "$failures" -eq 0 ] || exit 1
+
 # The same save again (the intro shown): the wallet open over the display, with the money just given.
 printf 'give Money 1500\ngive Wood 20\nopen WalletView\nframes 60\n' >"$dir/wallet.txt"
 ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY="$display" timeout 60 "$orvane" --fast --data-dir "$dir/data" --script "$dir/wallet.txt" \
@@ -115,4 +128,63 @@ cat "$dir/regions"
 [ "$(field 4 warm)" -le 100 ] || fail "reward: the middle holds $(field 4 warm) warm pixels: the world shows through"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet and a reward pop-up"
+
+# One window on the loaded save: its script's lines, then its picture's regions; NAME SCRIPT REGIONS...
+look() {
+    local name="$1" lines="$2" data="${DATA:-$dir/data}"
+    shift 2
+    printf '%b' "$lines" >"$dir/$name.txt"
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY="$display" timeout 60 "$orvane" --fast --data-dir "$data" --script "$dir/$name.txt" \
+        --screenshot "$dir/$name.png" >"$dir/out" 2>&1 </dev/null
+    local rc=$?
+    [ "$rc" -eq 0 ] || { cat "$dir/out"; fail "$name: exit $rc, not 0"; }
+    "$regions" "$dir/$name.png" "$@" >"$dir/regions" || fail "$name: unreadable picture"
+    cat "$dir/regions"
+}
+mean() {  # region number (1-based), channel (1 red, 2 green, 3 blue): that channel of its mean colour
+    grep '^region' "$dir/regions" | sed -n "${1}p" | awk -v c="$2" '{ for (i = 1; i < NF; i++) if ($i == "mean") print $(i + c) }'
+}
+
+# The quests window: its warm title at the top of the panel and its warm Close button, with its caption.
+look quests 'open Quests\nframes 30\n' 0.4 0.12 0.6 0.2 0.4 0.76 0.6 0.85
+[ "$(field 1 warm)" -ge 1000 ] || fail "quests: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 warm)" -ge 10000 ] || fail "quests: $(field 2 warm) warm pixels where Close stands"
+[ "$(field 2 colours)" -ge 50 ] || fail "quests: the Close button holds $(field 2 colours) colours: no caption"
+
+# The A/B window: its header, its red close cross in the corner and the rows' titles inside the panel.
+look ab 'open ABView\nframes 30\n' 0.4 0.05 0.6 0.13 0.83 0.05 0.88 0.14 0.14 0.22 0.45 0.9
+[ "$(field 1 warm)" -ge 1000 ] || fail "a/b: the header band holds $(field 1 warm) warm pixels: no header"
+[ "$(field 2 warm)" -ge 2000 ] || fail "a/b: $(field 2 warm) warm pixels where the close cross stands"
+[ "$(field 3 colours)" -ge 100 ] || fail "a/b: the rows hold $(field 3 colours) colours: no titles"
+
+# The message pop-up a tap on the locked gym shows: a whole band across the middle, with its text.
+look gym 'tap inner Gym ItemAction\nframes 20\n' 0.25 0.46 0.75 0.54 0.3 0.36 0.7 0.42
+grep -qF "tapped Gym ItemAction of HUD" "$dir/out" || fail "gym: not tapped"
+[ "$(field 1 colours)" -ge 100 ] || fail "gym: the middle holds $(field 1 colours) colours: no message"
+[ "$(field 2 colours)" -le 5 ] || fail "gym: $(field 2 colours) colours above the message: no band over the world"
+
+# The same pop-up opened by hand: the band's plain panel across the middle (bluer than the grass below
+# it), not at the foot of the screen.
+look popup 'open PopUp\nframes 30\n' 0.3 0.58 0.7 0.64 0.3 0.46 0.7 0.54
+[ "$(field 1 colours)" -le 5 ] && [ "$(mean 1 3)" -gt "$(mean 1 2)" ] ||
+    fail "popup: $(field 1 colours) colours of mean green $(mean 1 2), blue $(mean 1 3): no band there"
+[ "$(field 2 colours)" -ge 10 ] || fail "popup: the band holds $(field 2 colours) colours: no placeholder text"
+
+# The focus band with its warm OK button, and the merge window's slot in the middle of the dimming.
+look focus 'open Focus\nframes 30\n' 0.4 0.31 0.6 0.4
+[ "$(field 1 warm)" -ge 10000 ] || fail "focus: $(field 1 warm) warm pixels where OK stands"
+look merge 'open MergeReward\nframes 30\n' 0.45 0.4 0.55 0.6
+[ "$(field 1 colours)" -le 3 ] && [ "$(mean 1 3)" -ge 55 ] ||
+    fail "merge: the middle holds $(field 1 colours) colours of blue $(mean 1 3): no slot"
+
+# A first start's dialogue: Skip is offered while the phrase types; a tap writes it out and brings the
+# warm Next in its place.
+DATA="$dir/first" look typing 'frames 40\n' 0.73 0.79 0.94 0.9
+[ "$(field 1 warm)" -le 100 ] && [ "$(field 1 colours)" -ge 50 ] ||
+    fail "dialogue: the corner holds $(field 1 colours) colours, $(field 1 warm) warm: no Skip button"
+DATA="$dir/second" look skipped 'frames 40\ntap Skip\nframes 2\n' 0.73 0.79 0.94 0.9
+grep -qF "tapped Skip of Dialogue" "$dir/out" || fail "dialogue: Skip not tapped"
+[ "$(field 1 warm)" -ge 10000 ] || fail "dialogue: $(field 1 warm) warm pixels in the corner after Skip: no Next"
+
+[ "$failures" -eq 0 ] || exit 1
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up and the windows looked at"

@@ -25,7 +25,7 @@ frames 2
 print pointers
 expect pointers: to (100, 0, 50) at (
 pointer remove Home
-pointer remove Nowhere
+expect pointer Home removed
 frames 1
 print pointers
 expect pointers: none
@@ -45,4 +45,9 @@ if [ "$rc" -ne 0 ]; then
     cat "$dir/out"
     exit 1
 fi
+. "$here/RunGame.sh"
+printf 'pointer remove Nowhere\n' >"$dir/nopointer.txt"
+run "removing a pointer that is not there" 3 "$dir/nopointer.txt"
+grep -qF "nopointer.txt:1: there is no pointer 'Nowhere' to remove" "$dir/out" ||
+    { echo "FAIL: the refusal is not named"; cat "$dir/out"; exit 1; }
 echo "world script passed"

@@ -16,6 +16,9 @@
 #ifndef ORVANE_DEFAULT_ASSETS_DIR
 #error "ORVANE_DEFAULT_ASSETS_DIR must name the source tree's assets folder (set by src/CMakeLists.txt)"
 #endif
+#ifndef ORVANE_BAKED_ASSETS_DIR
+#error "ORVANE_BAKED_ASSETS_DIR must name the build tree's baked assets folder (set by src/CMakeLists.txt)"
+#endif
 
 namespace Orvane::Engine {
 
@@ -89,28 +92,44 @@ std::vector<std::uint8_t> ReadAssetFile(const std::string& key, const std::strin
     return bytes;
 }
 
+std::vector<std::string> ListKeys(const std::string& directory) {
+    std::vector<std::string> keys;
+    std::error_code error;
+    const fs::path root(directory);
+    fs::recursive_directory_iterator it(root, error);
+    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
+        const fs::path& path = it->path();
+        if (path.extension() != Extension || !it->is_regular_file(error))
+            continue;
+        keys.push_back(path.lexically_relative(root).replace_extension().generic_string());
+    }
+    if (error)
+        throw AssetError(fmt::format("Cannot list the asset folder {}: {}", directory, error.message()),
+                         directory);
+    return keys;
+}
+
 }  // namespace
 
-AssetDatabase::AssetDatabase(std::string directory) : directory_(std::move(directory)) {
+AssetDatabase::AssetDatabase(std::string directory, std::string bakedDirectory)
+    : directory_(std::move(directory)), baked_(std::move(bakedDirectory)) {
     std::error_code error;
     if (!fs::is_directory(directory_, error))
         throw AssetError(
             fmt::format("The asset folder {} does not exist (set ORVANE_ASSETS_DIR to use another)",
                         directory_),
             directory_);
-    const fs::path root(directory_);
-    fs::recursive_directory_iterator it(root, error);
-    for (; !error && it != fs::recursive_directory_iterator(); it.increment(error)) {
-        const fs::path& path = it->path();
-        if (path.extension() != Extension || !it->is_regular_file(error))
-            continue;
-        std::string key = path.lexically_relative(root).replace_extension().generic_string();
-        keys_.push_back(std::move(key));
-    }
-    if (error)
-        throw AssetError(fmt::format("Cannot list the asset folder {}: {}", directory_, error.message()),
-                         directory_);
+    keys_ = ListKeys(directory_);
     std::sort(keys_.begin(), keys_.end());
+    if (!baked_.empty() && fs::is_directory(baked_, error)) {
+        for (std::string& key : ListKeys(baked_))
+            if (!std::binary_search(keys_.begin(), keys_.end(), key))
+                bakedKeys_.push_back(std::move(key));
+        std::sort(bakedKeys_.begin(), bakedKeys_.end());
+        const size_t own = keys_.size();
+        keys_.insert(keys_.end(), bakedKeys_.begin(), bakedKeys_.end());
+        std::inplace_merge(keys_.begin(), keys_.begin() + static_cast<std::ptrdiff_t>(own), keys_.end());
+    }
 }
 
 AssetDatabase::~AssetDatabase() = default;
@@ -128,8 +147,16 @@ void AssetDatabase::SetDirectoryOverride(std::optional<std::string> directory) {
     DirectoryOverride() = std::move(directory);
 }
 
-void AssetDatabase::InitMain(const std::string& directory) {
-    MainSlot() = std::make_unique<AssetDatabase>(directory);
+std::string AssetDatabase::BakedDirectory() {
+    return ORVANE_BAKED_ASSETS_DIR;
+}
+
+void AssetDatabase::InitMain(const std::string& directory, const std::string& bakedDirectory) {
+    MainSlot() = std::make_unique<AssetDatabase>(directory, bakedDirectory);
+}
+
+void AssetDatabase::InitShipped() {
+    InitMain(DefaultDirectory(), BakedDirectory());
 }
 
 AssetDatabase& AssetDatabase::Main() {
@@ -144,7 +171,20 @@ bool AssetDatabase::Contains(std::string_view key) const {
 
 std::string AssetDatabase::FileOf(std::string_view key) const {
     ValidateKey(key, directory_);
-    return (fs::path(directory_) / fmt::format("{}{}", key, Extension)).string();
+    const bool baked = std::binary_search(bakedKeys_.begin(), bakedKeys_.end(), key);
+    return (fs::path(baked ? baked_ : directory_) / fmt::format("{}{}", key, Extension)).string();
+}
+
+std::string AssetDatabase::PathOf(std::string_view file) const {
+    ValidateKey(file, directory_);
+    fs::path own = fs::path(directory_) / file;
+    std::error_code error;
+    if (!baked_.empty() && !fs::exists(own, error)) {
+        fs::path baked = fs::path(baked_) / file;
+        if (fs::exists(baked, error))
+            return baked.string();
+    }
+    return own.string();
 }
 
 AssetNode AssetDatabase::Root(std::string_view key) {

@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <limits>
 #include <memory>
 #include <system_error>
 #include <utility>
@@ -53,12 +54,15 @@ std::vector<Word> SplitWords(std::string_view line) {
     return words;
 }
 
+// Over a year of frames at 60 a second; added to any frame count a game reaches, it stays countable.
+constexpr int64_t MostFrames = std::numeric_limits<int32_t>::max();
+
 int64_t ReadFrames(const std::string& text) {
     int64_t value = 0;
     const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ptr != text.data() + text.size() || ec != std::errc{} || value < 0)
+    if (ptr != text.data() + text.size() || ec != std::errc{} || value < 0 || value > MostFrames)
         throw ConsoleError(
-            fmt::format("frames takes a whole number of 0 or more, not '{}'", Printable(text)));
+            fmt::format("frames takes a whole number from 0 to {}, not '{}'", MostFrames, Printable(text)));
     return value;
 }
 
@@ -74,20 +78,29 @@ double ReadSeconds(const std::string& text) {
 }  // namespace
 
 Console::Console() {
-    AddCommand("frames", 1, 1,
+    AddCommand("frames", "N: lets N frames pass before the next line", 1, 1,
                [](Console& c, const Arguments& a) { c.RequestFrames(ReadFrames(a.words[0])); });
-    AddCommand("wait", 1, 1,
+    AddCommand("wait", "SECONDS: lets SECONDS of game time pass before the next line", 1, 1,
                [](Console& c, const Arguments& a) { c.RequestSeconds(ReadSeconds(a.words[0])); });
-    AddCommand("set", 2, 2,
+    AddCommand("set", "VARIABLE VALUE: sets a debug variable", 2, 2,
                [](Console& c, const Arguments& a) { c.FindVariable(a.words[0]).set(a.words[1]); });
-    AddCommand("print var", 1, 1, [](Console& c, const Arguments& a) {
+    AddCommand("print var", "NAME: prints a debug variable", 1, 1, [](Console& c, const Arguments& a) {
         c.Print(fmt::format("{} = {}", a.words[0], c.FindVariable(a.words[0]).get()));
     });
-    AddCommand("quit", 0, 0, [](Console& c, const Arguments&) { c.RequestQuit(); });
-    AddCommand("expect", 1, SIZE_MAX, [](Console& c, const Arguments& a) {
-        if (c.LastPrinted().find(a.rest) == std::string::npos)
-            throw ConsoleError(fmt::format("expected '{}' in the last printed block, which reads '{}'",
-                                           Printable(a.rest), Printable(c.LastPrinted())));
+    AddCommand("quit", ": ends the game after this line", 0, 0,
+               [](Console& c, const Arguments&) { c.RequestQuit(); });
+    AddCommand(
+        "expect", "TEXT: fails unless the last printed block contains TEXT", 1, SIZE_MAX,
+        [](Console& c, const Arguments& a) {
+            if (c.LastPrinted().find(a.rest) == std::string::npos)
+                throw ConsoleError(fmt::format("expected '{}' in the last printed block, which reads '{}'",
+                                               Printable(a.rest), Printable(c.LastPrinted())));
+        });
+    AddCommand("help", ": lists every command with its arguments", 0, 0, [](Console& c, const Arguments&) {
+        std::string text = "commands:";
+        for (const auto& [name, command] : c.commands_)
+            text += fmt::format("\n  {}{}{}", name, command.usage.starts_with(':') ? "" : " ", command.usage);
+        c.Print(std::move(text));
     });
 }
 
@@ -95,8 +108,16 @@ Console& Console::Current() {
     return Runtime::Slot<Console>();
 }
 
-void Console::AddCommand(std::string name, std::size_t minWords, std::size_t maxWords, Handler handler) {
-    commands_.insert_or_assign(std::move(name), Command{minWords, maxWords, std::move(handler)});
+void Console::AddCommand(std::string name, std::string usage, std::size_t minWords, std::size_t maxWords,
+                         Handler handler) {
+    commands_.insert_or_assign(std::move(name),
+                               Command{std::move(usage), minWords, maxWords, std::move(handler)});
+}
+
+void Console::RequestFrames(int64_t frames) {
+    request_.frames = frames > std::numeric_limits<int64_t>::max() - request_.frames
+                          ? std::numeric_limits<int64_t>::max()
+                          : request_.frames + frames;
 }
 
 void Console::RemoveCommand(std::string_view name) {
@@ -117,6 +138,17 @@ const Console::Variable& Console::FindVariable(const std::string& name) const {
     if (found == variables_.end())
         throw ConsoleError(fmt::format("unknown variable '{}'", Printable(name)));
     return found->second;
+}
+
+std::string Console::UnknownCommand(std::string_view first) const {
+    std::string meant;
+    const std::string prefix = std::string(first) + ' ';
+    for (auto it = commands_.lower_bound(prefix); it != commands_.end() && it->first.starts_with(prefix);
+         ++it)
+        meant += fmt::format("{}'{}'", meant.empty() ? "" : ", ", it->first);
+    if (meant.empty())
+        return fmt::format("unknown command '{}'", Printable(first));
+    return fmt::format("unknown command '{}' (the commands that start with it: {})", Printable(first), meant);
 }
 
 void Console::Execute(std::string_view line) {
@@ -140,7 +172,7 @@ void Console::Execute(std::string_view line) {
         }
     }
     if (command == nullptr)
-        throw ConsoleError(fmt::format("unknown command '{}'", Printable(words[0].text)));
+        throw ConsoleError(UnknownCommand(words[0].text));
     Arguments arguments;
     for (std::size_t n = used; n < words.size(); ++n)
         arguments.words.emplace_back(words[n].text);
@@ -168,6 +200,7 @@ void Console::Print(std::string block) {
         std::fflush(stdout);
     }
     lastPrinted_ = std::move(block);
+    ++printCount_;
 }
 
 void Console::SetOutput(std::function<void(std::string_view)> output) {
@@ -230,7 +263,9 @@ bool ConsoleScript::Update(Console& console, int64_t frame, double time) {
         if (request.quit)
             done_ = true;
         if (request.frames > 0)
-            untilFrame_ = frame + request.frames;
+            untilFrame_ = request.frames > std::numeric_limits<int64_t>::max() - frame
+                              ? std::numeric_limits<int64_t>::max()
+                              : frame + request.frames;
         if (request.seconds > 0.0)
             untilTime_ = time + request.seconds;
     }
@@ -242,6 +277,16 @@ double ReadNumber(const std::string& word) {
     const auto [ptr, ec] = std::from_chars(word.data(), word.data() + word.size(), value);
     if (ptr != word.data() + word.size() || ec != std::errc{} || !std::isfinite(value))
         throw ConsoleError(fmt::format("'{}' is no number", Printable(word)));
+    return value;
+}
+
+float ReadCoordinate(const std::string& word) {
+    float value = 0.0f;
+    const char* end = word.data() + word.size();
+    const auto [parsed, error] = std::from_chars(word.data(), end, value);
+    if (error != std::errc() || parsed != end || !std::isfinite(value))
+        throw ConsoleError(fmt::format("'{}' is no coordinate (a number of at most {:g} either way)",
+                                       Printable(word), std::numeric_limits<float>::max()));
     return value;
 }
 

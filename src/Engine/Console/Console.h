@@ -44,7 +44,10 @@ public:
     static Console& Current();
 
     // `minWords`/`maxWords` bound the arguments; a line outside them is refused before the handler.
-    void AddCommand(std::string name, std::size_t minWords, std::size_t maxWords, Handler handler);
+    // `usage` is the rest of the command's line in `help`: its arguments, then ": " and what it does
+    // (": lists ..." for a command without arguments).
+    void AddCommand(std::string name, std::string usage, std::size_t minWords, std::size_t maxWords,
+                    Handler handler);
     // For whoever added a command and goes before the console does; a running command finishes.
     void RemoveCommand(std::string_view name);
     void AddVariable(std::string name, Variable variable);
@@ -57,27 +60,34 @@ public:
     // Prints a block (to the output and as the block `expect` looks at).
     void Print(std::string block);
     const std::string& LastPrinted() const { return lastPrinted_; }
+    // How many blocks were printed so far: whether a line printed anything.
+    uint64_t PrintCount() const { return printCount_; }
     // Standard output unless set.
     void SetOutput(std::function<void(std::string_view)> output);
 
     // Handed out once: the next call answers no request until a line asks again.
     Request TakeRequest();
-    void RequestFrames(int64_t frames) { request_.frames += frames; }
+    // Saturates: a wait longer than a game can run is a wait to the end.
+    void RequestFrames(int64_t frames);
     void RequestSeconds(double seconds) { request_.seconds += seconds; }
     void RequestQuit() { request_.quit = true; }
 
 private:
     struct Command {
+        std::string usage;
         std::size_t minWords = 0;
         std::size_t maxWords = 0;
         Handler handler;
     };
     const Variable& FindVariable(const std::string& name) const;
+    // Names the commands a line of unknown words may have meant: those that start with its first word.
+    std::string UnknownCommand(std::string_view first) const;
 
     std::map<std::string, Command, std::less<>> commands_;
     std::map<std::string, Variable, std::less<>> variables_;
     std::function<void(std::string_view)> output_;
     std::string lastPrinted_;
+    uint64_t printCount_ = 0;
     Request request_;
 };
 
@@ -110,6 +120,8 @@ private:
 
 // A command's number argument: a finite decimal number, else ConsoleError naming the word.
 double ReadNumber(const std::string& word);
+// A command's coordinate: a number that stays finite as a float, else ConsoleError naming the word.
+float ReadCoordinate(const std::string& word);
 // A command's whole-number argument from `low` to `high`, else ConsoleError naming the word and `what`
 // it should be.
 int32_t ReadWholeNumber(const std::string& word, int32_t low, int32_t high, std::string_view what);

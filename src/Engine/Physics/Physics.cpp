@@ -79,6 +79,7 @@ struct ColliderBody {
     bool dynamic = false;  // in the world as a body the steps move
     float builtMass = 0.0f;
     size_t index = 0;               // in the world's list
+    float spread = 0.0f;            // from 0 to 1: how much its box in the library grows, see File
     PhysicsWorld* world = nullptr;  // set while the body is in the world
     Rigidbody* rigidbody = nullptr;
     std::unique_ptr<btConvexInternalShape> shape;
@@ -92,6 +93,7 @@ struct ColliderBody {
     bool Sync();  // true when the world's copy moved
     void Place();
     void Bound();
+    void File();
     void SetMode();
     void Insert(PhysicsWorld& into);
     void Remove();
@@ -245,6 +247,8 @@ struct PhysicsWorld {
     uint64_t syncedChanges = std::numeric_limits<uint64_t>::max();
     int64_t syncedFrame = -1;
     bool dirty = true;
+    // Bodies ever inserted: each takes the next step of an evenly spread sequence as its spread.
+    uint32_t inserted = 0;
     // The ball of the sphere casts, reused.
     btSphereShape probeShape{1.0f};
     // Kept between queries and steps so that a steady frame allocates nothing.
@@ -417,7 +421,7 @@ void ColliderBody::Place() {
     body.setInterpolationWorldTransform(at);
     Bound();
     if (world != nullptr)
-        world->dynamics.updateSingleAabb(&body);
+        File();
 }
 
 // The box the grid holds, from where the world has the shape now; a little wide so that a ray grazing the
@@ -434,6 +438,38 @@ void ColliderBody::Bound() {
     boxMax += Vector3(pad);
     if (world != nullptr)
         world->grid.Move(*this);
+}
+
+// Files the box in the library's broad phase as the library itself would, grown by a hair at its upper
+// corner. The library sorts boxes into its tree by their centres and sends a tie always the same way, so
+// that boxes on one point (a crowd spawned on one spot) chain into a list which every insertion walks end
+// to end. Grown by a share of its own, each box keeps a centre of its own and the tree stays shallow; a
+// box that only grows misses no touching pair.
+void ColliderBody::File() {
+    const btVector3 threshold(gContactBreakingThreshold, gContactBreakingThreshold,
+                              gContactBreakingThreshold);
+    btVector3 low;
+    btVector3 high;
+    shape->getAabb(body.getWorldTransform(), low, high);
+    if (!body.isStaticOrKinematicObject()) {
+        btVector3 lowThen;
+        btVector3 highThen;
+        shape->getAabb(body.getInterpolationWorldTransform(), lowThen, highThen);
+        low.setMin(lowThen);
+        high.setMax(highThen);
+    }
+    low -= threshold;
+    high += threshold;
+    // The library's own path, with its check of runaway sizes, for what moves and is huge.
+    if (!body.isStaticObject() && (high - low).length2() >= btScalar(1e12)) {
+        world->dynamics.updateSingleAabb(&body);
+        return;
+    }
+    const btScalar reach =
+        std::max({std::fabs(high.x()), std::fabs(high.y()), std::fabs(high.z()), btScalar(1)});
+    const btScalar grown = spread * 1e-4f * reach;
+    world->broadphase.setAabb(body.getBroadphaseHandle(), low, high + btVector3(grown, grown, grown),
+                              &world->dispatcher);
 }
 
 // Static collider, kinematic body or moving body, as the attached rigid body says.
@@ -462,7 +498,7 @@ void ColliderBody::SetMode() {
     body.updateInertiaTensor();
     if (in != nullptr) {
         in->dynamics.addRigidBody(&body);
-        in->dynamics.updateSingleAabb(&body);
+        File();
     }
 }
 
@@ -475,10 +511,12 @@ void ColliderBody::Insert(PhysicsWorld& into) {
     SetMode();
     world = &into;
     index = into.bodies.size();
+    // The fractional parts of the multiples of the golden ratio lie evenly over 0 to 1.
+    spread = std::fmod(static_cast<float>(into.inserted++) * 0.618034f, 1.0f);
     into.bodies.push_back(this);
     into.grid.Add(*this);
     into.dynamics.addRigidBody(&body);
-    into.dynamics.updateSingleAabb(&body);
+    File();
     into.dirty = true;
 }
 

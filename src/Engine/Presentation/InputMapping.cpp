@@ -178,6 +178,17 @@ void InputMapping::ToggleConsole() {
     consoleOpen_ = !consoleOpen_;
 }
 
+void InputMapping::Remember(std::string_view block) {
+    std::size_t start = 0;
+    do {
+        const std::size_t end = std::min(block.find('\n', start), block.size());
+        history_.emplace_back(block.substr(start, end - start));
+        start = end + 1;
+    } while (start <= block.size());
+    if (history_.size() > ConsoleHistoryLines)
+        history_.erase(history_.begin(), history_.end() - static_cast<std::ptrdiff_t>(ConsoleHistoryLines));
+}
+
 bool InputMapping::ConsoleOpen() const {
     return consoleOpen_;
 }
@@ -248,11 +259,15 @@ void InputMapping::BeginFrame() {
         Input::RequestBack();
     Console& console = Console::Current();
     for (const std::string& line : std::exchange(submitted_, {})) {
+        Remember("> " + line);
+        const uint64_t printed = console.PrintCount();
         try {
             console.Execute(line);
         } catch (const std::exception& e) {
             console.Print(e.what());
         }
+        if (console.PrintCount() != printed)
+            Remember(console.LastPrinted());
         // Waiting and quitting are for scripts; a typed line must not hand them to a script running too.
         console.TakeRequest();
     }

@@ -37,6 +37,10 @@ public:
     void BeginFrame();
     bool ConsoleOpen() const;
     std::string_view ConsoleLine() const;
+    // The last lines typed into the console, each followed by what it printed or why it failed, oldest
+    // first: shown above the line being typed.
+    static constexpr std::size_t ConsoleHistoryLines = 8;
+    const std::vector<std::string>& ConsoleHistory() const { return history_; }
 
 private:
     static constexpr std::size_t KeyCount = static_cast<std::size_t>(Key::Backspace) + 1;
@@ -46,6 +50,7 @@ private:
     Vector2 DragDirection() const;
     void ApplyStick();
     void ToggleConsole();
+    void Remember(std::string_view block);
 
     Vector2 window_{1920.0f, 1080.0f};
     std::array<bool, KeyCount> held_{};
@@ -71,6 +76,7 @@ private:
     bool consoleOpen_ = false;
     std::string consoleLine_;
     std::vector<std::string> submitted_;
+    std::vector<std::string> history_;
 };
 
 }  // namespace Orvane::Engine::Presentation

@@ -57,6 +57,7 @@ SpriteAtlas SpriteAtlas::Read(const AssetNode& node, std::string path) {
         if (atlas.sprites_.contains(spriteName))
             entry.Field("name").Fail("the atlas already has a sprite of this name");
         Sprite sprite = Sprite::Read(entry, atlas.path_ + "/" + spriteName, atlas.texture_);
+        atlas.order_.push_back(spriteName);
         atlas.sprites_.emplace(std::move(spriteName), std::move(sprite));
     }
     return atlas;
@@ -65,6 +66,12 @@ SpriteAtlas SpriteAtlas::Read(const AssetNode& node, std::string path) {
 const Sprite* SpriteAtlas::GetSprite(std::string_view name) const {
     const auto found = sprites_.find(name);
     return found != sprites_.end() ? &found->second : nullptr;
+}
+
+const Sprite* SpriteAtlas::SpriteAt(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= order_.size())
+        return nullptr;
+    return GetSprite(order_[static_cast<std::size_t>(index)]);
 }
 
 }  // namespace Orvane::Engine

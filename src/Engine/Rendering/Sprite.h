@@ -3,6 +3,7 @@
 #include <map>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Math/Vector.h"
 
@@ -45,12 +46,15 @@ public:
     int spriteCount() const { return static_cast<int>(sprites_.size()); }
     // nullptr when the atlas has no sprite of that name.
     const Sprite* GetSprite(std::string_view name) const;
+    // The sprite at `index` in the order the atlas lists them; nullptr outside it.
+    const Sprite* SpriteAt(int index) const;
 
 private:
     std::string path_;
     std::string name_;
     std::string texture_;
     std::map<std::string, Sprite, std::less<>> sprites_;  // by name
+    std::vector<std::string> order_;                      // the names as listed
 };
 
 }  // namespace Orvane::Engine

@@ -1,8 +1,10 @@
 #include "Engine/Rendering/SpriteResources.h"
 
 #include <exception>
+#include <filesystem>
 #include <map>
 #include <memory>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -17,10 +19,13 @@
 namespace Orvane::Engine::SpriteResources {
 namespace {
 
+using Sheets = std::map<std::string, std::vector<std::string>, std::less<>>;
+
 // What the current game has loaded, by path.
 struct Loaded {
     std::map<std::string, std::unique_ptr<Sprite>, std::less<>> sprites;
     std::map<std::string, std::unique_ptr<SpriteAtlas>, std::less<>> atlases;
+    std::optional<Sheets> sheets;  // read on first use
 };
 
 std::string KeyOf(std::string_view path) {
@@ -29,8 +34,9 @@ std::string KeyOf(std::string_view path) {
     return key;
 }
 
-enum class Kind { Sprite, Atlas };
-constexpr EnumName<Kind> kKinds[] = {{"sprite", Kind::Sprite}, {"atlas", Kind::Atlas}};
+enum class Kind { Sprite, Atlas, Sheets };
+constexpr EnumName<Kind> kKinds[] = {
+    {"sprite", Kind::Sprite}, {"atlas", Kind::Atlas}, {"sheets", Kind::Sheets}};
 
 // The asset's object when it is of `kind`, else nullptr; throws AssetError for a bad asset.
 template <class T>
@@ -70,6 +76,31 @@ const T* LoadResource(std::map<std::string, std::unique_ptr<T>, std::less<>>& ca
     }
 }
 
+const Sheets& TextSheetsOf(Loaded& loaded) {
+    if (loaded.sheets)
+        return *loaded.sheets;
+    Sheets& sheets = loaded.sheets.emplace();
+    try {
+        AssetDatabase& assets = AssetDatabase::Main();
+        const std::string key = KeyOf(TextSheets);
+        if (!assets.Contains(key))
+            return sheets;
+        const AssetNode root = assets.Root(key);
+        if (root.Enum("kind", kKinds) != Kind::Sheets)
+            root.Field("kind").Fail("the text sprites are a sheets asset");
+        for (const auto& [name, list] : root.Object("sheets").Members()) {
+            std::vector<std::string>& paths = sheets[name];
+            for (const AssetNode& path : list.Elements())
+                paths.push_back(path.AsString());
+        }
+    } catch (const std::exception& error) {
+        sheets.clear();
+        Log::Error("FAILURE! Can't load resource: " + Printable(TextSheets));
+        Log::Error(error.what());
+    }
+    return sheets;
+}
+
 }  // namespace
 
 const Sprite* LoadSprite(std::string_view path, bool nullable) {
@@ -100,6 +131,47 @@ const Sprite* LoadAtlasSprite(std::string_view path) {
     } catch (const std::exception& error) {
         Log::Error(FormatText("FAILURE! Can't load resource: '{0}' {1}", Printable(path), error.what()));
         return nullptr;
+    }
+}
+
+const Sprite* FindSprite(std::string_view path) {
+    if (const Sprite* sprite = LoadSprite(path, true))
+        return sprite;
+    const std::size_t slash = path.rfind('/');
+    if (slash == std::string_view::npos)
+        return nullptr;
+    const SpriteAtlas* atlas = LoadAtlas(path.substr(0, slash), true);
+    return atlas != nullptr ? atlas->GetSprite(path.substr(slash + 1)) : nullptr;
+}
+
+const Sprite* FindTextSprite(std::string_view name, int index) {
+    const Sheets& sheets = TextSheetsOf(Runtime::Slot<Loaded>());
+    if (const auto sheet = sheets.find(name); sheet != sheets.end()) {
+        if (index < 0 || static_cast<std::size_t>(index) >= sheet->second.size())
+            return nullptr;
+        return FindSprite(sheet->second[static_cast<std::size_t>(index)]);
+    }
+    if (name.empty())
+        return nullptr;
+    const SpriteAtlas* atlas = LoadAtlas(name, true);
+    return atlas != nullptr ? atlas->SpriteAt(index) : nullptr;
+}
+
+std::vector<std::string> TextSheetNames() {
+    std::vector<std::string> names;
+    for (const auto& [name, paths] : TextSheetsOf(Runtime::Slot<Loaded>()))
+        names.push_back(name);
+    return names;
+}
+
+bool HasPicture(const Sprite& sprite) {
+    if (sprite.texture.empty())
+        return false;
+    try {
+        std::error_code error;
+        return std::filesystem::is_regular_file(AssetDatabase::Main().PathOf(sprite.texture), error);
+    } catch (const std::exception&) {
+        return false;  // a texture path that would leave the asset folders
     }
 }
 

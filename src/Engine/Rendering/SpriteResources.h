@@ -1,7 +1,9 @@
 #pragma once
 
 #include <chrono>
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "Engine/Rendering/Sprite.h"
 
@@ -26,6 +28,21 @@ bool TryLoadSprite(std::string_view path, const Sprite*& sprite);
 // lacks it. A path without "/" or without its atlas logs "FAILURE! Can't load resource: '{0}' {1}"
 // with the path and the reason.
 const Sprite* LoadAtlasSprite(std::string_view path);
+
+// The sprite at `path`, a sprite of its own or one of the atlas before its last "/"; nullptr, without a
+// log, when there is none (an asset that cannot be read is logged as by LoadSprite).
+const Sprite* FindSprite(std::string_view path);
+
+// The rich-text sprite sheets, the asset "Sprites/" + TextSheets: {"kind": "sheets", "sheets": {NAME:
+// [sprite path, ...]}}. A tag <sprite="NAME" index=N> shows the Nth sprite of the sheet NAME, else the
+// Nth sprite, in list order, of the atlas at the path NAME; nullptr, without a log, when neither has one.
+inline constexpr std::string_view TextSheets = "TextSheets";
+const Sprite* FindTextSprite(std::string_view name, int index);
+// The names of the rich-text sheets, sorted.
+std::vector<std::string> TextSheetNames();
+
+// Whether the sprite's texture file is there to draw it from.
+bool HasPicture(const Sprite& sprite);
 
 // Logs "Loading the object " + path + " takes too long time." when more than `timeoutSeconds` have
 // passed since `start`.

@@ -13,12 +13,13 @@ namespace Orvane::Engine {
 // Until the end-of-frame destruction of a deferred Destroy the object is still alive, as in any engine.
 template <class T>
 class Handle {
-    static_assert(std::is_base_of_v<EngineObject, T>, "handles refer to engine objects");
-
 public:
     Handle() = default;
     Handle(std::nullptr_t) {}
     Handle(T* object) {
+        // Checked where a handle is made or read, not where it is declared, so a member handle
+        // needs only a declaration of T.
+        static_assert(std::is_base_of_v<EngineObject, T>, "handles refer to engine objects");
         if (object != nullptr) {
             slot_ = object->slot_;
             generation_ = object->generation_;
@@ -29,7 +30,10 @@ public:
         : slot_(other.slot_), generation_(other.generation_) {}
 
     // nullptr when the object is gone. The cast is sound: the handle was made from a T (or a subclass).
-    T* Get() const { return static_cast<T*>(detail::LookupObject(slot_, generation_)); }
+    T* Get() const {
+        static_assert(std::is_base_of_v<EngineObject, T>, "handles refer to engine objects");
+        return static_cast<T*>(detail::LookupObject(slot_, generation_));
+    }
     bool IsAlive() const { return Get() != nullptr; }
     explicit operator bool() const { return IsAlive(); }
     T* operator->() const { return Get(); }

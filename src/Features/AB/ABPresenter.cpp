@@ -11,7 +11,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/AB/ABModel.h"
-#include "Features/Keys/AbTestsUtility.h"
+#include "Features/AB/AbTestsUtility.h"
 #include "Features/UI/UIExtensions.h"
 #include "Features/UI/WindowTemplates.h"
 #include "Features/Utils/SecretABMenu.h"
@@ -81,7 +81,7 @@ void ABPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
         window.SetText(
             TextRole::First,
             Engine::FormatText("AB AD REWARD - Variant: {0} - Multiplier: {1}", adReward->Variant(),
-                               Keys::AbTestsUtility::GetAdRewardMultiplierByAB(context)));
+                               AbTestsUtility::GetAdRewardMultiplierByAB(context)));
     // The window's own hidden tap target.
     if (auto* secret = root.gameObject().GetComponentInChildren<Utils::SecretABMenu>(true))
         secret->Setup(context);
@@ -92,7 +92,7 @@ namespace {
 Engine::RichText& Caption(Engine::GameObject& parent, std::string name, std::string text) {
     Engine::GameObject* object = Engine::GameObject::Create(std::move(name), &parent.transform());
     auto* label = object->AddComponent<Engine::RichText>();
-    label->SetText(std::move(text));
+    StatefulUI::LocalizeCaption(*label, std::move(text));
     return *label;
 }
 }  // namespace
@@ -104,50 +104,53 @@ void BuildABWindow(Engine::GameObject& root) {
     Fill(dim, Looks::Dim);
 
     Engine::GameObject& panel = view.Panel("Panel");
-    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {960.0f, 1400.0f});
+    // Laid out to fit the window's 1280 x 720 with room around it.
+    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {1000.0f, 680.0f});
     Fill(panel, Looks::Panel);
     Engine::RichText& header = Caption(panel, "Header", "A/B TESTS");
-    Place(header.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-200.0f, 110.0f}, {0.0f, -70.0f});
-    Style(header, 56.0f, Looks::Accent, true);
+    Place(header.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-200.0f, 70.0f}, {0.0f, -45.0f});
+    Style(header, 48.0f, Looks::Accent, true);
     // Ten quick taps on the caption flip the debug invulnerability and close this window.
     header.gameObject().AddComponent<Utils::SecretABMenu>()->actionType =
         Utils::SecretABMenu::ActionType::Godmode;
 
     Engine::Button& close = view.Button(ButtonRole::Close, "Close", &panel.transform());
-    Place(close.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {96.0f, 96.0f}, {-64.0f, -64.0f});
+    Place(close.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {72.0f, 72.0f}, {-50.0f, -50.0f});
     close.targetGraphic = &Fill(close.gameObject(), Looks::Close);
     Engine::RichText& cross = Caption(close.gameObject(), "Label", "X");
     Place(cross.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
-    Style(cross, 48.0f, Looks::Text, true);
+    Style(cross, 40.0f, Looks::Text, true);
 
     Engine::RichText& adReward = view.Text(TextRole::First, "AdReward", {}, &panel.transform());
-    Place(adReward.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-80.0f, 70.0f}, {0.0f, -165.0f});
-    Style(adReward, 34.0f, Looks::Text, true);
+    Place(adReward.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-80.0f, 44.0f}, {0.0f, -105.0f});
+    Style(adReward, 28.0f, Looks::Text, true);
 
     StatefulUI::ContainerView& items =
         view.Container(ContainerRole::Items, "Items", ABPresenter::ItemKey, &panel.transform());
-    Place(items.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-80.0f, -300.0f}, {0.0f, -110.0f});
+    Place(items.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-60.0f, -160.0f}, {0.0f, -60.0f});
     auto* rows = items.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
-    rows->SetSpacing(12.0f);
+    rows->SetSpacing(8.0f);
     rows->SetChildControlHeight(false);
     rows->SetChildForceExpandHeight(false);
 }
 
 void BuildABItem(Engine::GameObject& root) {
     StatefulUI::ViewBuilder item(root);
-    Place(root, {0.0f, 1.0f}, {1.0f, 1.0f}, {0.0f, 110.0f});
+    // As wide as the list: a row stretched over a parent it does not have yet would place its title
+    // and button in no width at all.
+    Place(root, {0.5f, 1.0f}, {0.5f, 1.0f}, {940.0f, 64.0f});
     Engine::Image& background = Fill(root, Looks::Row);
 
     Engine::RichText& title = item.Text(TextRole::Title, "Title");
     Place(title.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-260.0f, 0.0f}, {-110.0f, 0.0f});
-    Style(title, 38.0f, Looks::Text, false);
+    Style(title, 30.0f, Looks::Text, false);
 
     Engine::Button& step = item.Button(ButtonRole::ItemAction, "Next");
-    Place(step.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {200.0f, 84.0f}, {-120.0f, 0.0f});
+    Place(step.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {180.0f, 52.0f}, {-110.0f, 0.0f});
     step.targetGraphic = &Fill(step.gameObject(), Looks::Accent);
     Engine::RichText& next = Caption(step.gameObject(), "Label", "NEXT");
     Place(next.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
-    Style(next, 34.0f, Looks::TextDark, true);
+    Style(next, 30.0f, Looks::TextDark, true);
 
     // A test with a single designer letter greys out; its button still steps a remote letter list.
     for (const auto& [role, color] :

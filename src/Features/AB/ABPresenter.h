@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Features/UI/UIModule.h"
+#include "Game/HiddenWindowKeys.h"
 
 namespace Orvane::Engine {
 class GameObject;
@@ -12,7 +13,7 @@ namespace Orvane::Features::AB {
 // next remote letter, and the variant and multiplier of the rewarded-advertisement test.
 class ABPresenter final : public UI::BasePresenter {
 public:
-    static constexpr const char* WindowKey = "ABView";
+    static constexpr const char* WindowKey = Game::ABWindowKey;
     static constexpr const char* ItemKey = "AB/ABItem";
 
     void Bind(Core::GameContext& context, UI::UIView& root) override;

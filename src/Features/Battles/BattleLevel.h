@@ -3,7 +3,7 @@
 #include "Engine/Math/Vector.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Transform.h"
-#include "Features/Camera/CameraCore.h"
+#include "Game/ICameraTarget.h"
 
 namespace Orvane::Features::Battles {
 

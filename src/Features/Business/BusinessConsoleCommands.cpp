@@ -8,7 +8,7 @@
 #include "Core/Context/KeyBin.h"
 #include "Engine/Console/Console.h"
 #include "Features/Business/BusinessRepository.h"
-#include "Features/GameReward/BusinessReward.h"
+#include "Features/Business/BusinessReward.h"
 
 namespace Orvane::Features::Business {
 
@@ -40,7 +40,7 @@ void PrintBusinesses(Console& console, BusinessRepository& repository, Core::Gam
 
 void RewardBusiness(Console& console, BusinessRepository&, Core::GameContext& ctx,
                     const Console::Arguments& arguments) {
-    GameReward::BusinessReward reward;
+    BusinessReward reward;
     reward.key = arguments.words[0];
     reward.Construct(ctx);
     reward.Apply(ctx);
@@ -52,8 +52,10 @@ void RewardBusiness(Console& console, BusinessRepository&, Core::GameContext& ct
 void BusinessConsoleCommands::Add(BusinessRepository& repository, Core::GameContext& ctx) {
     Driven::Attach(repository, ctx);
     Console& console = Console::Current();
-    console.AddCommand("print businesses", 0, 0, Guarded(&PrintBusinesses));
-    console.AddCommand("reward business", 1, 1, Guarded(&RewardBusiness));
+    console.AddCommand("print businesses", ": lists the placed businesses, opened or locked", 0, 0,
+                       Guarded(&PrintBusinesses));
+    console.AddCommand("reward business", "KEY: unlocks a business as its reward does", 1, 1,
+                       Guarded(&RewardBusiness));
 }
 
 void BusinessConsoleCommands::Remove(const BusinessRepository& repository) {

@@ -7,6 +7,7 @@
 #include "Engine/Math/Vector.h"
 #include "Engine/Scene/Component.h"
 #include "Features/Input/InputData.h"
+#include "Game/ICameraTarget.h"
 
 namespace Orvane::Engine {
 class Camera;
@@ -14,19 +15,6 @@ class Transform;
 }  // namespace Orvane::Engine
 
 namespace Orvane::Camera {
-
-enum class CameraTargetMode : int32_t { Player = 0, Car = 1, Gym = 2, Battle = 3, Mansion = 4 };
-
-// Whatever the rig follows: the character, a vehicle, a building or a level.
-class ICameraTarget {
-public:
-    virtual ~ICameraTarget() = default;
-    virtual Engine::Vector3 Position() const = 0;
-    virtual CameraTargetMode Mode() const = 0;
-    virtual Engine::Vector3 CameraDynamicOffset() const = 0;
-    // Euler angles in degrees.
-    virtual Engine::Vector3 CameraDynamicRotate() const = 0;
-};
 
 // The camera rig. While `focus` is set another feature drives it and the follow leaves it alone.
 class CameraCore final : public Engine::Component {

@@ -15,11 +15,11 @@
 #include "Features/Camera/DisplayFades.h"
 #include "Features/Camera/FocusFunctions.h"
 #include "Features/Camera/FocusPresenter.h"
-#include "Features/Character/CharacterCore.h"
-#include "Features/Cutscene/CutsceneRepository.h"
 #include "Features/GameData/PlayerDataModel.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/UI/UIModule.h"
+#include "Game/CheatVariables.h"
+#include "Game/ICameraTarget.h"
+#include "Game/ICutscenePlayback.h"
 
 namespace Orvane::Camera {
 
@@ -30,6 +30,16 @@ CameraCore& Rig(Core::GameContext& ctx) {
     if (cameras.elems.length == 0 || cameras.elems.data[0] == nullptr)
         throw std::logic_error("No camera rig to focus with");
     return *cameras.elems.data[0];
+}
+
+// The character among the rig's targets; none while no character stands.
+const ICameraTarget* PlayerTarget(Core::GameContext& ctx) {
+    const Core::Bin<ICameraTarget*>& targets = ctx.GetBin<ICameraTarget*>();
+    for (int32_t i = 0; i < targets.elems.length; ++i)
+        if (const ICameraTarget* target = targets.elems.data[i];
+            target != nullptr && target->Mode() == CameraTargetMode::Player)
+            return target;
+    return nullptr;
 }
 
 Features::UI::UIModule& Module(Core::GameContext& ctx) {
@@ -72,7 +82,7 @@ bool FocusMayStart(Core::GameContext& ctx) {
     if (const auto* module = ctx.Find<Features::UI::UIModule>();
         module != nullptr && module->OpenedWindows() > 0)
         return false;
-    if (const auto* cutscenes = ctx.Find<Features::Cutscene::CutsceneRepository>();
+    if (const auto* cutscenes = ctx.Find<Game::ICutscenePlayback>();
         cutscenes != nullptr && cutscenes->AnyIsShowing())
         return false;
     if (const auto* player = ctx.Find<Features::GameData::PlayerDataModel>();
@@ -96,6 +106,7 @@ Engine::Task<void> FocusCameraProcessor::Run(Core::GameContext& ctx, FocusCamera
 
     Features::UI::UIModule& module = Module(ctx);
     FocusPresenter& presenter = Presenter(module);
+    presenter.onTour = true;
     module.Open(FocusPresenter::WindowKey, ctx);
     DisplayFades::FadeHud(ctx, HudFadeSeconds, false);
     DisplayFades::FadeSticks(ctx, SticksFadeSeconds, false, true);
@@ -108,17 +119,14 @@ Engine::Task<void> FocusCameraProcessor::Run(Core::GameContext& ctx, FocusCamera
     co_await GlideThenShow(rig, process.position, presenter, std::move(process.title), token);
     co_await NextClick(button, token);
     module.Close(FocusPresenter::WindowKey, ctx);
+    presenter.onTour = false;
 }
 
 Engine::Task<void> RestoreFocusCameraProcessor::Run(Core::GameContext& ctx, RestoreFocusCameraProcess,
                                                     Engine::CancellationTokenSource& cts) {
     CameraCore& rig = Rig(ctx);
-    const Core::Bin<Features::Character::CharacterCore*>& characters =
-        ctx.GetBin<Features::Character::CharacterCore*>();
-    if (characters.elems.length > 0 && characters.elems.data[0] != nullptr) {
-        Features::Character::CharacterCore& character = *characters.elems.data[0];
-        const Engine::Vector3 at =
-            character.root != nullptr ? character.root->position() : character.transform().position();
+    if (const ICameraTarget* character = PlayerTarget(ctx)) {
+        const Engine::Vector3 at = character->Position();
         co_await FocusFunctions::AsyncSmoothTranslate(rig.tr != nullptr ? rig.tr : &rig.transform(), at,
                                                       kFocusOffset, kFocusGlideSeconds, cts.Token());
     }

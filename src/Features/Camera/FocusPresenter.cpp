@@ -25,14 +25,19 @@ void FocusPresenter::Bind(Core::GameContext& context, Features::UI::UIView& root
         if (Engine::Button* button = reference->Button.Get()) {
             button->onClick.RemoveAllListeners();
             action = button;
-            button->onClick.AddListener([view, ctx = &context] {
+            button->onClick.AddListener([this, view, ctx = &context] {
                 Features::Sounds::PlaySoundCommand sound;
                 sound.key = "UI_Close";
                 Core::Execute(*ctx, sound);
                 view->SetState(StateRole::Inactive);
+                // No tour waits for this tap to close the window: left open, it would be an unseen
+                // window that holds every later tour back.
+                if (!onTour)
+                    if (auto* module = ctx->Find<Features::UI::UIModule>())
+                        module->Close(*this, *ctx);
             });
         }
-    view->SetState(StateRole::Inactive);
+    view->SetState(onTour ? StateRole::Inactive : StateRole::Default);
 }
 
 void FocusPresenter::SetActive(std::string_view title) {
@@ -58,7 +63,7 @@ void BuildFocusWindow(Engine::GameObject& root) {
     button.targetGraphic = &Fill(button.gameObject(), Looks::Accent);
     Engine::GameObject* label = Engine::GameObject::Create("Label", &button.transform());
     auto* caption = label->AddComponent<Engine::RichText>();
-    caption->SetText("OK");
+    StatefulUI::LocalizeCaption(*caption, "OK");
     Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
     Style(*caption, 40.0f, Looks::TextDark, true);
     Features::UI::ShowIn(view, StateRole::Default, StateRole::Inactive, band);

@@ -20,6 +20,9 @@ public:
     static constexpr const char* WindowTemplate = "UI/Focus";
 
     Engine::Handle<Engine::Button> action;
+    // Set by a camera tour before it opens the window: the band then waits for the camera to arrive.
+    // Opened otherwise (from the console), the band shows at once and its button closes the window.
+    bool onTour = false;
 
     void Bind(Core::GameContext& context, Features::UI::UIView& root) override;
     // The title as given (callers pass a phrase already looked up, or a plain text).

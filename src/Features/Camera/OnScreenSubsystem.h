@@ -6,18 +6,9 @@
 #include "Core/Context/IDisposable.h"
 #include "Engine/Math/Vector.h"
 #include "Features/Camera/CameraCore.h"
+#include "Game/IOnScreen.h"
 
 namespace Orvane::Camera {
-
-// A scene thing that wants to know whether it is in the middle of the screen (a spawner's timer, a
-// mansion room).
-class IOnScreen {
-public:
-    virtual ~IOnScreen() = default;
-    virtual bool OnScreen() const = 0;
-    virtual void OnScreen(bool onScreen) = 0;
-    virtual Engine::Vector3 Position() const = 0;
-};
 
 // The share of the screen at each edge that counts as off screen.
 inline constexpr float kOnScreenHigh = 0.95f;

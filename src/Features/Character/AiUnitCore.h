@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Features/Character/UnitCore.h"
-#include "Features/StatusEffects/StatusEffectsContainer.h"
+#include "Game/StatusEffectsContainer.h"
 
 namespace Orvane::Features::Character {
 

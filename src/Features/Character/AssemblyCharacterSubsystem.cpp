@@ -1,21 +1,24 @@
 #include "Features/Character/AssemblyCharacterSubsystem.h"
 
 #include <cmath>
+#include <limits>
 #include <stdexcept>
 
+#include <fmt/format.h>
 #include <glm/geometric.hpp>
 
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Stats/StatType.h"
+#include "Engine/Log.h"
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Features/Camera/CameraCore.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Character/IRespawn.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Inventory/PlayerModel.h"
+#include "Game/ICameraTarget.h"
 
 namespace Orvane::Features::Character {
 
@@ -51,7 +54,15 @@ const IRespawn* PickRespawn(Core::GameContext& ctx, const Engine::Vector3* from)
 // The saved last position; after a death the spawn point nearest to it; the location's first spawn
 // point while nothing was saved (a new record holds the origin).
 Engine::Vector3 SavedPosition(Core::GameContext& ctx, const GameData::PlayerDataModel& data) {
-    const Engine::Vector3 saved = data.lastPosition->GetValue();
+    Engine::Vector3 saved = data.lastPosition->GetValue();
+    // A position off every map (written by hand, or by a fault) is as good as none.
+    if (!std::isfinite(saved.x) || !std::isfinite(saved.y) || !std::isfinite(saved.z)) {
+        Engine::Log::Warning(
+            fmt::format("The saved last position ({}, {}, {}) is not finite: the character "
+                        "starts at the first spawn point",
+                        saved.x, saved.y, saved.z));
+        saved = Engine::Vector3{0.0f};
+    }
     const bool neverSaved = saved == Engine::Vector3{0.0f};
     const IRespawn* respawn = data.dead->Value() ? PickRespawn(ctx, &saved)
                               : neverSaved       ? PickRespawn(ctx, nullptr)
@@ -59,8 +70,8 @@ Engine::Vector3 SavedPosition(Core::GameContext& ctx, const GameData::PlayerData
     return respawn != nullptr ? respawn->Position() : saved;
 }
 
-// A saved health that is not a number, or that is used up, is made whole again; a death in the city
-// costs nine tenths of it, a death inside a run nothing.
+// A saved health that is not a number or infinite, or that is used up, is made whole again; a death in the
+// city costs nine tenths of it, a death inside a run nothing.
 void RestoreHealth(Inventory::PlayerModel& player) {
     Core::Stat* maximum = nullptr;
     if (!Core::TryGetValue(player.stats, static_cast<int32_t>(Core::StatType::Health), maximum) ||
@@ -68,7 +79,7 @@ void RestoreHealth(Inventory::PlayerModel& player) {
         return;
     GameData::PlayerDataModel& data = *player.data;
     const double health = data.health->Value();
-    if (std::isnan(health))
+    if (std::isnan(health) || health > std::numeric_limits<double>::max())
         data.health->Value(maximum->Value());
     else if (health <= 0.0)
         data.health->Value(data.dead->Value() && !data.inDungeon->Value() ? maximum->Value() * 0.1

@@ -6,8 +6,8 @@
 #include "Engine/Math/Vector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Handle.h"
-#include "Features/Camera/CameraCore.h"
 #include "Features/Character/UnitCore.h"
+#include "Game/ICameraTarget.h"
 
 namespace Orvane::Features::Inventory {
 class PlayerModel;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
@@ -162,12 +163,29 @@ void UnitCore::Update() {
 }
 
 void UnitCore::ApplyDamage(double damage) {
+    // A hit never heals: what is below 0, or no number, takes nothing.
+    damage = std::max(0.0, damage);
     LastAttackDamage += damage;
     if (isIndestructible && damage >= Health()) {
         Health(1.0);
         return;
     }
-    Health(Health() - damage);
+    Health(ClampedHealth(Health() - damage));
+}
+
+double UnitCore::MaxHealth() const {
+    Core::Stat* stat = nullptr;
+    if (stats == nullptr || !Core::TryGetValue(*stats, static_cast<int32_t>(Core::StatType::Health), stat) ||
+        stat == nullptr)
+        return std::numeric_limits<double>::infinity();
+    return stat->Value();
+}
+
+double UnitCore::ClampedHealth(double health) const {
+    // A hit of no number leaves the health as it was.
+    if (std::isnan(health))
+        return std::max(0.0, Health());
+    return std::clamp(health, 0.0, std::max(0.0, MaxHealth()));
 }
 
 double UnitCore::ClampDamageByDefense(double damage) const {

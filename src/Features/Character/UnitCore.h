@@ -15,7 +15,7 @@
 #include "Engine/Scene/Handle.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Features/Character/WeaponStaticSetup.h"
-#include "Features/UI/HpBarView.h"
+#include "Game/UnitAttack.h"
 
 namespace Orvane::Core {
 class GameContext;
@@ -23,22 +23,17 @@ class GameContext;
 namespace Orvane::Engine {
 class Collider;
 }
-namespace Orvane::Features::StatusEffects {
+namespace Orvane::Game {
 class StatusEffectsContainer;
+}
+namespace Orvane::Features::StatusEffects {
+using Game::StatusEffectsContainer;
+}
+namespace Orvane::Features::UI {
+class HpBarView;
 }
 
 namespace Orvane::Features::Character {
-
-enum class DamageType : int32_t { Range = 0, Melee = 1 };
-
-// A status effect a unit's attack may put on its victim: with `chance` (0..1), for `duration` seconds;
-// a positive `shotsLimit` makes it land only once that many shots were fired.
-struct StatusEffectApplyData {
-    std::string key;
-    float chance = 0.0f;
-    float duration = 0.0f;
-    int32_t shotsLimit = 0;
-};
 
 // Every combatant and every destructible prop. Its numbers come from one stat map read through the
 // getters below: percent-like stats are stored as 1 + fraction, and a stat missing from the map reads
@@ -131,11 +126,14 @@ public:
     // The effects on the unit; none for a unit that takes none.
     virtual StatusEffects::StatusEffectsContainer* Statuses() { return nullptr; }
 
-    // Takes a hit off the health (which may go below 0; an indestructible unit keeps 1) and adds it
-    // to LastAttackDamage.
+    // Takes a hit off the health (an indestructible unit keeps 1) and adds it to LastAttackDamage; a hit
+    // below 0 takes nothing.
     void ApplyDamage(double damage);
-    // Uncapped.
-    void ApplyHeal(double heal) { Health(Health() + heal); }
+    // Health stays from 0 to MaxHealth whatever damage or healing does to it.
+    void ApplyHeal(double heal) { Health(ClampedHealth(Health() + heal)); }
+    // The Health stat; without one nothing caps healing.
+    double MaxHealth() const;
+    double ClampedHealth(double health) const;
     // What is left of a hit after the Defense stat, which takes at most three quarters of it.
     double ClampDamageByDefense(double damage) const;
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "Core/Stats/StatModifier.h"
-#include "Features/Items/ItemEnums.h"
+#include "Game/ItemEnums.h"
 #include "Features/Items/ItemStaticData.h"
 
 namespace Orvane::Features::Character {

@@ -7,7 +7,7 @@
 #include "Core/Repositories/BaseBalance.h"
 #include "Core/Repositories/BaseModel.h"
 #include "Features/Companions/CompanionDataModel.h"
-#include "Features/Inventory/Rarity.h"
+#include "Game/Rarity.h"
 
 namespace Orvane::Features::Companions {
 

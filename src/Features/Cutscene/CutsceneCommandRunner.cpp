@@ -12,6 +12,7 @@
 #include "Core/Commands/IProcess.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
+#include "Core/Context/KeyNames.h"
 #include "Core/Pools/PooledViews.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Animation/TimelinePlayer.h"
@@ -32,11 +33,11 @@
 #include "Features/Cutscene/CutsceneKeys.h"
 #include "Features/Cutscene/CutsceneRepository.h"
 #include "Features/Cutscene/CutsceneView.h"
-#include "Features/Inventory/CheatVariables.h"
-#include "Features/Keys/ABTests.h"
 #include "Features/Quests/DialoguePresenter.h"
 #include "Features/UI/UIModule.h"
 #include "Features/UI/WorldCanvas.h"
+#include "Game/CheatVariables.h"
+#include "Game/Keys/ABTests.h"
 
 namespace Orvane::Features::Cutscene {
 
@@ -295,7 +296,9 @@ void PlayCutscene(Engine::Console& console, const Engine::Console::Arguments& ar
     const std::string& key = arguments.words[0];
     auto* repository = ctx.Find<CutsceneRepository>();
     if (repository == nullptr || !Core::Has(ctx.GetKeyBin<CutsceneConfig*>(), Core::StringHash(key)))
-        throw Engine::ConsoleError(fmt::format("'{}' is no cutscene", Engine::Printable(key)));
+        throw Engine::ConsoleError(fmt::format("'{}' is no cutscene (the cutscenes: {})",
+                                               Engine::Printable(key),
+                                               Core::KeyNames(ctx.GetKeyBin<CutsceneConfig*>())));
     repository->Create(key);
     CutsceneCommand command;
     command.cutSceneKey = key;
@@ -335,9 +338,11 @@ void CutsceneProcessor::OnAwake(Core::GameContext& context) {
     gameContext = &context;
     views = &context.GetBin<CutsceneView*>();
     Engine::Runtime::Slot<Driven>().ctx = &context;
-    Engine::Console::Current().AddCommand("skip cutscene", 0, 0, &SkipCutscene);
-    Engine::Console::Current().AddCommand("play cutscene", 1, 1, &PlayCutscene);
-    Engine::Console::Current().AddCommand("print cutscenes", 0, 0, &PrintCutscenes);
+    Engine::Console::Current().AddCommand(
+        "skip cutscene", ": ends the playing cutscene once it may be skipped", 0, 0, &SkipCutscene);
+    Engine::Console::Current().AddCommand("play cutscene", "KEY: plays a cutscene", 1, 1, &PlayCutscene);
+    Engine::Console::Current().AddCommand("print cutscenes", ": lists the cutscenes and the playing one", 0,
+                                          0, &PrintCutscenes);
 }
 
 void CutsceneProcessor::Dispose() {

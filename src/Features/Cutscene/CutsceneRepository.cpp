@@ -15,6 +15,7 @@ void CutsceneRepository::Init(Core::GameContext& ctx) {
     balance = ownBalance_.get();
     models = &ctx.GetKeyBin<CutsceneModel*>();
     staticData = &ctx.GetKeyBin<CutsceneConfig*>();
+    publications_.Slot<Game::ICutscenePlayback>(ctx, this);
 }
 
 void CutsceneRepository::Dispose(Core::GameContext& ctx) {

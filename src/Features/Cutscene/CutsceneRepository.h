@@ -10,6 +10,7 @@
 #include "Core/Repositories/ModelRepositoryProvider.h"
 #include "Core/SaveTree/DicDataModel.h"
 #include "Features/Cutscene/CutsceneModel.h"
+#include "Game/ICutscenePlayback.h"
 
 namespace Orvane::Features::Cutscene {
 
@@ -18,7 +19,8 @@ namespace Orvane::Features::Cutscene {
 inline constexpr std::string_view LegacyCutsceneDataKey = "CutsceneData";
 inline constexpr std::string_view CutscenesCollectionKey = "cutscenes_collection";
 
-class CutsceneRepository final : public Core::IModelRepository<CutsceneModel> {
+class CutsceneRepository final : public Core::IModelRepository<CutsceneModel>,
+                                 public Game::ICutscenePlayback {
 public:
     CutsceneData* data = nullptr;
     Core::KeyBin<CutsceneModel*>* models = nullptr;
@@ -33,7 +35,7 @@ public:
     // The model of `key` over its save entry (created when missing) and its configuration, published
     // under the key's hash; the published one when the key has one already.
     CutsceneModel* Create(std::string_view key);
-    bool AnyIsShowing() const;
+    bool AnyIsShowing() const override;
 
 private:
     std::unique_ptr<Core::BaseBalance> ownBalance_;

@@ -18,6 +18,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/UI/WindowTemplates.h"
 #include "Features/UI/WorldCanvas.h"
+#include "StatefulUI/StatefulComponent.h"
 
 namespace Orvane::Features::Cutscene {
 
@@ -198,7 +199,7 @@ void BuildCutscene(Engine::GameObject& root, std::string timelineName, float len
     Engine::GameObject& hint = Child("Hint", skip);
     Place(hint, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -20.0f}, {0.0f, 10.0f});
     auto* text = hint.AddComponent<Engine::RichText>();
-    text->SetText("HOLD TO SKIP");
+    StatefulUI::LocalizeCaption(*text, "HOLD TO SKIP");
     Style(*text, 36.0f, Looks::Text, true);
     text->color.a = 0.0f;
     view->skipText = text;

@@ -1,7 +1,7 @@
 #include "Features/Enemies/EnemyArchetype.h"
 
 #include "Engine/Assets/AssetJson.h"
-#include "Features/Items/ItemEnums.h"
+#include "Game/ItemEnums.h"
 
 namespace Orvane::Features::Enemies {
 

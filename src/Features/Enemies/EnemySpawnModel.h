@@ -6,12 +6,12 @@
 #include "Core/GameData/SpawnDataModel.h"
 #include "Core/Repositories/BaseModel.h"
 #include "Engine/Math/Vector.h"
-#include "Features/Camera/IOnScreen.h"
 #include "Features/Enemies/EnemySpawnBalance.h"
 #include "Features/Enemies/EnemySpawnConfig.h"
 #include "Features/Enemies/EnemyStats.h"
 #include "Features/GameReward/ISpecialDropProvider.h"
 #include "Features/GameReward/RewardConfig.h"
+#include "Game/IOnScreen.h"
 
 namespace Orvane::Features::Enemies {
 

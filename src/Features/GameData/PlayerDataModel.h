@@ -11,9 +11,9 @@
 #include "Features/GameData/ItemSlotDataModel.h"
 #include "Features/GameData/LastPositionDataModel.h"
 #include "Features/GameData/SkinDataModel.h"
-#include "Features/Inventory/ItemDataModel.h"
 #include "Features/ItemDrop/ItemDropGroupData.h"
-#include "Features/WeaponMods/WeaponModData.h"
+#include "Game/ItemDataModel.h"
+#include "Game/WeaponModData.h"
 
 namespace Orvane::Features::GameData {
 

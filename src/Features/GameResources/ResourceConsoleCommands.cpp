@@ -8,14 +8,16 @@
 #include <fmt/format.h>
 
 #include "Core/Context/ConsoleOwner.h"
+#include "Core/Context/KeyNames.h"
 #include "Core/Pools/ListPool.h"
+#include "Core/Utils/FloatExtension.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Text/Printable.h"
 #include "Features/GameResources/CostExtensions.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
-#include "Features/GameReward/RewardsExtensions.h"
+#include "Game/GrantRewardCommand.h"
 
 namespace Orvane::Features::GameResources {
 
@@ -35,17 +37,22 @@ Console::Handler Guarded(Body body) {
     return Driven::Guarded("the game has no resources", body);
 }
 
-// Shortest text that reads back as the same number: scripts compare exact amounts.
+// As the wallet shows amounts, without the binary noise of the sums.
 std::string Number(double value) {
-    return fmt::format("{}", value);
+    return Core::FloatExtension::Format(value);
+}
+
+const std::string& KeyAt(const ResourcesRepository& repository, int32_t i) {
+    return Core::GetByIndex(*repository.staticData, i)->key;
 }
 
 ResourceModel& Configured(const ResourcesRepository& repository, const std::string& key) {
     ResourceStaticData* configuration = nullptr;
-    if (!Core::TryGet(*repository.staticData, Core::StringHash(key), configuration) ||
-        configuration->key != key)
-        throw ConsoleError(fmt::format("'{}' is no resource", Printable(key)));
-    return repository.ModelOf(key);
+    if (Core::TryGet(*repository.staticData, Core::StringHash(key), configuration) &&
+        configuration->key == key)
+        return repository.ModelOf(key);
+    throw ConsoleError(fmt::format("'{}' is no resource (the resources: {})", Printable(key),
+                                   Core::KeyNames(*repository.staticData)));
 }
 
 double Amount(const std::string& word) {
@@ -59,17 +66,14 @@ double Amount(const std::string& word) {
 
 void PrintResources(Console& console, ResourcesRepository& repository, Core::GameContext&,
                     const Console::Arguments&) {
-    std::string line = "resources:";
-    bool any = false;
+    std::string lines = "resources (* not discovered yet):";
     for (int32_t i = 0; i < repository.staticData->iteration.length; ++i) {
-        const std::string& key = Core::GetByIndex(*repository.staticData, i)->key;
+        const std::string& key = KeyAt(repository, i);
         const ResourceModel& model = repository.ModelOf(key);
-        if (!model.data->discovered->Value())
-            continue;
-        line += fmt::format("{} {} {}", any ? "," : "", key, Number(model.Amount()));
-        any = true;
+        lines += fmt::format("\n  {} {}{}", key, Number(model.Amount()),
+                             model.data->discovered->Value() ? "" : " *");
     }
-    console.Print(any ? line : line + " none");
+    console.Print(std::move(lines));
 }
 
 void Give(Console& console, ResourcesRepository& repository, Core::GameContext&,
@@ -102,12 +106,11 @@ void GrantReward(Console& console, ResourcesRepository& repository, Core::GameCo
     const std::string& key = arguments.words[0];
     ResourceModel& model = Configured(repository, key);
     const double amount = Amount(arguments.words[1]);
-    std::unique_ptr<GameReward::RewardList> rewards = Core::ListPool<GameReward::Reward>::Rent();
+    if (ctx.GetBin<Core::ICommandRunner<Game::GrantRewardCommand>*>().elems.length == 0)
+        throw ConsoleError("the game has no reward flow");
     ResourceData reward(key, amount);
     reward.Construct(ctx);
-    Core::Add(*rewards, GameReward::Reward(std::move(reward)));
-    GameReward::Apply(*rewards, ctx);
-    GameReward::Show(std::move(rewards), ctx);
+    Core::ExecuteImmediate(ctx, Game::GrantRewardCommand{{}, Game::Reward(std::move(reward))});
     console.Print(fmt::format("rewarded {} {} (now {})", Number(amount), key, Number(model.Amount())));
 }
 
@@ -116,10 +119,14 @@ void GrantReward(Console& console, ResourcesRepository& repository, Core::GameCo
 void ResourceConsoleCommands::Add(ResourcesRepository& repository, Core::GameContext& ctx) {
     Driven::Attach(repository, ctx);
     Console& console = Console::Current();
-    console.AddCommand("print resources", 0, 0, Guarded(&PrintResources));
-    console.AddCommand("give", 2, 2, Guarded(&Give));
-    console.AddCommand("pay", 2, 2, Guarded(&Pay));
-    console.AddCommand("reward", 2, 2, Guarded(&GrantReward));
+    console.AddCommand("print resources",
+                       ": lists every resource, its amount, and * where not yet discovered", 0, 0,
+                       Guarded(&PrintResources));
+    console.AddCommand("give", "RESOURCE AMOUNT: adds AMOUNT to a resource", 2, 2, Guarded(&Give));
+    console.AddCommand("pay", "RESOURCE AMOUNT: pays AMOUNT of a resource if it is held", 2, 2,
+                       Guarded(&Pay));
+    console.AddCommand("reward", "RESOURCE AMOUNT: grants AMOUNT as a reward, with its pop-up", 2, 2,
+                       Guarded(&GrantReward));
 }
 
 void ResourceConsoleCommands::Remove(const ResourcesRepository& repository) {

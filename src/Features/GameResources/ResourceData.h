@@ -4,7 +4,7 @@
 #include <utility>
 
 #include "Core/Utils/List.h"
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 
 namespace Orvane::Features::GameResources {
 

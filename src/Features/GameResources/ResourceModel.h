@@ -14,7 +14,7 @@ class ResourceModel final
     : public Core::BaseModel<Core::ResourceDataModel, ResourceStaticData, ResourceBalance> {
 public:
     // Adds to the amount and to everything ever added, telling their listeners; the first addition
-    // discovers the resource for good.
+    // discovers the resource for good. Sums saturate at the largest finite amount.
     void Add(double amount);
     // The same sums written without telling the amount's or the total's listeners (the progression
     // simulation adds in bulk); discovering is still told.
@@ -25,6 +25,9 @@ public:
 
     double Amount() const { return data->value->Value(); }
     double CollectedAmount() const { return data->totalAmount->Value(); }
+
+    // The nearest finite amount: infinities become the largest amounts, what is not a number 0.
+    static double Finite(double amount);
 
 private:
     void Discover();

@@ -74,7 +74,7 @@ void BuildWalletWindow(Engine::GameObject& root) {
     Fill(panel, Looks::Panel);
     Engine::GameObject* header = Engine::GameObject::Create("Header", &panel.transform());
     auto* caption = header->AddComponent<Engine::RichText>();
-    caption->SetText("WALLET");
+    StatefulUI::LocalizeCaption(*caption, "WALLET");
     Place(*header, {0.0f, 1.0f}, {1.0f, 1.0f}, {-200.0f, 110.0f}, {0.0f, -70.0f});
     Style(*caption, 56.0f, Looks::Accent, true);
     // Ten quick taps on the caption open the A/B test window, for testers.

@@ -1,16 +1,20 @@
 #include "Features/GameResources/ResourcesRepository.h"
 
+#include <cmath>
 #include <stdexcept>
 #include <string>
+#include <utility>
+
+#include <fmt/format.h>
 
 #include "Core/Context/GameContext.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Log.h"
 #include "Engine/Text/Printable.h"
 #include "Features/GameResources/ResourceConsoleCommands.h"
-#include "Features/Keys/CurrencyKeys.h"
-#include "Features/Store/StoreBuyPresenters.h"
 #include "Features/UI/UIModule.h"
+#include "Game/IResourceBuyWindow.h"
+#include "Game/Keys/CurrencyKeys.h"
 
 namespace Orvane::Features::GameResources {
 
@@ -19,6 +23,22 @@ namespace {
 using Keys::CurrencyKeys;
 
 void DoNothing() {}
+
+// A save may hold amounts that are not finite (written by hand, or by an older game): each is read as
+// the nearest finite amount, with a warning.
+void KeepFinite(const ResourceModel& model) {
+    for (auto [var, name] :
+         {std::pair{model.data->value, "amount"}, std::pair{model.data->totalAmount, "total"},
+          std::pair{model.data->gps, "income"}}) {
+        const double saved = var->Value();
+        if (std::isfinite(saved))
+            continue;
+        const double kept = ResourceModel::Finite(saved);
+        Engine::Log::Warning(
+            fmt::format("The saved {} of {} is {}: read as {}", name, model.staticData->key, saved, kept));
+        var->SetWithoutNotify(kept);
+    }
+}
 
 // The store window that sells a short resource, given the entry's whole amount (not the missing part)
 // before it opens.
@@ -32,15 +52,11 @@ void OpenBuyWindow(Core::GameContext& ctx, const ResourceData& entry) {
         Engine::Log::Error(std::string("No window manager to open ") + window);
         return;
     }
-    // The ticket window belongs to the missions; a window without a presenter is logged by the window
-    // manager.
-    if (window == BuyWindows::Crystal) {
-        if (auto* gems = ui->Get<Store::StoreCrystalBuyPresenter>(window))
-            gems->SetData(entry.value);
-    } else if (window == BuyWindows::Resource) {
-        if (auto* resource = ui->Get<Store::StoreResourceBuyPresenter>(window))
-            resource->SetData(entry.value, entry.key);
-    }
+    // The ticket window belongs to the missions and is told nothing; a window without a presenter is
+    // logged by the window manager.
+    if (window != BuyWindows::Ticket)
+        if (auto* buy = ui->Get<Game::IResourceBuyWindow>(window))
+            buy->SetWanted(entry.value, entry.key);
     ui->Open(window, ctx);
 }
 
@@ -58,7 +74,7 @@ void ResourcesRepository::Init(Core::GameContext& ctx) {
     KeyedModelRepository::Init(ctx);
     self_.Slot<ResourcesRepository>(ctx, this);
     for (int32_t i = 0; i < staticData->iteration.length; ++i)
-        Create(Core::GetByIndex(*staticData, i)->key);
+        KeepFinite(*Create(Core::GetByIndex(*staticData, i)->key));
     ResourceConsoleCommands::Add(*this, ctx);
 }
 
@@ -123,7 +139,7 @@ void ResourcesRepository::Unsubscribe(const Core::Action<>& action) {
 
 void ResourcesRepository::Set(std::span<const Simulation::SimulationResourceData> simulationResources) {
     for (const Simulation::SimulationResourceData& entry : simulationResources)
-        Get(entry.key)->data->value->Value(entry.amount);
+        Get(entry.key)->data->value->Value(ResourceModel::Finite(entry.amount));
 }
 
 }  // namespace Orvane::Features::GameResources

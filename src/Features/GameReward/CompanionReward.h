@@ -3,7 +3,7 @@
 #include <string>
 #include <utility>
 
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 
 namespace Orvane::Features::GameReward {
 

@@ -1,4 +1,7 @@
+#include "Core/Commands/Subsystem.h"
+#include "Core/Context/TypeRegistry.h"
 #include "Features/GameReward/CompanionReward.h"
+#include "Features/GameReward/GrantRewardCommandRunner.h"
 #include "Features/GameReward/ItemReward.h"
 #include "Features/GameReward/WeaponModReward.h"
 #include "Features/UI/UIExtensions.h"
@@ -6,6 +9,7 @@
 namespace Orvane::Features::GameReward {
 
 void RegisterGameReward() {
+    Core::TypeRegistry<Core::Subsystem<>>::Register<GrantRewardCommandRunner>("GrantRewardCommandRunner");
     UI::UIExtensions::RegisterRewardView<ItemReward>(
         [](Core::GameContext& ctx, ItemReward& reward, StatefulUI::StatefulComponent& view) {
             UI::UIExtensions::SetUpItemRewardView(ctx, reward, view, reward.district);

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 
 namespace Orvane::Core {
 class GameContext;

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <utility>
 
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 
 namespace Orvane::Features::GameReward {
 

@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 
 namespace Orvane::Engine {
 class AssetNode;

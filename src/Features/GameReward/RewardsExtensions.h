@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 
 namespace Orvane::Core {
 class GameContext;

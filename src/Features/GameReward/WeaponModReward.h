@@ -5,7 +5,7 @@
 #include <string>
 #include <utility>
 
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 
 namespace Orvane::Features::GameReward {
 

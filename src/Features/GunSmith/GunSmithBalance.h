@@ -9,7 +9,7 @@
 #include "Core/Repositories/BaseBalance.h"
 #include "Engine/Random.h"
 #include "Features/GameResources/ResourceData.h"
-#include "Features/Inventory/Rarity.h"
+#include "Game/Rarity.h"
 
 namespace Orvane::Features::Simulation {
 class SimulationData;

@@ -18,7 +18,9 @@
 #include "Features/FeatureTypes.h"
 #include "Features/Initializing/MainNode.h"
 #include "Features/Initializing/OrvaneBoot.h"
+#include "Features/UI/HUDPresenter.h"
 #include "Features/UI/LoadingPresenter.h"
+#include "Features/UI/UIModule.h"
 
 namespace Orvane::Features::Initializing {
 
@@ -79,6 +81,15 @@ Core::GameDataProvider* GameHost::SaveData() const {
     } catch (const Core::MissingInstanceError&) {
         return nullptr;
     }
+}
+
+bool GameHost::Started() const {
+    const Core::GameInitializer* initializer = Initializer();
+    if (initializer == nullptr || !initializer->initialized)
+        return false;
+    const UI::UIModule* module = boot_->gameContext->Find<UI::UIModule>();
+    const UI::BasePresenter* hud = module != nullptr ? module->Get(UI::HUDPresenter::WindowKey) : nullptr;
+    return hud != nullptr && hud->Opened;
 }
 
 bool GameHost::SaveAndWait() {

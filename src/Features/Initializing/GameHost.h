@@ -49,6 +49,9 @@ public:
     Core::GameInitializer* Initializer() const;
     // The save file's provider once the boot has published it, else null.
     Core::GameDataProvider* SaveData() const;
+    // The start-up is over and the heads-up display is open: what a player sees first is there, so a
+    // window opened from now on lands above it.
+    bool Started() const;
 
 private:
     Engine::FrameDriver& driver_;

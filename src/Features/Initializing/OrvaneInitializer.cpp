@@ -34,9 +34,7 @@
 #include "Features/House/HouseCreateCommand.h"
 #include "Features/Initializing/CompleteInitializationProcess.h"
 #include "Features/Initializing/StartupConsoleCommands.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/ItemsMerge/ItemsMergeInitializeCommand.h"
-#include "Features/Keys/SoundKeys.h"
 #include "Features/Laboratory/LabApplyUpgradesCommand.h"
 #include "Features/Laboratory/LaboratoryInitializeCommand.h"
 #include "Features/Laboratory/LaboratoryQuestInitCommand.h"
@@ -52,11 +50,14 @@
 #include "Features/Simulation/BuildSimulationCacheCommand.h"
 #include "Features/Sounds/SoundCommands.h"
 #include "Features/SpecialOffers/CreateSpecialOffersCommand.h"
+#include "Features/Sprites/SpriteConsoleCommands.h"
 #include "Features/Training/CreateTrainingCommand.h"
 #include "Features/Training/InitializeUpgradesCommand.h"
 #include "Features/UI/UIModule.h"
 #include "Features/User/UserCommands.h"
 #include "Features/Workshop/WorkshopInitializeCommand.h"
+#include "Game/CheatVariables.h"
+#include "Game/Keys/SoundKeys.h"
 
 namespace Orvane::Features::Initializing {
 
@@ -114,6 +115,7 @@ Engine::Task<void> OrvaneInitializer::Initialize(Core::GameContext& context,
                                                  Core::ILoadingTracker& loadingTracker) {
     const Engine::CancellationToken alive = lifetime.Token();
     StartupConsoleCommands::Add(context);
+    Sprites::SpriteConsoleCommands::Add();
     Core::DebugTimer::Step("GameInitializer");
     co_await GameInitializer::Initialize(context, loadingTracker);
     Core::DebugTimer::Step("Executing Commands");
@@ -148,6 +150,7 @@ void OrvaneInitializer::UpdatePass() {
 
 void OrvaneInitializer::OnDestroy() {
     StartupConsoleCommands::Remove();
+    Sprites::SpriteConsoleCommands::Remove();
     GameInitializer::OnDestroy();
 }
 

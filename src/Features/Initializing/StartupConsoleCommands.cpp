@@ -4,11 +4,12 @@
 
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
+#include "Core/Utils/FloatExtension.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/GameData/PlayerDataModel.h"
-#include "Features/Inventory/CheatVariables.h"
+#include "Game/CheatVariables.h"
 
 namespace Orvane::Features::Initializing {
 
@@ -30,8 +31,8 @@ void PrintCharacter(Engine::Console& console, const Engine::Console::Arguments&)
     const Character::CharacterCore& character = *characters.elems.data[0];
     const Engine::Vector3 at = character.Position();
     const auto* player = ctx->Find<GameData::PlayerDataModel>();
-    console.Print(fmt::format("character: at ({:g}, {:g}, {:g}), health {:g}, body {}", at.x, at.y, at.z,
-                              player != nullptr ? player->health->Value() : 0.0,
+    console.Print(fmt::format("character: at ({:g}, {:g}, {:g}), health {}, body {}", at.x, at.y, at.z,
+                              Core::FloatExtension::Format(player != nullptr ? player->health->Value() : 0.0),
                               character.hasView ? "on" : "none"));
 }
 
@@ -41,7 +42,8 @@ void StartupConsoleCommands::Add(Core::GameContext& context) {
     Engine::Runtime::Slot<Driven>().context = &context;
     Engine::Console& console = Engine::Console::Current();
     Inventory::CheatVariables::AddConsoleVariables(console);
-    console.AddCommand("print character", 0, 0, &PrintCharacter);
+    console.AddCommand("print character", ": prints where the character is and its health", 0, 0,
+                       &PrintCharacter);
 }
 
 void StartupConsoleCommands::Remove() {

@@ -9,7 +9,7 @@
 #include "Core/Repositories/BaseBalance.h"
 #include "Core/Repositories/BaseModel.h"
 #include "Features/GameData/ItemSlotDataModel.h"
-#include "Features/Items/ItemEnums.h"
+#include "Game/ItemEnums.h"
 
 namespace Orvane::Engine {
 class AssetNode;

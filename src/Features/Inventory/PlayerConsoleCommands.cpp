@@ -2,14 +2,19 @@
 
 #include <exception>
 #include <string>
+#include <string_view>
 
 #include <fmt/format.h>
 
 #include "Core/Context/ConsoleOwner.h"
+#include "Core/Context/GameContext.h"
+#include "Core/Context/KeyNames.h"
+#include "Core/Utils/FloatExtension.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Text/Printable.h"
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/Inventory/PlayerRepository.h"
+#include "Features/Items/ItemStaticData.h"
 
 namespace Orvane::Features::Inventory {
 
@@ -21,7 +26,7 @@ using Engine::Printable;
 
 using Driven = Core::ConsoleOwner<PlayerRepository>;
 
-constexpr const char* Commands[] = {"print stats", "give item", "equip"};
+constexpr const char* Commands[] = {"print stats", "print items", "give item", "equip"};
 
 PlayerModel& Player() {
     const Driven& driven = Driven::Current();
@@ -31,17 +36,34 @@ PlayerModel& Player() {
 }
 
 Rarity ReadRarity(const std::string& word) {
-    for (const auto& entry : RarityNames)
+    std::string names;
+    for (const auto& entry : RarityNames) {
         if (word == entry.name)
             return entry.value;
-    return static_cast<Rarity>(Engine::ReadWholeNumber(word, 0, static_cast<int32_t>(LastRarity), "rarity"));
+        names += fmt::format("{}{}", names.empty() ? "" : ", ", entry.name);
+    }
+    try {
+        return static_cast<Rarity>(
+            Engine::ReadWholeNumber(word, 0, static_cast<int32_t>(LastRarity), "rarity"));
+    } catch (const ConsoleError&) {
+        throw ConsoleError(fmt::format("'{}' is no rarity ({}, or their numbers 0 to {})", Printable(word),
+                                       names, static_cast<int32_t>(LastRarity)));
+    }
+}
+
+std::string_view RarityName(Rarity rarity) {
+    for (const auto& entry : RarityNames)
+        if (entry.value == rarity)
+            return entry.name;
+    return "unknown";
 }
 
 void PrintStats(Console& console, const Console::Arguments&) {
     PlayerModel& player = Player();
     std::string text = "stats:";
     for (const auto& stat : player.ownedStats)
-        text += fmt::format("\n  {} {}{}", stat->name, stat->Value(), stat->hide ? " (hidden)" : "");
+        text += fmt::format("\n  {} {}{}", stat->name, Core::FloatExtension::Format(stat->Value()),
+                            stat->hide ? " (hidden)" : "");
     try {
         text += fmt::format("\ndps {:.4f}\nehp {:.4f}", player.GetDps(), player.GetEffectiveHealth());
     } catch (const std::exception& e) {
@@ -62,15 +84,37 @@ void GiveItem(Console& console, const Console::Arguments& arguments) {
         console.Print(fmt::format("gave {} rarity {} level {} tier {}: {}", key, static_cast<int32_t>(rarity),
                                   level, tier, item.uid));
     } catch (const std::out_of_range&) {
-        throw ConsoleError(fmt::format("'{}' is no item", Printable(key)));
+        throw ConsoleError(
+            fmt::format("'{}' is no item (the items: {})", Printable(key),
+                        Core::KeyNames(Driven::Current().ctx->GetKeyBin<Items::ItemStaticData*>())));
     }
+}
+
+void PrintItems(Console& console, const Console::Arguments&) {
+    const PlayerModel& player = Player();
+    std::string text = "items:";
+    for (const auto& item : player.itemModels)
+        text +=
+            fmt::format("\n  {} {} {} level {}{}", item->uid, item->Key(), RarityName(item->RarityFromTier()),
+                        item->Level(), item->equipped ? " equipped" : "");
+    console.Print(player.itemModels.empty() ? text + " none" : std::move(text));
+}
+
+// An owned item by its uid; "last" is the one given most recently.
+Items::ItemModel* OwnedItem(const PlayerModel& player, const std::string& word) {
+    if (word == "last")
+        return player.itemModels.empty() ? nullptr : player.itemModels.back().get();
+    return player.FindItem(word);
 }
 
 void Equip(Console& console, const Console::Arguments& arguments) {
     PlayerModel& player = Player();
-    Items::ItemModel* item = player.FindItem(arguments.words[0]);
+    Items::ItemModel* item = OwnedItem(player, arguments.words[0]);
     if (item == nullptr)
-        throw ConsoleError(fmt::format("the player owns no item '{}'", Printable(arguments.words[0])));
+        throw ConsoleError(
+            fmt::format("the player owns no item '{}' (print items lists the uids; equip last "
+                        "takes the latest given)",
+                        Printable(arguments.words[0])));
     try {
         Driven::Current().owner->EquipItem(*item);
     } catch (const std::exception& e) {
@@ -86,9 +130,12 @@ void Equip(Console& console, const Console::Arguments& arguments) {
 void PlayerConsoleCommands::Add(PlayerRepository& players, Core::GameContext& ctx) {
     Driven::Attach(players, ctx);
     Console& console = Console::Current();
-    console.AddCommand("print stats", 0, 0, &PrintStats);
-    console.AddCommand("give item", 3, 3, &GiveItem);
-    console.AddCommand("equip", 1, 1, &Equip);
+    console.AddCommand("print stats", ": lists the player's stats, then DPS and effective health", 0, 0,
+                       &PrintStats);
+    console.AddCommand("print items", ": lists the owned items: uid, key, rarity, level, equipped", 0, 0,
+                       &PrintItems);
+    console.AddCommand("give item", "KEY RARITY LEVEL: gives a new item and prints its uid", 3, 3, &GiveItem);
+    console.AddCommand("equip", "UID|last: equips an owned item, or the latest given", 1, 1, &Equip);
 }
 
 void PlayerConsoleCommands::Remove(const PlayerRepository& players) {

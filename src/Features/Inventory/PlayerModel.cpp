@@ -8,7 +8,7 @@
 #include "Engine/Log.h"
 #include "Engine/Text/Printable.h"
 #include "Features/GameData/PlayerDataModel.h"
-#include "Features/Items/ItemEnums.h"
+#include "Game/ItemEnums.h"
 
 namespace Orvane::Features::Inventory {
 

@@ -13,8 +13,8 @@
 #include "Features/Inventory/PlayerSkins.h"
 #include "Features/Items/ItemArgsData.h"
 #include "Features/Items/ItemModel.h"
-#include "Features/StatusEffects/StatusEffectsContainer.h"
 #include "Features/WeaponMods/WeaponModModel.h"
+#include "Game/StatusEffectsContainer.h"
 
 namespace Orvane::Features::GameData {
 class PlayerDataModel;

@@ -13,7 +13,6 @@
 #include "Engine/Log.h"
 #include "Engine/Text/Printable.h"
 #include "Features/GameData/PlayerDataModel.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/Inventory/PlayerAnalyticsData.h"
 #include "Features/Inventory/PlayerConsoleCommands.h"
 #include "Features/Inventory/PlayerModel.h"
@@ -21,6 +20,7 @@
 #include "Features/Items/ItemRecords.h"
 #include "Features/WeaponMods/WeaponModBalance.h"
 #include "Features/WeaponMods/WeaponModConfig.h"
+#include "Game/CheatVariables.h"
 
 namespace Orvane::Features::Inventory {
 

@@ -13,9 +13,9 @@
 #include "Core/Providers/DataProvider.h"
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/Stats/StatType.h"
-#include "Features/Inventory/ItemDataModel.h"
-#include "Features/Inventory/Rarity.h"
 #include "Features/WeaponMods/IWeaponModOwner.h"
+#include "Game/ItemDataModel.h"
+#include "Game/Rarity.h"
 
 namespace Orvane::Engine {
 class AssetNode;

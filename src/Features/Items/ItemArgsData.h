@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string>
 
-#include "Features/Items/ItemEnums.h"
+#include "Game/ItemEnums.h"
 
 namespace Orvane::Features::Items {
 

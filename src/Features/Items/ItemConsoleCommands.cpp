@@ -7,14 +7,16 @@
 
 #include "Core/Context/ConsoleOwner.h"
 #include "Core/Context/GameContext.h"
+#include "Core/Context/KeyNames.h"
 #include "Core/Pools/ListPool.h"
 #include "Core/Stats/StatExtensions.h"
+#include "Core/Utils/FloatExtension.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Text/Printable.h"
-#include "Features/Inventory/ItemDataModel.h"
 #include "Features/Items/ItemBalance.h"
 #include "Features/Items/ItemModel.h"
+#include "Game/ItemDataModel.h"
 
 namespace Orvane::Features::Items {
 
@@ -31,7 +33,8 @@ constexpr const char* KindNames[] = {"Base", "Flat", "PercentAdd", "PercentMult"
 std::string CostText(const GameResources::CostList& cost) {
     std::string text;
     for (int32_t i = 0; i < cost.length; ++i)
-        text += fmt::format("{}{} {}", i == 0 ? "" : ", ", cost.data[i].key, cost.data[i].value);
+        text += fmt::format("{}{} {}", i == 0 ? "" : ", ", cost.data[i].key,
+                            Core::FloatExtension::Format(cost.data[i].value));
     return text;
 }
 
@@ -43,7 +46,8 @@ void PrintItem(Console& console, const Console::Arguments& arguments) {
     ItemStaticData* kind = nullptr;
     if (!Core::TryGet(driven.ctx->GetKeyBin<ItemStaticData*>(), Core::StringHash(key), kind) ||
         kind == nullptr || kind->key != key)
-        throw ConsoleError(fmt::format("'{}' is no item", Printable(key)));
+        throw ConsoleError(fmt::format("'{}' is no item (the items: {})", Printable(key),
+                                       Core::KeyNames(driven.ctx->GetKeyBin<ItemStaticData*>())));
     const int32_t tier = Engine::ReadWholeNumber(arguments.words[1], 0, 1000, "tier");
     const int32_t level = Engine::ReadWholeNumber(arguments.words[2], 1, 100000, "level");
 
@@ -58,7 +62,8 @@ void PrintItem(Console& console, const Console::Arguments& arguments) {
     for (const auto& modifier : item.statModifiers)
         text += fmt::format("\n  {} ({} {}) {}", modifier->name,
                             Core::GetName(static_cast<Core::StatType>(modifier->statType)),
-                            KindNames[static_cast<int32_t>(modifier->type)], modifier->value);
+                            KindNames[static_cast<int32_t>(modifier->type)],
+                            Core::FloatExtension::Format(modifier->value));
     try {
         if (item.IsMaxLevel()) {
             text += "\nnext level: none";
@@ -78,7 +83,7 @@ void PrintItem(Console& console, const Console::Arguments& arguments) {
 
 void ItemConsoleCommands::Add(const ItemBalance& balance, Core::GameContext& ctx) {
     Driven::Attach(balance, ctx);
-    Console::Current().AddCommand("print item", 3, 3, &PrintItem);
+    Console::Current().AddCommand("print item", "KEY TIER LEVEL: prints an item's numbers", 3, 3, &PrintItem);
 }
 
 void ItemConsoleCommands::Remove(const ItemBalance& balance) {

@@ -15,9 +15,9 @@
 #include "Features/GameResources/CostExtensions.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
-#include "Features/Inventory/ItemDataModel.h"
 #include "Features/Items/ItemBalance.h"
 #include "Features/User/UserRepository.h"
+#include "Game/ItemDataModel.h"
 
 namespace Orvane::Features::Items {
 

@@ -10,12 +10,15 @@
 #include "Core/Context/Var.h"
 #include "Core/Stats/StatModifier.h"
 #include "Features/GameResources/LevelUpCost.h"
-#include "Features/Inventory/Rarity.h"
 #include "Features/Items/ItemArgsData.h"
 #include "Features/Items/ItemStaticData.h"
+#include "Game/Rarity.h"
 
-namespace Orvane::Features::Inventory {
+namespace Orvane::Game {
 class ItemDataModel;
+}
+namespace Orvane::Features::Inventory {
+using Game::ItemDataModel;
 }
 
 namespace Orvane::Features::Items {

@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "Features/Inventory/ItemDataModel.h"
+#include "Game/ItemDataModel.h"
 
 namespace Orvane::Features::Items {
 

@@ -11,7 +11,7 @@
 #include "Core/Stats/StatModType.h"
 #include "Core/Stats/StatType.h"
 #include "Features/Items/ItemArgsData.h"
-#include "Features/Items/ItemEnums.h"
+#include "Game/ItemEnums.h"
 
 namespace Orvane::Features::Items {
 

@@ -4,7 +4,7 @@
 #include "Core/Utils/StringHash.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Features/Quests/QuestTriggerCommand.h"
+#include "Game/QuestTriggerCommand.h"
 
 namespace Orvane::Features::Location {
 

@@ -1,6 +1,5 @@
 #include "Features/Location/LocationConsoleCommands.h"
 
-#include <charconv>
 #include <cmath>
 #include <optional>
 #include <string>
@@ -108,18 +107,9 @@ void PrintLocation(Console& console, Core::GameContext& ctx, const Console::Argu
     console.Print(lines);
 }
 
-float Coordinate(const std::string& word) {
-    float value = 0.0f;
-    const char* end = word.data() + word.size();
-    const auto [parsed, error] = std::from_chars(word.data(), end, value);
-    if (error != std::errc() || parsed != end || !std::isfinite(value))
-        throw ConsoleError(fmt::format("'{}' is no coordinate", Engine::Printable(word)));
-    return value;
-}
-
 void Teleport(Console& console, Core::GameContext& ctx, const Console::Arguments& arguments) {
-    const float x = Coordinate(arguments.words[0]);
-    const float z = Coordinate(arguments.words[1]);
+    const float x = Engine::ReadCoordinate(arguments.words[0]);
+    const float z = Engine::ReadCoordinate(arguments.words[1]);
     if (Character::CharacterCore* player = Player(ctx)) {
         Engine::Transform& body = player->root != nullptr ? *player->root : player->transform();
         const Engine::Vector3 at = body.position();
@@ -157,9 +147,12 @@ Console::Handler Guarded(Body body) {
 void LocationConsoleCommands::Add(TemporaryLocationRepository& repository, Core::GameContext& ctx) {
     Driven::Attach(repository, ctx);
     Console& console = Console::Current();
-    console.AddCommand("print location", 0, 0, Guarded(&PrintLocation));
-    console.AddCommand("teleport", 2, 2, Guarded(&Teleport));
-    console.AddCommand("print navmesh", 0, 0, Guarded(&PrintNavMesh));
+    console.AddCommand("print location", ": prints the districts and the placed objects", 0, 0,
+                       Guarded(&PrintLocation));
+    console.AddCommand("teleport", "X Z: moves the character (or the camera's view) there", 2, 2,
+                       Guarded(&Teleport));
+    console.AddCommand("print navmesh", ": prints the walkable mesh and its agents", 0, 0,
+                       Guarded(&PrintNavMesh));
 }
 
 void LocationConsoleCommands::Remove(const TemporaryLocationRepository& repository) {

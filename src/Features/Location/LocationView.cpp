@@ -16,11 +16,11 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/Character/IRespawn.h"
-#include "Features/Character/ResourceCore.h"
 #include "Features/Location/ActionPoint.h"
 #include "Features/Location/EnemySpawnDataProxy.h"
 #include "Features/Location/LocationAssets.h"
 #include "Features/Location/LocationDistrict.h"
+#include "Features/PlayableResources/ResourceCore.h"
 #include "Features/UI/StyleConfigs.h"
 
 namespace Orvane::Features::Location {
@@ -97,9 +97,10 @@ public:
     }
 
     // A destructible object: a box that takes hits, with its own looks.
-    Character::ResourceCore* Resource(const AssetNode& entry, const std::string& name) {
+    PlayableResources::ResourceCore* Resource(const AssetNode& entry, const std::string& name) {
         const Vector3 position = OptionalVector3(entry, "position");
-        Character::ResourceCore* core = Character::ResourceCore::Create(name, &ParentAt(position));
+        PlayableResources::ResourceCore* core =
+            PlayableResources::ResourceCore::Create(name, &ParentAt(position));
         core->transform().SetPosition(position);
         return core;
     }

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Engine/Math/Vector.h"
-#include "Features/Camera/CameraCore.h"
+#include "Game/ICameraTarget.h"
 
 namespace Orvane::Features::Mansion {
 

@@ -4,7 +4,7 @@
 
 #include "Core/Context/Subscription.h"
 #include "Core/Context/Var.h"
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 
 namespace Orvane::Core {
 class GameContext;

@@ -7,8 +7,11 @@
 #include "Core/Commands/Command.h"
 #include "Core/Context/ConsoleOwner.h"
 #include "Core/Context/GameContext.h"
+#include "Core/Context/KeyBin.h"
+#include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Text/Printable.h"
 #include "Features/Minimap/IMapElement.h"
 #include "Features/Minimap/MapElement.h"
 #include "Features/Minimap/MinimapSubsystem.h"
@@ -20,6 +23,7 @@ namespace Orvane::Features::Minimap {
 namespace {
 
 using Engine::Console;
+using Engine::ConsoleError;
 
 constexpr const char* Commands[] = {"print minimap", "print pointers", "pointer add", "pointer remove"};
 
@@ -54,23 +58,35 @@ void PrintPointers(Console& console) {
 void AddMinimapConsoleCommands(Core::GameContext& ctx, const MinimapSubsystem& minimap) {
     Driven::Attach(minimap, ctx);
     Console& console = Console::Current();
-    console.AddCommand("print minimap", 0, 0, [](Console& c, const Console::Arguments&) { PrintMinimap(c); });
-    console.AddCommand("print pointers", 0, 0,
+    console.AddCommand("print minimap", ": prints the minimap's markers and views", 0, 0,
+                       [](Console& c, const Console::Arguments&) { PrintMinimap(c); });
+    console.AddCommand("print pointers", ": lists the target pointers", 0, 0,
                        [](Console& c, const Console::Arguments&) { PrintPointers(c); });
-    console.AddCommand("pointer add", 4, 4, [](Console& c, const Console::Arguments& a) {
-        TargetPointerCreateCommand command;
-        command.key = a.words[0];
-        command.target = {Engine::ReadNumber(a.words[1]), Engine::ReadNumber(a.words[2]),
-                          Engine::ReadNumber(a.words[3])};
-        Core::Execute(*Driven::Current().ctx, command);
-        c.Print("pointer " + command.key + " to " + Point(command.target));
-    });
-    console.AddCommand("pointer remove", 1, 1, [](Console& c, const Console::Arguments& a) {
-        TargetPointerRemoveCommand command;
-        command.key = a.words[0];
-        Core::Execute(*Driven::Current().ctx, command);
-        c.Print("pointer " + command.key + " removed");
-    });
+    console.AddCommand("pointer add", "KEY X Y Z: points a target pointer at a place", 4, 4,
+                       [](Console& c, const Console::Arguments& a) {
+                           TargetPointerCreateCommand command;
+                           command.key = a.words[0];
+                           command.target = {Engine::ReadCoordinate(a.words[1]),
+                                             Engine::ReadCoordinate(a.words[2]),
+                                             Engine::ReadCoordinate(a.words[3])};
+                           Core::Execute(*Driven::Current().ctx, command);
+                           c.Print("pointer " + command.key + " to " + Point(command.target));
+                       });
+    console.AddCommand(
+        "pointer remove", "KEY: takes a target pointer away", 1, 1,
+        [](Console& c, const Console::Arguments& a) {
+            TargetPointerRemoveCommand command;
+            command.key = a.words[0];
+            const Core::KeyBin<TargetPointerView*>& pointers =
+                Driven::Current().ctx->GetKeyBin<TargetPointerView*>();
+            TargetPointerView* pointer = nullptr;
+            if (!Core::TryGet(pointers, Core::StringHash(command.key), pointer))
+                throw ConsoleError(
+                    fmt::format("there is no pointer '{}' to remove (print pointers lists the {} there are)",
+                                Engine::Printable(command.key), pointers.iteration.length));
+            Core::Execute(*Driven::Current().ctx, command);
+            c.Print("pointer " + command.key + " removed");
+        });
 }
 
 void RemoveMinimapConsoleCommands(const MinimapSubsystem& minimap) {

@@ -13,6 +13,7 @@
 #include "Core/Pools/BaseView.h"
 #include "Core/Providers/SingleStaticDataProvider.h"
 #include "Engine/Math/Vector.h"
+#include "Game/ICameraTarget.h"
 
 namespace Orvane::Engine {
 class Camera;
@@ -20,7 +21,6 @@ class GameObject;
 }  // namespace Orvane::Engine
 namespace Orvane::Camera {
 class CameraCore;
-class ICameraTarget;
 }  // namespace Orvane::Camera
 namespace Orvane::Features::Character {
 class CharacterCore;

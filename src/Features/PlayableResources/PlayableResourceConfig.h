@@ -6,11 +6,9 @@
 
 #include "Features/GameResources/ResourceData.h"
 
-namespace Orvane::Features::Character {
-class ResourceCore;
-}
-
 namespace Orvane::Features::PlayableResources {
+
+class ResourceCore;
 
 // Designer data of one destructible object placed in the location.
 struct PlayableResourceConfig {
@@ -26,7 +24,7 @@ struct PlayableResourceConfig {
 
 // One destructible object of the location's placements.
 struct ResourceProxyData {
-    Character::ResourceCore* resourceCore = nullptr;
+    ResourceCore* resourceCore = nullptr;
     PlayableResourceConfig config;
     // The object's save key.
     std::string key;

@@ -11,14 +11,13 @@
 #include "Engine/Console/Console.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Text/Printable.h"
-#include "Features/Character/ResourceCore.h"
 #include "Features/PlayableResources/PlayableResourceModel.h"
+#include "Features/PlayableResources/ResourceCore.h"
 
 namespace Orvane::Features::PlayableResources {
 
 namespace {
 
-using Character::ResourceCore;
 using Engine::Console;
 using Engine::ConsoleError;
 
@@ -32,7 +31,8 @@ void PrintDestructibles(Core::GameContext& ctx, Console& console) {
         const ResourceCore& core = *cores.elems.data[i];
         const PlayableResourceModel& model = *core.model;
         line += fmt::format("{} {} {} {}/{}", i > 0 ? "," : "", model.key,
-                            core.Hittable() ? "whole" : "broken", core.Health(), model.staticData->hitPoints);
+                            core.Hittable() ? "whole" : "broken", Core::FloatExtension::Format(core.Health()),
+                            Core::FloatExtension::Format(model.staticData->hitPoints));
         if (!core.Hittable())
             line += fmt::format(" (back in {} s)",
                                 model.staticData->cooldown + model.data->destroyedTime->Value() - now);
@@ -51,9 +51,10 @@ void Hit(Core::GameContext& ctx, Console& console, const Console::Arguments& arg
         // As a shot would: a broken object's collider is off, so nothing reaches it.
         if (!core.Hittable())
             throw ConsoleError(fmt::format("'{}' is broken", Engine::Printable(key)));
-        core.Health(core.Health() - damage);
+        core.ApplyDamage(damage);
         core.ApplyDamage(ctx);
-        console.Print(fmt::format("hit {} for {}: {}", key, damage, core.Hittable() ? "whole" : "broken"));
+        console.Print(fmt::format("hit {} for {}: {}", key, Core::FloatExtension::Format(damage),
+                                  core.Hittable() ? "whole" : "broken"));
         return;
     }
     throw ConsoleError(fmt::format("'{}' is no destructible", Engine::Printable(key)));
@@ -68,12 +69,13 @@ struct Driven {
 void AddPlayableResourceConsoleCommands(Core::GameContext& ctx) {
     Engine::Runtime::Slot<Driven>().ctx = &ctx;
     Console& console = Console::Current();
-    console.AddCommand("print destructibles", 0, 0, [](Console& c, const Console::Arguments&) {
-        PrintDestructibles(*Engine::Runtime::Slot<Driven>().ctx, c);
-    });
-    console.AddCommand("hit destructible", 2, 2, [](Console& c, const Console::Arguments& a) {
-        Hit(*Engine::Runtime::Slot<Driven>().ctx, c, a);
-    });
+    console.AddCommand("print destructibles", ": lists the destructibles and their hit points", 0, 0,
+                       [](Console& c, const Console::Arguments&) {
+                           PrintDestructibles(*Engine::Runtime::Slot<Driven>().ctx, c);
+                       });
+    console.AddCommand(
+        "hit destructible", "KEY DAMAGE: hits a destructible", 2, 2,
+        [](Console& c, const Console::Arguments& a) { Hit(*Engine::Runtime::Slot<Driven>().ctx, c, a); });
 }
 
 void RemovePlayableResourceConsoleCommands(const Core::GameContext& ctx) {

@@ -5,9 +5,9 @@
 #include "Core/Context/GameContext.h"
 #include "Core/FrameLoop/UpdateVars.h"
 #include "Core/Utils/StringHash.h"
-#include "Features/Character/ResourceCore.h"
 #include "Features/PlayableResources/PlayableResourceConsoleCommands.h"
 #include "Features/PlayableResources/PlayableResourceRepository.h"
+#include "Features/PlayableResources/ResourceCore.h"
 
 namespace Orvane::Features::PlayableResources {
 
@@ -23,18 +23,18 @@ void PlayableResourceCreateSubsystem::Run(CreateResourcesCommand, Core::GameCont
     PlayableResourceRepository* repository = ctx.Find<PlayableResourceRepository>();
     if (repository == nullptr)
         throw std::logic_error("Destructible objects need the playable resource repository");
-    Core::Bin<Character::ResourceCore*>& cores = ctx.GetBin<Character::ResourceCore*>();
-    Core::MultiKeyBin<Character::ResourceCore*>& byType = ctx.GetMultiKeyBin<Character::ResourceCore*>();
+    Core::Bin<ResourceCore*>& cores = ctx.GetBin<ResourceCore*>();
+    Core::MultiKeyBin<ResourceCore*>& byType = ctx.GetMultiKeyBin<ResourceCore*>();
     for (ResourceProxyData& placement : *placements) {
         if (placement.resourceCore == nullptr)
             continue;
-        Character::ResourceCore& core = *placement.resourceCore;
+        ResourceCore& core = *placement.resourceCore;
         core.model = repository->Create(placement.key, placement.config);
         // An object saved broken stays broken until its cooldown has passed: shown whole and hittable
         // meanwhile, it would break again at once and drop its resources a second time.
         if (core.Health() <= 0.0) {
             core.SetHittable(false);
-            core.ShowState(Character::ResourceCore::DestroyedState);
+            core.ShowState(ResourceCore::DestroyedState);
         }
         Core::Add(cores, &core);
         Core::Add(byType, Core::StringHash(placement.config.type), &core);
@@ -54,14 +54,14 @@ void PlayableResourceProcessSubsystem::Dispose() {
 
 void PlayableResourceProcessSubsystem::OnUpdate(const Core::UpdateVars& vars) {
     for (int32_t i = 0; i < bin->elems.length; ++i) {
-        Character::ResourceCore& core = *bin->elems.data[i];
+        ResourceCore& core = *bin->elems.data[i];
         const PlayableResourceModel& model = *core.model;
         if (model.staticData->cooldown + model.data->destroyedTime->Value() - vars.totalSeconds > 0 ||
             core.Health() > 0.0)
             continue;
         core.Health(model.staticData->hitPoints);
         core.SetHittable(true);
-        core.ShowState(Character::ResourceCore::WholeState);
+        core.ShowState(ResourceCore::WholeState);
     }
 }
 

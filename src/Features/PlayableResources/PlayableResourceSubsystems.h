@@ -11,11 +11,9 @@
 #include "Core/Context/MultiKeyBin.h"
 #include "Features/PlayableResources/PlayableResourceConfig.h"
 
-namespace Orvane::Features::Character {
-class ResourceCore;
-}
-
 namespace Orvane::Features::PlayableResources {
+
+class ResourceCore;
 
 class PlayableResourceRepository;
 
@@ -40,8 +38,7 @@ public:
 
 // Brings broken objects back once their cooldown has passed since they broke, also when that was before
 // the game was last closed. A never-broken object starts at 0 health and comes whole on its first frame.
-class PlayableResourceProcessSubsystem final : public Core::Subsystem<Character::ResourceCore*>,
-                                               public Core::IUpdate {
+class PlayableResourceProcessSubsystem final : public Core::Subsystem<ResourceCore*>, public Core::IUpdate {
 public:
     // Also gives the console its destructibles commands, until Dispose.
     void OnAwake(Core::GameContext& ctx) override;

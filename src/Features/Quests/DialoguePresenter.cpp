@@ -101,6 +101,8 @@ Engine::Task<void> DialoguePresenter::Type(std::string phrase, uint64_t run) {
     c->SetText(TextRole::Description, "");
     skipRequested = false;
     ShowButton(*c, ButtonRole::ItemAction, false);
+    // Skip stands where the action button will: offered while the phrase types, gone once it is out.
+    ShowButton(*c, ButtonRole::Skip, true);
     for (std::size_t count = 0; count <= phrase.size(); ++count) {
         if (skipRequested) {
             c->SetText(TextRole::Description, phrase);
@@ -116,6 +118,7 @@ Engine::Task<void> DialoguePresenter::Type(std::string phrase, uint64_t run) {
         if (run != typingRun_ || view == nullptr || view->view != c)
             co_return;
     }
+    ShowButton(*c, ButtonRole::Skip, false);
     ShowButton(*c, ButtonRole::ItemAction, true);
 }
 
@@ -133,20 +136,23 @@ void BuildDialogueWindow(Engine::GameObject& root) {
     Engine::RichText& name = view.Text(TextRole::Title, "Name", {}, &band.transform());
     Place(name.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-360.0f, 70.0f}, {160.0f, -50.0f});
     Style(name, 44.0f, Looks::Accent, false);
-    // The skip target covers the phrase: a tap there shows it whole.
-    Engine::Button& skip = view.Button(ButtonRole::Skip, "Skip", &band.transform());
-    Place(skip.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-700.0f, -120.0f}, {110.0f, -20.0f});
-    Engine::RichText& phrase = view.Text(TextRole::Description, "Phrase", {}, &skip.transform());
-    Place(phrase.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    Engine::RichText& phrase = view.Text(TextRole::Description, "Phrase", {}, &band.transform());
+    Place(phrase.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-700.0f, -120.0f}, {110.0f, -20.0f});
     Style(phrase, 38.0f, Looks::Text, false);
-    Engine::Button& next = view.Button(ButtonRole::ItemAction, "Next", &band.transform());
-    Place(next.gameObject(), {1.0f, 0.0f}, {1.0f, 0.0f}, {220.0f, 84.0f}, {-150.0f, 70.0f});
-    next.targetGraphic = &Fill(next.gameObject(), Looks::Accent);
-    Engine::GameObject* label = Engine::GameObject::Create("Label", &next.transform());
-    auto* caption = label->AddComponent<Engine::RichText>();
-    caption->SetText("NEXT");
-    Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
-    Style(*caption, 40.0f, Looks::TextDark, true);
+    // Skip and Next share the corner: the one shows while the phrase types, the other once it is out.
+    const struct {
+        ButtonRole role;
+        const char* name;
+        const char* caption;
+        const Engine::Color& color;
+    } corner[] = {{ButtonRole::Skip, "Skip", "SKIP", Looks::Row}, {ButtonRole::ItemAction, "Next", "NEXT", Looks::Accent}};
+    for (const auto& button : corner) {
+        Engine::Button& control = view.Button(button.role, button.name, &band.transform());
+        Place(control.gameObject(), {1.0f, 0.0f}, {1.0f, 0.0f}, {280.0f, 84.0f}, {-170.0f, 70.0f});
+        control.targetGraphic = &Fill(control.gameObject(), button.color);
+        UI::Label(control.transform(), button.caption, 32.0f,
+                  &button.color == &Looks::Accent ? Looks::TextDark : Looks::Text);
+    }
 }
 
 }  // namespace Orvane::Features::Quests

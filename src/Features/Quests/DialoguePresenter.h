@@ -50,7 +50,7 @@ private:
 };
 
 // "Dialogue": a band at the bottom with the portrait (image Icon), the name (text Title), the phrase
-// (text Description), the ItemAction button and a Skip button over the phrase.
+// (text Description), and in one corner the Skip button while a phrase types, the ItemAction button after.
 void BuildDialogueWindow(Engine::GameObject& root);
 
 }  // namespace Orvane::Features::Quests

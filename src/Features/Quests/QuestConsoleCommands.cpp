@@ -6,11 +6,12 @@
 
 #include "Core/Commands/Command.h"
 #include "Core/Context/GameContext.h"
+#include "Core/Utils/FloatExtension.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Features/Quests/QuestModel.h"
-#include "Features/Quests/QuestTriggerCommand.h"
+#include "Game/QuestTriggerCommand.h"
 
 namespace Orvane::Features::Quests {
 
@@ -30,7 +31,7 @@ void PrintQuests(Console& console) {
     for (int32_t i = 0; i < running.elems.length; ++i) {
         const QuestModel& quest = *running.elems.data[i];
         line += fmt::format("{} {} step {} progress {}", i > 0 ? "," : "", quest.staticData->key,
-                            quest.step(), quest.progress());
+                            quest.step(), Core::FloatExtension::Format(quest.progress()));
     }
     console.Print(running.elems.length > 0 ? line : line + " none");
 }
@@ -40,13 +41,16 @@ void PrintQuests(Console& console) {
 void AddQuestConsoleCommands(Core::GameContext& ctx) {
     Engine::Runtime::Slot<Driven>().ctx = &ctx;
     Console& console = Console::Current();
-    console.AddCommand("print quests", 0, 0, [](Console& c, const Console::Arguments&) { PrintQuests(c); });
-    console.AddCommand("trigger quest", 2, 2, [](Console& c, const Console::Arguments& a) {
-        const double progress = Engine::ReadNumber(a.words[1]);
-        Core::Execute(*Engine::Runtime::Slot<Driven>().ctx,
-                      QuestTriggerCommand{{}, Core::StringHash(a.words[0]), progress});
-        c.Print(fmt::format("trigger {} +{}", a.words[0], progress));
-    });
+    console.AddCommand("print quests", ": lists the quests with their steps and progress", 0, 0,
+                       [](Console& c, const Console::Arguments&) { PrintQuests(c); });
+    console.AddCommand(
+        "trigger quest", "KEY PROGRESS: adds progress to a quest", 2, 2,
+        [](Console& c, const Console::Arguments& a) {
+            const double progress = Engine::ReadNumber(a.words[1]);
+            Core::Execute(*Engine::Runtime::Slot<Driven>().ctx,
+                          QuestTriggerCommand{{}, Core::StringHash(a.words[0]), progress});
+            c.Print(fmt::format("trigger {} +{}", a.words[0], Core::FloatExtension::Format(progress)));
+        });
 }
 
 void RemoveQuestConsoleCommands(const Core::GameContext& ctx) {

@@ -6,7 +6,7 @@
 #include "Core/Repositories/BaseModel.h"
 #include "Features/Quests/QuestDataModel.h"
 #include "Features/Quests/QuestStaticData.h"
-#include "Features/Quests/QuestTriggerCommand.h"
+#include "Game/QuestTriggerCommand.h"
 
 namespace Orvane::Features::Quests {
 

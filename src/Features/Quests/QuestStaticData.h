@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "Core/Providers/IConfig.h"
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 #include "Features/Quests/QuestStep.h"
 
 namespace Orvane::Features::Quests {

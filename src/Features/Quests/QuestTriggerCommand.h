@@ -1,27 +1,11 @@
 #pragma once
 
-#include <cstdint>
-
-#include "Core/Commands/Command.h"
 #include "Core/Commands/CommandRunnerSubsystem.h"
 #include "Core/Commands/Lifecycle.h"
 #include "Core/Context/MultiKeyBin.h"
+#include "Game/QuestTriggerCommand.h"
 
 namespace Orvane::Features::Quests {
-
-// Whoever waits for progress of a trigger: quest steps and other goals, filed under the trigger's hash.
-class IProgressHandler {
-public:
-    virtual ~IProgressHandler() = default;
-    virtual void AddProgress(double progress, Core::GameContext& ctx) = 0;
-};
-
-// Progress for everything that waits for a trigger (a kind of enemy killed, of object broken, ...).
-struct QuestTriggerCommand : Core::ICommand {
-    // The string hash of the trigger key.
-    int32_t questTrigger = 0;
-    double progress = 0.0;
-};
 
 // Hands each trigger's progress to the handlers filed under it, in filing order; a trigger nobody waits
 // for is dropped.

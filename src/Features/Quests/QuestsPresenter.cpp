@@ -46,15 +46,16 @@ void BuildQuestsWindow(Engine::GameObject& root) {
     Place(dim, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
     Fill(dim, Looks::Dim);
     Engine::GameObject& panel = view.Panel("Panel");
-    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {900.0f, 1100.0f});
+    // Laid out to fit the window's 1280 x 720 with room around it.
+    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {900.0f, 600.0f});
     Fill(panel, Looks::Panel);
     Engine::RichText& title = view.Text(TextRole::Title, "Title", {}, &panel.transform());
-    title.SetText("QUESTS");
-    Place(title.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-80.0f, 100.0f}, {0.0f, -70.0f});
-    Style(title, 56.0f, Looks::Accent, true);
+    StatefulUI::LocalizeCaption(title, "QUESTS");
+    Place(title.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-80.0f, 80.0f}, {0.0f, -60.0f});
+    Style(title, 52.0f, Looks::Accent, true);
     Engine::RichText& list = view.Text(TextRole::Description, "List", {}, &panel.transform());
-    Place(list.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-80.0f, -360.0f}, {0.0f, 20.0f});
-    Style(list, 36.0f, Looks::Text, false);
+    Place(list.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-80.0f, -260.0f}, {0.0f, 10.0f});
+    Style(list, 32.0f, Looks::Text, false);
     UI::CloseButton(view, &panel.transform(), "CLOSE", 80.0f);
 }
 

@@ -7,7 +7,7 @@
 #include "Engine/Math/Vector.h"
 #include "Engine/Tasks/Cancellation.h"
 #include "Engine/Tasks/Task.h"
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 
 namespace Orvane::Engine {
 class GameObject;

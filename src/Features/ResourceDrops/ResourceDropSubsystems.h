@@ -11,7 +11,7 @@
 #include "Core/Providers/SingleStaticDataProvider.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Tasks/Task.h"
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 #include "Features/ResourceDrops/DropView.h"
 
 namespace Orvane::Features::Character {

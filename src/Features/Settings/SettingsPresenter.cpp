@@ -16,7 +16,6 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Settings/SettingsModel.h"
-#include "Features/Sounds/SoundCommands.h"
 #include "Features/UI/UIExtensions.h"
 #include "Features/UI/WindowTemplates.h"
 #include "StatefulUI/StatefulComponent.h"

@@ -1,5 +1,6 @@
 #include "Features/Shooting/ApplyDamage.h"
 
+#include <algorithm>
 #include <span>
 #include <string>
 
@@ -10,10 +11,10 @@
 #include "Features/Character/CharacterCore.h"
 #include "Features/FloatingText/FloatingTextSubsystems.h"
 #include "Features/Input/InputData.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/StatusEffects/StatusEffectCommands.h"
-#include "Features/StatusEffects/StatusEffectsContainer.h"
 #include "Features/User/UserRepository.h"
+#include "Game/CheatVariables.h"
+#include "Game/StatusEffectsContainer.h"
 
 namespace Orvane::Features::Shooting {
 
@@ -154,7 +155,8 @@ ResolvedHit ApplyDamageSubsystem::Resolve(const ApplyDamageCommand& command, Cor
         final = target->ClampDamageByDefense(final);
     bool killed = false;
     if (!hit.blocked) {
-        final *= source->Weapon.finalDamageMult;
+        // A multiplier below 0 makes no hit that heals.
+        final = std::max(0.0, final * source->Weapon.finalDamageMult);
         target->ApplyDamage(final);
         killed = target->Health() <= 0.0;
         if (final > 0.0 && targetIsPlayer)
@@ -166,7 +168,7 @@ ResolvedHit ApplyDamageSubsystem::Resolve(const ApplyDamageCommand& command, Cor
     if (sourceIsPlayer) {
         const double lifeSteal = LifeStealOf(*source, damage);
         if (lifeSteal > 0.0 && !hit.blocked) {
-            source->Health(source->Health() + lifeSteal);
+            source->ApplyHeal(lifeSteal);
             hit.lifeSteal = lifeSteal;
             ShowText(ctx, *source, lifeSteal, nullptr, FloatingTextKeys::LifeSteal(sourceId, targetId), false,
                      false, false, Green, Engine::Vector3{0.0f, LifeStealOffset, 0.0f});
@@ -215,14 +217,14 @@ double ApplyDamageSubsystem::ApplyFastDamage(float deltaTime, Core::GameContext&
     }
     double applied = damage * deltaTime * (isCollateral ? COLLATERAL_DAMAGE_MULTIPLIER : 1.0f);
     if (!immune) {
-        applied *= finalMult;
+        applied = std::max(0.0, applied * finalMult);
         damagable.ApplyDamage(applied);
         damagable.ApplyDamage(ctx);
     }
     if (sourceIsPlayer) {
         const double lifeSteal = LifeStealOf(*source, applied);
         if (lifeSteal > 0.0)
-            source->Health(source->Health() + lifeSteal);
+            source->ApplyHeal(lifeSteal);
     }
     return applied;
 }

@@ -11,8 +11,12 @@
 #include "Engine/Math/Vector.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Handle.h"
-#include "Features/Character/UnitCore.h"
 #include "Features/Shooting/CollisionMap.h"
+#include "Game/UnitAttack.h"
+
+namespace Orvane::Features::Character {
+class UnitCore;
+}
 
 namespace Orvane::Features::Shooting {
 

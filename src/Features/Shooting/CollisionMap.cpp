@@ -3,8 +3,8 @@
 #include "Core/Context/GameContext.h"
 #include "Engine/Physics/Physics.h"
 #include "Features/Character/CharacterCore.h"
-#include "Features/Character/ResourceCore.h"
 #include "Features/Enemies/EnemyCore.h"
+#include "Features/PlayableResources/ResourceCore.h"
 
 namespace Orvane::Features::Shooting {
 
@@ -37,18 +37,18 @@ void CollisionMapUpdateSystem::OnAwake(Core::GameContext& ctx) {
     collisionMap = &ctx.GetKeyBin<Character::UnitCore*>();
     enemyBin = &ctx.GetBin<Enemies::EnemyCore*>();
     characters_ = &ctx.GetBin<Character::CharacterCore*>();
-    props_ = &ctx.GetBin<Character::ResourceCore*>();
+    props_ = &ctx.GetBin<PlayableResources::ResourceCore*>();
     Core::SubOnAdd(*enemyBin, static_cast<Core::IOnBinAddElem<Enemies::EnemyCore*>*>(this));
     Core::SubOnRemove(*enemyBin, static_cast<Core::IOnBinRemoveElem<Enemies::EnemyCore*>*>(this));
     Core::SubOnAdd(*characters_, static_cast<Core::IOnBinAddElem<Character::CharacterCore*>*>(this));
     Core::SubOnRemove(*characters_, static_cast<Core::IOnBinRemoveElem<Character::CharacterCore*>*>(this));
-    Core::SubOnAdd(*props_, static_cast<Core::IOnBinAddElem<Character::ResourceCore*>*>(this));
+    Core::SubOnAdd(*props_, static_cast<Core::IOnBinAddElem<PlayableResources::ResourceCore*>*>(this));
     // Units published before the map's system woke count too.
     for (Enemies::EnemyCore* enemy : *enemyBin)
         Add(*enemy, *collisionMap);
     for (Character::CharacterCore* character : *characters_)
         Add(*character, *collisionMap);
-    for (Character::ResourceCore* prop : *props_)
+    for (PlayableResources::ResourceCore* prop : *props_)
         Add(*prop, *collisionMap);
 }
 
@@ -59,7 +59,7 @@ void CollisionMapUpdateSystem::Dispose() {
     Core::UnSubOnRemove(*enemyBin, static_cast<Core::IOnBinRemoveElem<Enemies::EnemyCore*>*>(this));
     Core::UnSubOnAdd(*characters_, static_cast<Core::IOnBinAddElem<Character::CharacterCore*>*>(this));
     Core::UnSubOnRemove(*characters_, static_cast<Core::IOnBinRemoveElem<Character::CharacterCore*>*>(this));
-    Core::UnSubOnAdd(*props_, static_cast<Core::IOnBinAddElem<Character::ResourceCore*>*>(this));
+    Core::UnSubOnAdd(*props_, static_cast<Core::IOnBinAddElem<PlayableResources::ResourceCore*>*>(this));
     Core::Dispose(*collisionMap);
     collisionMap = nullptr;
 }
@@ -76,7 +76,7 @@ void CollisionMapUpdateSystem::OnBinAddElem(Character::CharacterCore* const& ele
 void CollisionMapUpdateSystem::OnBinRemoveElem(Character::CharacterCore* const& elem, int32_t) {
     Remove(*elem, *collisionMap);
 }
-void CollisionMapUpdateSystem::OnBinAddElem(Character::ResourceCore* const& elem) {
+void CollisionMapUpdateSystem::OnBinAddElem(PlayableResources::ResourceCore* const& elem) {
     Add(*elem, *collisionMap);
 }
 

@@ -15,8 +15,10 @@ class Collider;
 namespace Orvane::Features::Character {
 class UnitCore;
 class CharacterCore;
-class ResourceCore;
 }  // namespace Orvane::Features::Character
+namespace Orvane::Features::PlayableResources {
+class ResourceCore;
+}
 namespace Orvane::Features::Enemies {
 class EnemyCore;
 }
@@ -41,7 +43,7 @@ class CollisionMapUpdateSystem final : public Core::Subsystem<>,
                                        public Core::IOnBinRemoveElem<Enemies::EnemyCore*>,
                                        public Core::IOnBinAddElem<Character::CharacterCore*>,
                                        public Core::IOnBinRemoveElem<Character::CharacterCore*>,
-                                       public Core::IOnBinAddElem<Character::ResourceCore*> {
+                                       public Core::IOnBinAddElem<PlayableResources::ResourceCore*> {
 public:
     CollisionMap* collisionMap = nullptr;
     Core::Bin<Enemies::EnemyCore*>* enemyBin = nullptr;
@@ -57,11 +59,11 @@ public:
     void OnBinRemoveElem(Enemies::EnemyCore* const& elem, int32_t idx) override;
     void OnBinAddElem(Character::CharacterCore* const& elem) override;
     void OnBinRemoveElem(Character::CharacterCore* const& elem, int32_t idx) override;
-    void OnBinAddElem(Character::ResourceCore* const& elem) override;
+    void OnBinAddElem(PlayableResources::ResourceCore* const& elem) override;
 
 private:
     Core::Bin<Character::CharacterCore*>* characters_ = nullptr;
-    Core::Bin<Character::ResourceCore*>* props_ = nullptr;
+    Core::Bin<PlayableResources::ResourceCore*>* props_ = nullptr;
 };
 
 }  // namespace Orvane::Features::Shooting

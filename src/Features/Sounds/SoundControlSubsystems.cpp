@@ -58,7 +58,9 @@ std::string LiveSounds(const Core::Bin<SoundView*>& live) {
                             source.isPlaying()  ? "playing"
                             : source.isPaused() ? "paused"
                                                 : "stopped",
-                            source.loop ? " looping" : "", source.mute ? " muted" : "", source.volume());
+                            source.loop ? " looping" : "", source.mute ? " muted" : "",
+                            // As heard: a track switched off in the settings plays on at no volume.
+                            source.EffectiveVolume());
     }
     return text;
 }
@@ -151,7 +153,8 @@ void SoundViewSubsystem::OnAwake(Core::GameContext& context) {
     gameContext = &context;
     bin = &context.GetBin<SoundView*>();
     Engine::Console::Current().AddCommand(
-        PrintSounds, 0, 0, [live = bin](Engine::Console& console, const Engine::Console::Arguments&) {
+        PrintSounds, ": lists what is playing", 0, 0,
+        [live = bin](Engine::Console& console, const Engine::Console::Arguments&) {
             console.Print(LiveSounds(*live));
         });
 }

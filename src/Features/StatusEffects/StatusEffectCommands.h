@@ -13,12 +13,13 @@
 #include "Core/Providers/StaticDataProvider.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Scene/Handle.h"
-#include "Features/Character/UnitCore.h"
-#include "Features/StatusEffects/StatusEffectsContainer.h"
+#include "Game/StatusEffectsContainer.h"
+#include "Game/UnitAttack.h"
 
 namespace Orvane::Features::Character {
 class CharacterCore;
-}
+class UnitCore;
+}  // namespace Orvane::Features::Character
 namespace Orvane::Features::Enemies {
 class EnemyCore;
 }

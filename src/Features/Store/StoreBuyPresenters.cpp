@@ -10,7 +10,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/GameResources/ResourceStaticData.h"
-#include "Features/Keys/CurrencyKeys.h"
+#include "Game/Keys/CurrencyKeys.h"
 #include "Features/UI/UIExtensions.h"
 #include "Features/UI/WindowTemplates.h"
 #include "StatefulUI/StatefulComponent.h"

@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "Features/UI/UIModule.h"
+#include "Game/IResourceBuyWindow.h"
 
 namespace Orvane::Engine {
 class GameObject;
@@ -13,7 +14,7 @@ namespace Orvane::Features::Store {
 
 // The gem buy window, opened when a cost is short in gems. `num` is the whole amount of the cost
 // entry, not the missing part; the opener writes it before opening.
-class StoreCrystalBuyPresenter final : public UI::BasePresenter {
+class StoreCrystalBuyPresenter final : public UI::BasePresenter, public Game::IResourceBuyWindow {
 public:
     static constexpr const char* WindowKey = "CrystalBuyView";
     static constexpr const char* WindowTemplate = "Store/CrystalBuyView";
@@ -21,12 +22,13 @@ public:
     double num = 0.0;
 
     void SetData(double amount) { num = amount; }
+    void SetWanted(double amount, const std::string&) override { SetData(amount); }
     // Close buttons, and in Item the gems' icon (Icon) and the amount needed (Value).
     void Bind(Core::GameContext& context, UI::UIView& root) override;
 };
 
 // The buy window of another currency; the opener calls SetData before opening.
-class StoreResourceBuyPresenter final : public UI::BasePresenter {
+class StoreResourceBuyPresenter final : public UI::BasePresenter, public Game::IResourceBuyWindow {
 public:
     static constexpr const char* WindowKey = "ResourceBuyView";
     static constexpr const char* WindowTemplate = "Store/ResourceBuyView";
@@ -39,6 +41,7 @@ public:
         num = amount;
         currency = std::move(resource);
     }
+    void SetWanted(double amount, const std::string& resource) override { SetData(amount, resource); }
     // Close buttons, and in Item the currency's icon (Icon) and the amount needed (Value).
     void Bind(Core::GameContext& context, UI::UIView& root) override;
 };

@@ -317,7 +317,8 @@ Engine::Button& TileButton(StatefulUI::ViewBuilder& owner, ButtonRole role, Tile
     Engine::Button& button = owner.Button(role, "Button", &tile.body.transform());
     Place(button.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
     button.targetGraphic = &Fill(button.gameObject(), color);
-    Label(button.transform(), caption, 26.0f, Looks::Text);
+    // Small enough for the longer German captions to stay on one line.
+    Label(button.transform(), caption, 22.0f, Looks::Text);
     return button;
 }
 
@@ -453,7 +454,7 @@ void BuildHUDWindow(Engine::GameObject& root) {
     Engine::Button& settings = display.Button(ButtonRole::Settings, "Settings");
     Place(settings.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {70.0f, 70.0f}, {-55.0f, -50.0f});
     settings.targetGraphic = &Fill(settings.gameObject(), Looks::Row);
-    Label(settings.transform(), "SET", 24.0f, Looks::Text);
+    Label(settings.transform(), "SET", 20.0f, Looks::Text);
 
 
     // The feature tiles down the left edge, each with its badge in the corner.

@@ -198,10 +198,13 @@ void BuildMergeRewardWindow(Engine::GameObject& root) {
     close.targetGraphic = &Fill(close.gameObject(), Looks::Dim);
     Engine::Transform* inside = &close.transform();
 
-    // The merged item waits at the centre, dark until it is shown.
+    // The merged item waits at the centre, a dark slot until it is shown.
     StatefulUI::StatefulComponent& merged = view.Inner(InnerComponentRole::Item, "Item", inside);
     Place(merged.gameObject(), {0.5f, 0.5f}, {0.5f, 0.5f}, {240.0f, 240.0f});
     StatefulUI::ViewBuilder item(merged);
+    Engine::GameObject& slot = item.Panel("Slot");
+    Place(slot, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    Fill(slot, Looks::Row);
     Engine::GameObject& glow = item.Panel("Glow");
     Place(glow, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
     Fill(glow, Looks::Accent);

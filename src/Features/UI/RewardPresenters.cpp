@@ -250,7 +250,7 @@ void BuildRewardsWindow(Engine::GameObject& root) {
     Engine::Transform* inside = &skip.transform();
     Engine::GameObject* header = Engine::GameObject::Create("Header", inside);
     auto* caption = header->AddComponent<Engine::RichText>();
-    caption->SetText("REWARDS");
+    StatefulUI::LocalizeCaption(*caption, "REWARDS");
     Place(*header, {0.0f, 1.0f}, {1.0f, 1.0f}, {-200.0f, 90.0f}, {0.0f, -60.0f});
     Style(*caption, 56.0f, Looks::Accent, true);
 

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "Engine/Tasks/Task.h"
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 #include "Features/UI/UIModule.h"
 
 namespace Orvane::Engine {

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "Core/Commands/IProcess.h"
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 
 namespace Orvane::Features::Items {
 class ItemModel;

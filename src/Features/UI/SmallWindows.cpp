@@ -88,7 +88,8 @@ Engine::RichText& Caption(StatefulUI::ViewBuilder& view, TextRole role, const ch
                           Engine::Transform* parent, const char* text, float fontSize,
                           const Engine::Color& color) {
     Engine::RichText& label = view.Text(role, name, {}, parent);
-    label.SetText(text);
+    if (*text != '\0')
+        StatefulUI::LocalizeCaption(label, text);
     Style(label, fontSize, color, true);
     return label;
 }
@@ -304,7 +305,7 @@ void BuildChancesWindow(Engine::GameObject& root) {
     Engine::Transform* inside = DimmedPanel(view, {760.0f, 640.0f});
     Engine::GameObject* header = Engine::GameObject::Create("Header", inside);
     auto* caption = header->AddComponent<Engine::RichText>();
-    caption->SetText("CHANCES");
+    StatefulUI::LocalizeCaption(*caption, "CHANCES");
     Place(*header, {0.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, 70.0f}, {0.0f, -45.0f});
     Style(*caption, 52.0f, Looks::Accent, true);
     Engine::RichText& level = Caption(view, TextRole::Level, "Level", inside, "", 32.0f, Looks::Text);
@@ -356,7 +357,7 @@ void BuildWastedWindow(Engine::GameObject& root) {
     Fill(dim, Engine::Color{0.25f, 0.02f, 0.02f, 0.75f});
     Engine::GameObject* title = Engine::GameObject::Create("Title", &dim.transform());
     auto* caption = title->AddComponent<Engine::RichText>();
-    caption->SetText("WASTED");
+    StatefulUI::LocalizeCaption(*caption, "WASTED");
     Place(*title, {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 200.0f}, {0.0f, 80.0f});
     Style(*caption, 140.0f, Looks::Close, true);
     WideButton(view, ButtonRole::ItemAction, "Continue", &dim.transform(), "CONTINUE", {0.0f, 200.0f},

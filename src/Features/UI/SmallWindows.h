@@ -6,7 +6,7 @@
 #include <utility>
 #include <vector>
 
-#include "Features/Inventory/Rarity.h"
+#include "Game/Rarity.h"
 #include "Features/UI/UIModule.h"
 
 namespace Orvane::Engine {

@@ -7,7 +7,7 @@
 #include "Core/Utils/SerializedDictionary.h"
 #include "Engine/UI/Color.h"
 #include "Features/Business/BusinessStats.h"
-#include "Features/Inventory/Rarity.h"
+#include "Game/Rarity.h"
 #include "Features/UI/HUDActionType.h"
 
 namespace Orvane::Engine {

@@ -5,7 +5,7 @@
 #include <string_view>
 #include <typeindex>
 
-#include "Features/GameReward/IReward.h"
+#include "Game/IReward.h"
 #include "StatefulUI/Roles.h"
 
 namespace Orvane::Core {

@@ -75,9 +75,19 @@ void UIView::OnGet(Core::GameContext&) {
         root->SetAnchorMin({0.0f, 0.0f});
         root->SetAnchorMax({1.0f, 1.0f});
         root->SetSizeDelta({0.0f, 0.0f});
+        // A copy warmed up under its pool's root, which has no rectangle, comes here keeping the world
+        // origin as its place: it is set over the parent's middle again.
+        root->SetAnchoredPosition({0.0f, 0.0f});
     }
     transform().SetLocalScale({1.0f, 1.0f, 1.0f});
     cts.Cancel();
+    // The fade-out that parked this copy left it clear and untouchable; the message pop-up, which does
+    // not fade in, would show nothing the second time.
+    if (fadeGroup != nullptr) {
+        fadeGroup->alpha = 1.0f;
+        fadeGroup->blocksRaycasts = true;
+        fadeGroup->interactable = true;
+    }
     cts = Engine::CancellationTokenSource();
 }
 

@@ -320,16 +320,19 @@ void PrintPopUps(Console& console, UIModule& module, const Console::Arguments&) 
 void WindowConsoleCommands::Add(UIModule& module) {
     Engine::Runtime::Slot<Driven>().module = &module;
     Console& console = Console::Current();
-    console.AddCommand("open", 1, 1, Guarded(&OpenWindow));
-    console.AddCommand("close", 1, 1, Guarded(&CloseWindow));
-    console.AddCommand("tap", 1, 1, Guarded(&Tap));
-    console.AddCommand("print windows", 0, 0, Guarded(&PrintWindows));
-    console.AddCommand("print view", 1, 1, Guarded(&PrintView));
-    console.AddCommand("print badges", 0, 0, Guarded(&PrintBadges));
-    console.AddCommand("print popups", 0, 0, Guarded(&PrintPopUps));
-    console.AddCommand("print hud", 0, 0, Guarded(&PrintHud));
-    console.AddCommand("tap inner", 2, 2, Guarded(&TapInner));
-    console.AddCommand("choose", 2, 2, Guarded(&Choose));
+    console.AddCommand("open", "KEY: opens a window by its key", 1, 1, Guarded(&OpenWindow));
+    console.AddCommand("close", "KEY: closes an open window", 1, 1, Guarded(&CloseWindow));
+    console.AddCommand("tap", "ROLE: taps the button of that role in the top window", 1, 1, Guarded(&Tap));
+    console.AddCommand("print windows", ": lists the open windows, top first", 0, 0, Guarded(&PrintWindows));
+    console.AddCommand("print view", "KEY: prints an open window's texts, buttons and states", 1, 1,
+                       Guarded(&PrintView));
+    console.AddCommand("print badges", ": lists the notification badges", 0, 0, Guarded(&PrintBadges));
+    console.AddCommand("print popups", ": lists the queued and shown pop-ups", 0, 0, Guarded(&PrintPopUps));
+    console.AddCommand("print hud", ": prints what the heads-up display shows", 0, 0, Guarded(&PrintHud));
+    console.AddCommand("tap inner", "INNER ROLE: taps a button inside a nested view of the top window", 2, 2,
+                       Guarded(&TapInner));
+    console.AddCommand("choose", "DROPDOWN N: chooses option N of a dropdown in the top window", 2, 2,
+                       Guarded(&Choose));
 }
 
 void WindowConsoleCommands::Remove(const UIModule& module) {

@@ -55,7 +55,8 @@ Engine::TextLabel& Label(Engine::Transform& parent, const char* text, float font
                          const Engine::Color& color, bool centred) {
     Engine::GameObject* label = Engine::GameObject::Create("Label", &parent);
     auto* caption = label->AddComponent<Engine::RichText>();
-    caption->SetText(text);
+    if (*text != '\0')
+        StatefulUI::LocalizeCaption(*caption, text);
     Place(*label, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
     Style(*caption, fontSize, color, centred);
     return *caption;

@@ -10,7 +10,7 @@
 #include "Features/Analytics/AnalyticsConsts.h"
 #include "Features/Analytics/AnalyticsFormat.h"
 #include "Features/GameData/PlayerDataModel.h"
-#include "Features/Keys/CurrencyKeys.h"
+#include "Game/Keys/CurrencyKeys.h"
 #include "Features/User/UserPredictions.h"
 #include "Features/User/UserRepository.h"
 #include "Features/User/UserSnapshotSources.h"

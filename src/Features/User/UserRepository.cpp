@@ -8,7 +8,7 @@
 #include "Engine/Clock.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/GameResources/ResourcesRepository.h"
-#include "Features/Keys/CurrencyKeys.h"
+#include "Game/Keys/CurrencyKeys.h"
 #include "Features/User/UserCommands.h"
 #include "Features/User/UserSnapshotSources.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Features/Inventory/Rarity.h"
+#include "Game/Rarity.h"
 
 namespace Orvane::Features::Utils::RarityUtils {
 

@@ -5,9 +5,9 @@
 
 #include "Core/Context/GameContext.h"
 #include "Engine/Time.h"
-#include "Features/AB/ABPresenter.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/UI/UIModule.h"
+#include "Game/CheatVariables.h"
+#include "Game/HiddenWindowKeys.h"
 
 namespace Orvane::Features::Utils {
 
@@ -26,11 +26,11 @@ void SecretABMenu::OnPointerClick() {
         throw std::logic_error("The secret tap target finds no window manager in its context");
     switch (actionType) {
         case ActionType::Ab:
-            ui->Open(AB::ABPresenter::WindowKey, *gameContext);
+            ui->Open(Game::ABWindowKey, *gameContext);
             break;
         case ActionType::Godmode:
             Inventory::CheatVariables::SetPlayerInvul(!Inventory::CheatVariables::PlayerInvul());
-            ui->Close(AB::ABPresenter::WindowKey, *gameContext);
+            ui->Close(Game::ABWindowKey, *gameContext);
             break;
         default:
             throw std::out_of_range("Unknown secret tap action " +

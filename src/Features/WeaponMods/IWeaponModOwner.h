@@ -3,7 +3,7 @@
 #include <cstdint>
 #include <string_view>
 
-#include "Features/Inventory/Rarity.h"
+#include "Game/Rarity.h"
 
 namespace Orvane::Features::WeaponMods {
 

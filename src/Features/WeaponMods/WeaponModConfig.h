@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "Core/Stats/StatType.h"
-#include "Features/Inventory/Rarity.h"
+#include "Game/Rarity.h"
 
 namespace Orvane::Features::WeaponMods {
 

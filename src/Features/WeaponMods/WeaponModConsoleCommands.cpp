@@ -7,8 +7,10 @@
 #include "Core/Context/ConsoleOwner.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
+#include "Core/Context/KeyNames.h"
 #include "Core/Pools/ListPool.h"
 #include "Core/Stats/StatExtensions.h"
+#include "Core/Utils/FloatExtension.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Text/Printable.h"
@@ -30,7 +32,9 @@ void PrintMod(Console& console, const Console::Arguments& arguments) {
     WeaponModConfig* config = nullptr;
     if (!Core::TryGet(driven.ctx->GetKeyBin<WeaponModConfig*>(), Core::StringHash(key), config) ||
         config == nullptr || config->key != key)
-        throw ConsoleError(fmt::format("'{}' is no weapon modification", Printable(key)));
+        throw ConsoleError(fmt::format("'{}' is no weapon modification (the modifications: {})",
+                                       Printable(key),
+                                       Core::KeyNames(driven.ctx->GetKeyBin<WeaponModConfig*>())));
     const int32_t rarity =
         Engine::ReadWholeNumber(arguments.words[1], 0, static_cast<int32_t>(Inventory::LastRarity), "rarity");
     const int32_t level = Engine::ReadWholeNumber(arguments.words[2], 1, 100000, "level");
@@ -45,12 +49,14 @@ void PrintMod(Console& console, const Console::Arguments& arguments) {
     std::string text = fmt::format("mod {} rarity {} level {}:", key, rarity, level);
     for (const auto& modifier : mod.statModifiers)
         text += fmt::format("\n  {} ({}) {}", modifier->name,
-                            Core::GetName(static_cast<Core::StatType>(modifier->statType)), modifier->value);
+                            Core::GetName(static_cast<Core::StatType>(modifier->statType)),
+                            Core::FloatExtension::Format(modifier->value));
     if (mod.IsMaxLevel()) {
         text += "\nnext level: none";
     } else {
         std::unique_ptr<GameResources::CostList> cost = mod.GetUpgradeCost();
-        text += fmt::format("\nnext level: {} {}", cost->data[0].key, cost->data[0].value);
+        text += fmt::format("\nnext level: {} {}", cost->data[0].key,
+                            Core::FloatExtension::Format(cost->data[0].value));
         Core::ListPool<GameResources::ResourceData>::Release(std::move(cost));
     }
     text += fmt::format("\nmax level: {}", mod.MaxLevel());
@@ -61,7 +67,8 @@ void PrintMod(Console& console, const Console::Arguments& arguments) {
 
 void WeaponModConsoleCommands::Add(WeaponModBalance& balance, Core::GameContext& ctx) {
     Driven::Attach(balance, ctx);
-    Console::Current().AddCommand("print mod", 3, 3, &PrintMod);
+    Console::Current().AddCommand("print mod", "KEY RARITY LEVEL: prints a weapon modification's numbers", 3,
+                                  3, &PrintMod);
 }
 
 void WeaponModConsoleCommands::Remove(const WeaponModBalance& balance) {

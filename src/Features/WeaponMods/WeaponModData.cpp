@@ -6,19 +6,6 @@
 
 namespace Orvane::Features::WeaponMods {
 
-WeaponModData::WeaponModData() {
-    Create(uid, "uid");
-    Create(key, "key");
-    Create(level, "level");
-    Create(rarity, "rarity");
-    Create(equipped, "equipped");
-}
-
-WeaponModSlotData::WeaponModSlotData() {
-    Create(equipped, "equipped");
-    Create(modId, "modId");
-}
-
 WeaponModData& Create(WeaponModsData& mods, std::string_view key) {
     WeaponModData& mod = mods.Add(std::make_unique<WeaponModData>());
     mod.uid->Value(Items::NewItemUid());

@@ -166,3 +166,30 @@ TEST(AssetDatabaseTest, MainDatabaseIsOpenedOnce) {
     EXPECT_EQ(AssetDatabase::Main().Directory(), FixtureDirectory());
     EXPECT_EQ(AssetDatabase::Main().Root("Features/Heist").Array("dataProviders").Size(), 0u);
 }
+
+// What the build bakes stands beside the designer data: its assets and files are found as if they were
+// in the designer folder, which wins a key both have; nothing leads out of either folder.
+TEST(AssetDatabaseTest, TheBakedFolderAddsItsAssetsAndFilesBesideTheDesignersOnes) {
+    TempDirectory designer;
+    TempDirectory baked;
+    WriteFile((designer.Path() / "Sprites/Own.json").string(), R"({"from": "designer"})");
+    WriteFile((designer.Path() / "Sprites/Both.json").string(), R"({"from": "designer"})");
+    WriteFile((designer.Path() / "Textures/Both.png").string(), "designer");
+    WriteFile((baked.Path() / "Sprites/Both.json").string(), R"({"from": "baked"})");
+    WriteFile((baked.Path() / "Sprites/UI/Baked.json").string(), R"({"from": "baked"})");
+    WriteFile((baked.Path() / "Textures/Both.png").string(), "baked");
+    WriteFile((baked.Path() / "Textures/Baked.png").string(), "baked");
+
+    AssetDatabase database(designer.Path().string(), baked.Path().string());
+    EXPECT_THAT(database.Keys(), ElementsAre("Sprites/Both", "Sprites/Own", "Sprites/UI/Baked"));
+    EXPECT_EQ(database.Root("Sprites/Both").String("from"), "designer");
+    EXPECT_EQ(database.Root("Sprites/UI/Baked").String("from"), "baked");
+    EXPECT_EQ(database.PathOf("Textures/Both.png"), (designer.Path() / "Textures/Both.png").string());
+    EXPECT_EQ(database.PathOf("Textures/Baked.png"), (baked.Path() / "Textures/Baked.png").string());
+    EXPECT_EQ(database.PathOf("Textures/None.png"), (designer.Path() / "Textures/None.png").string());
+    for (const char* outside : {"../Textures/Baked.png", "/etc/passwd", "Textures/../../x.png", ""})
+        EXPECT_THROW(database.PathOf(outside), AssetError) << outside;
+
+    const AssetDatabase alone(designer.Path().string(), (baked.Path() / "missing").string());
+    EXPECT_THAT(alone.Keys(), ElementsAre("Sprites/Both", "Sprites/Own"));
+}

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -57,15 +59,18 @@ TEST(Console, ScriptsRunOrStopAtTheLineThatIsWrong) {
          "s.txt:2: expected '= 2' in the last printed block, which reads 'speed = 1'"},
         {"expect anything\n", "s.txt:1: expected 'anything' in the last printed block, which reads ''"},
         {"frames\n", "s.txt:1: 'frames' takes 1 argument, not 0"},
-        {"frames -1\n", "s.txt:1: frames takes a whole number of 0 or more, not '-1'"},
-        {"frames 2x\n", "s.txt:1: frames takes a whole number of 0 or more, not '2x'"},
+        {"frames -1\n", "s.txt:1: frames takes a whole number from 0 to 2147483647, not '-1'"},
+        {"frames 2x\n", "s.txt:1: frames takes a whole number from 0 to 2147483647, not '2x'"},
         {"wait nan\n", "s.txt:1: wait takes a number of seconds of 0 or more, not 'nan'"},
         {"wait 1 2\n", "s.txt:1: 'wait' takes 1 argument, not 2"},
         {"set speed\n", "s.txt:1: 'set' takes 2 arguments, not 1"},
         {"set speed fast\n", "s.txt:1: speed takes a whole number"},
         {"set height 3\n", "s.txt:1: unknown variable 'height'"},
         {"print var height\n", "s.txt:1: unknown variable 'height'"},
-        {"print\n", "s.txt:1: unknown command 'print'"},
+        {"print\n", "s.txt:1: unknown command 'print' (the commands that start with it: 'print var')"},
+        {"print thing\n", "s.txt:1: unknown command 'print' (the commands that start with it: 'print var')"},
+        {"frames 9223372036854775807\n",
+         "s.txt:1: frames takes a whole number from 0 to 2147483647, not '9223372036854775807'"},
         {"expect\n", "s.txt:1: 'expect' takes at least 1 argument"},
         {"quit\nfly\n", ""},
         {"quit now\n", "s.txt:1: 'quit' takes 0 arguments, not 1"},
@@ -94,15 +99,52 @@ TEST(Console, FramesAndWaitHoldTheNextLineBack) {
     EXPECT_EQ(f.speed, "3");
 }
 
+// The longest wait a line may ask for holds the script at any frame; requests added up stop at the
+// largest count instead of wrapping round.
+TEST(Console, TheLongestWaitsHoldTheScriptWithoutOverflowing) {
+    ConsoleFixture f;
+    ConsoleScript script = ConsoleScript::FromText("s", "frames 2147483647\nset speed 2\n");
+    EXPECT_TRUE(script.Update(f.console, std::numeric_limits<int64_t>::max() - 10, 0.0));
+    EXPECT_TRUE(script.Update(f.console, std::numeric_limits<int64_t>::max() - 1, 0.0));
+    EXPECT_EQ(f.speed, "1");
+
+    f.console.RequestFrames(std::numeric_limits<int64_t>::max());
+    f.console.RequestFrames(std::numeric_limits<int64_t>::max());
+    EXPECT_EQ(f.console.TakeRequest().frames, std::numeric_limits<int64_t>::max());
+}
+
+// help lists every command registered, built-in or added, each with its usage on one line.
+TEST(Console, HelpListsEveryCommandWithItsUsage) {
+    ConsoleFixture f;
+    f.console.AddCommand("print things", "[A] [B]: prints its words", 0, 2,
+                         [](Console&, const Console::Arguments&) {});
+    f.console.Execute("help");
+    EXPECT_EQ(f.console.LastPrinted(),
+              "commands:\n"
+              "  expect TEXT: fails unless the last printed block contains TEXT\n"
+              "  frames N: lets N frames pass before the next line\n"
+              "  help: lists every command with its arguments\n"
+              "  print things [A] [B]: prints its words\n"
+              "  print var NAME: prints a debug variable\n"
+              "  quit: ends the game after this line\n"
+              "  set VARIABLE VALUE: sets a debug variable\n"
+              "  wait SECONDS: lets SECONDS of game time pass before the next line");
+    f.console.RemoveCommand("print things");
+    f.console.Execute("help");
+    EXPECT_EQ(f.console.LastPrinted().find("print things"), std::string::npos);
+}
+
 // A feature's command is found by its words, the longest name first, and hears the rest of the line.
 TEST(Console, FeaturesAddCommandsThatTakeTheRestOfTheLine) {
     ConsoleFixture f;
     std::vector<std::string> heard;
-    f.console.AddCommand("print things", 0, 2, [&](Console& c, const Console::Arguments& a) {
-        heard.push_back(a.rest);
-        c.Print("things: " + a.rest);
-    });
-    f.console.AddCommand("print", 0, 0, [](Console& c, const Console::Arguments&) { c.Print("all"); });
+    f.console.AddCommand("print things", "[A] [B]: prints its words", 0, 2,
+                         [&](Console& c, const Console::Arguments& a) {
+                             heard.push_back(a.rest);
+                             c.Print("things: " + a.rest);
+                         });
+    f.console.AddCommand("print", ": prints all", 0, 0,
+                         [](Console& c, const Console::Arguments&) { c.Print("all"); });
     f.console.Execute("  print   things  a   b ");
     f.console.Execute("print");
     EXPECT_EQ(heard, std::vector<std::string>{"a   b"});
@@ -131,4 +173,14 @@ TEST(Console, ScriptFilesAreReadOnlyAsRegularFilesOfLimitedSize) {
     ConsoleScript script = ConsoleScript::FromFile(files.FullPath("ok.txt"));
     RunToEnd(script, f.console);
     EXPECT_EQ(f.speed, "5");
+}
+
+// A coordinate is judged after the cut to float: a double that is finite may not be as a float.
+TEST(Console, CoordinatesMustStayFiniteAsFloats) {
+    EXPECT_FLOAT_EQ(Orvane::Engine::ReadCoordinate("-2.5"), -2.5f);
+    EXPECT_FLOAT_EQ(Orvane::Engine::ReadCoordinate("3e38"), 3e38f);
+    for (const char* word : {"1e300", "-1e39", "inf", "nan", "1x", ""}) {
+        SCOPED_TRACE(word);
+        EXPECT_THROW(Orvane::Engine::ReadCoordinate(word), Orvane::Engine::ConsoleError);
+    }
 }

@@ -116,7 +116,7 @@ TEST(LocalLocalization, BadLocaleListsAreClearErrors) {
 }
 
 TEST(ShippedPhrases, EveryLocaleHasTheUiTableWithTheFallbackLocalesKeys) {
-    AssetDatabase::InitMain(AssetDatabase::DefaultDirectory());
+    AssetDatabase::InitShipped();
     LogCapture log;
     LocalLocalization service;
     const auto keysOf = [](const std::string& code) {

@@ -211,7 +211,8 @@ TEST_F(InputMappingTest, TheConsoleLineEditsTextAndRunsItInTheGamesConsole) {
     Console& console = Console::Current();
     std::vector<std::string> printed;
     console.SetOutput([&](std::string_view block) { printed.emplace_back(block); });
-    console.AddCommand("say", 1, 9, [](Console& c, const Console::Arguments& a) { c.Print(a.rest); });
+    console.AddCommand("say", "TEXT: prints TEXT", 1, 9,
+                       [](Console& c, const Console::Arguments& a) { c.Print(a.rest); });
 
     input.TextInput("ignored");
     EXPECT_FALSE(input.ConsoleOpen());
@@ -261,6 +262,41 @@ TEST_F(InputMappingTest, TheConsoleLineEditsTextAndRunsItInTheGamesConsole) {
     EXPECT_EQ(backs, 0);
     EXPECT_NE(stick->input(), Vector2(0.0f)) << "the keys still held count again";
     Input::RemoveBackRequested(id);
+}
+
+// What the window shows above the line: each typed line, then what it printed or why it failed, the
+// latest few only.
+TEST_F(InputMappingTest, TheConsoleKeepsItsLatestLinesWithTheirAnswers) {
+    Console& console = Console::Current();
+    console.SetOutput([](std::string_view) {});
+    console.AddCommand("say", "TEXT: prints TEXT", 1, 9,
+                       [](Console& c, const Console::Arguments& a) { c.Print(a.rest); });
+    const auto type = [&](std::string_view line) {
+        input.TextInput(line);
+        input.KeyDown(Key::Return);
+        input.KeyUp(Key::Return);
+        input.BeginFrame();
+    };
+    input.KeyDown(Key::Backquote);
+    input.KeyUp(Key::Backquote);
+    type("say hi");
+    type("fly");
+    type("frames 1");
+    EXPECT_EQ(input.ConsoleHistory(), (std::vector<std::string>{"> say hi", "hi", "> fly",
+                                                                "unknown command 'fly'", "> frames 1"}))
+        << "a line that prints nothing stands alone";
+    type("say one two");
+    console.AddCommand("lines", ": prints three lines", 0, 0,
+                       [](Console& c, const Console::Arguments&) { c.Print("a\nb\nc"); });
+    type("lines");
+    const std::vector<std::string>& shown = input.ConsoleHistory();
+    ASSERT_EQ(shown.size(), InputMapping::ConsoleHistoryLines);
+    EXPECT_EQ(shown.front(), "unknown command 'fly'");
+    EXPECT_EQ(std::vector<std::string>(shown.end() - 4, shown.end()),
+              (std::vector<std::string>{"> lines", "a", "b", "c"}))
+        << "a block of several lines, a row each";
+    console.RemoveCommand("lines");
+    console.RemoveCommand("say");
 }
 
 // Notes the pointer events its object hears.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Support/AssetFolder.h"
 #include "Support/LogCapture.h"
 
@@ -125,23 +126,92 @@ TEST_F(SpriteResourcesTest, ASlowLoadIsAWarning) {
               std::vector<std::string>{"Loading the object UI/Lock takes too long time."});
 }
 
-TEST(ShippedSprites, EverySpriteAssetReads) {
-    AssetDatabase::InitMain(AssetDatabase::DefaultDirectory());
+// A tag <sprite="NAME" index=N> shows the Nth entry of the sheet NAME, or of the atlas NAME in the
+// order the atlas lists its sprites (not by name).
+TEST(TextSprites, ATextSpriteIsPickedByItsIndexInItsSheetOrAtlas) {
+    LogCapture log;
+    AssetFolder assets;
+    assets
+        .Write("Sprites/TextSheets", R"({"kind": "sheets", "sheets": {
+                 "Money": ["UI/Currency/Gold", "UI/Currency/Cash"], "Lock": ["UI/Lock"], "Gone": ["UI/Nothing"]}})")
+        .Write("Sprites/UI/Currency", R"({"kind": "atlas", "texture": "Textures/Currency.png", "sprites": [
+               {"name": "Gold", "rect": {"x": 0, "y": 0, "width": 8, "height": 8}},
+               {"name": "Cash", "rect": {"x": 8, "y": 0, "width": 8, "height": 8}}]})")
+        .Write("Sprites/UI/Lock", R"({"kind": "sprite", "texture": "Textures/Lock.png",
+               "rect": {"x": 0, "y": 0, "width": 8, "height": 8}})")
+        .Open();
+    const struct {
+        const char* name;
+        int index;
+        const char* shown;  // nullptr: the placeholder
+    } cases[] = {
+        {"Money", 0, "UI/Currency/Gold"},
+        {"Money", 1, "UI/Currency/Cash"},
+        {"Money", 2, nullptr},
+        {"Money", -1, nullptr},
+        {"Lock", 0, "UI/Lock"},
+        {"Gone", 0, nullptr},
+        {"UI/Currency", 0, "UI/Currency/Gold"},
+        {"UI/Currency", 1, "UI/Currency/Cash"},
+        {"UI/Currency", 2, nullptr},
+        {"Hard", 0, nullptr},
+        {"", 0, nullptr},
+    };
+    for (const auto& c : cases) {
+        const Sprite* sprite = SpriteResources::FindTextSprite(c.name, c.index);
+        if (c.shown == nullptr)
+            EXPECT_EQ(sprite, nullptr) << c.name << " " << c.index;
+        else
+            EXPECT_EQ(sprite != nullptr ? sprite->path : "none", c.shown) << c.name << " " << c.index;
+    }
+    EXPECT_EQ(SpriteResources::TextSheetNames(), (std::vector<std::string>{"Gone", "Lock", "Money"}));
+    EXPECT_EQ(log.Count(LogLevel::Error), 0u);
+}
+
+TEST(TextSprites, BadTextSheetsAreLoggedOnceAndShowNothing) {
+    for (const char* json : {R"({"kind": "atlas", "texture": "t.png", "sprites": []})",
+                             R"({"kind": "sheets", "sheets": {"Money": "UI/Lock"}})",
+                             R"({"kind": "sheets", "sheets": {"Money": [3]}})"}) {
+        Runtime game;  // the sheets are read once a game
+        LogCapture log;
+        AssetFolder assets;
+        assets.Write("Sprites/TextSheets", json)
+            .Write(
+                "Sprites/UI/Lock",
+                R"({"kind": "sprite", "texture": "t.png", "rect": {"x": 0, "y": 0, "width": 1, "height": 1}})")
+            .Open();
+        EXPECT_EQ(SpriteResources::FindTextSprite("Money", 0), nullptr) << json;
+        EXPECT_EQ(SpriteResources::FindTextSprite("Money", 0), nullptr) << json;
+        const std::vector<std::string> errors = log.Texts(LogLevel::Error);
+        ASSERT_EQ(errors.size(), 2u) << json;
+        EXPECT_EQ(errors[0], "FAILURE! Can't load resource: TextSheets");
+    }
+}
+
+TEST(ShippedSprites, EverySpriteAssetReadsAndTheIconsArePictures) {
+    AssetDatabase::InitShipped();
     LogCapture log;
     int read = 0;
     for (const std::string& key : AssetDatabase::Main().Keys()) {
         if (!key.starts_with(SpriteResources::Folder))
             continue;
         const std::string path = key.substr(SpriteResources::Folder.size());
-        const bool isAtlas = AssetDatabase::Main().Root(key).String("kind") == "atlas";
-        EXPECT_NE(isAtlas ? static_cast<const void*>(SpriteResources::LoadAtlas(path, false))
-                          : static_cast<const void*>(SpriteResources::LoadSprite(path, false)),
+        const std::string kind = AssetDatabase::Main().Root(key).String("kind");
+        if (kind == "sheets") {
+            EXPECT_FALSE(SpriteResources::TextSheetNames().empty());
+            continue;
+        }
+        EXPECT_NE(kind == "atlas" ? static_cast<const void*>(SpriteResources::LoadAtlas(path, false))
+                                  : static_cast<const void*>(SpriteResources::LoadSprite(path, false)),
                   nullptr)
             << key;
         ++read;
     }
-    EXPECT_GE(read, 2);
-    const Sprite* gold = nullptr;
-    EXPECT_TRUE(SpriteResources::TryLoadSprite("UI/Currency/Gold", gold));
+    EXPECT_GE(read, 1);
+    // Baked by the build beside the designer data: an atlas of the icons and its page.
+    const Sprite* money = SpriteResources::FindSprite("UI/Icons/All/Bucks_icon");
+    ASSERT_NE(money, nullptr) << "the build did not bake the icons into " << AssetDatabase::BakedDirectory();
+    EXPECT_TRUE(SpriteResources::HasPicture(*money)) << money->texture;
+    EXPECT_EQ(SpriteResources::FindTextSprite("Money", 0), money);
     EXPECT_EQ(log.Count(LogLevel::Error), 0u);
 }

@@ -32,7 +32,7 @@ TEST(ABConfig, RefusesATestWithoutLettersOrKey) {
 }
 
 TEST(ABConfigProvider, PublishesTheGamesTestList) {
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     Core::GameContext ctx;
     ABConfigProvider provider;
     Engine::Task<void> provided = provider.Provide(ctx);

@@ -39,7 +39,7 @@ std::string TargetRecord(const std::string& mode, const std::string& extra = "")
 // The shipped tuning is what the game plays with: every mode has its record in place, and each shake
 // loads, publishes under its name and initialises.
 TEST(CameraProvidersTest, TheShippedTuningGivesEveryModeItsRecordAndEveryShakeItsKey) {
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     Core::GameContext context;
     CameraTargetDataProvider targets;
     targets.ReadData(Engine::AssetDatabase::Main().Root("Camera/CameraTargetData"));

@@ -108,11 +108,29 @@ TEST_F(FocusCameraTest, AFocusWaitsWhileAWindowIsOpenOrACutsceneShows) {
     EXPECT_FLOAT_EQ(HudAlpha(), 1.0f);
 }
 
+// Opened without a tour (from the console), the window shows its band at once, and its button closes it
+// rather than leaving an unseen window that would hold every later tour back.
+TEST_F(FocusCameraTest, OpenedWithoutATourTheBandShowsAndItsButtonClosesTheWindow) {
+    ui->Open(FocusPresenter::WindowKey, *ctx);
+    game.RunFrames(2);
+    EXPECT_TRUE(TitleShows());
+    Tap();
+    game.RunFrames(2);
+    EXPECT_FALSE(focus->Opened);
+    Focus("AFTERWARDS", {10.0f, 0.0f, 30.0f});
+    game.RunFrames(2);
+    EXPECT_FALSE(TitleShows()) << "a tour still waits for its camera";
+    game.RunFrames(62);
+    EXPECT_EQ(Title(), "AFTERWARDS");
+    EXPECT_TRUE(TitleShows());
+}
+
 TEST_F(FocusCameraTest, TwoFocusesInARowVisitBothPlacesAndReturnOnce) {
     Engine::GameObject* player = Engine::GameObject::Create("Player");
     player->transform().SetPosition({-5.0f, 0.0f, -5.0f});
     auto* character = player->AddComponent<Features::Character::CharacterCore>();
     Core::Add(ctx->GetBin<Features::Character::CharacterCore*>(), character);
+    Core::Add(ctx->GetBin<ICameraTarget*>(), character);
 
     Focus("FIRST", {0.0f, 0.0f, 100.0f});
     Focus("SECOND", {50.0f, 0.0f, 0.0f});
@@ -128,6 +146,7 @@ TEST_F(FocusCameraTest, TwoFocusesInARowVisitBothPlacesAndReturnOnce) {
     game.RunFrames(70);
     EXPECT_FALSE(rig->focus);
     EXPECT_EQ(ctx->GetBin<RestoreFocusCameraProcess>().elems.length, 0);
+    Core::Remove(ctx->GetBin<ICameraTarget*>(), character);
     Core::Remove(ctx->GetBin<Features::Character::CharacterCore*>(), character);
 }
 

@@ -74,6 +74,7 @@ TEST_F(AssemblyCharacterTest, RestoresTheSavedHealthAndClearsTheDeathFlags) {
     const double nan = std::numeric_limits<double>::quiet_NaN();
     const Case cases[] = {
         {"never saved", nan, false, false, false, 100.0, false},
+        {"infinite", std::numeric_limits<double>::infinity(), false, false, false, 100.0, false},
         {"died in the city", 0.0, true, false, false, 10.0, false},
         {"died in a run, back into it", -5.0, true, true, true, 100.0, true},
         {"used up without dying", 0.0, false, false, false, 100.0, false},
@@ -113,7 +114,8 @@ TEST_F(AssemblyCharacterTest, StandsAtTheSavedPositionPublishedOnceAndLeavesTheB
 }
 
 // Where the character stands: the saved position; after a death the open spawn point nearest to it; on
-// a record that never saved a position, the location's first open spawn point.
+// a record that never saved a position, or saved one that is not finite, the location's first open
+// spawn point.
 TEST_F(AssemblyCharacterTest, StandsAtTheSavedPositionOrTheSpawnPointTheRecordCallsFor) {
     struct Spawn final : Features::Character::IRespawn {
         Engine::Vector3 at;
@@ -135,6 +137,8 @@ TEST_F(AssemblyCharacterTest, StandsAtTheSavedPositionOrTheSpawnPointTheRecordCa
         Engine::Vector3 expected;
     } cases[] = {
         {"never saved", {0.0f, 0.0f, 0.0f}, false, first.at},
+        {"saved off every map", {3.0f, std::numeric_limits<float>::infinity(), 1.0f}, false, first.at},
+        {"saved as no number", {std::numeric_limits<float>::quiet_NaN(), 0.0f, 1.0f}, false, first.at},
         {"saved, alive", {3.0f, 0.0f, -4.0f}, false, {3.0f, 0.0f, -4.0f}},
         {"died near the second", {8.0f, 0.0f, 8.0f}, true, second.at},
         {"died near the locked one", {1.0f, 0.0f, 1.0f}, true, second.at},

@@ -19,7 +19,7 @@
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/Keys/CurrencyKeys.h"
+#include "Game/Keys/CurrencyKeys.h"
 #include "Features/Store/StoreBuyPresenters.h"
 #include "Features/UI/UIExtensions.h"
 #include "Features/Utils/SecretABMenu.h"

@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesFixture.h"
+#include "Support/LogCapture.h"
 
 namespace Orvane::Features::GameResources {
 namespace {
@@ -154,6 +157,60 @@ TEST_F(ResourcesRepositoryTest, ASimulatedBalanceOverwritesTheAmountsOnly) {
     EXPECT_FALSE(repository.ModelOf("Hard").data->discovered->Value());
     EXPECT_EQ(changes, 0);
     change.Dispose();
+}
+
+constexpr double Largest = std::numeric_limits<double>::max();
+constexpr double Infinity = std::numeric_limits<double>::infinity();
+const double NotANumber = std::numeric_limits<double>::quiet_NaN();
+
+// Sums stop at the largest finite amount either way, and what is not a number changes nothing: the
+// wallet never holds, saves or shows infinity.
+TEST_F(ResourcesRepositoryTest, AmountsStayFiniteWhateverIsAddedOrSet) {
+    ResourceModel& money = repository.ModelOf("Money");
+    money.Add(1e308);
+    money.Add(1e308);
+    EXPECT_EQ(money.Amount(), Largest);
+    EXPECT_EQ(money.CollectedAmount(), Largest);
+    money.Add(Infinity);
+    money.AddWithoutNotify(NotANumber);
+    EXPECT_EQ(money.Amount(), Largest);
+    money.Remove(Infinity);
+    EXPECT_EQ(money.Amount(), -Largest);
+
+    const Simulation::SimulationResourceData snapshot[] = {{"Money", 0.0, NotANumber, 0.0, 0.0},
+                                                           {"Hard", 0.0, -Infinity, 0.0, 0.0}};
+    repository.Set(snapshot);
+    EXPECT_EQ(Amount("Money"), 0.0);
+    EXPECT_EQ(Amount("Hard"), -Largest);
+}
+
+// A save holding amounts that are not finite is read as the nearest finite ones, each with a warning.
+TEST(ResourcesLoading, AmountsThatAreNotFiniteAreReadAsTheNearestFiniteOnes) {
+    Tests::LogCapture log;
+    Core::GameContext ctx;
+    Tests::ResourcesFixture::Root root;
+    ResourceStaticDataProvider provider;
+    provider.data = {Tests::ResourcesFixture::Resource("Money", "Bucks_icon", true),
+                     Tests::ResourcesFixture::Resource("Wood", "Wood", false)};
+    provider.Provide(ctx).GetResult();
+    ResourcesRepository repository;
+    repository.Setup(root);
+    Core::ResourceDataModel& saved = repository.data->GetOrCreate("Money");
+    saved.value->Value(Infinity);
+    saved.totalAmount->Value(NotANumber);
+    saved.gps->Value(-Infinity);
+    repository.data->GetOrCreate("Wood").value->Value(12.5);
+    repository.Init(ctx);
+
+    const ResourceModel& money = repository.ModelOf("Money");
+    EXPECT_EQ(money.Amount(), Largest);
+    EXPECT_EQ(money.CollectedAmount(), 0.0);
+    EXPECT_EQ(money.data->gps->Value(), -Largest);
+    EXPECT_EQ(repository.ModelOf("Wood").Amount(), 12.5);
+    const std::vector<std::string> warnings = log.Texts(Engine::LogLevel::Warning);
+    ASSERT_EQ(warnings.size(), 3u);
+    EXPECT_EQ(warnings[0], "The saved amount of Money is inf: read as 1.7976931348623157e+308");
+    EXPECT_EQ(warnings[1], "The saved total of Money is nan: read as 0");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "Features/GameResources/ResourceData.h"
 #include "Features/GameResources/ResourcesFixture.h"
 #include "Features/GameReward/CompanionReward.h"
+#include "Features/GameReward/GrantRewardCommandRunner.h"
 #include "Features/GameReward/ItemReward.h"
 #include "Features/GameReward/RewardConfig.h"
 #include "Features/Inventory/ItemAnalyticsUpdateData.h"
@@ -200,6 +201,19 @@ TEST_F(RewardsTest, ACompanionRewardAddsItsCurrencyAndShowsOnlyTheFirstTime) {
     EXPECT_DOUBLE_EQ(Amount("Companion1"), 4.0);
     EXPECT_EQ(changes, 2) << "the silent form tells the listeners too";
     change.Dispose();
+}
+
+TEST_F(RewardsTest, AGrantedRewardIsAppliedAtOnceAndShownOnlyWhileTheRunnerIsAwake) {
+    GrantRewardCommandRunner runner;
+    runner.OnAwake(ctx);
+    Core::ExecuteImmediate(ctx, Game::GrantRewardCommand{{}, Reward(ResourceData("Money", 5.0))});
+    EXPECT_DOUBLE_EQ(Amount("Money"), 5.0) << "granted before the call returns";
+    EXPECT_EQ(journal.entries, (std::vector<std::string>{"Rewards of 1"}));
+
+    runner.Dispose();
+    Core::ExecuteImmediate(ctx, Game::GrantRewardCommand{{}, Reward(ResourceData("Money", 5.0))});
+    EXPECT_DOUBLE_EQ(Amount("Money"), 5.0);
+    EXPECT_EQ(journal.entries.size(), 1u);
 }
 
 TEST_F(RewardsTest, AShownListGoesBackToThePoolOnceItsWindowIsDone) {

@@ -69,7 +69,7 @@ int Pick(std::span<const int> data, std::span<const float> weights, float roll) 
 // The balance with the shipped designer rows.
 GunSmithBalance Shipped() {
     Features::RegisterFeatureTypes();
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     auto* provider = dynamic_cast<GunSmithBalanceProvider*>(
         &Core::AssetObjects::Load<Core::DataProvider>("GunSmith/GunSmithBalance"));
     EXPECT_NE(provider, nullptr);

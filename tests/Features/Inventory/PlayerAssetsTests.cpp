@@ -10,8 +10,8 @@
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Items/ItemStaticData.h"
-#include "Features/StatusEffects/StatusEffectStaticData.h"
 #include "Features/WeaponMods/WeaponModConfig.h"
+#include "Game/StatusEffectStaticData.h"
 #include "Support/GameHarness.h"
 
 namespace Orvane::Features::Inventory {

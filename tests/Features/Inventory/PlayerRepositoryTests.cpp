@@ -12,10 +12,10 @@
 #include "Engine/Assets/AssetJson.h"
 #include "Engine/MessagePack/Writer.h"
 #include "Features/Analytics/IAnalyticsPlayerData.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/Inventory/PlayerFixture.h"
 #include "Features/Items/ItemRecords.h"
 #include "Features/WeaponMods/IWeaponModOwner.h"
+#include "Game/CheatVariables.h"
 #include "Support/LogCapture.h"
 
 namespace Orvane::Features::Inventory {

@@ -15,11 +15,11 @@
 #include "Features/FeatureTypes.h"
 #include "Features/GunSmith/GunSmithBalance.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/Inventory/ItemDataModel.h"
 #include "Features/Items/ItemBalance.h"
 #include "Features/Items/ItemModel.h"
 #include "Features/Simulation/SimulationCache.h"
 #include "Features/Simulation/SimulationData.h"
+#include "Game/ItemDataModel.h"
 #include "Support/GameHarness.h"
 
 using namespace Orvane;
@@ -58,7 +58,7 @@ const char* const Apparel[] = {"Gloves", "Gloves2",  "Gloves3",    "Hat",       
 
 TEST(ItemAssets, TheShippedItemDataHasEveryKindTheGameNamesAndEachBuildsItsModifiers) {
     Features::RegisterFeatureTypes();
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     auto* provider = dynamic_cast<Core::StaticDataProvider<ItemStaticData>*>(
         &Core::AssetObjects::Load<Core::DataProvider>("Items/ItemStaticData"));
     ASSERT_NE(provider, nullptr);
@@ -93,7 +93,7 @@ TEST(ItemAssets, TheShippedItemDataHasEveryKindTheGameNamesAndEachBuildsItsModif
 }
 
 TEST(ItemAssets, TheShippedTimelineFeedsTheGunSmithAndTheLevelCosts) {
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     const auto& timeline = Core::AssetObjects::Load<Simulation::SimulationData>("Simulation/SimulationData");
     const GunSmith::GunSmithBalance smith(timeline);
     ASSERT_EQ(smith.itemTokenAmounts.size(), 21u);

@@ -18,11 +18,11 @@
 #include "Features/GameResources/ResourceStaticData.h"
 #include "Features/GameResources/ResourcesFixture.h"
 #include "Features/GameResources/ResourcesRepository.h"
-#include "Features/Inventory/ItemDataModel.h"
 #include "Features/Items/ItemBalance.h"
 #include "Features/Items/ItemModel.h"
 #include "Features/Items/ItemRecords.h"
 #include "Features/User/UserRepository.h"
+#include "Game/ItemDataModel.h"
 #include "Support/LogCapture.h"
 
 using namespace Orvane;

@@ -20,13 +20,13 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/Character/IRespawn.h"
-#include "Features/Character/ResourceCore.h"
-#include "Features/Keys/EnemySpawnKeys.h"
 #include "Features/Location/ActionPoint.h"
 #include "Features/Location/ActionPointSubsystem.h"
 #include "Features/Location/LocationDistrict.h"
 #include "Features/Location/LocationFixture.h"
-#include "Features/Quests/QuestTriggerCommand.h"
+#include "Features/PlayableResources/ResourceCore.h"
+#include "Game/Keys/EnemySpawnKeys.h"
+#include "Game/QuestTriggerCommand.h"
 
 namespace Orvane::Features::Location {
 namespace {
@@ -35,7 +35,7 @@ class LocationViewTest : public Tests::LocationFixture {
 protected:
     // The city of the game's own assets, through its provider; nullptr when it failed to load.
     LocationView* LoadShippedCity() {
-        Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+        Engine::AssetDatabase::InitShipped();
         Engine::Templates::RegisterBuiltIn(CityTemplate, &BuildCity);
         provider.ReadData(Engine::AssetDatabase::Main().Root("Location/TemporaryLocationProvider"));
         Engine::Task<void> provided = provider.Provide(ctx);

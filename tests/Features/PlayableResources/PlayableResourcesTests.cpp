@@ -12,18 +12,16 @@
 #include "Engine/Clock.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Physics/Physics.h"
-#include "Features/Character/ResourceCore.h"
 #include "Features/PlayableResources/PlayableResourceRepository.h"
 #include "Features/PlayableResources/PlayableResourceSubsystems.h"
-#include "Features/Quests/QuestTriggerCommand.h"
+#include "Features/PlayableResources/ResourceCore.h"
 #include "Features/ResourceDrops/ResourceDropSubsystems.h"
+#include "Game/QuestTriggerCommand.h"
 #include "Support/MainSaveTree.h"
 #include "Support/SceneFixture.h"
 
 namespace Orvane::Features::PlayableResources {
 namespace {
-
-using Character::ResourceCore;
 
 PlayableResourceConfig Crate(int64_t cooldown) {
     return {"crate", "Crate", cooldown, 10.0, {GameResources::ResourceData("Wood", 3.0)}};

@@ -268,6 +268,31 @@ TEST_F(ApplyDamageTest, FastDamageForOneFrame) {
     EXPECT_NEAR(character->Health(), healthy + 3.0, 1e-6) << "invulnerable";
 }
 
+// Health stays from 0 to the Health stat: a hit beyond what is left stops at 0, life steal stops at the
+// maximum, and a multiplier below 0 (the command's, the weapon's or the debug one) heals nobody.
+TEST_F(ApplyDamageTest, HealthStaysFromZeroToItsMaximum) {
+    victimStats.Set(StatType::Health, 1000.0);
+    SetPlayer(StatType::Health, 1000.0);
+    SetPlayer(StatType::LifeStealFlat, 50.0);
+    attackerStats.Set(StatType::Damage, 5000.0);
+    EXPECT_TRUE(Hit(attacker, victim).killed);
+    EXPECT_EQ(victim->Health(), 0.0);
+
+    victim->health = 500.0;
+    character->Health(990.0);
+    Hit(character, victim);
+    EXPECT_EQ(character->Health(), 1000.0);
+
+    ResolvedHit hit = Hit(attacker, victim, -1.0f);
+    EXPECT_EQ(hit.damage, 0.0);
+    attacker->Weapon.finalDamageMult = -2.0f;
+    Hit(attacker, victim);
+    EXPECT_EQ(ApplyDamageSubsystem::ApplyFastDamage(0.5f, ctx, attacker, *victim, 100.0, false, false), 0.0);
+    Inventory::CheatVariables::Current().playerDamageMultiplier = -1.0f;
+    Hit(character, victim);
+    EXPECT_EQ(victim->Health(), 400.0) << "only the player's first hit took its 100";
+}
+
 // A zone hurts the units whose own colliders lie in it each frame, by its damage per second, and goes
 // after its last frame.
 class DamageZoneTest : public ApplyDamageTest {

@@ -4,7 +4,7 @@
 
 #include <deque>
 
-#include "Features/Character/ResourceCore.h"
+#include "Features/PlayableResources/ResourceCore.h"
 #include "Features/Shooting/GroupedTargetSystem.h"
 #include "Support/CombatUnits.h"
 
@@ -36,12 +36,12 @@ protected:
 TEST_F(CollisionMapTest, FollowsTheBinsOfUnits) {
     Tests::StatSheet sheet;
     EnemyCore* enemy = Enemy(sheet, 10.0);
-    Character::ResourceCore* prop = Character::ResourceCore::Create("Crate");
+    PlayableResources::ResourceCore* prop = PlayableResources::ResourceCore::Create("Crate");
     auto* secondary = enemy->gameObject().AddComponent<Engine::BoxCollider>();
 
     Core::Add(ctx.GetBin<EnemyCore*>(), enemy);
     Core::Add(ctx.GetBin<Character::CharacterCore*>(), character);
-    Core::Add(ctx.GetBin<Character::ResourceCore*>(), prop);
+    Core::Add(ctx.GetBin<PlayableResources::ResourceCore*>(), prop);
     EXPECT_EQ(Find(enemy->col), enemy);
     EXPECT_EQ(Find(character->col), character);
     EXPECT_EQ(Find(prop->col), prop);
@@ -51,7 +51,7 @@ TEST_F(CollisionMapTest, FollowsTheBinsOfUnits) {
 
     Core::Remove(ctx.GetBin<EnemyCore*>(), enemy);
     Core::Remove(ctx.GetBin<Character::CharacterCore*>(), character);
-    Core::Remove(ctx.GetBin<Character::ResourceCore*>(), prop);
+    Core::Remove(ctx.GetBin<PlayableResources::ResourceCore*>(), prop);
     EXPECT_EQ(Find(enemy->col), nullptr);
     EXPECT_EQ(Find(character->col), nullptr);
     EXPECT_EQ(Find(prop->col), prop) << "props are never taken out";

@@ -20,7 +20,7 @@
 #include "Engine/Scene/SceneLoop.h"
 #include "Engine/Scene/Templates.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/Keys/SoundKeys.h"
+#include "Game/Keys/SoundKeys.h"
 #include "Features/Settings/SettingsModel.h"
 #include "Features/Sounds/PlaySoundSubsystem.h"
 #include "Features/Sounds/SoundCommonAPI.h"
@@ -387,13 +387,14 @@ TEST(SoundsInTheGame, EverySoundKeyHasAnEventAndTheBootedGameStartsItsMusicUnder
     console.Execute("print sounds");
     EXPECT_EQ(console.LastPrinted(),
               "sounds: 2\n"
-              "  id 1 Music clip Music/Background playing looping volume 0.50\n"
-              "  id 0 Sfx clip UI/Click playing volume 1.00");
+              "  id 1 Music clip Music/Background playing looping volume 0.00\n"
+              "  id 0 Sfx clip UI/Click playing volume 1.00")
+        << "the volume heard, the music switched off";
     EXPECT_GT(Engine::AudioClips::Get("UI/Click").length(), 0.0f) << "a clip with its sound file";
     game.AdvanceSeconds(0.5);
     console.Execute("print sounds");
     EXPECT_EQ(console.LastPrinted(),
-              "sounds: 1\n  id 1 Music clip Music/Background playing looping volume 0.50");
+              "sounds: 1\n  id 1 Music clip Music/Background playing looping volume 0.00");
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
 }
 

@@ -15,7 +15,7 @@
 #include "Engine/Scene/Templates.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
-#include "Features/Keys/IconKeys.h"
+#include "Game/Keys/IconKeys.h"
 #include "Features/Sounds/SoundCommands.h"
 #include "Features/UI/HUDAction.h"
 #include "Features/UI/IconsDataProvider.h"
@@ -52,7 +52,7 @@ private:
 class HUDActionSlotsTest : public Tests::SceneTest {
 protected:
     void SetUp() override {
-        Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+        Engine::AssetDatabase::InitShipped();
         for (IconData& icon : icons)
             Core::Add(ctx.GetKeyBin<IconData*>(), Core::StringHash(icon.key), &icon);
         actions[HUDActionType::Business].icon = "Bank_Icon";
@@ -193,7 +193,7 @@ TEST_F(HUDActionSlotsTest, ActionsInTheBinBeforeBindingShowFromTheNextChange) {
 }
 
 TEST(IconsDataProvider, TheShippedRegistryHoldsEveryIconKeyWithASpriteThatLoads) {
-    Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+    Engine::AssetDatabase::InitShipped();
     Core::GameContext ctx;
     IconsDataProvider provider;
     provider.ReadData(Engine::AssetDatabase::Main().Root("UI/IconsDataProvider"));

@@ -187,7 +187,7 @@ Engine::Color Shade(int32_t rarity) {
 class RewardViewTest : public Tests::SceneTest {
 protected:
     void SetUp() override {
-        Engine::AssetDatabase::InitMain(Engine::AssetDatabase::DefaultDirectory());
+        Engine::AssetDatabase::InitShipped();
         RegisterTestKinds();
         // Rarities 0 to 14 but 5, whose items keep their background.
         for (int32_t r = 0; r <= 14; ++r)

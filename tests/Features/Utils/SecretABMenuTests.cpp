@@ -8,8 +8,8 @@
 #include "Engine/Scene/GameObject.h"
 #include "Features/AB/ABPresenter.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/UI/UIModule.h"
+#include "Game/CheatVariables.h"
 #include "Support/GameHarness.h"
 
 namespace Orvane::Features::Utils {

@@ -177,7 +177,7 @@ void SdlBackend::Draw() {
     BuildDrawList(list_, &drawer_->Workers());
     drawer_->Draw(list_, width_, height_);
     if (input_.ConsoleOpen())
-        drawer_->DrawConsoleLine(input_.ConsoleLine(), width_);
+        drawer_->DrawConsole(input_.ConsoleHistory(), input_.ConsoleLine(), width_);
 }
 
 void SdlBackend::Present() {

@@ -463,8 +463,8 @@ void SdlDrawer::DrawText(const DrawItem& item) {
             const float x = left + glyph.x;
             if (glyph.sprite) {
                 // An inline icon sits on the baseline, one em square.
-                DrawSprite(glyph.spriteKey, x, baseline - size * 0.8f, size, size, 1.0f,
-                           {1.0f, 1.0f, 1.0f, item.color.a});
+                DrawSprite(TextSpriteKey(glyph.spriteKey, glyph.spriteIndex), x, baseline - size * 0.8f, size,
+                           size, 1.0f, {1.0f, 1.0f, 1.0f, item.color.a});
                 continue;
             }
             if (glyph.codepoint == ' ' || glyph.codepoint == '\t')
@@ -512,25 +512,35 @@ void SdlDrawer::DrawText(const DrawItem& item) {
     }
 }
 
-void SdlDrawer::DrawConsoleLine(std::string_view line, int width) {
+void SdlDrawer::DrawConsole(const std::vector<std::string>& history, std::string_view line, int width) {
+    constexpr float kRowHeight = 26.0f;
     constexpr float kBarHeight = 34.0f;
-    DrawRect(0.0f, 0.0f, static_cast<float>(width), kBarHeight, {0.05f, 0.06f, 0.08f, 0.85f});
-    const std::string shown = "> " + std::string(line) + "_";
+    const float historyHeight = kRowHeight * static_cast<float>(history.size());
+    DrawRect(0.0f, 0.0f, static_cast<float>(width), historyHeight + kBarHeight, {0.05f, 0.06f, 0.08f, 0.85f});
     DrawItem text;
     text.kind = DrawKind::Text;
     text.x = 10.0f;
-    text.y = 0.0f;
     text.width = static_cast<float>(width) - 20.0f;
-    text.height = kBarHeight;
-    text.text = shown;
-    text.fontSize = 20.0f;
-    text.color = {0.92f, 0.95f, 1.0f, 1.0f};
     text.vertical = VerticalAlignment::Middle;
     try {
         text.font = &FontSettings::Current().DefaultFont();
     } catch (const FontError&) {
         return;
     }
+    text.height = kRowHeight;
+    text.fontSize = 18.0f;
+    text.color = {0.75f, 0.80f, 0.86f, 1.0f};
+    for (std::size_t i = 0; i < history.size(); ++i) {
+        text.y = kRowHeight * static_cast<float>(i);
+        text.text = history[i];
+        DrawText(text);
+    }
+    text.y = historyHeight;
+    text.height = kBarHeight;
+    const std::string typed = "> " + std::string(line) + "_";
+    text.text = typed;
+    text.fontSize = 20.0f;
+    text.color = {0.92f, 0.95f, 1.0f, 1.0f};
     DrawText(text);
 }
 
@@ -582,17 +592,7 @@ const SdlDrawer::SpriteTexture& SdlDrawer::Sprite(std::string_view key) {
         return found->second;
     SpriteTexture& entry = sprites_[std::string(key)];
     // Quietly: a key without a sprite asset yet is what the placeholder is for.
-    const Engine::Sprite* sprite = nullptr;
-    try {
-        sprite = SpriteResources::LoadSprite(key, true);
-        if (sprite == nullptr) {
-            if (const size_t slash = key.find_last_of('/'); slash != std::string_view::npos)
-                if (const SpriteAtlas* atlas = SpriteResources::LoadAtlas(key.substr(0, slash), true))
-                    sprite = atlas->GetSprite(key.substr(slash + 1));
-        }
-    } catch (const std::exception&) {
-        sprite = nullptr;  // no asset database: placeholders only
-    }
+    const Engine::Sprite* sprite = SpriteResources::FindSprite(key);
     if (sprite == nullptr || sprite->texture.empty())
         return entry;
     int width = 0;
@@ -608,23 +608,40 @@ const SdlDrawer::SpriteTexture& SdlDrawer::Sprite(std::string_view key) {
     return entry;
 }
 
+std::string_view SdlDrawer::TextSpriteKey(std::string_view name, int32_t index) {
+    const uint64_t hash =
+        (std::hash<std::string_view>{}(name) ^ static_cast<uint32_t>(index)) * 0x100000001B3ull;
+    TextSprite& entry = textSprites_[hash];
+    if (entry.key.empty() || entry.index != index || entry.name != name) {
+        entry.name.assign(name);
+        entry.index = index;
+        const Engine::Sprite* sprite = SpriteResources::FindTextSprite(name, index);
+        entry.key = sprite != nullptr ? sprite->path : entry.name;
+    }
+    return entry.key;
+}
+
 SDL_Texture* SdlDrawer::Picture(const std::string& file, int& width, int& height) {
     auto [found, added] = pictures_.try_emplace(file);
     PictureFile& picture = found->second;
     if (added) {
-        std::string path = file;
+        std::string path;
         try {
-            path = AssetDatabase::Main().Directory() + "/" + file;
-        } catch (const std::logic_error&) {
+            path = AssetDatabase::Main().PathOf(file);
+        } catch (const std::exception&) {
+            path.clear();  // no asset database, or a path that would leave its folders: no picture
         }
         int channels = 0;
-        unsigned char* pixels = stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
+        unsigned char* pixels =
+            path.empty() ? nullptr : stbi_load(path.c_str(), &picture.width, &picture.height, &channels, 4);
         if (pixels != nullptr) {
             picture.texture = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
                                                 picture.width, picture.height);
             if (picture.texture != nullptr) {
                 SDL_UpdateTexture(picture.texture, nullptr, pixels, picture.width * 4);
                 SDL_SetTextureBlendMode(picture.texture, SDL_BLENDMODE_BLEND);
+                // Icons are drawn smaller and larger than baked: smoothly, not as blocks.
+                SDL_SetTextureScaleMode(picture.texture, SDL_ScaleModeLinear);
             }
             stbi_image_free(pixels);
         }

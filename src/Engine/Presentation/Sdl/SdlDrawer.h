@@ -49,8 +49,9 @@ public:
     void Draw(const DrawList& list, int width, int height);
     // The threads it fills with, for the frame's listing to use before it draws.
     BandWorkers& Workers() { return workers_; }
-    // The debug console's line along the top of the window, over the game.
-    void DrawConsoleLine(std::string_view line, int width);
+    // The debug console along the top of the window, over the game: its recent lines (what was typed and
+    // what it answered), then the line being typed.
+    void DrawConsole(const std::vector<std::string>& history, std::string_view line, int width);
 
 private:
     struct GlyphTexture {
@@ -107,6 +108,9 @@ private:
     const TextLayout& Layout(const DrawItem& item);
     const GlyphTexture* Glyph(const Font& font, uint32_t codepoint, float size);
     const SpriteTexture& Sprite(std::string_view key);
+    // The sprite key a rich-text tag <sprite="NAME" index=N> draws: the sheet's or atlas's sprite, else
+    // NAME itself (a sprite's own path, or the placeholder's key).
+    std::string_view TextSpriteKey(std::string_view name, int32_t index);
     SDL_Texture* Picture(const std::string& file, int& width, int& height);
 
     // Found by a key's view, so that a frame's look-ups make no strings.
@@ -129,6 +133,12 @@ private:
     bool layOver_ = false;  // the interface's layer is laid over the world band by band as it is filled
     std::unordered_map<uint64_t, GlyphTexture> glyphs_;
     std::unordered_map<std::string, SpriteTexture, KeyHash, std::equal_to<>> sprites_;
+    struct TextSprite {
+        std::string name;
+        int32_t index = 0;
+        std::string key;
+    };
+    std::unordered_map<uint64_t, TextSprite> textSprites_;
     struct PictureFile {
         SDL_Texture* texture = nullptr;
         int width = 0;

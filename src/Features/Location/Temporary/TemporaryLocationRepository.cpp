@@ -5,13 +5,13 @@
 #include "Core/Context/KeyBin.h"
 #include "Core/Utils/StringHash.h"
 #include "Features/AB/ABModel.h"
-#include "Features/Camera/IOnScreen.h"
 #include "Features/Enemies/EnemySpawnBalance.h"
 #include "Features/Enemies/EnemySpawnModel.h"
-#include "Features/Inventory/CheatVariables.h"
-#include "Features/Keys/EnemySpawnKeys.h"
 #include "Features/Location/LocationConsoleCommands.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
+#include "Game/CheatVariables.h"
+#include "Game/IOnScreen.h"
+#include "Game/Keys/EnemySpawnKeys.h"
 
 namespace Orvane::Features::Location {
 

@@ -12,7 +12,7 @@
 #include "Engine/Tasks/Awaiters.h"
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/Analytics/AnalyticsConsts.h"
-#include "Features/Keys/PushKeys.h"
+#include "Game/Keys/PushKeys.h"
 #include "StatefulUI/LocalizationUtils.h"
 
 namespace Orvane::Features::Notifications::Push {
@@ -45,7 +45,7 @@ void CreateNotificationsGroupsAndChannelsCommandRunner::OnAwake(Core::GameContex
     CommandRunnerSubsystem::OnAwake(context);
     Engine::Console& console = Engine::Console::Current();
     if (!console.HasCommand(PrintCommand)) {
-        console.AddCommand(PrintCommand, 0, 0, &PrintPending);
+        console.AddCommand(PrintCommand, ": lists the pending local notifications", 0, 0, &PrintPending);
         consoleCommand_ = true;
     }
 }

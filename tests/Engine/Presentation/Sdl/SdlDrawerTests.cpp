@@ -11,10 +11,12 @@
 #include <utility>
 #include <vector>
 
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Presentation/DrawList.h"
 #include "Engine/Presentation/Sdl/BandWorld.h"
 #include "Engine/Text/Font.h"
 #include "Support/AllocationCounter.h"
+#include "Support/AssetFolder.h"
 
 using namespace Orvane::Engine;
 using namespace Orvane::Engine::Presentation;
@@ -321,6 +323,38 @@ TEST_F(SdlDrawerTest, TextIsDrawnInsideItsRectangleInItsColour) {
     EXPECT_GT(green, 30) << "the glyphs are there, in the markup's colour";
 }
 
+// The console's answers stand above the line being typed, a row each, and the band ends below that line.
+TEST(SdlDrawerConsoleTest, TheRecentLinesStandAboveTheLineBeingTyped) {
+    constexpr int kWide = 320;
+    constexpr int kTall = 160;
+    SDL_Surface* surface = SDL_CreateRGBSurfaceWithFormat(0, kWide, kTall, 32, SDL_PIXELFORMAT_ARGB8888);
+    ASSERT_NE(surface, nullptr) << SDL_GetError();
+    SDL_Renderer* renderer = SDL_CreateSoftwareRenderer(surface);
+    ASSERT_NE(renderer, nullptr) << SDL_GetError();
+    {
+        SdlDrawer drawer(renderer);
+        drawer.DrawConsole({"> give Money 5", "gave 5 Money (now 5)", "> fly", "unknown command 'fly'"}, "pri",
+                           kWide);
+        SDL_RenderPresent(renderer);
+    }
+    // Bright ink in each band of rows.
+    const auto ink = [&](int top, int bottom) {
+        int n = 0;
+        for (int y = top; y < bottom; ++y)
+            for (int x = 0; x < kWide; ++x) {
+                const uint32_t p = static_cast<const uint32_t*>(surface->pixels)[y * (surface->pitch / 4) + x];
+                n += (p & 0xFF) > 120 ? 1 : 0;
+            }
+        return n;
+    };
+    for (int row = 0; row < 4; ++row)
+        EXPECT_GT(ink(row * 26, row * 26 + 26), 20) << "history row " << row;
+    EXPECT_GT(ink(104, 138), 20) << "the line being typed, under the history";
+    EXPECT_EQ(ink(138, kTall), 0) << "nothing below the console";
+    SDL_DestroyRenderer(renderer);
+    SDL_FreeSurface(surface);
+}
+
 // Filled on helper threads band by band, frames come out as the calling thread alone draws them, to
 // the byte: fresh worlds, worlds kept and copied back, a world under a translucent first run (no
 // ground drawn with the sky), a shape between the world and the interface, and an interface laid
@@ -406,3 +440,39 @@ TEST_F(SdlDrawerTest, HelpersDrawTheSamePixelsAsTheCallingThreadAlone) {
 }
 
 }  // namespace
+
+// A rich-text tag's index picks the picture within its sheet: the second sprite of a sheet is drawn as
+// that sprite named by its own path, the first is another picture, and a tag without a sheet or a
+// sprite is the placeholder.
+TEST_F(SdlDrawerTest, ATextSpritesIndexPicksThePictureWithinItsSheet) {
+    Orvane::Tests::AssetFolder assets;
+    assets.Write(
+        "Sprites/TextSheets",
+        R"({"kind": "sheets", "sheets": {"Two": ["UI/Icons/All/Bucks_icon", "UI/Icons/All/Gem_icon"]}})");
+    AssetDatabase::InitMain(assets.Path().string(), AssetDatabase::BakedDirectory());
+    const auto picture = [&](const char* text) {
+        DrawList list;
+        DrawItem item;
+        item.kind = DrawKind::Text;
+        item.x = 4;
+        item.y = 4;
+        item.width = 56;
+        item.height = 40;
+        item.text = text;
+        item.rich = true;
+        item.fontSize = 36;
+        item.font = &FontSettings::Current().DefaultFont();
+        list.items.push_back(item);
+        Draw(list, false);
+        std::vector<uint32_t> pixels;
+        for (int y = 0; y < kHeight; ++y)
+            for (int x = 0; x < kWidth; ++x)
+                pixels.push_back(Pixel(x, y));
+        return pixels;
+    };
+    const std::vector<uint32_t> second = picture(R"(<sprite="Two" index=1>)");
+    EXPECT_EQ(second, picture(R"(<sprite="UI/Icons/All/Gem_icon" index=0>)"));
+    EXPECT_NE(second, picture(R"(<sprite="Two" index=0>)"));
+    EXPECT_NE(second, picture(R"(<sprite="Two" index=2>)"));
+    EXPECT_EQ(picture(R"(<sprite="Two" index=2>)"), picture(R"(<sprite="Two" index=7>)"));
+}

@@ -10,11 +10,11 @@
 #include "Core/Context/Bin.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/Utils/StringHash.h"
-#include "Features/Camera/IOnScreen.h"
 #include "Features/Character/IRespawn.h"
 #include "Features/Enemies/EnemySpawnModel.h"
-#include "Features/Inventory/CheatVariables.h"
 #include "Features/Location/LocationFixture.h"
+#include "Game/CheatVariables.h"
+#include "Game/IOnScreen.h"
 #include "Support/MsgPack.h"
 
 namespace Orvane::Features::Location {

@@ -15,7 +15,7 @@
 #include "Engine/Services/LocalNotifications.h"
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/Analytics/FakeAnalyticsPlayerData.h"
-#include "Features/Keys/PushKeys.h"
+#include "Game/Keys/PushKeys.h"
 #include "StatefulUI/LocalizationUtils.h"
 #include "Support/TempDirectory.h"
 
