@@ -89,7 +89,10 @@ int main(int argc, char** argv) {
     std::unique_ptr<Engine::Presentation::Backend> presentation;
     if (!options.headless) {
         std::string why;
-        presentation = Engine::Presentation::SdlBackend::Open("Orvane", 1280, 720, why);
+        auto window = Engine::Presentation::SdlBackend::Open("Orvane", 1280, 720, why);
+        if (window)
+            std::printf("orvane: the window's renderer: %s\n", window->rendererName().c_str());
+        presentation = std::move(window);
         if (!presentation && !options.screenshot.empty()) {
             std::fprintf(stderr,
                          "orvane: cannot start: --screenshot needs the window, which cannot open: %s\n",

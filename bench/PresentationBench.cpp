@@ -1,6 +1,7 @@
 // A frame as the window draws it, into an offscreen picture with SDL's software renderer: 2,000 world
-// shapes seen through the main camera and 200 interface elements. The budget is 16.7 ms a frame; the
-// goal is under 2 ms.
+// shapes seen through the main camera and 200 interface elements, and the shipped city round the spawn
+// point as the game's camera follows the character there. The budget is 16.7 ms a frame; the goal is
+// under 2 ms, drawn and presented in a window alike.
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
@@ -8,11 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/Screen.h"
 #include "Engine/Presentation/Backend.h"
 #include "Engine/Presentation/BandWorkers.h"
 #include "Engine/Presentation/DrawList.h"
+#include "Engine/Presentation/Sdl/RendererChoice.h"
 #include "Engine/Presentation/Sdl/SdlDrawer.h"
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
@@ -22,6 +25,9 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
+#include "Features/Character/IRespawn.h"
+#include "Features/Character/UnitFigure.h"
+#include "Features/Location/LocationView.h"
 
 using namespace Orvane::Engine;
 
@@ -64,6 +70,35 @@ void BuildWorld() {
             shape->transform().SetEulerAngles({0.0f, static_cast<float>(i % 4) * 10.0f, 0.0f});
         }
     }
+}
+
+// The shipped city, the character standing on its spawn point and the camera where the game's camera
+// follows it: its "Player" offset and angle.
+void BuildCity() {
+    AssetDatabase::InitMain(AssetDatabase::DefaultDirectory());
+    GameObject* root = GameObject::Create("City");
+    Orvane::Features::Location::BuildLocation(
+        *root, AssetDatabase::Main().Root(Orvane::Features::Location::CityAsset));
+    const Vector3 spawn =
+        root->GetComponent<Orvane::Features::Location::LocationView>()->spawnPosition->Position();
+    GameObject* body = GameObject::Create("Body");
+    body->transform().SetPosition(spawn + Vector3(0.0f, 0.9f, 0.0f));
+    Orvane::Features::Character::BuildFigure(*body, Orvane::Features::Character::CharacterColors, 1.8f);
+
+    GameObject* cameraObject = GameObject::Create("Camera");
+    cameraObject->SetTag("MainCamera");
+    cameraObject->transform().SetPosition(spawn + Vector3(0.0f, 18.0f, -12.0f));
+    cameraObject->transform().SetRotation(Quaternion(0.8870108f, 0.4617486f, 0.0f, 0.0f));
+    cameraObject->AddComponent<Camera>();
+}
+
+// What a benchmark with a window opened, either of them null where it did not open.
+void CloseWindow(SDL_Window* window, SDL_Renderer* renderer) {
+    if (renderer != nullptr)
+        SDL_DestroyRenderer(renderer);
+    if (window != nullptr)
+        SDL_DestroyWindow(window);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
 }
 
 RectTransform* Element(const char* name, Transform& parent, Vector2 at, Vector2 size) {
@@ -111,9 +146,9 @@ void BuildInterface() {
 // pans a little each frame, so that no frame can be drawn as the one before. With `listed`, the frames
 // of the panning camera are listed before and only drawn in the loop, by a drawer with `helpers`.
 void DrawFrames(benchmark::State& state, bool moving, bool listed = false,
-                int helpers = Presentation::BandWorkers::DefaultHelpers()) {
+                int helpers = Presentation::BandWorkers::DefaultHelpers(), void (*world)() = &BuildWorld) {
     Screen::SetSize(kWidth, kHeight);
-    BuildWorld();
+    world();
     BuildInterface();
     SceneLoop::RunPendingStarts();
     Transform& camera = Camera::main()->transform();
@@ -164,6 +199,60 @@ void DrawFrameMovingCamera(benchmark::State& state) {
     DrawFrames(state, true);
 }
 BENCHMARK(DrawFrameMovingCamera)->Unit(benchmark::kMillisecond);
+
+// The shipped city with the camera panning over the spawn point.
+void DrawCityFrameMovingCamera(benchmark::State& state) {
+    DrawFrames(state, true, false, Presentation::BandWorkers::DefaultHelpers(), &BuildCity);
+}
+BENCHMARK(DrawCityFrameMovingCamera)->Unit(benchmark::kMillisecond);
+
+// The panning city frame drawn and presented in a window, as the game shows it: with the renderer the
+// game picks (0) and with SDL's first accelerated one (1); skipped without a display.
+void PresentCityFrameMovingCamera(benchmark::State& state) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        state.SkipWithError(SDL_GetError());
+        return;
+    }
+    SDL_Window* window = SDL_CreateWindow("bench", 0, 0, kWidth, kHeight, 0);
+    std::string chosen = "accelerated";
+    SDL_Renderer* renderer = window == nullptr     ? nullptr
+                             : state.range(0) == 0 ? Presentation::CreateCheapestRenderer(window, chosen)
+                                                   : SDL_CreateRenderer(window, -1, SDL_RENDERER_ACCELERATED);
+    if (renderer == nullptr) {
+        state.SkipWithError(SDL_GetError());
+    } else {
+        SDL_RendererInfo info;
+        SDL_GetRendererInfo(renderer, &info);
+        state.SetLabel(state.range(0) == 0 ? chosen : std::string(info.name));
+        Screen::SetSize(kWidth, kHeight);
+        BuildCity();
+        BuildInterface();
+        SceneLoop::RunPendingStarts();
+        Transform& camera = Camera::main()->transform();
+        const Vector3 start = camera.position();
+        {
+            Presentation::SdlDrawer drawer(renderer);
+            if ((info.flags & SDL_RENDERER_SOFTWARE) != 0)
+                drawer.SetSoftwareTarget(SDL_GetWindowSurface(window));
+            Presentation::DrawList list;
+            int frame = 0;
+            for (auto _ : state) {
+                camera.SetPosition(start + Vector3(0.02f * static_cast<float>(++frame % 100), 0.0f, 0.0f));
+                Presentation::BuildDrawList(list, &drawer.Workers());
+                drawer.Draw(list, kWidth, kHeight);
+                SDL_RenderPresent(renderer);
+                SDL_PumpEvents();
+            }
+        }
+        SceneLoop::Shutdown();
+    }
+    CloseWindow(window, renderer);
+}
+BENCHMARK(PresentCityFrameMovingCamera)
+    ->ArgName("firstAccelerated")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The drawer's share alone, by the calling thread alone (0) and with helpers.
 void DrawListedFramesMovingCamera(benchmark::State& state) {
@@ -217,11 +306,7 @@ void DrawFrameAccelerated(benchmark::State& state) {
         }
         SceneLoop::Shutdown();
     }
-    if (renderer != nullptr)
-        SDL_DestroyRenderer(renderer);
-    if (window != nullptr)
-        SDL_DestroyWindow(window);
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    CloseWindow(window, renderer);
 }
 BENCHMARK(DrawFrameAccelerated)->Unit(benchmark::kMillisecond);
 

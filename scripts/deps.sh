@@ -8,7 +8,7 @@ packages=(
     clang libclang-rt-14-dev clang-format
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libfmt-dev libcli11-dev nlohmann-json3-dev libabsl-dev libmsgpack-cxx-dev libglm-dev
-    libstb-dev fonts-dejavu-core librsvg2-bin
+    libstb-dev fonts-dejavu-core fonts-dejavu-extra librsvg2-bin
     libsdl2-dev xvfb xauth
     libbullet-dev librecast-dev
 )

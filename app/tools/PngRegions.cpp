@@ -1,10 +1,11 @@
 // Says what regions of a PNG picture hold, for tests that look at screenshots without comparing exact
 // pixels: for each region (given as fractions of the picture: x0 y0 x1 y1) the number of distinct
-// colours, how many pixels are warm (red well above blue, as the title's gold is) and the mean colour.
+// colours, how many pixels are warm (red well above blue, as the title's gold is), the mean colour, and
+// how many colours each fill at least a fiftieth of it (the flat areas, not the edges' blends).
 //   orvane-png-regions FILE x0 y0 x1 y1 [x0 y0 x1 y1 ...]
 #include <cstdio>
 #include <cstdlib>
-#include <set>
+#include <map>
 #include <string>
 
 #define STB_IMAGE_IMPLEMENTATION
@@ -44,14 +45,14 @@ int main(int argc, char** argv) {
         const int y0 = at(1, height);
         const int x1 = at(2, width);
         const int y1 = at(3, height);
-        std::set<unsigned> colours;
+        std::map<unsigned, long> colours;
         long warm = 0;
         double sum[3] = {0, 0, 0};
         long count = 0;
         for (int y = y0; y < y1; ++y) {
             for (int x = x0; x < x1; ++x) {
                 const unsigned char* p = pixels + (static_cast<long>(y) * width + x) * 3;
-                colours.insert(static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2]);
+                ++colours[static_cast<unsigned>(p[0]) << 16 | static_cast<unsigned>(p[1]) << 8 | p[2]];
                 if (p[0] > p[2] + 80)
                     ++warm;
                 for (int c = 0; c < 3; ++c)
@@ -60,8 +61,12 @@ int main(int argc, char** argv) {
             }
         }
         const double n = count > 0 ? static_cast<double>(count) : 1.0;
-        std::printf("region %s %s %s %s colours %zu warm %ld mean %.0f %.0f %.0f\n", argv[arg], argv[arg + 1],
-                    argv[arg + 2], argv[arg + 3], colours.size(), warm, sum[0] / n, sum[1] / n, sum[2] / n);
+        int main = 0;
+        for (const auto& [colour, pixelCount] : colours)
+            main += pixelCount * 50 >= count ? 1 : 0;
+        std::printf("region %s %s %s %s colours %zu warm %ld mean %.0f %.0f %.0f main %d\n", argv[arg],
+                    argv[arg + 1], argv[arg + 2], argv[arg + 3], colours.size(), warm, sum[0] / n, sum[1] / n,
+                    sum[2] / n, main);
     }
     stbi_image_free(pixels);
     return 0;

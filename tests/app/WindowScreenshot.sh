@@ -64,10 +64,14 @@ fail() {
 grep -qF "orvane: screenshot written to $dir/shot.png" "$dir/out" || fail "no screenshot written"
 grep -qF "orvane: saved to" "$dir/out" || fail "the game did not save on its way out"
 if grep -qF "running headless" "$dir/out"; then fail "the window did not open"; fi
+# A virtual display has no graphics hardware: its GL draws on the CPU, which presents dearer than SDL's
+# own software renderer.
+grep -qF "orvane: the window's renderer: software" "$dir/out" || fail "the window is not presented in software"
 [ "$failures" -eq 0 ] || { cat "$dir/out"; exit 1; }
 
-# Title band, the middle, top strip, bottom strip, and the whole picture.
-"$regions" "$dir/shot.png" 0.3 0.28 0.7 0.45 0.46 0.44 0.54 0.56 0 0 1 0.08 0 0.92 1 1 0 0 1 1 >"$dir/regions" ||
+# Title band, the middle, top strip, bottom strip, the whole picture, and the ground right of the spawn.
+"$regions" "$dir/shot.png" 0.3 0.28 0.7 0.45 0.46 0.44 0.54 0.56 0 0 1 0.08 0 0.92 1 1 0 0 1 1 \
+    0.55 0.38 0.85 0.62 >"$dir/regions" ||
     fail "unreadable picture"
 cat "$dir/regions"
 read -r _ width height < <(grep '^size' "$dir/regions")
@@ -75,12 +79,15 @@ read -r _ width height < <(grep '^size' "$dir/regions")
 field() {  # region number (1-based), field name
     grep '^region' "$dir/regions" | sed -n "${1}p" | awk -v name="$2" '{ for (i = 1; i < NF; i++) if ($i == name) print $(i + 1) }'
 }
-[ "$(field 1 warm)" -le 20 ] || fail "the title band holds $(field 1 warm) warm pixels: the loading window is still up"
+# The loading title's gold fills thousands of pixels; the city's lamps and benches a few dozen.
+[ "$(field 1 warm)" -le 1000 ] || fail "the title band holds $(field 1 warm) warm pixels: the loading window is still up"
 [ "$(field 2 warm)" -ge 200 ] || fail "the middle holds $(field 2 warm) warm pixels: no character in view"
 # The heads-up display's currency counters and its warm wallet button along the top.
 [ "$(field 3 colours)" -ge 100 ] || fail "the top strip holds $(field 3 colours) colours: no heads-up display"
 [ "$(field 3 warm)" -ge 500 ] || fail "the top strip holds $(field 3 warm) warm pixels: no wallet button"
 [ "$(field 5 colours)" -ge 30 ] || fail "the whole picture holds $(field 5 colours) colours"
+# Street, pavement and a block's lot, not one plane of grass.
+[ "$(field 6 main)" -ge 3 ] || fail "the ground shows $(field 6 main) colours, not streets and blocks"
 
 [ "$failures" -eq 0 ] || exit 1
 

@@ -9,6 +9,8 @@
 
 namespace Orvane::Engine {
 
+class GameObject;
+
 // How a scene object looks in the window: one simple shape in one colour, in the object's own units
 // (its transform's scale applies on top). The window draws every enabled one through the main camera.
 class ShapeRenderer final : public Component {
@@ -25,6 +27,11 @@ public:
 
     // The current game's enabled renderers, in the order they were enabled.
     static const std::vector<ShapeRenderer*>& Enabled();
+
+    // A new child object of `parent` at `localPosition` that shows one shape: a part of a look made of
+    // several.
+    static ShapeRenderer& CreatePart(GameObject& parent, std::string name, Shape shape,
+                                     const Vector3& localPosition, const Vector3& size, const Color& color);
 
 protected:
     void OnEnable() override;

@@ -7,6 +7,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 
 #include "Engine/Runtime/Runtime.h"
 
@@ -127,12 +128,43 @@ FontSettings& FontSettings::Current() {
     return Runtime::Slot<FontSettings>();
 }
 
-const Font& FontSettings::Get(const std::string& path) {
+Font& FontSettings::Loaded(const std::string& path) {
     for (const auto& font : loaded_)
         if (font->path() == path)
             return *font;
     loaded_.push_back(Font::Load(path));
     return *loaded_.back();
+}
+
+const Font& FontSettings::Get(const std::string& path) {
+    Font& font = Loaded(path);
+    if (font.styles_[FontStyleRegular] != nullptr)
+        return font;
+    font.styles_[FontStyleRegular] = &font;
+    const auto dot = path.find_last_of('.');
+    const bool hasExtension = dot != std::string::npos && dot > path.find_last_of('/') + 1;
+    const std::string stem = hasExtension ? path.substr(0, dot) : path;
+    const std::string extension = hasExtension ? path.substr(dot) : std::string();
+    // A sibling that is missing or unreadable leaves the style to the regular face.
+    const auto sibling = [&](std::initializer_list<const char*> suffixes) -> const Font* {
+        for (const char* suffix : suffixes) {
+            const std::string candidate = stem + suffix + extension;
+            std::error_code error;
+            if (!std::filesystem::is_regular_file(candidate, error))
+                continue;
+            try {
+                return &Loaded(candidate);
+            } catch (const FontError&) {
+            }
+        }
+        return nullptr;
+    };
+    font.styles_[FontStyleBold] = sibling({"-Bold"});
+    font.styles_[FontStyleItalic] = sibling({"-Oblique", "-Italic"});
+    font.styles_[FontStyleBoldItalic] = sibling({"-BoldOblique", "-BoldItalic"});
+    if (font.styles_[FontStyleBoldItalic] == nullptr)
+        font.styles_[FontStyleBoldItalic] = font.styles_[FontStyleBold];
+    return font;
 }
 
 std::vector<std::string> FontSettings::InstalledFontPaths() const {

@@ -25,6 +25,14 @@ struct GlyphBitmap {
     std::vector<unsigned char> coverage;
 };
 
+// The faces of one family that rich text picks between: bits that combine, bold and italic.
+enum FontStyle : uint8_t {
+    FontStyleRegular = 0,
+    FontStyleBold = 1,
+    FontStyleItalic = 2,
+    FontStyleBoldItalic = FontStyleBold | FontStyleItalic,
+};
+
 // A TrueType face that text is measured with: the headless model and the window measure the same glyphs,
 // so auto-sizing and layout come out the same in tests and on screen. Sizes are em sizes in canvas units.
 class Font {
@@ -54,7 +62,15 @@ public:
     // The face itself, for a renderer that rasterises glyphs.
     const std::vector<unsigned char>& bytes() const { return bytes_; }
 
+    // The face of this family in `style`, as the settings that loaded it found it next to this file; this
+    // face itself where the family has none (a bold italic without its file is drawn bold).
+    const Font& Styled(uint8_t style) const {
+        const Font* face = styles_[style & FontStyleBoldItalic];
+        return face != nullptr ? *face : *this;
+    }
+
 private:
+    friend class FontSettings;
     Font() = default;
     float Scale(float size) const;
 
@@ -66,6 +82,7 @@ private:
     int32_t ascent_ = 0;
     int32_t descent_ = 0;
     int32_t lineGap_ = 0;
+    const Font* styles_[4] = {};
 };
 
 // Which font the game's labels use when they name none, and the fonts a game has loaded: each file is
@@ -80,7 +97,9 @@ public:
 
     const std::string& defaultFontPath() const { return path_; }
     void SetDefaultFontPath(std::string path) { path_ = std::move(path); }
-    // Throw FontError when the file is missing or no font.
+    // Throw FontError when the file is missing or no font. The family's bold and italic faces are loaded
+    // with it where they lie next to it ("Name-Bold", "Name-Oblique" or "Name-Italic", "Name-BoldOblique"
+    // or "Name-BoldItalic", with the same extension).
     const Font& DefaultFont() { return Get(path_); }
     const Font& Get(const std::string& path);
 
@@ -94,6 +113,8 @@ public:
     ~FontSettings();
 
 private:
+    Font& Loaded(const std::string& path);
+
     std::string path_ = kDefaultPath;
     std::string installed_ = kInstalledFontsDirectory;
     std::vector<std::unique_ptr<Font>> loaded_;

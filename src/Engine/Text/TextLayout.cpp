@@ -102,6 +102,9 @@ struct Parser {
     std::vector<TextGlyph>& out;
     std::vector<float> sizes{1.0f};
     std::vector<Style> colors{Style{}};
+    // Open <b> and <i> spans; an end without its start changes nothing.
+    int32_t bold = 0;
+    int32_t italic = 0;
 
     void Push(uint32_t codepoint) {
         TextGlyph glyph;
@@ -109,14 +112,22 @@ struct Parser {
         glyph.scale = sizes.back();
         glyph.colored = colors.back().colored;
         glyph.color = colors.back().color;
+        glyph.style =
+            static_cast<uint8_t>((bold > 0 ? FontStyleBold : 0) | (italic > 0 ? FontStyleItalic : 0));
         out.push_back(glyph);
     }
 
     // Applies a tag's effect on the glyphs after it; false when it is no tag the labels know.
     bool Apply(std::string_view tag) {
-        for (std::string_view plain : {"b", "/b", "i", "/i"})
-            if (EqualsNoCase(tag, plain))
-                return true;
+        if (EqualsNoCase(tag, "b") || EqualsNoCase(tag, "i")) {
+            ++(EqualsNoCase(tag, "b") ? bold : italic);
+            return true;
+        }
+        if (EqualsNoCase(tag, "/b") || EqualsNoCase(tag, "/i")) {
+            int32_t& open = EqualsNoCase(tag, "/b") ? bold : italic;
+            open = std::max(open - 1, 0);
+            return true;
+        }
         if (EqualsNoCase(tag, "/color")) {
             if (colors.size() > 1)
                 colors.pop_back();
@@ -194,7 +205,11 @@ struct Measurer {
     float Kerning(size_t k, size_t lineStart) const {
         if (k <= lineStart || glyphs[k].sprite || glyphs[k - 1].sprite)
             return 0.0f;
-        return font.Kerning(glyphs[k - 1].codepoint, glyphs[k].codepoint, size * glyphs[k].scale);
+        // Kerning pairs hold within one face only.
+        if (glyphs[k].style != glyphs[k - 1].style)
+            return 0.0f;
+        return font.Styled(glyphs[k].style)
+            .Kerning(glyphs[k - 1].codepoint, glyphs[k].codepoint, size * glyphs[k].scale);
     }
 
     // The advance of glyph k on a line that starts at `lineStart`.
@@ -203,7 +218,7 @@ struct Measurer {
         const float glyphSize = size * glyph.scale;
         if (glyph.sprite)
             return glyphSize;
-        return font.Advance(glyph.codepoint, glyphSize) + Kerning(k, lineStart);
+        return font.Styled(glyph.style).Advance(glyph.codepoint, glyphSize) + Kerning(k, lineStart);
     }
 
     float Width(size_t begin, size_t end) const {

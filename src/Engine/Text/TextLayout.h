@@ -27,7 +27,8 @@ struct TextGlyph {
     int32_t spriteIndex = 0;
     bool colored = false;  // false: the label's own colour
     glm::vec4 color{1.0f};
-    float x = 0.0f;  // where the glyph starts on its line, in text units
+    uint8_t style = 0;  // FontStyle bits from <b> and <i>: the face it is measured and drawn with
+    float x = 0.0f;     // where the glyph starts on its line, in text units
     int32_t line = 0;
 };
 

@@ -11,11 +11,11 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Stats/StatType.h"
 #include "Engine/Log.h"
-#include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Character/IRespawn.h"
+#include "Features/Character/UnitFigure.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Inventory/PlayerModel.h"
 #include "Game/ICameraTarget.h"
@@ -140,10 +140,7 @@ void UpdateCharacterViewSubsystem::Run(UpdateCharacterViewCommand, Core::GameCon
     Engine::Destroy(character.view.Get());
     Engine::GameObject* body = Engine::GameObject::Create("Body", &character.gameObject().transform());
     body->transform().SetLocalPosition({0.0f, BodyHeight / 2.0f, 0.0f});
-    auto* shape = body->AddComponent<Engine::ShapeRenderer>();
-    shape->shape = Engine::ShapeRenderer::Shape::Capsule;
-    shape->size = {BodyDiameter, BodyHeight, BodyDiameter};
-    shape->color = {0.95f, 0.55f, 0.15f, 1.0f};
+    BuildFigure(*body, CharacterColors, BodyHeight).unit = &character;
     character.view = body;
     character.hasView = true;
 }

@@ -48,9 +48,8 @@ public:
 // Replaces the character's body with the body of the current skin.
 class UpdateCharacterViewSubsystem final : public Core::CommandRunnerSubsystem<UpdateCharacterViewCommand> {
 public:
-    // The body's look: a capsule as tall as a person.
+    // The body's look: a figure as tall as a person.
     static constexpr float BodyHeight = 1.8f;
-    static constexpr float BodyDiameter = 0.7f;
 
     void Run(UpdateCharacterViewCommand command, Core::GameContext& ctx) override;
 };

@@ -104,6 +104,8 @@ void PrintLocation(Console& console, Core::GameContext& ctx, const Console::Argu
             one(city.mansionTeleportCore) + one(city.itemsMergeCore) + one(city.gunStoreCore) +
             one(city.mountGarageCore),
         ctx.GetKeyBin<Enemies::EnemySpawnModel*>().iteration.length);
+    lines += fmt::format("\nscenery: blocks {}, buildings {}, props {}", city.blocks,
+                         city.sceneryBuildings.size(), city.props.size());
     console.Print(lines);
 }
 

@@ -15,8 +15,11 @@
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/UI/ColorText.h"
 #include "Features/Character/IRespawn.h"
+#include "Features/Character/UnitFigure.h"
 #include "Features/Location/ActionPoint.h"
+#include "Features/Location/CityScenery.h"
 #include "Features/Location/EnemySpawnDataProxy.h"
 #include "Features/Location/LocationAssets.h"
 #include "Features/Location/LocationDistrict.h"
@@ -33,22 +36,41 @@ using Engine::GameObject;
 using Engine::ShapeRenderer;
 using Engine::Vector3;
 
-// How each kind of placed object looks: a block of its own colour and size; a solid one is walked round.
+// How each kind of placed object looks: a block of its own colour and size (a solid one is walked round),
+// a person, or a parked car.
 struct Look {
     ShapeRenderer::Shape shape;
     Color color;
     Vector3 size;
     bool solid = false;
+    const Character::FigureColors* figure = nullptr;  // a person this tall (size.y)
+    bool car = false;
 };
 
 constexpr Look BuildingLook{ShapeRenderer::Shape::Box, {0.55f, 0.55f, 0.6f, 1.0f}, {4.0f, 3.0f, 4.0f}, true};
 constexpr Look BusinessLook{ShapeRenderer::Shape::Box, {0.95f, 0.75f, 0.2f, 1.0f}, {4.0f, 3.0f, 4.0f}, true};
 constexpr Look TrainingLook{ShapeRenderer::Shape::Box, {0.3f, 0.5f, 0.95f, 1.0f}, {4.0f, 2.5f, 4.0f}, true};
 constexpr Look GateLook{ShapeRenderer::Shape::Box, {0.8f, 0.15f, 0.15f, 1.0f}, {6.0f, 3.0f, 0.6f}};
-constexpr Look PersonLook{ShapeRenderer::Shape::Capsule, {0.9f, 0.9f, 0.9f, 1.0f}, {0.8f, 2.0f, 0.8f}};
+constexpr Look PersonLook{
+    ShapeRenderer::Shape::Capsule, {}, {0.8f, 1.8f, 0.8f}, false, &Character::PasserbyColors};
+constexpr Look BossLook{ShapeRenderer::Shape::Capsule,
+                        {},
+                        {0.8f, 1.8f * Character::BossFigureScale, 0.8f},
+                        false,
+                        &Character::BossColors};
 constexpr Look PointLook{ShapeRenderer::Shape::Plane, {1.0f, 0.9f, 0.1f, 0.8f}, {2.0f, 1.0f, 2.0f}};
-constexpr Look CarLook{ShapeRenderer::Shape::Box, {0.2f, 0.7f, 0.7f, 1.0f}, {2.0f, 1.2f, 4.0f}};
-constexpr Look SpawnLook{ShapeRenderer::Shape::Sphere, {0.2f, 1.0f, 0.4f, 1.0f}, {1.0f, 1.0f, 1.0f}};
+constexpr Look CarLook{
+    ShapeRenderer::Shape::Box, {0.2f, 0.7f, 0.7f, 1.0f}, {2.0f, 1.2f, 4.0f}, false, nullptr, true};
+constexpr Color PlainBuilding{0.6f, 0.6f, 0.62f, 1.0f};
+// A mark on the street, flat so that the character standing on it shows whole.
+constexpr Look SpawnLook{ShapeRenderer::Shape::Plane, {0.2f, 0.85f, 0.4f, 1.0f}, {1.4f, 1.0f, 1.4f}};
+
+Color ReadPaletteColor(const AssetNode& value) {
+    const std::optional<Color> color = Engine::ParseHexColor(value.AsString());
+    if (!color)
+        value.Fail("must be a colour \"#RRGGBB\" or \"#RRGGBBAA\"");
+    return *color;
+}
 
 std::vector<AssetNode> Entries(const AssetNode& node, std::string_view field) {
     return node.OptionalList(field, [](const AssetNode& entry) { return entry; });
@@ -70,15 +92,21 @@ public:
             if (entry.Has("color"))
                 district->Color = UI::ReadColor(entry, "color");
             object->transform().SetPosition(district->center);
-            // The ground: the district's colour, darkened so that what stands on it shows.
-            GameObject* ground = GameObject::Create("Ground", &object->transform());
-            auto* look = ground->AddComponent<ShapeRenderer>();
-            look->shape = ShapeRenderer::Shape::Plane;
-            const Color c = district->Color;
-            look->color = Color(c.r * 0.45f, c.g * 0.45f, c.b * 0.45f, 1.0f);
-            look->size = Vector3(district->extent.x * 2.0f, 1.0f, district->extent.z * 2.0f);
+            DistrictStreets streets;
+            if (ReadDistrictStreets(entry, district->center, district->extent, streets)) {
+                view_.blocks +=
+                    BuildStreets(*object, streets, district->center, district->extent, district->Color);
+            } else {
+                // The ground: the district's colour, darkened so that what stands on it shows.
+                const Color c = district->Color;
+                ShapeRenderer::CreatePart(*object, "Ground", ShapeRenderer::Shape::Plane, Vector3(0.0f),
+                                          {district->extent.x * 2.0f, 1.0f, district->extent.z * 2.0f},
+                                          Color(c.r * 0.45f, c.g * 0.45f, c.b * 0.45f, 1.0f));
+            }
+            palettes_.push_back({entry.OptionalList("buildingColors", &ReadPaletteColor)});
             view_.locationDistricts.push_back(district);
-            navigation_.walkable.push_back({district->center, Vector3(look->size.x, 0.0f, look->size.z)});
+            navigation_.walkable.push_back(
+                {district->center, Vector3(district->extent.x * 2.0f, 0.0f, district->extent.z * 2.0f)});
         }
     }
 
@@ -87,6 +115,17 @@ public:
         const Vector3 position = OptionalVector3(entry, "position");
         GameObject* object = GameObject::Create(std::move(name), &ParentAt(position));
         object->transform().SetPosition(position);
+        if (look.figure != nullptr || look.car) {
+            object->transform().SetEulerAngles({0.0f, entry.OptionalFloat("rotation").value_or(0.0f), 0.0f});
+            if (look.car) {
+                BuildProp(*object, PropKind::ParkedCar, look.color);
+                return object;
+            }
+            GameObject* body = GameObject::Create("Body", &object->transform());
+            body->transform().SetLocalPosition({0.0f, look.size.y * 0.5f, 0.0f});
+            BuildFigure(*body, *look.figure, look.size.y);
+            return object;
+        }
         auto* shape = object->AddComponent<ShapeRenderer>();
         shape->shape = look.shape;
         shape->color = look.color;
@@ -119,10 +158,63 @@ public:
         return placed;
     }
 
+    // A building of the scenery, in its own colour or else in the next of its district's colours.
+    GameObject* Building(const AssetNode& entry) {
+        const Vector3 position = OptionalVector3(entry, "position");
+        const Vector3 size = ReadVector3(entry.Field("size"));
+        if (!(size.x > 0.0f) || !(size.y > 0.0f) || !(size.z > 0.0f))
+            entry.Field("size").Fail("must be positive");
+        Engine::Transform& parent = ParentAt(position);
+        Color color = PlainBuilding;
+        if (entry.Has("color")) {
+            color = UI::ReadColor(entry, "color");
+        } else if (Palette* palette = PaletteOf(parent); palette != nullptr && !palette->colors.empty()) {
+            color = palette->colors[palette->next++ % palette->colors.size()];
+        }
+        GameObject* object = GameObject::Create("Building", &parent);
+        object->transform().SetPosition(position);
+        object->transform().SetEulerAngles({0.0f, entry.OptionalFloat("rotation").value_or(0.0f), 0.0f});
+        BuildBuilding(*object, size, color);
+        // Walked round like the buildings the features bring to life, by the box that holds it turned.
+        const float turn = object->transform().eulerAngles().y * 0.017453292f;
+        const float c = std::abs(std::cos(turn));
+        const float s = std::abs(std::sin(turn));
+        navigation_.obstacles.push_back({position + Vector3(0.0f, size.y * 0.5f, 0.0f),
+                                         {size.x * c + size.z * s, size.y, size.x * s + size.z * c}});
+        return object;
+    }
+
+    // A prop of the scenery: {kind, position, rotation? (degrees about the vertical), color? (a car's)}.
+    GameObject* Prop(const AssetNode& entry) {
+        const std::string name = entry.String("kind");
+        PropKind kind{};
+        if (!PropKindNamed(name, kind))
+            entry.Field("kind").Fail("must be Tree, Lamp, Bench or ParkedCar");
+        const Vector3 position = OptionalVector3(entry, "position");
+        GameObject* object = GameObject::Create(name, &ParentAt(position));
+        object->transform().SetPosition(position);
+        object->transform().SetEulerAngles({0.0f, entry.OptionalFloat("rotation").value_or(0.0f), 0.0f});
+        BuildProp(*object, kind, entry.Has("color") ? UI::ReadColor(entry, "color") : CarLook.color);
+        return object;
+    }
+
     // The ground and the solids placed so far, for the location's navigation mesh.
     const Engine::NavMeshSources& Navigation() const { return navigation_; }
 
 private:
+    // A district's building colours, handed out in turn.
+    struct Palette {
+        std::vector<Color> colors;
+        size_t next = 0;
+    };
+
+    Palette* PaletteOf(const Engine::Transform& parent) {
+        for (size_t i = 0; i < view_.locationDistricts.size(); ++i)
+            if (&view_.locationDistricts[i]->transform() == &parent)
+                return &palettes_[i];
+        return nullptr;
+    }
+
     Engine::Transform& ParentAt(const Vector3& position) {
         for (LocationDistrict* district : view_.locationDistricts)
             if (std::abs(position.x - district->center.x) <= district->extent.x &&
@@ -134,6 +226,8 @@ private:
     GameObject& root_;
     LocationView& view_;
     Engine::NavMeshSources navigation_;
+    // By district, in the order of the view's districts.
+    std::vector<Palette> palettes_;
 };
 
 std::string KeyOf(const AssetNode& entry) {
@@ -224,7 +318,7 @@ void BuildLocation(GameObject& root, const AssetNode& node) {
     view->heistQuestNPC = build.Single(node, "heistQuestNPC", PersonLook);
     view->heistCore = build.Single(node, "heistCore", BuildingLook);
     view->workshopCore = build.Single(node, "workshopCore", BuildingLook);
-    view->bossCore = build.Many(node, "bossCore", PersonLook);
+    view->bossCore = build.Many(node, "bossCore", BossLook);
     view->laboratoryCore = build.Single(node, "laboratoryCore", BuildingLook);
     view->laboratoryDungeonCore = build.Single(node, "laboratoryDungeonCore", BuildingLook);
     view->laboratoryQuestNPC = build.Single(node, "laboratoryQuestNPC", PersonLook);
@@ -235,6 +329,10 @@ void BuildLocation(GameObject& root, const AssetNode& node) {
     view->gunStoreCore = build.Single(node, "gunStoreCore", BuildingLook);
     view->mountGarageCore = build.Single(node, "mountGarageCore", BuildingLook);
     view->birdTriggers = build.Many(node, "birdTriggers", PointLook);
+    for (const AssetNode& entry : Entries(node, "buildings"))
+        view->sceneryBuildings.push_back(build.Building(entry));
+    for (const AssetNode& entry : Entries(node, "props"))
+        view->props.push_back(build.Prop(entry));
     Engine::NavMesh::Build(build.Navigation());
 }
 

@@ -54,6 +54,10 @@ public:
     Engine::GameObject* mountGarageCore = nullptr;
     std::vector<Engine::GameObject*> birdTriggers;
     std::vector<LocationDistrict*> locationDistricts;
+    // The scenery between them: the blocks the streets leave, buildings (walked round) and props.
+    size_t blocks = 0;
+    std::vector<Engine::GameObject*> sceneryBuildings;
+    std::vector<Engine::GameObject*> props;
 };
 
 // The template of the city, built from the placements of the asset "Location/City".

@@ -7,6 +7,7 @@
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Features/Character/UnitFigure.h"
 #include "Features/Enemies/EnemyCore.h"
 #include "Features/Shooting/UnitCoreStaticProvider.h"
 
@@ -43,8 +44,7 @@ TrainingDummy* TrainingDummy::Spawn(Core::GameContext& ctx, const Engine::Vector
     unit->isIndestructible = true;
     root->transform().SetPosition(position);
     // Straw body on a wooden post.
-    if (auto* body = root->GetComponentInChildren<Engine::ShapeRenderer>())
-        body->color = Straw;
+    Character::PaintFigure(unit->viewRoot->gameObject(), Straw);
     Engine::GameObject* post = Engine::GameObject::Create("Post", &root->transform());
     post->transform().SetLocalPosition({0.0f, 0.05f, 0.0f});
     auto* base = post->AddComponent<Engine::ShapeRenderer>();

@@ -5,35 +5,33 @@
 #include "Engine/Animation/HandIK.h"
 #include "Engine/Assets/AssetJson.h"
 #include "Engine/Physics/Physics.h"
-#include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/WhenAll.h"
 #include "Features/Character/CharacterCore.h"
+#include "Features/Character/UnitFigure.h"
 #include "Features/Enemies/EnemyCore.h"
 #include "Features/Shooting/UnitConsoleCommands.h"
 
 namespace Orvane::Features::Shooting {
 
 using Character::CharacterCore;
+using Character::FigureColors;
 using Character::UnitCore;
+using Character::WeaponLook;
 
 namespace {
 constexpr float BodyHeight = 1.8f;
-constexpr float BodyDiameter = 0.7f;
 // The ball hits land on: around the chest, as wide as the body is tall.
 constexpr float HitRadius = BodyHeight / 2.0f;
 
-// The body under the unit's view root: a capsule standing on the ground, its animator and its hands.
+// The body under the unit's view root: a figure standing on the ground, its animator and its hands.
 template <class T>
-T& BuildUnit(Engine::GameObject& root, const Engine::Color& color) {
+T& BuildUnit(Engine::GameObject& root, const FigureColors& colors) {
     Engine::GameObject* viewRoot = Engine::GameObject::Create("ViewRoot", &root.transform());
     Engine::GameObject* body = Engine::GameObject::Create("Body", &viewRoot->transform());
     body->transform().SetLocalPosition({0.0f, BodyHeight / 2.0f, 0.0f});
-    auto* shape = body->AddComponent<Engine::ShapeRenderer>();
-    shape->shape = Engine::ShapeRenderer::Shape::Capsule;
-    shape->size = {BodyDiameter, BodyHeight, BodyDiameter};
-    shape->color = color;
+    WeaponLook& weapon = Character::BuildFigure(*body, colors, BodyHeight);
     auto* animator = body->AddComponent<Engine::Animator>();
     animator->AddParameter(DamageTrigger, Engine::AnimatorParameterType::Trigger);
     animator->AddParameter(ReloadTrigger, Engine::AnimatorParameterType::Trigger);
@@ -48,6 +46,7 @@ T& BuildUnit(Engine::GameObject& root, const Engine::Color& color) {
     unit->animator = animator;
     unit->weaponIK = ik;
     unit->hasView = true;
+    weapon.unit = unit;
     return *unit;
 }
 
@@ -60,11 +59,11 @@ void AddAgent(UnitCore& unit) {
 }  // namespace
 
 void BuildEnemyUnit(Engine::GameObject& root) {
-    AddAgent(BuildUnit<Enemies::EnemyCore>(root, {0.8f, 0.15f, 0.15f, 1.0f}));
+    AddAgent(BuildUnit<Enemies::EnemyCore>(root, Character::EnemyColors));
 }
 
 void BuildCharacterUnit(Engine::GameObject& root) {
-    BuildUnit<CharacterCore>(root, {0.95f, 0.55f, 0.15f, 1.0f});
+    BuildUnit<CharacterCore>(root, Character::CharacterColors);
 }
 
 UnitCoreStaticProvider::UnitCoreStaticProvider() = default;

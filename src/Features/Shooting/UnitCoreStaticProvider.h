@@ -50,7 +50,7 @@ inline constexpr std::string_view ReloadTrigger = "Rel";
 
 inline constexpr std::string_view EnemyTemplate = "Units/Enemy";
 inline constexpr std::string_view CharacterTemplate = "Units/Character";
-// A unit on a capsule body that flinches and reloads, with hands for its weapon's grips.
+// A unit on a figure's body that flinches and reloads, with hands for its weapon's grips.
 void BuildEnemyUnit(Engine::GameObject& root);
 void BuildCharacterUnit(Engine::GameObject& root);
 

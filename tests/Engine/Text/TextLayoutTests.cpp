@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Engine/Text/Font.h"
+#include "Support/TempDirectory.h"
 
 using namespace Orvane::Engine;
 
@@ -76,6 +79,37 @@ TEST_F(TextLayoutTest, TagsAreReadOnlyInRichTextAndUnknownOnesStayText) {
     }
     LayOutText("<sprite name=\"Cash\">", true, font, 20.0f, 0.0f, layout);
     EXPECT_EQ(layout.glyphs[0].spriteKey, "Cash");
+}
+
+// Bold and italic spans nest and pick the family's faces, which measure their own glyphs: bold is wider.
+TEST_F(TextLayoutTest, BoldAndItalicSpansAreMeasuredWithTheirOwnFaces) {
+    EXPECT_EQ(font.Styled(FontStyleRegular).name(), "DejaVuSans");
+    EXPECT_EQ(font.Styled(FontStyleBold).name(), "DejaVuSans-Bold");
+    EXPECT_EQ(font.Styled(FontStyleItalic).name(), "DejaVuSans-Oblique");
+    EXPECT_EQ(font.Styled(FontStyleBoldItalic).name(), "DejaVuSans-BoldOblique");
+
+    LayOutText("a<b>b<I>c</b>d</i>e</i></b>f", true, font, 20.0f, 0.0f, layout);
+    ASSERT_EQ(Glyphs(), "abcdef");
+    std::vector<int> styles;
+    for (const TextGlyph& glyph : layout.glyphs)
+        styles.push_back(glyph.style);
+    EXPECT_EQ(styles, (std::vector<int>{0, FontStyleBold, FontStyleBoldItalic, FontStyleItalic, 0, 0}))
+        << "an end without its start changes nothing";
+
+    LayOutText("Wide Street", true, font, 20.0f, 0.0f, layout);
+    const float regular = layout.metrics.width;
+    LayOutText("<b>Wide Street</b>", true, font, 20.0f, 0.0f, layout);
+    EXPECT_GT(layout.metrics.width, regular + 5.0f);
+}
+
+// A face with no bold or italic file beside it draws those styles with itself.
+TEST_F(TextLayoutTest, AFamilyWithoutStyledFilesDrawsEveryStyleWithItsRegularFace) {
+    Orvane::Tests::TempDirectory dir;
+    std::filesystem::copy_file(font.path(), dir / "Solo.ttf");
+    std::ofstream(dir / "Solo-Bold.ttf") << "not a font";
+    const Font& solo = FontSettings::Current().Get(dir / "Solo.ttf");
+    for (uint8_t style : {FontStyleBold, FontStyleItalic, FontStyleBoldItalic})
+        EXPECT_EQ(&solo.Styled(style), &solo) << int(style);
 }
 
 TEST_F(TextLayoutTest, ColoursByHexOrNameAndAnUnreadableOneKeepsTheSpanBalanced) {

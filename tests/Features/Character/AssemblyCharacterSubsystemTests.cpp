@@ -164,7 +164,7 @@ TEST_F(AssemblyCharacterTest, TheRunnerFirstInTheFrameOrderServesTheSharedQueue)
     revive.Dispose();
 }
 
-TEST_F(AssemblyCharacterTest, TheBodyViewIsACapsuleThatTheNextSkinReplaces) {
+TEST_F(AssemblyCharacterTest, TheBodyViewIsAFigureThatTheNextSkinReplaces) {
     Features::Character::UpdateCharacterViewSubsystem views;
     views.OnAwake(ctx);
     EXPECT_THROW(views.Run({}, ctx), std::logic_error) << "no character to dress";
@@ -173,11 +173,11 @@ TEST_F(AssemblyCharacterTest, TheBodyViewIsACapsuleThatTheNextSkinReplaces) {
     views.Run({}, ctx);
     views.Run({}, ctx);
     Frame();
+    ASSERT_EQ(character.transform().childCount(), 1) << "the earlier body is gone";
+    EXPECT_EQ(&character.transform().GetChild(0)->gameObject(), character.view.Get());
     std::vector<Engine::ShapeRenderer*> shapes;
-    character.gameObject().GetComponentsInChildren(shapes);
-    ASSERT_EQ(shapes.size(), 1u) << "the earlier body is gone";
-    EXPECT_EQ(shapes[0]->shape, Engine::ShapeRenderer::Shape::Capsule);
-    EXPECT_EQ(&shapes[0]->gameObject(), character.view.Get());
+    character.view->GetComponentsInChildren(shapes);
+    EXPECT_GE(shapes.size(), 6u) << "head, torso, arms and legs";
     EXPECT_TRUE(character.hasView);
     views.Dispose();
 }

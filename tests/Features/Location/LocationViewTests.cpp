@@ -22,6 +22,8 @@
 #include "Features/Character/IRespawn.h"
 #include "Features/Location/ActionPoint.h"
 #include "Features/Location/ActionPointSubsystem.h"
+#include "Features/Location/CityScenery.h"
+#include "Features/Location/LocationAssets.h"
 #include "Features/Location/LocationDistrict.h"
 #include "Features/Location/LocationFixture.h"
 #include "Features/PlayableResources/ResourceCore.h"
@@ -120,6 +122,86 @@ TEST_F(LocationViewTest, TheShippedCityBuildsItsNavigationMeshRoundItsBuildings)
     EXPECT_GT(agent->remainingDistance(), 10.5f) << "round the house, not through it";
 }
 
+// The shipped city reads as a city: each district is cut by its streets into blocks, the scenery's
+// buildings stand inside the blocks in more than one height and colour, every kind of prop is placed, and
+// the character starts on a street.
+TEST_F(LocationViewTest, TheShippedCityStandsItsBuildingsInBlocksAndStartsTheCharacterOnAStreet) {
+    LocationView* loaded = LoadShippedCity();
+    ASSERT_NE(loaded, nullptr);
+    LocationView& city = *loaded;
+    const Engine::AssetNode& placements = Engine::AssetDatabase::Main().Root(CityAsset);
+
+    std::vector<GroundRect> blocks;
+    for (const Engine::AssetNode& district : placements.Field("locationDistricts").Elements()) {
+        DistrictStreets streets;
+        ASSERT_TRUE(ReadDistrictStreets(district, ReadVector3(district.Field("center")),
+                                        ReadVector3(district.Field("extent")), streets));
+        const auto more = BlocksBetween(streets, ReadVector3(district.Field("center")),
+                                        ReadVector3(district.Field("extent")));
+        blocks.insert(blocks.end(), more.begin(), more.end());
+    }
+    EXPECT_EQ(city.blocks, blocks.size());
+    const auto blockOf = [&](float minX, float minZ, float maxX, float maxZ) -> const GroundRect* {
+        for (const GroundRect& block : blocks)
+            if (minX >= block.minX && maxX <= block.maxX && minZ >= block.minZ && maxZ <= block.maxZ)
+                return &block;
+        return nullptr;
+    };
+    const Engine::Vector3 spawn = city.spawnPosition->Position();
+    EXPECT_EQ(blockOf(spawn.x, spawn.z, spawn.x, spawn.z), nullptr) << "the spawn point is on a street";
+
+    const auto buildings = placements.Field("buildings").Elements();
+    ASSERT_EQ(city.sceneryBuildings.size(), buildings.size());
+    std::set<float> heights;
+    for (const Engine::AssetNode& building : buildings) {
+        const Engine::Vector3 at = OptionalVector3(building, "position");
+        const Engine::Vector3 half = ReadVector3(building.Field("size")) * 0.5f;
+        EXPECT_NE(blockOf(at.x - half.x, at.z - half.z, at.x + half.x, at.z + half.z), nullptr)
+            << "a building at " << at.x << ", " << at.z << " stands on a street";
+        heights.insert(half.y);
+    }
+    EXPECT_GE(heights.size(), 3u);
+    std::set<std::string> colors;
+    for (Engine::GameObject* building : city.sceneryBuildings) {
+        const auto* walls = building->GetComponentInChildren<Engine::ShapeRenderer>();
+        ASSERT_NE(walls, nullptr);
+        colors.insert(std::to_string(walls->color.r) + std::to_string(walls->color.g) +
+                      std::to_string(walls->color.b));
+    }
+    EXPECT_GE(colors.size(), 2 * city.locationDistricts.size()) << "colours by district";
+
+    std::set<std::string> kinds;
+    for (Engine::GameObject* prop : city.props)
+        kinds.insert(prop->name());
+    EXPECT_EQ(kinds, (std::set<std::string>{"Bench", "Lamp", "ParkedCar", "Tree"}));
+}
+
+// Streets cut a district into blocks between them and the street along its edges; a street that leaves
+// no room leaves no block.
+TEST(CitySceneryTest, StreetsCutADistrictIntoTheBlocksBetweenThem) {
+    struct Case {
+        const char* name;
+        DistrictStreets layout;
+        std::vector<std::vector<float>> blocks;  // minX, minZ, maxX, maxZ
+    };
+    const Case cases[] = {
+        {"no streets", {{}, 0.0f, 0.0f}, {{-10, -10, 10, 10}}},
+        {"an edge street", {{}, 4.0f, 0.0f}, {{-8, -8, 8, 8}}},
+        {"one street each way",
+         {{{true, 0.0f, 2.0f}, {false, 5.0f, 2.0f}}, 4.0f, 0.0f},
+         {{-8, -8, -1, 4}, {1, -8, 8, 4}, {-8, 6, -1, 8}, {1, 6, 8, 8}}},
+        {"a street over the edge street", {{{true, 9.0f, 4.0f}}, 4.0f, 0.0f}, {{-8, -8, 7, 8}}},
+        {"a street as wide as the district", {{{false, 0.0f, 20.0f}}, 0.0f, 0.0f}, {}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::vector<float>> got;
+        for (const GroundRect& block : BlocksBetween(c.layout, {0.0f, 0.0f, 0.0f}, {10.0f, 1.0f, 10.0f}))
+            got.push_back({block.minX, block.minZ, block.maxX, block.maxZ});
+        EXPECT_EQ(got, c.blocks);
+    }
+}
+
 TEST_F(LocationViewTest, ActionPointsCountOnlyThePlayerAndOnlyOnceInitialised) {
     Load("[]");
     LocationView& city = *provider.Instance();
@@ -171,6 +253,27 @@ TEST_F(LocationViewTest, BadPlacementsAreRefusedNamingTheFieldAndATemplateWithou
     EXPECT_THROW(
         build(R"({"spawnPosition": {}, "minimapData": {"size": {"x": 0, "y": 0, "width": 0, "height": 5}}})"),
         Engine::AssetError);
+    // The scenery's own fields: streets, buildings and props; the first is sound, each after it is not.
+    EXPECT_NO_THROW(
+        build(R"({"spawnPosition": {}, "locationDistricts": [{"center": {}, "extent": {"x": 10, "z": 10},
+        "streets": [{"x": 1, "width": 2}], "buildingColors": ["#808080"]}],
+        "buildings": [{"position": {"x": 5}, "size": {"x": 4, "y": 3, "z": 4}}],
+        "props": [{"kind": "Bench", "position": {}}]})"));
+    for (
+        const char* scenery : {
+            R"("locationDistricts": [{"center": {}, "extent": {"x": 10, "z": 10}, "streets": [{"x": 11, "width": 2}]}])",
+            R"("locationDistricts": [{"center": {}, "extent": {"x": 10, "z": 10}, "streets": [{"x": 1, "width": 0}]}])",
+            R"("locationDistricts": [{"center": {}, "extent": {"x": 10, "z": 10}, "streets": [{"x": 1, "z": 1, "width": 2}]}])",
+            R"("locationDistricts": [{"center": {}, "extent": {"x": 10, "z": 10}, "streets": [], "pavement": -1}])",
+            R"("locationDistricts": [{"center": {}, "extent": {"x": 10, "z": 10}, "buildingColors": ["brick"]}])",
+            R"("buildings": [{"position": {}, "size": {"x": 4, "y": 0, "z": 4}}])",
+            R"("buildings": [{"position": {}}])",
+            R"("props": [{"kind": "Fountain", "position": {}}])",
+        }) {
+        SCOPED_TRACE(scenery);
+        EXPECT_THROW(build((std::string(R"({"spawnPosition": {}, )") + scenery + "}").c_str()),
+                     Engine::AssetError);
+    }
 
     Engine::Templates::Register("Test/Empty", [](Engine::GameObject&) {});
     const auto document =

@@ -8,6 +8,7 @@
 
 #include "Engine/Application.h"
 #include "Engine/Camera/Screen.h"
+#include "Engine/Presentation/Sdl/RendererChoice.h"
 #include "Engine/Presentation/Sdl/SdlDrawer.h"
 
 #define STB_IMAGE_WRITE_STATIC
@@ -86,9 +87,7 @@ std::unique_ptr<SdlBackend> SdlBackend::Open(const std::string& title, int width
     backend->window_ = SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width,
                                         height, SDL_WINDOW_RESIZABLE);
     if (backend->window_ != nullptr)
-        backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_ACCELERATED);
-    if (backend->window_ != nullptr && backend->renderer_ == nullptr)
-        backend->renderer_ = SDL_CreateRenderer(backend->window_, -1, SDL_RENDERER_SOFTWARE);
+        backend->renderer_ = CreateCheapestRenderer(backend->window_, backend->rendererName_);
     if (backend->renderer_ == nullptr) {
         why = SDL_GetError();
         return nullptr;

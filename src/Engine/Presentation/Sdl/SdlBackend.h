@@ -26,6 +26,9 @@ public:
                                             std::string& why);
     ~SdlBackend() override;
 
+    // Which renderer presents the picture, and why (CreateCheapestRenderer).
+    const std::string& rendererName() const { return rendererName_; }
+
     bool HandleEvents() override;
     void Present() override;
     void SaveScreenshot(const std::string& path) override;
@@ -37,6 +40,7 @@ private:
 
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
+    std::string rendererName_;
     std::unique_ptr<SdlDrawer> drawer_;
     DrawList list_;
     InputMapping input_;

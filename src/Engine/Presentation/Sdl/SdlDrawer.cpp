@@ -469,7 +469,7 @@ void SdlDrawer::DrawText(const DrawItem& item) {
             }
             if (glyph.codepoint == ' ' || glyph.codepoint == '\t')
                 continue;
-            const GlyphTexture* texture = Glyph(font, glyph.codepoint, size);
+            const GlyphTexture* texture = Glyph(font.Styled(glyph.style), glyph.codepoint, size);
             if (texture == nullptr)
                 continue;
             const float shown = size / GlyphSize(size);  // the cached size is close, not always equal
