@@ -96,6 +96,8 @@ ParseResult ParseAppOptions(const std::vector<std::string>& args) {
         app.add_option("--screenshot", options.screenshot,
                        "When the run ends (after --frames N, say), write the window's picture to FILE as PNG")
             ->type_name("FILE");
+    app.add_flag("--verbose", options.verbose,
+                 "Print every log line on stderr, not only warnings and errors");
 
     // CLI11 wants the arguments in reverse order when given as a vector.
     std::vector<std::string> reversed(args.rbegin(), args.rend());

@@ -18,6 +18,7 @@ struct AppOptions {
     std::string script;      // debug console lines to run, one a line; empty for none
     bool console = false;    // the same lines read from standard input
     std::string screenshot;  // a PNG of the window's last frame, written when the run ends; empty for none
+    bool verbose = false;    // every log line on stderr, not only warnings and errors
 };
 
 struct ParseResult {

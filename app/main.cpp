@@ -1,7 +1,6 @@
 #include <csignal>
 #include <cstdio>
 #include <exception>
-#include <iostream>
 #include <memory>
 #include <optional>
 #include <random>
@@ -43,6 +42,9 @@ int main(int argc, char** argv) {
         return parsed.exitCode;
     }
     const App::AppOptions& options = *parsed.options;
+    // The player sees what went wrong; what the game did along the way is for --verbose.
+    if (!options.verbose)
+        Engine::Log::SetDefaultSinkLevel(Engine::LogLevel::Warning);
     // The game's engine state, alive until every part of the game has gone.
     Engine::Runtime runtime;
 
@@ -68,21 +70,19 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (options.console)
-        script.emplace("stdin", []() -> std::optional<std::string> {
-            std::string line;
-            if (!std::getline(std::cin, line))
-                return std::nullopt;
-            return line;
-        });
+        script = Engine::ConsoleScript::FromDescriptor("stdin", 0, [] { return g_stopRequested != 0; });
     const std::string& folder = Engine::Files::Persistent().Directory();
     // Without --seed every run plays differently; with it, headless runs repeat exactly.
     Engine::Random::InitState(options.seedGiven ? options.seed : std::random_device{}());
 
     // An interrupt, a kill request or a closed terminal ends the current frame and then the loop, so
-    // the game saves as on any other exit.
+    // the game saves as on any other exit; the console's wait for a line looks for it a few times a second.
     std::signal(SIGINT, RequestStop);
     std::signal(SIGTERM, RequestStop);
     std::signal(SIGHUP, RequestStop);
+    // A closed pipe on the output (`orvane | head`) is a failed write like any other: the game plays on,
+    // saves as always and says at the end that its output was lost.
+    std::signal(SIGPIPE, SIG_IGN);
 
     // The window when there is a display and it is wanted, else nothing shown; chosen before the game
     // starts so that its interface is laid out for the screen it is shown on.
@@ -188,10 +188,16 @@ int main(int argc, char** argv) {
         return 1;
     }
     // Before the game has started there is nothing of the player's to write; saying "saved" would lie.
-    if (save != nullptr && save->WrittenSaves() > written)
+    const bool saved = save != nullptr && save->WrittenSaves() > written;
+    if (saved)
         std::printf("orvane: saved to %s\n", save->path.c_str());
     else
         std::puts("orvane: the game quit before it had started; nothing was saved");
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "orvane: the standard output could not be written; %s%s\n",
+                     saved ? "the game was saved to " : "nothing was saved", saved ? save->path.c_str() : "");
+        return 1;
+    }
     if (script && script->Failure()) {
         std::fprintf(stderr, "%s\n", script->Failure()->c_str());
         return 3;

@@ -1,6 +1,5 @@
 #include "fuzz/AssetFuzzTarget.h"
 
-#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -10,9 +9,6 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
-#include <system_error>
-
-#include <unistd.h>
 
 #include "Core/Boot/GlobalInitializer.h"
 #include "Core/Boot/ScriptableFeature.h"
@@ -33,6 +29,7 @@
 #include "Features/Camera/CameraProviders.h"
 #include "Features/Location/LocationView.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
+#include "fuzz/FuzzSupport.h"
 
 namespace Orvane::Fuzz {
 
@@ -44,11 +41,6 @@ using Engine::AssetNode;
 constexpr std::string_view FileName = "fuzz.json";
 // The input's key in the folder the game's readers read it from; lists may name it, even inside itself.
 constexpr std::string_view Key = "Fuzz";
-
-bool HasControlCharacters(std::string_view text) {
-    return std::any_of(text.begin(), text.end(),
-                       [](char c) { return static_cast<unsigned char>(c) < 0x20 || c == 0x7f; });
-}
 
 void CheckRefusal(const AssetError& error, std::string_view file) {
     const std::string_view message = error.what();
@@ -119,28 +111,13 @@ void RegisterFuzzTypes() {
     RegisterReading<Core::Subsystem<>, FuzzSubsystem>("FuzzType");
 }
 
-// A folder of its own per process, removed at exit.
-class AssetFolder {
-public:
-    AssetFolder()
-        : path_(std::filesystem::temp_directory_path() / ("orvane-asset-fuzz-" + std::to_string(getpid()))) {
-        std::filesystem::create_directories(path_);
-    }
-    ~AssetFolder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    std::string Write(const uint8_t* data, size_t size) const {
-        const std::filesystem::path file = path_ / (std::string(Key) + ".json");
-        std::ofstream(file, std::ios::binary | std::ios::trunc)
-            .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
-        return file.string();
-    }
-    std::string Path() const { return path_.string(); }
-
-private:
-    std::filesystem::path path_;
-};
+// The input as the asset file it names, in the harness's folder.
+std::string WriteAsset(const FuzzFolder& folder, const uint8_t* data, size_t size) {
+    const std::filesystem::path file = std::filesystem::path(folder.Path()) / (std::string(Key) + ".json");
+    std::ofstream(file, std::ios::binary | std::ios::trunc)
+        .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
+    return file.string();
+}
 
 // The input as an asset of the database, read by the game's own readers: the boot's global
 // initializer, a feature, an initializer's sockets and module names, the A/B config, the locale list,
@@ -149,8 +126,8 @@ private:
 void ReadAsTheGameDoes(const uint8_t* data, size_t size) {
     static const bool registered = (RegisterFuzzTypes(), true);
     (void)registered;
-    static const AssetFolder folder;
-    const std::string file = folder.Write(data, size);
+    static const FuzzFolder folder("orvane-asset-fuzz");
+    const std::string file = WriteAsset(folder, data, size);
     // Each input is read by a game of its own, which takes its database and objects along when it goes.
     Engine::Runtime game;
     Engine::AssetDatabase::InitMain(folder.Path());

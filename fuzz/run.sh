@@ -5,11 +5,14 @@
 #
 #   fuzz/run.sh [-t SECONDS] [HARNESS ...] [-- LIBFUZZER_OPTIONS ...]
 #
-# SECONDS is the time per harness (default 60); HARNESS is SaveTreeFuzzer, AssetFuzzer or
-# RemoteConfigFuzzer (default: all three).
+# SECONDS is the time per harness (default 60); HARNESS is one of the names below (default: all of them).
 set -euo pipefail
 repo="$(cd "$(dirname "$0")/.." && pwd)"
-declare -A corpus=([SaveTreeFuzzer]=save_tree [AssetFuzzer]=assets [RemoteConfigFuzzer]=remote_config)
+declare -A corpus=([SaveTreeFuzzer]=save_tree [AssetFuzzer]=assets [RemoteConfigFuzzer]=remote_config
+                   [NotificationJournalFuzzer]=notification_journal [ConsoleScriptFuzzer]=console_script
+                   [PreferencesFuzzer]=preferences [LocalizationFuzzer]=localization)
+all=(SaveTreeFuzzer AssetFuzzer RemoteConfigFuzzer NotificationJournalFuzzer ConsoleScriptFuzzer PreferencesFuzzer
+     LocalizationFuzzer)
 
 seconds=60
 harnesses=()
@@ -22,7 +25,7 @@ while [ $# -gt 0 ]; do
             harnesses+=("$1"); shift ;;
     esac
 done
-[ ${#harnesses[@]} -gt 0 ] || harnesses=(SaveTreeFuzzer AssetFuzzer RemoteConfigFuzzer)
+[ ${#harnesses[@]} -gt 0 ] || harnesses=("${all[@]}")
 
 cd "$repo"
 cmake --preset fuzz >/dev/null

@@ -12,11 +12,15 @@ namespace {
 class StderrSink final : public ILogSink {
 public:
     void Write(LogLevel level, std::string_view line) override {
+        if (level < minimum.load(std::memory_order_relaxed))
+            return;
         static constexpr const char* prefixes[] = {"", "[warning] ", "[error] "};
         std::lock_guard lock(mutex_);
         std::fprintf(stderr, "%s%.*s\n", prefixes[static_cast<int>(level)], static_cast<int>(line.size()),
                      line.data());
     }
+
+    std::atomic<LogLevel> minimum{LogLevel::Info};
 
 private:
     std::mutex mutex_;
@@ -91,6 +95,10 @@ void Error(std::string_view line) {
 
 ILogSink* SetSink(ILogSink* sink) {
     return g_sink.exchange(sink, std::memory_order_acq_rel);
+}
+
+void SetDefaultSinkLevel(LogLevel minimum) {
+    DefaultSink().minimum.store(minimum, std::memory_order_relaxed);
 }
 
 void AddListener(ILogListener* listener) {

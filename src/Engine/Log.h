@@ -29,6 +29,9 @@ void Write(LogLevel level, std::string_view line);
 // Installs a sink (nullptr restores the default) and returns the previous one.
 // The sink must outlive its installation; lines may arrive from worker threads.
 ILogSink* SetSink(ILogSink* sink);
+// The default sink writes lines of this level and above (all of them unless set); an installed sink and
+// the listeners see every line.
+void SetDefaultSinkLevel(LogLevel minimum);
 
 // Listeners are called one at a time, in the order they were added. Lines logged from inside a
 // listener's callback go to the sink only, never to a listener, so a listener that logs can neither

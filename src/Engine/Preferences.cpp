@@ -1,5 +1,6 @@
 #include "Engine/Preferences.h"
 
+#include <cmath>
 #include <limits>
 #include <utility>
 
@@ -7,6 +8,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Log.h"
+#include "Engine/Text/Printable.h"
 
 namespace Orvane::Engine {
 
@@ -83,7 +85,10 @@ void Preferences::Load() {
     try {
         bytes = files_.ReadAllBytes(fileName_);
     } catch (const std::exception& e) {
-        Log::Error(fmt::format("Cannot read preferences, starting with none: {}", e.what()));
+        kept_ = true;
+        Log::Error(fmt::format("Cannot read preferences; the file is kept as it is and this run uses "
+                               "the defaults: {}",
+                               e.what()));
         return;
     }
     if (!bytes)
@@ -91,7 +96,9 @@ void Preferences::Load() {
 
     const nlohmann::json doc = nlohmann::json::parse(bytes->begin(), bytes->end(), nullptr, false);
     if (doc.is_discarded() || !doc.is_object()) {
-        Log::Error(fmt::format("Preferences file '{}' is malformed, starting with no preferences",
+        kept_ = true;
+        Log::Error(fmt::format("Preferences file '{}' is malformed; it is kept as it is and this run uses "
+                               "the defaults",
                                files_.FullPath(fileName_)));
         return;
     }
@@ -110,17 +117,25 @@ void Preferences::Load() {
                 continue;
             }
         } else if (value.is_number_float()) {
-            values_.emplace(key, static_cast<float>(value.get<double>()));
-            continue;
+            // Beyond the float range there is no float to narrow it to: ignored as a too large int is.
+            const double number = value.get<double>();
+            if (std::fabs(number) <= std::numeric_limits<float>::max()) {
+                values_.emplace(key, static_cast<float>(number));
+                continue;
+            }
         } else if (value.is_string()) {
             values_.emplace(key, value.get<std::string>());
             continue;
         }
-        Log::Warning(fmt::format("Preferences: ignoring '{}', which is not an int, float or string", key));
+        Log::Warning(
+            fmt::format("Preferences: ignoring '{}', which is not an int, float or string", Printable(key)));
     }
 }
 
 void Preferences::Save() {
+    // The player's settings in a file this run could not read are worth more than this run's defaults.
+    if (kept_)
+        return;
     nlohmann::json doc = nlohmann::json::object();
     for (const auto& entry : values_) {
         std::visit([&](const auto& v) { doc[entry.first] = v; }, entry.second);

@@ -18,8 +18,8 @@ class Preferences {
 public:
     static constexpr std::string_view DefaultFileName = "preferences.json";
 
-    // Loads the file; a missing file starts empty, an unreadable or malformed one logs an error and
-    // starts empty (the next Save replaces it).
+    // Loads the file; a missing file starts empty. An unreadable or malformed one logs an error, and the
+    // store starts empty and never writes over it: changes last for this run only.
     explicit Preferences(Files files, std::string fileName = std::string(DefaultFileName));
     ~Preferences();
     Preferences(const Preferences&) = delete;
@@ -36,7 +36,7 @@ public:
     void DeleteKey(std::string_view key);
 
     // Writes a temporary file, syncs it and renames it over the preferences file, so a crash leaves
-    // either the old or the new file whole. Throws FileError.
+    // either the old or the new file whole. Throws FileError. Does nothing over a file Load could not read.
     void Save();
 
 private:
@@ -50,6 +50,7 @@ private:
     std::string fileName_;
     std::map<std::string, Value, std::less<>> values_;
     bool dirty_ = false;
+    bool kept_ = false;  // the file could not be read and is left as it is
 };
 
 }  // namespace Orvane::Engine

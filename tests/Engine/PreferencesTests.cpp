@@ -78,41 +78,52 @@ TEST_F(PreferencesTest, UnsavedChangesAreSavedWhenTheStoreCloses) {
     EXPECT_EQ(Preferences(files).GetInt("FirstGameLoadCompleted"), 1);
 }
 
-TEST_F(PreferencesTest, MalformedFilesLogAnErrorAndStartEmpty) {
+// The player's settings are not replaced by defaults because one run could not read them.
+TEST_F(PreferencesTest, AMalformedFileIsLoggedOnceAndKeptWhileTheRunUsesTheDefaults) {
     for (const std::string_view text : {"{not json", "[1, 2]", "", "\"text\""}) {
         SCOPED_TRACE(std::string(text));
         WriteFile(text);
         log.Clear();
-        Preferences prefs(files);
-        EXPECT_FALSE(prefs.HasKey("a"));
-        ASSERT_EQ(log.Count(LogLevel::Error), 1u);
-        EXPECT_THAT(log.Texts(LogLevel::Error)[0], HasSubstr("is malformed"));
-        EXPECT_THAT(log.Texts(LogLevel::Error)[0], HasSubstr(files.FullPath("preferences.json")));
+        {
+            Preferences prefs(files);
+            EXPECT_FALSE(prefs.HasKey("a"));
+            prefs.SetInt("a", 1);
+            EXPECT_EQ(prefs.GetInt("a"), 1);
+            prefs.Save();
+        }
+        EXPECT_EQ(log.Texts(LogLevel::Error),
+                  std::vector<std::string>{"Preferences file '" + files.FullPath("preferences.json") +
+                                           "' is malformed; it is kept as it is and this run uses the defaults"});
+        const auto kept = files.ReadAllBytes("preferences.json");
+        ASSERT_TRUE(kept);
+        EXPECT_EQ(std::string(kept->begin(), kept->end()), text);
     }
-    // A store that started empty replaces the broken file when it saves.
-    {
-        Preferences prefs(files);
-        prefs.SetInt("a", 1);
-        prefs.Save();
-    }
-    EXPECT_EQ(Preferences(files).GetInt("a"), 1);
 }
 
 TEST_F(PreferencesTest, EntriesOfUnknownTypesAreSkippedAndTheRestKept) {
-    WriteFile(R"({"ok": 4, "big": 5000000000, "list": [1], "none": null, "name": "x"})");
+    WriteFile(R"({"ok": 4, "big": 5000000000, "list": [1], "none": null, "name": "x", "huge": -1e300})");
     Preferences prefs(files);
     EXPECT_EQ(prefs.GetInt("ok"), 4);
     EXPECT_EQ(prefs.GetString("name"), "x");
     EXPECT_FALSE(prefs.HasKey("big"));
     EXPECT_FALSE(prefs.HasKey("list"));
     EXPECT_FALSE(prefs.HasKey("none"));
-    EXPECT_EQ(log.Count(LogLevel::Warning), 3u);
+    EXPECT_FALSE(prefs.HasKey("huge"));
+    EXPECT_EQ(log.Count(LogLevel::Warning), 4u);
 }
 
-TEST_F(PreferencesTest, UnreadableFileLogsAndAFailedSaveKeepsTheOldFile) {
-    std::filesystem::create_directory(temp.Path() / "preferences.json");
+// A key is the file's text: it cannot start a log line of its own or send escapes to a terminal.
+TEST_F(PreferencesTest, AKeyReachesTheLogEscaped) {
+    WriteFile("{\"a\\n[error] forged\\u001b[31m\": [1]}");
+    const Preferences prefs(files);
+    EXPECT_EQ(log.Texts(LogLevel::Warning),
+              std::vector<std::string>{
+                  "Preferences: ignoring 'a\\x0a[error] forged\\x1b[31m', which is not an int, float or string"});
+}
+
+TEST_F(PreferencesTest, AFailedSaveThrowsAndLeavesNoTemporaryFile) {
     Preferences prefs(files);
-    EXPECT_EQ(log.Count(LogLevel::Error), 1u);
+    std::filesystem::create_directory(temp.Path() / "preferences.json");
     prefs.SetInt("a", 1);
     EXPECT_THROW(prefs.Save(), FileError);  // cannot rename a file over a directory
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1)
@@ -129,7 +140,8 @@ TEST_F(PreferencesTest, AFileThatIsNoRegularOneIsAnErrorNamingIt) {
         Orvane::Tests::MakeNoRegularFile(path, kind);
         const Preferences prefs(files);
         EXPECT_EQ(log.Texts(LogLevel::Error),
-                  std::vector<std::string>{"Cannot read preferences, starting with none: Cannot read '" +
+                  std::vector<std::string>{"Cannot read preferences; the file is kept as it is and this run "
+                                           "uses the defaults: Cannot read '" +
                                            path + "': it is not a regular file"});
         EXPECT_FALSE(prefs.HasKey("a"));
     }

@@ -17,7 +17,11 @@ TEST(LocalizationUtils, WithTheEmptyProviderEveryKeyGivesItsDefault) {
 class Upper final : public ILocalizationProvider {
 public:
     std::string GetPhrase(std::string_view key, std::string_view) override {
-        return "<" + std::string(key) + ">";
+        // Appended rather than `"<" + std::string(key)`: GCC 12's optimiser takes the insert at the
+        // front of that sum for an overlapping copy (-Wrestrict).
+        std::string phrase = "<";
+        phrase.append(key).append(">");
+        return phrase;
     }
 };
 

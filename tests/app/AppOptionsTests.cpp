@@ -5,10 +5,11 @@
 using Orvane::App::ParseAppOptions;
 
 TEST(AppOptions, ReadsEveryOption) {
-    const auto r =
-        ParseAppOptions({"--headless", "--data-dir", "/tmp/x", "--frames", "120", "--fast", "--seed", "7"});
+    const auto r = ParseAppOptions(
+        {"--headless", "--data-dir", "/tmp/x", "--frames", "120", "--fast", "--seed", "7", "--verbose"});
     ASSERT_TRUE(r.options);
     EXPECT_TRUE(r.options->headless);
+    EXPECT_TRUE(r.options->verbose);
     EXPECT_TRUE(r.options->fast);
     EXPECT_EQ(r.options->dataDir, "/tmp/x");
     EXPECT_EQ(r.options->frames, 120);
@@ -26,6 +27,7 @@ TEST(AppOptions, ReadsTheConsoleOptions) {
     const auto console = ParseAppOptions({"--console"});
     ASSERT_TRUE(console.options);
     EXPECT_TRUE(console.options->console);
+    EXPECT_FALSE(console.options->verbose);
     const auto picture = ParseAppOptions({"--screenshot", "shot.png", "--frames", "5"});
     ASSERT_TRUE(picture.options);
     EXPECT_EQ(picture.options->screenshot, "shot.png");

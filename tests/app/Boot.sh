@@ -38,7 +38,7 @@ expect Intro shown
 print windows
 expect windows (top first): HUD 1
 EOF2
-timeout 120 "$orvane" --headless --seconds 30 --fast --data-dir "$dir/data" --script "$dir/look.txt" \
+timeout 120 "$orvane" --headless --seconds 30 --fast --verbose --data-dir "$dir/data" --script "$dir/look.txt" \
     >"$dir/out" 2>&1 </dev/null
 rc=$?
 [ "$rc" -eq 0 ] || fail "first run: exit $rc, not 0"
@@ -56,7 +56,7 @@ grep -qaF "PlayerDataModel" "$dir/data/data" || fail "first run: the save holds 
 
 seconds="$(count "BOOT_TIME_SECONDS")"
 printf 'frames 10\nprint windows\nexpect windows (top first): HUD 1\n' >"$dir/again.txt"
-timeout 120 "$orvane" --headless --seconds 5 --fast --data-dir "$dir/data" --script "$dir/again.txt" \
+timeout 120 "$orvane" --headless --seconds 5 --fast --verbose --data-dir "$dir/data" --script "$dir/again.txt" \
     >"$dir/out" 2>&1 </dev/null
 rc=$?
 [ "$rc" -eq 0 ] || fail "second run: exit $rc, not 0"

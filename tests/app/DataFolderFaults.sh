@@ -44,7 +44,7 @@ expect "second start" 0 "orvane: data folder $dir/game: the save was loaded"
 
 # A second copy on the same folder is refused while the first runs; the first is not disturbed.
 for signal in TERM HUP; do
-    "$orvane" --headless --fast --data-dir "$dir/game" >"$dir/first" 2>&1 &
+    "$orvane" --headless --fast --verbose --data-dir "$dir/game" >"$dir/first" 2>&1 &
     first=$!
     # Until its start-up is over: a kill before then leaves nothing to save.
     for _ in $(seq 1200); do grep -q "Complete Initialization Process" "$dir/first" && break; sleep 0.05; done

@@ -1,14 +1,19 @@
 #include "Engine/Console/Console.h"
 
+#include <algorithm>
+#include <cerrno>
 #include <charconv>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <system_error>
 #include <utility>
 
 #include <fmt/format.h>
+#include <poll.h>
+#include <unistd.h>
 
 #include "Engine/Files.h"
 #include "Engine/Runtime/Runtime.h"
@@ -18,7 +23,7 @@ namespace Orvane::Engine {
 
 namespace {
 
-// A script is a short list of lines written by hand.
+// A script is a short list of lines written by hand (1 MiB); a console line is held to the same.
 constexpr std::size_t MaxScriptBytes = std::size_t{1} << 20;
 
 bool IsSpace(char c) {
@@ -238,6 +243,56 @@ ConsoleScript ConsoleScript::FromText(std::string sourceName, std::string_view t
                          });
 }
 
+ConsoleScript ConsoleScript::FromDescriptor(std::string sourceName, int descriptor,
+                                            std::function<bool()> stopped) {
+    struct Input {
+        int descriptor;
+        std::function<bool()> stopped;
+        std::string pending;      // read, not yet handed out
+        std::size_t scanned = 0;  // of `pending`, known to hold no line end
+        bool ended = false;
+    };
+    auto input = std::make_shared<Input>(Input{descriptor, std::move(stopped), {}, 0, false});
+    return ConsoleScript(std::move(sourceName), [input]() -> std::optional<std::string> {
+        Input& in = *input;
+        while (true) {
+            const std::size_t end = in.pending.find('\n', in.scanned);
+            // Refused as soon as it is known to be too long: the rest of it is never read.
+            if (std::min(end, in.pending.size()) > MaxScriptBytes)
+                throw ConsoleError("the line is longer than 1 MiB");
+            if (end != std::string::npos) {
+                std::string line = in.pending.substr(0, end);
+                in.pending.erase(0, end + 1);
+                in.scanned = 0;
+                return line;
+            }
+            in.scanned = in.pending.size();
+            if (in.ended) {
+                if (in.pending.empty())
+                    return std::nullopt;
+                return std::exchange(in.pending, {});
+            }
+            if (in.stopped())
+                return std::nullopt;
+            // Woken now and then to look at `stopped`: a signal may come just before the wait begins.
+            pollfd waiting{in.descriptor, POLLIN, 0};
+            const int ready = ::poll(&waiting, 1, 100);
+            if (ready < 0 && errno != EINTR)
+                throw ConsoleError(fmt::format("cannot read the next line: {}", std::strerror(errno)));
+            if (ready <= 0)
+                continue;
+            char chunk[64 * 1024];
+            const ssize_t count = ::read(in.descriptor, chunk, sizeof chunk);
+            if (count < 0 && errno != EINTR && errno != EAGAIN)
+                throw ConsoleError(fmt::format("cannot read the next line: {}", std::strerror(errno)));
+            if (count == 0)
+                in.ended = true;
+            if (count > 0)
+                in.pending.append(chunk, static_cast<std::size_t>(count));
+        }
+    });
+}
+
 bool ConsoleScript::Update(Console& console, int64_t frame, double time) {
     while (!done_) {
         if (untilFrame_ && frame < *untilFrame_)
@@ -246,7 +301,14 @@ bool ConsoleScript::Update(Console& console, int64_t frame, double time) {
             return true;
         untilFrame_.reset();
         untilTime_.reset();
-        std::optional<std::string> line = source_();
+        std::optional<std::string> line;
+        try {
+            line = source_();
+        } catch (const ConsoleError& e) {
+            failure_ = fmt::format("{}:{}: {}", sourceName_, lineNumber_ + 1, e.what());
+            done_ = true;
+            break;
+        }
         if (!line) {
             done_ = true;
             break;

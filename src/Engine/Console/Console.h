@@ -95,13 +95,18 @@ private:
 // Names each failure "source:line: message" and stops there.
 class ConsoleScript {
 public:
-    // The next line, or nothing at the end.
+    // The next line, or nothing at the end; throws ConsoleError for a line it cannot hand out.
     using LineSource = std::function<std::optional<std::string>()>;
 
     ConsoleScript(std::string sourceName, LineSource source);
     // The lines of a script file, read as a regular file of limited size; throws FileError.
     static ConsoleScript FromFile(const std::string& path);
     static ConsoleScript FromText(std::string sourceName, std::string_view text);
+    // The lines of an open file descriptor (standard input) as they come. While it waits for a line it
+    // asks `stopped` a few times a second and ends the script once that says so. A line longer than a
+    // script file may be fails the script, unread past that length.
+    static ConsoleScript FromDescriptor(std::string sourceName, int descriptor,
+                                        std::function<bool()> stopped);
 
     // Runs the lines that are due at this frame and time; false once the script has ended, quit or failed.
     bool Update(Console& console, int64_t frame, double time);

@@ -303,13 +303,20 @@ int64_t Reader::ReadInt64Slow() {
 int32_t Reader::ReadInt32Slow() {
     const size_t start = position_;
     const Integer value = ReadInteger("int32");
-    const auto signedValue = static_cast<int64_t>(value.bits);
-    if (value.aboveInt64 || signedValue < std::numeric_limits<int32_t>::min() ||
-        signedValue > std::numeric_limits<int32_t>::max()) {
-        throw ReadError("int32", IntegerText(value.bits, value.aboveInt64), start);
-    }
     CountValue();
-    return static_cast<int32_t>(signedValue);
+    const auto signedValue = static_cast<int64_t>(value.bits);
+    constexpr int64_t low = std::numeric_limits<int32_t>::min();
+    constexpr int64_t high = std::numeric_limits<int32_t>::max();
+    if (!value.aboveInt64 && signedValue >= low && signedValue <= high) {
+        return static_cast<int32_t>(signedValue);
+    }
+    const auto result = static_cast<int32_t>(value.aboveInt64 || signedValue > high ? high : low);
+    if (!narrowedInt32_) {
+        narrowedInt32_ = true;
+        Log::Warning(fmt::format("MessagePack: {} at byte {} is beyond the int32 range, read as {}",
+                                 IntegerText(value.bits, value.aboveInt64), start, result));
+    }
+    return result;
 }
 
 double Reader::ReadDoubleSlow() {

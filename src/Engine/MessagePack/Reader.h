@@ -79,7 +79,8 @@ public:
         }
         return ReadBoolSlow();
     }
-    // Any integer form; a value outside the target range is an error.
+    // Any integer form. One outside the int32 range reads as the nearest int32, and the first such value of
+    // a reader logs a warning: one odd number is no reason to give up a whole save.
     int32_t ReadInt32() {
         const uint8_t b = NextByteOr(0xc1);
         if (b <= 0x7f || b >= 0xe0) {
@@ -256,6 +257,7 @@ private:
     uint64_t remaining_ = ~uint64_t{0};
     int depth_ = 0;
     bool narrowedFloat_ = false;
+    bool narrowedInt32_ = false;
     // What remaining_ was at each enclosing level when the next one opened.
     std::array<uint64_t, MaxDepth> levels_{};
 };

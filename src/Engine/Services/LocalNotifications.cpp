@@ -11,6 +11,7 @@
 #include "Engine/Log.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Services/ServiceSlot.h"
+#include "Engine/Text/Printable.h"
 
 namespace Orvane::Engine {
 namespace {
@@ -61,7 +62,8 @@ void LocalNotificationsService::Send(const LocalNotification& notification) {
     std::erase_if(pending, [&](const LocalNotification& held) { return held.id == notification.id; });
     pending.insert(std::upper_bound(pending.begin(), pending.end(), notification, &Earlier), notification);
     Log::Info(fmt::format("Notification {} \"{}\" scheduled on \"{}\" for {}", notification.id,
-                          notification.title, notification.channel, ToIsoString(notification.fireTime)));
+                          Printable(notification.title), Printable(notification.channel),
+                          ToIsoString(notification.fireTime)));
     Save();
 }
 
@@ -103,13 +105,14 @@ bool LocalNotificationsService::DropDue(DateTime now) {
     if (due == pending.begin())
         return false;
     for (auto it = pending.begin(); it != due; ++it)
-        Log::Info(fmt::format("Notification {} \"{}\" on \"{}\" fell due: {}", it->id, it->title, it->channel,
-                              it->text));
+        Log::Info(fmt::format("Notification {} \"{}\" on \"{}\" fell due: {}", it->id, Printable(it->title),
+                              Printable(it->channel), Printable(it->text)));
     pending.erase(pending.begin(), due);
     return true;
 }
 
-// A journal that cannot be read leaves an empty service (logged) that overwrites it with the next change.
+// A journal that cannot be read is left as it is: the service starts empty, says so once, and keeps its
+// changes in memory for this run.
 void LocalNotificationsService::Load() {
     if (loaded_)
         return;
@@ -120,17 +123,25 @@ void LocalNotificationsService::Load() {
             return;
         bool readable = false;
         journal_ = ReadNotificationJournal(*bytes, readable);
-        if (!readable)
-            Log::Warning(fmt::format("{} is not a notification journal; starting empty", FileName));
+        if (!readable) {
+            kept_ = true;
+            Log::Warning(fmt::format(
+                "{} is not a notification journal; it is kept as it is and this run starts empty", FileName));
+            return;
+        }
         std::stable_sort(journal_.pending.begin(), journal_.pending.end(), &Earlier);
         if (DropDue(Clock::UtcNow()))
             Save();
     } catch (const std::exception& error) {
-        Log::Error(fmt::format("Notification journal unreadable: {}", error.what()));
+        kept_ = true;
+        Log::Error(fmt::format("Notification journal unreadable, kept as it is; this run starts empty: {}",
+                               error.what()));
     }
 }
 
 void LocalNotificationsService::Save() const {
+    if (kept_)
+        return;
     // Replaced whole, so a crash mid-write leaves the previous journal.
     try {
         const std::string text = WriteNotificationJournal(journal_);

@@ -71,6 +71,7 @@ private:
     bool DropDue(DateTime now);
 
     bool loaded_ = false;
+    bool kept_ = false;  // the journal could not be read and is never written over
     NotificationJournal journal_;  // pending by fire time
 };
 

@@ -185,7 +185,7 @@ void PlayerModel::UnequipItem(Items::ItemModel& item) {
     if (slot == nullptr || !slot->IsEquipped())
         return;
     Engine::Log::Info("Unequipped - " + std::string(Items::GetItemTypeName(item.staticData->type)) + " - " +
-                      item.uid);
+                      Engine::Printable(item.uid));
     RemoveStatModifiers(item);
     slot->Unequip(item);
 }

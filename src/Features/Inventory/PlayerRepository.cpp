@@ -65,7 +65,7 @@ std::string NamesAStatThePlayerLacks(std::string_view what, const std::string& u
     std::string line = "The equipped ";
     line += what;
     line += ' ';
-    line += uid;
+    line += Engine::Printable(uid);
     line += " names a stat the player lacks; it counts for nothing";
     return line;
 }
@@ -232,7 +232,7 @@ void PlayerRepository::RemoveItem(const Items::ItemModel& item) {
         line += item.staticData->key;
         line += ' ';
     }
-    line += item.uid;
+    line += Engine::Printable(item.uid);
     Engine::Log::Info(line);
     if (model != nullptr)
         model->RemoveItem(item);

@@ -10,6 +10,7 @@
 #include "Core/Stats/StatExtensions.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Log.h"
+#include "Engine/Text/Printable.h"
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/GameProperties/GamePropertiesRepository.h"
 #include "Features/GameResources/CostExtensions.h"
@@ -76,7 +77,8 @@ std::unique_ptr<ItemModel> ItemModel::TryCreate(Inventory::ItemDataModel& itemDa
     const std::string key = itemData.key->Value().value_or("");
     ItemStaticData* found = nullptr;
     if (!Core::TryGet(items, Core::StringHash(key), found) || found == nullptr || found->key != key) {
-        Engine::Log::Error("The item " + itemData.uid->Value().value_or("") + " has the key \"" + key +
+        Engine::Log::Error("The item " + Engine::Printable(itemData.uid->Value().value_or("")) +
+                           " has the key \"" + Engine::Printable(key) +
                            "\", which no item data has; it is left out of the game and kept in the save");
         return nullptr;
     }

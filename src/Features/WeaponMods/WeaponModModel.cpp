@@ -5,6 +5,7 @@
 #include "Core/Pools/ListPool.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Log.h"
+#include "Engine/Text/Printable.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
 
@@ -36,7 +37,8 @@ std::unique_ptr<WeaponModModel> WeaponModModel::TryCreate(WeaponModData& modData
     WeaponModConfig* found = nullptr;
     if (!Core::TryGet(configs, Core::StringHash(key), found) || found == nullptr || found->key != key) {
         Engine::Log::Error(
-            "The weapon modification " + modData.uid->Value().value_or("") + " has the key \"" + key +
+            "The weapon modification " + Engine::Printable(modData.uid->Value().value_or("")) +
+            " has the key \"" + Engine::Printable(key) +
             "\", which no modification config has; it is left out of the game and kept in the save");
         return nullptr;
     }

@@ -110,7 +110,7 @@ TEST(DataVar, ReadsAnyIntegerFormAndNumbersIntoFloats) {
 
 TEST(DataVar, AValueOfTheWrongTypeOrRangeIsAnError) {
     EXPECT_THROW(Decode<int32_t>("a1 35"), ReadError);
-    EXPECT_THROW(Decode<int32_t>("ce 80 00 00 00"), ReadError);
+    EXPECT_THROW(Decode<int64_t>("cf 80 00 00 00 00 00 00 00"), ReadError);
     EXPECT_THROW(Decode<bool>("01"), ReadError);
     EXPECT_THROW(Decode<double>("c0"), ReadError);
     EXPECT_THROW(Decode<std::string>("80"), ReadError);

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <functional>
+#include <limits>
 #include <stdexcept>
 #include <string>
 #include <vector>
@@ -197,6 +198,24 @@ std::vector<uint8_t> ValidSave() {
     tree.player->items->GetOrCreate(0);
     tree.player->slots->GetOrCreate("x");
     return Encode(root);
+}
+
+// One number the game cannot hold is no reason to start the player over: it is read as the nearest
+// one in range, said once, and the rest of the save is the game.
+TEST_F(GameDataProviderTests, AnIntegerBeyondTheInt32RangeIsReadAsTheNearestAndTheSaveKept) {
+    // {"main": {"PlayerData": {"name": "Vex", "coins": 2^40}}}
+    const std::vector<uint8_t> bytes = Tests::HexBytes(
+        "81 a4 6d61696e 81 aa 506c6179657244617461 82 a4 6e616d65 a3 566578 a5 636f696e73"
+        "   cf 00 00 01 00 00 00 00 00");
+    files().WriteAllBytes("data", bytes);
+    provider->Load(*provider->gameData);
+    EXPECT_EQ(*tree->player->name->Value(), "Vex");
+    EXPECT_EQ(tree->player->coins->Value(), std::numeric_limits<int32_t>::max());
+    EXPECT_EQ(FileNames(), std::vector<std::string>{"data"});
+    EXPECT_TRUE(log.Texts(LogLevel::Error).empty());
+    EXPECT_EQ(log.Texts(LogLevel::Warning),
+              std::vector<std::string>{"MessagePack: integer 1099511627776 at byte 34 is beyond the int32 "
+                                       "range, read as 2147483647"});
 }
 
 // Every kind of bad file is kept aside byte for byte, logged, and the game starts from the tree as built.

@@ -327,8 +327,10 @@ TEST(List, RangeForSurvivesGrowthInsideTheLoop) {
             Add(list, s + "+");  // grows the array under the loop
     }
     EXPECT_EQ(seen, (std::vector<std::string>{"a", "b", "a+", "b+", "a++", "b++", "a+++", "b+++"}));
+    // Assigned as a count of characters: GCC 12's optimiser takes `s = "x"` on an element of the grown
+    // array for a copy of more than any object can hold (-Wstringop-overflow).
     for (std::string& s : list)
-        s = "x";
+        s.assign(1, 'x');
     EXPECT_EQ(list.data[7], "x");
 }
 

@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdint>
 #include <limits>
+#include <optional>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Engine/Console/Console.h"
@@ -173,6 +177,76 @@ TEST(Console, ScriptFilesAreReadOnlyAsRegularFilesOfLimitedSize) {
     ConsoleScript script = ConsoleScript::FromFile(files.FullPath("ok.txt"));
     RunToEnd(script, f.console);
     EXPECT_EQ(f.speed, "5");
+}
+
+namespace {
+
+// The two ends of a pipe, closed when the test is over.
+struct Pipe {
+    int ends[2] = {-1, -1};
+    Pipe() { EXPECT_EQ(::pipe(ends), 0); }
+    ~Pipe() {
+        CloseWriter();
+        ::close(ends[0]);
+    }
+    void Write(std::string_view text) const {
+        while (!text.empty()) {
+            const ssize_t n = ::write(ends[1], text.data(), text.size());
+            ASSERT_GT(n, 0);
+            text.remove_prefix(static_cast<std::size_t>(n));
+        }
+    }
+    void CloseWriter() {
+        if (ends[1] >= 0)
+            ::close(ends[1]);
+        ends[1] = -1;
+    }
+};
+
+}  // namespace
+
+// Standard input as the console reads it: lines as they come, the last one without its line end, and a
+// wait that a stop request ends even when no line comes.
+TEST(Console, ADescriptorGivesItsLinesAndAStopEndsTheWait) {
+    {
+        Pipe pipe;
+        pipe.Write("set speed 4\r\n\nset speed 7");
+        pipe.CloseWriter();
+        ConsoleFixture f;
+        ConsoleScript script = ConsoleScript::FromDescriptor("stdin", pipe.ends[0], [] { return false; });
+        RunToEnd(script, f.console);
+        EXPECT_EQ(script.Failure(), std::nullopt);
+        EXPECT_EQ(f.speed, "7");
+    }
+    Pipe pipe;
+    pipe.Write("set speed 3\n");
+    ConsoleFixture f;
+    // The stop comes once the line there is has run; the writer stays open, so only the stop ends it.
+    ConsoleScript script =
+        ConsoleScript::FromDescriptor("stdin", pipe.ends[0], [&] { return f.speed == "3"; });
+    EXPECT_FALSE(script.Update(f.console, 0, 0.0));
+    EXPECT_EQ(f.speed, "3");
+    EXPECT_EQ(script.Failure(), std::nullopt);
+}
+
+// A line longer than a script may be is refused once that length has come, before the line ends.
+TEST(Console, ADescriptorLineLongerThanAScriptMayBeIsRefused) {
+    for (const bool ended : {false, true}) {
+        SCOPED_TRACE(ended ? "with its line end" : "still coming");
+        Pipe pipe;
+        std::thread writer([&] {
+            pipe.Write("set speed 2\n");
+            pipe.Write(std::string((std::size_t{1} << 20) + 1, '#'));
+            if (ended)
+                pipe.Write("\nset speed 9\n");
+        });
+        ConsoleFixture f;
+        ConsoleScript script = ConsoleScript::FromDescriptor("stdin", pipe.ends[0], [] { return false; });
+        EXPECT_FALSE(script.Update(f.console, 0, 0.0));
+        writer.join();
+        EXPECT_EQ(script.Failure(), "stdin:2: the line is longer than 1 MiB");
+        EXPECT_EQ(f.speed, "2");
+    }
 }
 
 // A coordinate is judged after the cut to float: a double that is finite may not be as a float.

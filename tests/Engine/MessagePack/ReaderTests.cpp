@@ -142,13 +142,42 @@ TEST(MessagePackReaderTests, AnyIntegerFormReads) {
     }
 }
 
-TEST(MessagePackReaderTests, IntegersOutsideTheTargetRangeAreErrors) {
+TEST(MessagePackReaderTests, AnIntegerBeyondInt64IsAnError) {
     EXPECT_EQ(ErrorOf(HexBytes("cf ff ff ff ff ff ff ff ff"), [](Reader& r) { r.ReadInt64(); }),
               "MessagePack: expected int64, found integer 18446744073709551615 at byte 0");
-    EXPECT_EQ(ErrorOf(HexBytes("ce 80 00 00 00"), [](Reader& r) { r.ReadInt32(); }),
-              "MessagePack: expected int32, found integer 2147483648 at byte 0");
-    EXPECT_EQ(ErrorOf(HexBytes("d3 ff ff ff ff 7f ff ff ff"), [](Reader& r) { r.ReadInt32(); }),
-              "MessagePack: expected int32, found integer -2147483649 at byte 0");
+}
+
+TEST(MessagePackReaderTests, AnIntegerBeyondTheInt32RangeReadsAsTheNearestInt32AndLogsOnce) {
+    constexpr int32_t largest = std::numeric_limits<int32_t>::max();
+    constexpr int32_t smallest = std::numeric_limits<int32_t>::min();
+    const struct {
+        const char* hex;
+        int32_t read;
+    } cases[] = {
+        {"ce 80 00 00 00", largest},
+        {"d3 ff ff ff ff 7f ff ff ff", smallest},
+        {"cf ff ff ff ff ff ff ff ff", largest},
+        {"d3 80 00 00 00 00 00 00 00", smallest},
+        {"cf 00 00 00 00 7f ff ff ff", largest},  // in range, only written wide
+        {"d3 ff ff ff ff 80 00 00 00", smallest},
+    };
+    std::vector<uint8_t> bytes = HexBytes("94");  // in an array, so the counting of values shows too
+    for (const auto& c : cases) {
+        const std::vector<uint8_t> value = HexBytes(c.hex);
+        bytes.insert(bytes.end(), value.begin(), value.end());
+    }
+    bytes[0] = static_cast<uint8_t>(0x90 + std::size(cases));
+    Tests::LogCapture log;
+    Reader reader(bytes);
+    ASSERT_EQ(reader.ReadArrayHeader(), std::size(cases));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.hex);
+        EXPECT_EQ(reader.ReadInt32(), c.read);
+    }
+    reader.ExpectEnd();
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Warning),
+              std::vector<std::string>{
+                  "MessagePack: integer 2147483648 at byte 1 is beyond the int32 range, read as 2147483647"});
 }
 
 TEST(MessagePackReaderTests, FloatsAndIntegersReadAsFloatAndDouble) {

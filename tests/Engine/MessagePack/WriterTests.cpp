@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <string>
@@ -10,6 +11,7 @@
 #include "Engine/MessagePack/Reader.h"
 #include "Support/AllocationCounter.h"
 #include "Support/HexBytes.h"
+#include "Support/LogCapture.h"
 #include "Support/MsgPack.h"
 
 namespace Orvane::Engine::MessagePack {
@@ -62,14 +64,12 @@ TEST(MessagePackWriterTests, IntegersTakeTheShortestFormAndReadBack) {
         EXPECT_EQ(reader.ReadInt64(), c.value);
         reader.ExpectEnd();
 
-        const bool fitsInt32 =
-            c.value >= std::numeric_limits<int32_t>::min() && c.value <= std::numeric_limits<int32_t>::max();
+        // Beyond int32 the nearest int32 (with a warning the reader's own tests check).
+        const Orvane::Tests::LogCapture quiet;
         Reader reader32(writer.Bytes());
-        if (fitsInt32) {
-            EXPECT_EQ(reader32.ReadInt32(), c.value);
-        } else {
-            EXPECT_THROW(reader32.ReadInt32(), ReadError);
-        }
+        EXPECT_EQ(reader32.ReadInt32(), std::clamp<int64_t>(c.value, std::numeric_limits<int32_t>::min(),
+                                                            std::numeric_limits<int32_t>::max()));
+        reader32.ExpectEnd();
     }
 }
 

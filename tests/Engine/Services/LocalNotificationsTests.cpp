@@ -121,11 +121,42 @@ TEST_F(LocalNotificationsTest, ANotificationFallingDueIsLoggedAndDropped) {
     EXPECT_EQ(nlohmann::json::parse(Journal())["pending"].size(), 0u);
 }
 
-TEST_F(LocalNotificationsTest, ABrokenJournalStartsEmptyAndIsRewrittenWhole) {
+// The player's reminders are not thrown away for a file this run cannot make sense of.
+TEST_F(LocalNotificationsTest, AJournalThatIsNoJournalIsKeptAsItIsAndTheRunStartsEmpty) {
+    for (const std::string journal : {"", "not json {", "[1, 2]"}) {
+        WriteJournal(journal);
+        Tests::LogCapture log;
+        Game game(dir);
+        EXPECT_TRUE(game.service.Pending().empty()) << journal;
+        game.service.Send(Reminder(3, "fresh", 4));
+        game.service.RegisterChannel({"NORMAL_PUSH", "Default Channel", "Generic", "Main",
+                                      NotificationImportance::High});
+        EXPECT_EQ(Titles(game.service.Pending()), (std::vector<std::string>{"fresh"})) << journal;
+        EXPECT_EQ(Journal(), journal);
+        EXPECT_EQ(log.Texts(LogLevel::Warning),
+                  (std::vector<std::string>{"notifications.json is not a notification journal; it is kept as "
+                                            "it is and this run starts empty"}));
+    }
+}
+
+// Titles and texts come from a file anyone can edit: they reach the log as printable text only.
+TEST_F(LocalNotificationsTest, TitlesAndTextsReachTheLogEscaped) {
+    Game game(dir);
+    LocalNotification hostile = Reminder(1, "a\n[error] forged\x1b[31m", 1);
+    hostile.text = "b\r\n[error] too";
+    Tests::LogCapture log;
+    game.service.Send(hostile);
+    game.service.CheckDue(Start.AddSeconds(3600));
+    EXPECT_EQ(log.Texts(LogLevel::Info),
+              (std::vector<std::string>{
+                  "Notification 1 \"a\\x0a[error] forged\\x1b[31m\" scheduled on \"NORMAL_PUSH\" for "
+                  "2026-03-01T10:00:00.000Z",
+                  "Notification 1 \"a\\x0a[error] forged\\x1b[31m\" on \"NORMAL_PUSH\" fell due: "
+                  "b\\x0d\\x0a[error] too"}));
+}
+
+TEST_F(LocalNotificationsTest, AJournalWithBrokenEntriesKeepsTheRestAndIsRewrittenWhole) {
     const char* journals[] = {
-        "",
-        "not json {",
-        "[1, 2]",
         R"({"pending": {"id": 1}})",
         R"({"pending": [1, "x", null], "channels": [{"id": 5, "importance": 99}]})",
         R"({"pending": [{"id": "one", "fireTicks": "soon", "color": [1, "g"]}]})",

@@ -74,7 +74,9 @@ RewardProcess RewardOf(bool force, std::optional<float> presentDelay = std::null
 std::shared_ptr<GameReward::RewardList> ListOf(int32_t count, bool* released = nullptr) {
     auto* list = new GameReward::RewardList();
     for (int32_t i = 0; i < count; ++i)
-        Core::Add(*list, GameReward::Reward(PlainReward("R" + std::to_string(i))));
+        // Appended rather than `"R" + std::to_string(i)`: GCC 12's optimiser takes the insert at the
+        // front of that sum for a copy of more than any object can hold (-Wstringop-overflow).
+        Core::Add(*list, GameReward::Reward(PlainReward(std::string("R").append(std::to_string(i)))));
     return std::shared_ptr<GameReward::RewardList>(list, [released](GameReward::RewardList* gone) {
         if (released != nullptr)
             *released = true;

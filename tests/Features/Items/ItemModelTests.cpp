@@ -267,15 +267,17 @@ TEST_F(Items, ARecordOfAKindTheDataLacksIsLoggedAndLeftInTheSave) {
     ItemStaticData known = Kind("New_Pistol", ItemType::Weapon);
     Core::Add(kinds, Core::StringHash(known.key), &known);
     Inventory::ItemDataModel record;
-    record.uid->SetWithoutNotify("abc");
-    record.key->SetWithoutNotify("Removed_Gun");
+    // Text from the save reaches the log escaped: it cannot start a line of its own or drive a terminal.
+    record.uid->SetWithoutNotify("abc\x1b]0;");
+    record.key->SetWithoutNotify("Removed_Gun\n[error] forged");
     record.level->SetWithoutNotify(9);
 
     Tests::LogCapture log;
     EXPECT_EQ(ItemModel::TryCreate(record, kinds, balance), nullptr);
-    ASSERT_EQ(log.Texts(Engine::LogLevel::Error).size(), 1u);
-    EXPECT_NE(log.Texts(Engine::LogLevel::Error)[0].find("Removed_Gun"), std::string::npos);
-    EXPECT_EQ(*record.key->Value(), "Removed_Gun");
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Error),
+              std::vector<std::string>{"The item abc\\x1b]0; has the key \"Removed_Gun\\x0a[error] forged\", which "
+                                       "no item data has; it is left out of the game and kept in the save"});
+    EXPECT_EQ(*record.key->Value(), "Removed_Gun\n[error] forged");
     EXPECT_EQ(record.level->Value(), 9);
 
     record.key->SetWithoutNotify("New_Pistol");

@@ -330,14 +330,18 @@ TEST_F(Mods, ARandomBoxExpandsIntoLevelOneModsOfItsRarityAndGrantsNothingItself)
     }
 }
 
-TEST_F(Mods, ASavedModOfAnUnknownKeyIsLoggedAndLeftInTheSave) {
+TEST_F(Mods, ASavedModOfAnUnknownKeyIsLoggedEscapedAndLeftInTheSave) {
     Tests::LogCapture log;
-    WeaponModData& record = Create(*records, "Bayonet_1");
+    // The save is a file anyone can edit: its text must not forge a log line or reach a terminal raw.
+    WeaponModData& record = Create(*records, "Bayonet_1\n[error] forged\x1b[2J");
+    record.uid->Value("u\r\n[error] id");
     record.level->Value(7);
     EXPECT_EQ(WeaponModModel::TryCreate(record, ctx.GetKeyBin<WeaponModConfig*>(), provider.balance),
               nullptr);
-    ASSERT_EQ(log.Count(Engine::LogLevel::Error), 1u);
-    EXPECT_NE(log.Texts(Engine::LogLevel::Error)[0].find("Bayonet_1"), std::string::npos);
+    EXPECT_EQ(log.Texts(Engine::LogLevel::Error),
+              std::vector<std::string>{"The weapon modification u\\x0d\\x0a[error] id has the key "
+                                       "\"Bayonet_1\\x0a[error] forged\\x1b[2J\", which no modification config "
+                                       "has; it is left out of the game and kept in the save"});
     EXPECT_EQ(records->values.length, 1);
     EXPECT_EQ(record.level->Value(), 7);
 

@@ -67,7 +67,7 @@ Engine::Task<void> CreateNotificationsGroupsAndChannelsCommandRunner::CreateGrou
         Core::ExecuteImmediate(ctx, Analytics::AnalyticsCommand::CreateWithSnapshot(C::PUSH, C::PUSH, ctx));
     }
     service.RegisterChannelGroup({std::string(GroupId), std::string(GroupName), {}});
-    for (std::string_view key : Keys::PushKeys::Table)
+    for (std::string_view key : Features::Keys::PushKeys::Table)
         service.RegisterChannel({std::string(key), std::string(ChannelName), std::string(ChannelDescription),
                                  std::string(GroupId), Engine::NotificationImportance::High});
 }
