@@ -90,7 +90,7 @@ int main(int argc, char** argv) {
     if (!options.headless) {
         std::string why;
         auto window = Engine::Presentation::SdlBackend::Open("Orvane", 1280, 720, why);
-        if (window)
+        if (window && options.verbose)
             std::printf("orvane: the window's renderer: %s\n", window->rendererName().c_str());
         presentation = std::move(window);
         if (!presentation && !options.screenshot.empty()) {

@@ -9,7 +9,7 @@ packages=(
     libgtest-dev libgmock-dev googletest libbenchmark-dev
     libfmt-dev libcli11-dev nlohmann-json3-dev libabsl-dev libmsgpack-cxx-dev libglm-dev
     libstb-dev fonts-dejavu-core fonts-dejavu-extra librsvg2-bin
-    libsdl2-dev xvfb xauth
+    libsdl2-dev libasound2-dev xvfb xauth
     libbullet-dev librecast-dev
 )
 

@@ -52,7 +52,7 @@ EOF2
 # Under the address sanitizer the leak check is off for this one run: the desktop bus and the X
 # libraries that SDL loads (and unloads at exit) keep a few hundred bytes for good, beyond our reach.
 # The same program's own allocations are checked by every headless test.
-ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY="$display" timeout 60 "$orvane" --fast --data-dir "$dir/data" --script "$dir/look.txt" \
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY="$display" timeout 60 "$orvane" --fast --verbose --data-dir "$dir/data" --script "$dir/look.txt" \
     --screenshot "$dir/shot.png" >"$dir/out" 2>&1 </dev/null
 rc=$?
 failures=0
@@ -67,6 +67,8 @@ if grep -qF "running headless" "$dir/out"; then fail "the window did not open"; 
 # A virtual display has no graphics hardware: its GL draws on the CPU, which presents dearer than SDL's
 # own software renderer.
 grep -qF "orvane: the window's renderer: software" "$dir/out" || fail "the window is not presented in software"
+# Without a sound card the sound library's own complaints go to the log, not raw onto stderr.
+if grep -q "^ALSA lib" "$dir/out"; then fail "ALSA's errors reach stderr raw"; fi
 [ "$failures" -eq 0 ] || { cat "$dir/out"; exit 1; }
 
 # Title band, the middle, top strip, bottom strip, the whole picture, and the ground right of the spawn.

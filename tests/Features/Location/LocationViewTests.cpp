@@ -178,6 +178,12 @@ TEST_F(LocationViewTest, TheShippedCityStandsItsBuildingsInBlocksAndStartsTheCha
 
 // Streets cut a district into blocks between them and the street along its edges; a street that leaves
 // no room leaves no block.
+// Bare braces for the layouts made GCC 12's optimiser take a one-street list for uninitialised (a false
+// -Wmaybe-uninitialized in release builds); a layout made by a function is seen whole.
+DistrictStreets StreetLayout(std::vector<Street> streets, float edgeWidth) {
+    return DistrictStreets{std::move(streets), edgeWidth, 0.0f};
+}
+
 TEST(CitySceneryTest, StreetsCutADistrictIntoTheBlocksBetweenThem) {
     struct Case {
         const char* name;
@@ -185,13 +191,13 @@ TEST(CitySceneryTest, StreetsCutADistrictIntoTheBlocksBetweenThem) {
         std::vector<std::vector<float>> blocks;  // minX, minZ, maxX, maxZ
     };
     const Case cases[] = {
-        {"no streets", {{}, 0.0f, 0.0f}, {{-10, -10, 10, 10}}},
-        {"an edge street", {{}, 4.0f, 0.0f}, {{-8, -8, 8, 8}}},
+        {"no streets", StreetLayout({}, 0.0f), {{-10, -10, 10, 10}}},
+        {"an edge street", StreetLayout({}, 4.0f), {{-8, -8, 8, 8}}},
         {"one street each way",
-         {{{true, 0.0f, 2.0f}, {false, 5.0f, 2.0f}}, 4.0f, 0.0f},
+         StreetLayout({{true, 0.0f, 2.0f}, {false, 5.0f, 2.0f}}, 4.0f),
          {{-8, -8, -1, 4}, {1, -8, 8, 4}, {-8, 6, -1, 8}, {1, 6, 8, 8}}},
-        {"a street over the edge street", {{{true, 9.0f, 4.0f}}, 4.0f, 0.0f}, {{-8, -8, 7, 8}}},
-        {"a street as wide as the district", {{{false, 0.0f, 20.0f}}, 0.0f, 0.0f}, {}},
+        {"a street over the edge street", StreetLayout({{true, 9.0f, 4.0f}}, 4.0f), {{-8, -8, 7, 8}}},
+        {"a street as wide as the district", StreetLayout({{false, 0.0f, 20.0f}}, 0.0f), {}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

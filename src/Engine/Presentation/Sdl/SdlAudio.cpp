@@ -2,7 +2,13 @@
 
 #include <SDL.h>
 
+#ifdef ORVANE_HAVE_ALSA
+#include <alsa/asoundlib.h>
+#endif
+
 #include <algorithm>
+#include <cstdarg>
+#include <cstdio>
 #include <cmath>
 #include <cstdint>
 #include <map>
@@ -126,6 +132,21 @@ struct SdlAudio::Device {
     }
 };
 
+#ifdef ORVANE_HAVE_ALSA
+// ALSA reports a missing card in a dozen lines of its own on stderr before the sound library gives up;
+// they go to the log as information, so a start without a sound card stays quiet unless asked.
+static void AlsaErrorToLog(const char* file, int line, const char* function, int error, const char* format, ...) {
+    char text[512];
+    va_list arguments;
+    va_start(arguments, format);
+    std::vsnprintf(text, sizeof text, format, arguments);
+    va_end(arguments);
+    Log::Info(fmt::format("ALSA {}:{} ({}) {}{}", file != nullptr ? file : "?", line,
+                          function != nullptr ? function : "?", Printable(text),
+                          error != 0 ? fmt::format(": {}", snd_strerror(error)) : std::string()));
+}
+#endif
+
 SdlAudio::SdlAudio() = default;
 
 SdlAudio::~SdlAudio() {
@@ -135,6 +156,9 @@ SdlAudio::~SdlAudio() {
 bool SdlAudio::Open() {
     if (device_ != nullptr)
         return true;
+#ifdef ORVANE_HAVE_ALSA
+    snd_lib_error_set_handler(&AlsaErrorToLog);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Warning(fmt::format("No sound: the sound system does not start: {}", SDL_GetError()));
         return false;
