@@ -36,7 +36,7 @@
 namespace Orvane::Features::Hud {
 
 // The display is built of the window kit throughout.
-using namespace UI;
+using namespace Game::UI;
 
 using StatefulUI::ButtonRole;
 using StatefulUI::ContainerRole;

@@ -20,7 +20,7 @@ namespace Orvane::Features::Hud {
 // The heads-up display "HUD": opened once at start-up and never closed. It shows the currencies, the
 // context actions, the badges and the quest widget, and its buttons open most other windows. A binding
 // whose model the game does not have leaves its part of the display as the template has it.
-class HUDPresenter final : public UI::BasePresenter {
+class HUDPresenter final : public Game::UI::BasePresenter {
 public:
     static constexpr const char* WindowKey = "HUD";
     static constexpr const char* WindowTemplate = "UI/HUD";
@@ -33,7 +33,7 @@ public:
     // The quest widget over the game's quest model; the quest feature sets it (see QuestWidgetSource).
     std::unique_ptr<IHUDQuestWidget> questWidget;
 
-    void Bind(Core::GameContext& context, UI::UIView& root) override;
+    void Bind(Core::GameContext& context, Game::UI::UIView& root) override;
     // The base disposal, then the action bin is emptied of its actions and listeners and the quest
     // widget stops listening.
     void Dispose() override;

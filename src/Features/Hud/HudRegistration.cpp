@@ -7,7 +7,7 @@ namespace Orvane::Features::Hud {
 
 void RegisterHud() {
     Engine::Templates::RegisterBuiltIn(HUDActionSlotsTemplate, &BuildHUDActionSlots);
-    UI::RegisterWindow<HUDPresenter>(&BuildHUDWindow);
+    Game::UI::RegisterWindow<HUDPresenter>(&BuildHUDWindow);
     Engine::Templates::RegisterBuiltIn(HUDPresenter::ResourceItemKey, &BuildHUDResourceItem);
     Engine::Templates::RegisterBuiltIn(HUDPresenter::QuestItemKey, &BuildHUDQuestToggle);
 }

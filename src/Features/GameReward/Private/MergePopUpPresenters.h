@@ -15,7 +15,7 @@ namespace Orvane::Features::GameReward {
 
 // The merge animation: the merged items' icons stand on a ring and circle its centre, fly one after
 // another into the centre and shrink; then the window closes by itself.
-class MergeRewardPresenter final : public UI::BasePresenter {
+class MergeRewardPresenter final : public Game::UI::BasePresenter {
 public:
     static constexpr const char* WindowKey = "MergeReward";
     static constexpr const char* WindowTemplate = "UI/MergeReward";
@@ -26,11 +26,11 @@ public:
     static constexpr float StepSeconds = 0.5f;
 
     bool withRelease = false;
-    UI::MergeRewardProcess process;
+    Game::UI::MergeRewardProcess process;
     // The flights of the current opening.
     Engine::Tween cachedSequence;
 
-    void SetReward(UI::MergeRewardProcess newProcess, bool release) {
+    void SetReward(Game::UI::MergeRewardProcess newProcess, bool release) {
         process = std::move(newProcess);
         withRelease = release;
     }
@@ -38,20 +38,20 @@ public:
     static float TotalSeconds(int32_t count) { return count < 4 ? 1.0f : 2.0f; }
 
     // Lays out the ring and starts the animation, which runs on across frames and closes the window.
-    void Bind(Core::GameContext& context, UI::UIView& root) override;
+    void Bind(Core::GameContext& context, Game::UI::UIView& root) override;
     void Close(Core::GameContext& context) override;
     // Closes the window with the "UI_Close" sound.
     void CloseWindow(Core::GameContext& context);
 
 private:
-    Engine::Task<void> Animate(Core::GameContext& context, UI::UIView& root, float total);
+    Engine::Task<void> Animate(Core::GameContext& context, Game::UI::UIView& root, float total);
 
     // Counts openings and closings, so that an animation knows when its window is no longer its own.
     int32_t opening_ = 0;
 };
 
 // The pop-up with an item's ability description.
-class ItemAbilityPopUpPresenter final : public UI::BasePresenter {
+class ItemAbilityPopUpPresenter final : public Game::UI::BasePresenter {
 public:
     static constexpr const char* WindowKey = "InventoryItem";
     static constexpr const char* WindowTemplate = "UI/InventoryItem";
@@ -63,7 +63,7 @@ public:
         return *this;
     }
     // The ability's phrase, "---" without one, and the item's icon.
-    void Bind(Core::GameContext& context, UI::UIView& root) override;
+    void Bind(Core::GameContext& context, Game::UI::UIView& root) override;
     // Then the opening sequence.
     void Open(Core::GameContext& context) override;
 };

@@ -18,7 +18,7 @@
 namespace Orvane::Features::GameReward {
 
 // The pop-ups are windows of the kit throughout.
-using namespace UI;
+using namespace Game::UI;
 
 namespace {
 

@@ -10,38 +10,38 @@ namespace Orvane::Features::GameReward {
 
 // Waits for the fight to calm down (unless forced), then shows the reward until the player closes it;
 // nothing while the economy bot plays.
-class RewardProcessSubsystem final : public Core::ProcessRunnerSubsystem<UI::RewardProcess> {
+class RewardProcessSubsystem final : public Core::ProcessRunnerSubsystem<Game::UI::RewardProcess> {
 public:
     // Seconds of game time since the character was last hit before a reward may interrupt.
     static constexpr double QuietSeconds = 3.0;
 
     using ProcessRunnerSubsystem::Run;
-    Engine::Task<void> Run(Core::GameContext& ctx, UI::RewardProcess process,
+    Engine::Task<void> Run(Core::GameContext& ctx, Game::UI::RewardProcess process,
                            Engine::CancellationTokenSource& cts) override;
 };
 
 // The same wait, then the list until the player closes it.
-class RewardsProcessSubsystem final : public Core::ProcessRunnerSubsystem<UI::RewardsProcess> {
+class RewardsProcessSubsystem final : public Core::ProcessRunnerSubsystem<Game::UI::RewardsProcess> {
 public:
     using ProcessRunnerSubsystem::Run;
-    Engine::Task<void> Run(Core::GameContext& ctx, UI::RewardsProcess process,
+    Engine::Task<void> Run(Core::GameContext& ctx, Game::UI::RewardsProcess process,
                            Engine::CancellationTokenSource& cts) override;
 };
 
 // The same wait for the fight, then the merge animation until its window closes itself.
-class MergeRewardProcessSubsystem final : public Core::ProcessRunnerSubsystem<UI::MergeRewardProcess> {
+class MergeRewardProcessSubsystem final : public Core::ProcessRunnerSubsystem<Game::UI::MergeRewardProcess> {
 public:
     using ProcessRunnerSubsystem::Run;
-    Engine::Task<void> Run(Core::GameContext& ctx, UI::MergeRewardProcess process,
+    Engine::Task<void> Run(Core::GameContext& ctx, Game::UI::MergeRewardProcess process,
                            Engine::CancellationTokenSource& cts) override;
 };
 
 // Opens the ability pop-up and ends at once.
 class ItemAbilityPopUpProcessSubsystem final
-    : public Core::ProcessRunnerSubsystem<UI::ItemAbilityPopUpProcess> {
+    : public Core::ProcessRunnerSubsystem<Game::UI::ItemAbilityPopUpProcess> {
 public:
     using ProcessRunnerSubsystem::Run;
-    Engine::Task<void> Run(Core::GameContext& ctx, UI::ItemAbilityPopUpProcess process,
+    Engine::Task<void> Run(Core::GameContext& ctx, Game::UI::ItemAbilityPopUpProcess process,
                            Engine::CancellationTokenSource& cts) override;
 };
 

@@ -14,7 +14,7 @@ class GameObject;
 namespace Orvane::Features::GameReward {
 
 // The single-reward window: a new item, a new companion, a new weapon modification.
-class RewardPresenter final : public UI::BasePresenter {
+class RewardPresenter final : public Game::UI::BasePresenter {
 public:
     static constexpr const char* WindowKey = "Reward";
     static constexpr const char* WindowTemplate = "UI/Reward";
@@ -23,12 +23,12 @@ public:
 
     void SetReward(GameReward::Reward newReward) { reward = std::move(newReward); }
     // The close buttons, then the reward's icon, title, tier and colours by its kind.
-    void Bind(Core::GameContext& context, UI::UIView& root) override;
+    void Bind(Core::GameContext& context, Game::UI::UIView& root) override;
 };
 
 // The reward-list window: its entries appear one by one, all at once after Skip; it can be closed once
 // every entry is shown.
-class RewardsPresenter final : public UI::BasePresenter {
+class RewardsPresenter final : public Game::UI::BasePresenter {
 public:
     static constexpr const char* WindowKey = "Rewards";
     static constexpr const char* WindowTemplate = "UI/Rewards";
@@ -45,11 +45,11 @@ public:
         withRelease = release;
     }
     // Fills the entries, hidden, and starts showing them; the showing runs on across frames.
-    void Bind(Core::GameContext& context, UI::UIView& root) override;
+    void Bind(Core::GameContext& context, Game::UI::UIView& root) override;
     void Close(Core::GameContext& context) override;
 
 private:
-    Engine::Task<void> ShowEntries(Core::GameContext& context, UI::UIView& root);
+    Engine::Task<void> ShowEntries(Core::GameContext& context, Game::UI::UIView& root);
 
     // Counts openings and closings, so that a showing knows when its window is no longer its own.
     int32_t opening_ = 0;
