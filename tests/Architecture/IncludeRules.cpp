@@ -79,7 +79,8 @@ std::optional<std::string> Resolve(const fs::path& root, const fs::path& include
             return Relative(candidate, root);
     }
     // A name that starts with a layer's folder is ours even where the file is missing.
-    for (std::string_view layer : {"Engine/", "Core/", "StatefulUI/", "StatefulUISupport/", "Game/", "Features/"})
+    for (std::string_view layer :
+         {"Engine/", "Core/", "StatefulUI/", "StatefulUISupport/", "Game/", "Features/"})
         if (StartsWith(name, layer))
             return "src/" + name;
     return std::nullopt;
@@ -221,10 +222,14 @@ IncludeReport CheckIncludes(const fs::path& root) {
             violations.insert("layer " + line.from + " -> " + line.to);
         // The window backend is the programs' choice: nothing of the game may depend on it.
         if (StartsWith(line.to, kWindowBackend) && !StartsWith(line.from, kWindowBackend) &&
-            !StartsWith(line.from, "app/") && !StartsWith(line.from, "tests/") && !StartsWith(line.from, "bench/"))
+            !StartsWith(line.from, "app/") && !StartsWith(line.from, "tests/") &&
+            !StartsWith(line.from, "bench/"))
             violations.insert("window-backend " + line.from + " -> " + line.to);
         if (const auto owner = PrivateOwner(line.to)) {
             if (FeatureOf(line.from) != owner && FeatureOf(line.from, "tests/Features/") != owner)
+                violations.insert("private " + line.from + " -> " + line.to);
+            // A public header that includes a private one hands it to every feature that includes it.
+            else if (IsHeader(line.from) && FeatureOf(line.from) == owner && !PrivateOwner(line.from))
                 violations.insert("private " + line.from + " -> " + line.to);
         }
         const auto from = FeatureOf(line.from);
@@ -286,9 +291,11 @@ std::string AllowListText(const std::vector<std::string>& violations) {
     text << "# Include rule violations that were there before the check, one a line, sorted. The check\n"
             "# (tests/Architecture/IncludeCheckTests.cpp) fails on a violation missing here and on an entry\n"
             "# that no longer occurs, so the list only shrinks. Mend a violation, then regenerate the list:\n"
-            "#   ORVANE_UPDATE_INCLUDE_ALLOWLIST=1 build/asan/tests/orvane_tests --gtest_filter='IncludeCheck.*'\n"
+            "#   ORVANE_UPDATE_INCLUDE_ALLOWLIST=1 build/asan/tests/orvane_tests "
+            "--gtest_filter='IncludeCheck.*'\n"
             "# Kinds: layer (a file includes a layer above its own), window-backend, private (another\n"
-            "# feature's Private/ header), mutual (two feature folders include each other), cycle (an include\n"
+            "# feature's Private/ header), mutual (two feature folders include each other), cycle (an "
+            "include\n"
             "# edge between feature folders that lies on a circle). Layer, window-backend and private\n"
             "# entries name the including file and the included one; mutual and cycle entries name folders,\n"
             "# so another include along an edge already listed, or a file moved within its folder, keeps\n"
@@ -300,8 +307,9 @@ std::string AllowListText(const std::vector<std::string>& violations) {
 
 std::string FiguresText(const IncludeFigures& figures) {
     std::ostringstream text;
-    text << "cross-feature include lines: " << figures.crossFeatureLines << " (" << figures.crossFeatureHeaderLines
-         << " in headers)\nmutual pairs: " << figures.mutualPairs << " (" << figures.headerMutualPairs
+    text << "cross-feature include lines: " << figures.crossFeatureLines << " ("
+         << figures.crossFeatureHeaderLines << " in headers)\nmutual pairs: " << figures.mutualPairs << " ("
+         << figures.headerMutualPairs
          << " counting headers alone)\nlargest group of feature folders that all reach each other: "
          << figures.largestGroup << " (" << figures.largestHeaderGroup << " counting headers alone)\n";
     return text.str();

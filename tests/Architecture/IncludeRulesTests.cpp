@@ -42,9 +42,10 @@ class PlantedIncludes : public PlantedTree, public testing::WithParamInterface<P
 
 // Each include alone in a tree that holds the headers it names.
 TEST_P(PlantedIncludes, AreCaughtOrAllowedByKind) {
-    for (const char* header : {"src/Engine/Log.h", "src/Engine/Presentation/Sdl/Drawer.h", "src/Core/Context.h",
-                               "src/StatefulUI/Roles.h", "src/Game/Rarity.h", "src/Features/Gym/Gym.h",
-                               "src/Features/Gym/Private/GymModel.h", "tests/Support/Harness.h"})
+    for (const char* header :
+         {"src/Engine/Log.h", "src/Engine/Presentation/Sdl/Drawer.h", "src/Core/Context.h",
+          "src/StatefulUI/Roles.h", "src/Game/Rarity.h", "src/Features/Gym/Gym.h",
+          "src/Features/Gym/Private/GymModel.h", "tests/Support/Harness.h"})
         Plant(header, {});
     Plant(GetParam().file, {GetParam().include});
     const auto report = Check();
@@ -57,28 +58,36 @@ TEST_P(PlantedIncludes, AreCaughtOrAllowedByKind) {
 INSTANTIATE_TEST_SUITE_P(
     IncludeRules, PlantedIncludes,
     testing::Values(
-        PlantedInclude{"src/Engine/Scene.cpp", "Core/Context.h", "layer src/Engine/Scene.cpp -> src/Core/Context.h"},
-        PlantedInclude{"src/Core/Boot.h", "StatefulUI/Roles.h", "layer src/Core/Boot.h -> src/StatefulUI/Roles.h"},
+        PlantedInclude{"src/Engine/Scene.cpp", "Core/Context.h",
+                       "layer src/Engine/Scene.cpp -> src/Core/Context.h"},
+        PlantedInclude{"src/Core/Boot.h", "StatefulUI/Roles.h",
+                       "layer src/Core/Boot.h -> src/StatefulUI/Roles.h"},
         PlantedInclude{"src/StatefulUISupport/Helper.cpp", "Game/Rarity.h",
                        "layer src/StatefulUISupport/Helper.cpp -> src/Game/Rarity.h"},
-        PlantedInclude{"src/Game/Reward.h", "Features/Gym/Gym.h", "layer src/Game/Reward.h -> src/Features/Gym/Gym.h"},
+        PlantedInclude{"src/Game/Reward.h", "Features/Gym/Gym.h",
+                       "layer src/Game/Reward.h -> src/Features/Gym/Gym.h"},
         PlantedInclude{"src/Features/Gym/GymTest.cpp", "Support/Harness.h",
                        "layer src/Features/Gym/GymTest.cpp -> tests/Support/Harness.h"},
         // A name that is missing still counts by its folder.
-        PlantedInclude{"src/Core/Pools.cpp", "Features/Gone/Gone.h", "layer src/Core/Pools.cpp -> src/Features/Gone/Gone.h"},
+        PlantedInclude{"src/Core/Pools.cpp", "Features/Gone/Gone.h",
+                       "layer src/Core/Pools.cpp -> src/Features/Gone/Gone.h"},
         PlantedInclude{"src/Core/Frame.cpp", "Engine/Presentation/Sdl/Drawer.h",
                        "window-backend src/Core/Frame.cpp -> src/Engine/Presentation/Sdl/Drawer.h"},
         PlantedInclude{"src/Engine/Frame.cpp", "Presentation/Sdl/Drawer.h",
                        "window-backend src/Engine/Frame.cpp -> src/Engine/Presentation/Sdl/Drawer.h"},
         PlantedInclude{"src/Features/Mansion/Mansion.cpp", "Features/Gym/Private/GymModel.h",
                        "private src/Features/Mansion/Mansion.cpp -> src/Features/Gym/Private/GymModel.h"},
-        PlantedInclude{"tests/Features/Mansion/MansionTests.cpp", "Features/Gym/Private/GymModel.h",
-                       "private tests/Features/Mansion/MansionTests.cpp -> src/Features/Gym/Private/GymModel.h"},
+        PlantedInclude{
+            "tests/Features/Mansion/MansionTests.cpp", "Features/Gym/Private/GymModel.h",
+            "private tests/Features/Mansion/MansionTests.cpp -> src/Features/Gym/Private/GymModel.h"},
+        PlantedInclude{"src/Features/Gym/Gym.h", "Features/Gym/Private/GymModel.h",
+                       "private src/Features/Gym/Gym.h -> src/Features/Gym/Private/GymModel.h"},
         // What the layers may do.
         PlantedInclude{"src/StatefulUI/View.h", "Core/Context.h", ""},
         PlantedInclude{"src/Features/Gym/GymRunner.cpp", "Game/Rarity.h", ""},
         PlantedInclude{"src/Features/Gym/GymModel.cpp", "Private/GymModel.h", ""},
         PlantedInclude{"src/Features/Gym/Private/GymView.cpp", "GymModel.h", ""},
+        PlantedInclude{"src/Features/Gym/Private/GymView.h", "Features/Gym/Private/GymModel.h", ""},
         PlantedInclude{"tests/Features/Gym/GymTests.cpp", "Features/Gym/Private/GymModel.h", ""},
         PlantedInclude{"app/main.cpp", "Engine/Presentation/Sdl/Drawer.h", ""},
         PlantedInclude{"bench/DrawBench.cpp", "Engine/Presentation/Sdl/Drawer.h", ""},
@@ -92,9 +101,9 @@ TEST_F(PlantedTree, AMutualPairIsCaughtWithItsEdges) {
     Plant("src/Features/Mansion/Mansion.cpp", {"Features/Gym/Gym.h"});
     Plant("src/Features/Mansion/Mansion.h", {});
     const auto report = Check();
-    EXPECT_EQ(report.violations, (Lines{"cycle Features/Gym -> Features/Mansion",
-                                        "cycle Features/Mansion -> Features/Gym",
-                                        "mutual Features/Gym <-> Features/Mansion"}));
+    EXPECT_EQ(report.violations,
+              (Lines{"cycle Features/Gym -> Features/Mansion", "cycle Features/Mansion -> Features/Gym",
+                     "mutual Features/Gym <-> Features/Mansion"}));
     EXPECT_EQ(report.figures, (IncludeFigures{.crossFeatureLines = 2,
                                               .crossFeatureHeaderLines = 1,
                                               .mutualPairs = 1,
@@ -114,9 +123,9 @@ TEST_F(PlantedTree, ALongerCycleIsCaughtByTheEdgesOnIt) {
     Plant("src/Features/G/G.cpp", {"Features/F/F.h"});
     const auto report = Check();
     EXPECT_EQ(report.violations,
-              (Lines{"cycle Features/A -> Features/B", "cycle Features/B -> Features/C", "cycle Features/C -> Features/A",
-                     "cycle Features/F -> Features/G", "cycle Features/G -> Features/F",
-                     "mutual Features/F <-> Features/G"}));
+              (Lines{"cycle Features/A -> Features/B", "cycle Features/B -> Features/C",
+                     "cycle Features/C -> Features/A", "cycle Features/F -> Features/G",
+                     "cycle Features/G -> Features/F", "mutual Features/F <-> Features/G"}));
     EXPECT_EQ(report.figures, (IncludeFigures{.crossFeatureLines = 8,
                                               .crossFeatureHeaderLines = 5,
                                               .mutualPairs = 1,

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/Ads/Private/AdsData.h"
+#include "Features/Ads/AdsData.h"
 
 namespace Orvane::Features::Ads {
 

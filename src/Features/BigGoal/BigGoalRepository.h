@@ -10,7 +10,7 @@
 #include "Core/Repositories/BaseBalance.h"
 #include "Core/Repositories/BaseModel.h"
 #include "Core/Repositories/IModelRepository.h"
-#include "Features/BigGoal/Private/BigGoalData.h"
+#include "Features/BigGoal/BigGoalData.h"
 
 namespace Orvane::Features::BigGoal {
 

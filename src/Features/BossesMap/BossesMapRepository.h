@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/BossesMap/Private/BossesMapData.h"
+#include "Features/BossesMap/BossesMapData.h"
 
 namespace Orvane::Features::BossesMap {
 

@@ -9,7 +9,7 @@
 #include "Core/GameData/BusinessDataModel.h"
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/SaveTree/DicDataModel.h"
-#include "Features/Business/Private/BusinessModel.h"
+#include "Features/Business/BusinessModel.h"
 
 namespace Orvane::Features::Business {
 

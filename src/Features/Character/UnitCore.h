@@ -14,7 +14,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Handle.h"
 #include "Engine/Tasks/Cancellation.h"
-#include "Features/Character/Private/WeaponStaticSetup.h"
+#include "Features/Character/WeaponStaticSetup.h"
 #include "Game/UI/HealthBar.h"
 #include "Game/UnitAttack.h"
 

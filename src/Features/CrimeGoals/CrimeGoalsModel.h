@@ -9,7 +9,7 @@
 #include "Core/Repositories/BaseBalance.h"
 #include "Core/Repositories/BaseModel.h"
 #include "Core/Repositories/SingleRepository.h"
-#include "Features/CrimeGoals/Private/CrimeGoalsData.h"
+#include "Features/CrimeGoals/CrimeGoalsData.h"
 
 namespace Orvane::Features::CrimeGoals {
 

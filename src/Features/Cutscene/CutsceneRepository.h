@@ -9,7 +9,7 @@
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/Repositories/ModelRepositoryProvider.h"
 #include "Core/SaveTree/DicDataModel.h"
-#include "Features/Cutscene/Private/CutsceneModel.h"
+#include "Features/Cutscene/CutsceneModel.h"
 #include "Game/ICutscenePlayback.h"
 
 namespace Orvane::Features::Cutscene {

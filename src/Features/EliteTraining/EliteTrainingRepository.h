@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/EliteTraining/Private/EliteTrainingData.h"
+#include "Features/EliteTraining/EliteTrainingData.h"
 
 namespace Orvane::Features::EliteTraining {
 

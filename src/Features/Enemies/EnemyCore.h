@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Features/Character/AiUnitCore.h"
-#include "Features/Enemies/Private/IEnemySpawn.h"
+#include "Features/Enemies/IEnemySpawn.h"
 
 namespace Orvane::Features::Enemies {
 

@@ -4,7 +4,7 @@
 
 #include "Core/Repositories/SaveNodeRepository.h"
 #include "Core/SaveTree/DicDataModel.h"
-#include "Features/ExpensiveTraining/Private/ExpensiveTrainingDataModel.h"
+#include "Features/ExpensiveTraining/ExpensiveTrainingDataModel.h"
 
 namespace Orvane::Features::ExpensiveTraining {
 

@@ -18,7 +18,7 @@
 #include "Engine/Scene/Handle.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Color.h"
-#include "Features/FloatingText/Private/FloatingTextView.h"
+#include "Features/FloatingText/FloatingTextView.h"
 #include "Game/UI/IWorldCanvasElement.h"
 
 namespace Orvane::Features::FloatingText {

@@ -4,7 +4,7 @@
 
 #include "Core/Repositories/SaveNodeRepository.h"
 #include "Core/SaveTree/DicDataModel.h"
-#include "Features/FreshBusiness/Private/BusinessDataModel.h"
+#include "Features/FreshBusiness/BusinessDataModel.h"
 
 namespace Orvane::Features::FreshBusiness {
 

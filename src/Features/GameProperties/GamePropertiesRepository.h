@@ -11,10 +11,10 @@
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/Repositories/ModelRepositoryProvider.h"
 #include "Core/SaveTree/DicDataModel.h"
+#include "Features/GameProperties/GamePropertyConfig.h"
+#include "Features/GameProperties/GamePropertyData.h"
 #include "Features/GameProperties/GamePropertyModel.h"
 #include "Features/GameProperties/GamePropertyName.h"
-#include "Features/GameProperties/Private/GamePropertyConfig.h"
-#include "Features/GameProperties/Private/GamePropertyData.h"
 
 namespace Orvane::Features::GameProperties {
 

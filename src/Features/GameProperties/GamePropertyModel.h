@@ -7,8 +7,8 @@
 #include "Core/Context/Subscription.h"
 #include "Core/Repositories/BaseBalance.h"
 #include "Core/Repositories/BaseModel.h"
-#include "Features/GameProperties/Private/GamePropertyConfig.h"
-#include "Features/GameProperties/Private/GamePropertyData.h"
+#include "Features/GameProperties/GamePropertyConfig.h"
+#include "Features/GameProperties/GamePropertyData.h"
 
 namespace Orvane::Features::GameProperties {
 

@@ -9,8 +9,8 @@
 #include "Core/GameData/ResourceDataModel.h"
 #include "Core/Repositories/KeyedModelRepository.h"
 #include "Core/Repositories/ModelRepositoryProvider.h"
-#include "Features/GameResources/Private/ResourceModel.h"
 #include "Features/GameResources/ResourceData.h"
+#include "Features/GameResources/ResourceModel.h"
 #include "Features/GameResources/ResourceStaticData.h"
 #include "Features/Simulation/SimulationResourceData.h"
 

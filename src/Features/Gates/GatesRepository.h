@@ -4,7 +4,7 @@
 
 #include "Core/Repositories/SaveNodeRepository.h"
 #include "Core/SaveTree/DicDataModel.h"
-#include "Features/Gates/Private/GatesDataModel.h"
+#include "Features/Gates/GatesDataModel.h"
 
 namespace Orvane::Features::Gates {
 

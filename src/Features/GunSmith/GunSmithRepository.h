@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/GunSmith/Private/GunSmithData.h"
+#include "Features/GunSmith/GunSmithData.h"
 
 namespace Orvane::Features::GunSmith {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/GunStore/Private/GunStoreData.h"
+#include "Features/GunStore/GunStoreData.h"
 
 namespace Orvane::Features::GunStore {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/Heist/Private/HeistData.h"
+#include "Features/Heist/HeistData.h"
 
 namespace Orvane::Features::Heist {
 

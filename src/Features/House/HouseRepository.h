@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/House/Private/HouseData.h"
+#include "Features/House/HouseData.h"
 
 namespace Orvane::Features::House {
 

@@ -4,8 +4,8 @@
 #include <memory>
 
 #include "Core/Context/Subscription.h"
+#include "Features/Hud/HUDAction.h"
 #include "Features/Hud/HUDQuestWidget.h"
-#include "Features/Hud/Private/HUDAction.h"
 #include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {

@@ -1,6 +1,6 @@
 #include "Engine/Scene/Templates.h"
+#include "Features/Hud/HUDAction.h"
 #include "Features/Hud/HUDPresenter.h"
-#include "Features/Hud/Private/HUDAction.h"
 #include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::Hud {

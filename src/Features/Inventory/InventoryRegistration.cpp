@@ -2,7 +2,7 @@
 #include "Core/Providers/DataProvider.h"
 #include "Features/Inventory/ItemSlotModel.h"
 #include "Features/Inventory/PlayerRepository.h"
-#include "Features/Inventory/Private/PlayerSkins.h"
+#include "Features/Inventory/PlayerSkins.h"
 
 namespace Orvane::Features::Inventory {
 

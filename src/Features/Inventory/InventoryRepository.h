@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/Inventory/Private/InventoryData.h"
+#include "Features/Inventory/InventoryData.h"
 
 namespace Orvane::Features::Inventory {
 

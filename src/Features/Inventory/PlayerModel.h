@@ -10,7 +10,7 @@
 #include "Core/Stats/Stat.h"
 #include "Core/Utils/IntHashMap.h"
 #include "Features/Inventory/ItemSlotModel.h"
-#include "Features/Inventory/Private/PlayerSkins.h"
+#include "Features/Inventory/PlayerSkins.h"
 #include "Features/Items/ItemArgsData.h"
 #include "Features/Items/ItemModel.h"
 #include "Features/WeaponMods/WeaponModModel.h"

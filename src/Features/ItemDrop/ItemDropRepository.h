@@ -4,7 +4,7 @@
 
 #include "Core/Repositories/SaveNodeRepository.h"
 #include "Core/SaveTree/DicDataModel.h"
-#include "Features/ItemDrop/Private/ItemDropDataModel.h"
+#include "Features/ItemDrop/ItemDropDataModel.h"
 
 namespace Orvane::Features::ItemDrop {
 

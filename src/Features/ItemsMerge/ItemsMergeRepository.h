@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/ItemsMerge/Private/ItemsMergeData.h"
+#include "Features/ItemsMerge/ItemsMergeData.h"
 
 namespace Orvane::Features::ItemsMerge {
 

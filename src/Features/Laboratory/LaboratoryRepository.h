@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/Laboratory/Private/LaboratoryData.h"
+#include "Features/Laboratory/LaboratoryData.h"
 
 namespace Orvane::Features::Laboratory {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/LaboratoryDungeon/Private/LaboratoryDungeonData.h"
+#include "Features/LaboratoryDungeon/LaboratoryDungeonData.h"
 
 namespace Orvane::Features::LaboratoryDungeon {
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Core/Commands/Subsystem.h"
-#include "Features/Location/Private/ActionPoint.h"
+#include "Features/Location/ActionPoint.h"
 
 namespace Orvane::Features::Location {
 

@@ -3,9 +3,9 @@
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Scene/Templates.h"
 #include "Features/Location/ActionPointSubsystem.h"
+#include "Features/Location/LocationStaticData.h"
 #include "Features/Location/LocationView.h"
 #include "Features/Location/Private/LocationCullingSubsystem.h"
-#include "Features/Location/Private/LocationStaticData.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
 #include "Features/Location/Temporary/TemporaryLocationRepository.h"
 

@@ -2,8 +2,8 @@
 
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/SaveTree/DicDataModel.h"
-#include "Features/Location/Private/LocationDataModel.h"
-#include "Features/Location/Private/LocationModel.h"
+#include "Features/Location/LocationDataModel.h"
+#include "Features/Location/LocationModel.h"
 
 namespace Orvane::Features::Location {
 

@@ -5,7 +5,7 @@
 
 #include "Engine/Math/Vector.h"
 #include "Engine/Scene/Component.h"
-#include "Features/Location/Private/CommonProxiesData.h"
+#include "Features/Location/CommonProxiesData.h"
 #include "Features/PlayableResources/PlayableResourceConfig.h"
 
 namespace Orvane::Engine {

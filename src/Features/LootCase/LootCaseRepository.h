@@ -4,7 +4,7 @@
 
 #include "Core/Repositories/SaveNodeRepository.h"
 #include "Core/SaveTree/DicDataModel.h"
-#include "Features/LootCase/Private/LootCaseDataModel.h"
+#include "Features/LootCase/LootCaseDataModel.h"
 
 namespace Orvane::Features::LootCase {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/MailBox/Private/MailBoxData.h"
+#include "Features/MailBox/MailBoxData.h"
 
 namespace Orvane::Features::MailBox {
 

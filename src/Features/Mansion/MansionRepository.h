@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/Mansion/Private/MansionData.h"
+#include "Features/Mansion/MansionData.h"
 
 namespace Orvane::Features::Mansion {
 

@@ -8,8 +8,8 @@
 #include "Core/Repositories/BaseBalance.h"
 #include "Core/Repositories/BaseModel.h"
 #include "Core/Repositories/SingleRepository.h"
-#include "Features/MiniQuest/Private/AMiniQuest.h"
-#include "Features/MiniQuest/Private/MiniQuestsData.h"
+#include "Features/MiniQuest/AMiniQuest.h"
+#include "Features/MiniQuest/MiniQuestsData.h"
 
 namespace Orvane::Features::MiniQuest {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/Mounts/Private/MountData.h"
+#include "Features/Mounts/MountData.h"
 
 namespace Orvane::Features::Mounts {
 

@@ -9,7 +9,7 @@
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/Repositories/ModelRepositoryProvider.h"
 #include "Core/SaveTree/DicDataModel.h"
-#include "Features/PlayableResources/Private/PlayableResourceModel.h"
+#include "Features/PlayableResources/PlayableResourceModel.h"
 
 namespace Orvane::Features::PlayableResources {
 

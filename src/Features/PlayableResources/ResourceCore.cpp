@@ -10,7 +10,7 @@
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
-#include "Features/PlayableResources/Private/PlayableResourceModel.h"
+#include "Features/PlayableResources/PlayableResourceModel.h"
 #include "Features/ResourceDrops/ResourceDropSubsystems.h"
 #include "Game/QuestTriggerCommand.h"
 

@@ -11,7 +11,7 @@
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/Repositories/ModelRepositoryProvider.h"
 #include "Core/SaveTree/DicDataModel.h"
-#include "Features/Quests/Private/QuestModel.h"
+#include "Features/Quests/QuestModel.h"
 
 namespace Orvane::Features::Quests {
 

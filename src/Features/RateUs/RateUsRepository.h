@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/RateUs/Private/RateUsData.h"
+#include "Features/RateUs/RateUsData.h"
 
 namespace Orvane::Features::RateUs {
 

@@ -11,7 +11,7 @@
 #include "Core/Providers/SingleStaticDataProvider.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Tasks/Task.h"
-#include "Features/ResourceDrops/Private/DropView.h"
+#include "Features/ResourceDrops/DropView.h"
 #include "Game/IReward.h"
 
 namespace Orvane::Features::Character {

@@ -8,7 +8,7 @@
 #include "Core/Repositories/BaseBalance.h"
 #include "Core/Repositories/BaseModel.h"
 #include "Core/Repositories/SingleRepository.h"
-#include "Features/Settings/Private/SettingsData.h"
+#include "Features/Settings/SettingsData.h"
 
 namespace Orvane::Features::Settings {
 

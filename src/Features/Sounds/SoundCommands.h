@@ -6,8 +6,8 @@
 #include "Core/Commands/Command.h"
 #include "Core/Utils/Easings.h"
 #include "Engine/Scene/Handle.h"
-#include "Features/Sounds/Private/SoundFeatureSettings.h"
-#include "Features/Sounds/Private/SoundView.h"
+#include "Features/Sounds/SoundFeatureSettings.h"
+#include "Features/Sounds/SoundView.h"
 #include "Game/PlaySoundCommand.h"
 
 namespace Orvane::Features::Sounds {

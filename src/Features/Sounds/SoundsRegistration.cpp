@@ -8,8 +8,8 @@
 #include "Features/Sounds/Private/SoundControlSubsystems.h"
 #include "Features/Sounds/Private/SoundEventData.h"
 #include "Features/Sounds/Private/SoundFades.h"
-#include "Features/Sounds/Private/SoundFeatureSettings.h"
-#include "Features/Sounds/Private/SoundView.h"
+#include "Features/Sounds/SoundFeatureSettings.h"
+#include "Features/Sounds/SoundView.h"
 
 namespace Orvane::Features::Sounds {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/SpecialOffers/Private/SpecialOffersData.h"
+#include "Features/SpecialOffers/SpecialOffersData.h"
 
 namespace Orvane::Features::SpecialOffers {
 

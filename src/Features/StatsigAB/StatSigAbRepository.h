@@ -8,9 +8,9 @@
 #include "Core/Context/Publications.h"
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/SaveTree/DicDataModel.h"
-#include "Features/StatsigAB/Private/StatSigAbConfig.h"
-#include "Features/StatsigAB/Private/StatSigAbDataModel.h"
-#include "Features/StatsigAB/Private/StatSigAbModel.h"
+#include "Features/StatsigAB/StatSigAbConfig.h"
+#include "Features/StatsigAB/StatSigAbDataModel.h"
+#include "Features/StatsigAB/StatSigAbModel.h"
 
 namespace Orvane::Features::StatsigAB {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/Store/Private/StoreData.h"
+#include "Features/Store/StoreData.h"
 
 namespace Orvane::Features::Store {
 

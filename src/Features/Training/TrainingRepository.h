@@ -4,7 +4,7 @@
 
 #include "Core/Repositories/SaveNodeRepository.h"
 #include "Core/SaveTree/DicDataModel.h"
-#include "Features/Training/Private/TrainingDataModel.h"
+#include "Features/Training/TrainingDataModel.h"
 
 namespace Orvane::Features::Training {
 

@@ -9,7 +9,7 @@
 #include "Core/Repositories/BaseBalance.h"
 #include "Core/Repositories/BaseModel.h"
 #include "Core/Repositories/SingleRepository.h"
-#include "Features/User/Private/UserData.h"
+#include "Features/User/UserData.h"
 
 namespace Orvane::Features::GameData {
 class PlayerDataModel;

@@ -13,9 +13,9 @@
 #include "Core/Repositories/BaseModel.h"
 #include "Core/Stats/StatModifier.h"
 #include "Features/GameResources/LevelUpCost.h"
-#include "Features/WeaponMods/Private/WeaponModData.h"
 #include "Features/WeaponMods/WeaponModBalance.h"
 #include "Features/WeaponMods/WeaponModConfig.h"
+#include "Features/WeaponMods/WeaponModData.h"
 
 namespace Orvane::Features::WeaponMods {
 

@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "Core/Repositories/SaveNodeRepository.h"
-#include "Features/Workshop/Private/WorkshopData.h"
+#include "Features/Workshop/WorkshopData.h"
 
 namespace Orvane::Features::Workshop {
 

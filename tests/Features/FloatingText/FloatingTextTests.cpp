@@ -16,7 +16,7 @@
 #include "Engine/Time.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/FloatingText/Private/FloatingTextView.h"
+#include "Features/FloatingText/FloatingTextView.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Support/GameHarness.h"
 #include "Support/VectorNear.h"

@@ -15,7 +15,7 @@
 #include "Engine/Scene/Templates.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
-#include "Features/Hud/Private/HUDAction.h"
+#include "Features/Hud/HUDAction.h"
 #include "Features/Sounds/SoundCommands.h"
 #include "Game/Keys/IconKeys.h"
 #include "Game/UI/IconsDataProvider.h"

@@ -13,7 +13,7 @@
 #include "Features/Inventory/ItemSlotModel.h"
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/Inventory/PlayerRepository.h"
-#include "Features/Inventory/Private/PlayerSkins.h"
+#include "Features/Inventory/PlayerSkins.h"
 #include "Features/Items/ItemBalance.h"
 #include "Features/Items/ItemStaticData.h"
 #include "Features/WeaponMods/WeaponModSlotConfigProvider.h"

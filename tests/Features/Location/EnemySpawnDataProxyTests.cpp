@@ -1,4 +1,4 @@
-#include "Features/Location/Private/EnemySpawnDataProxy.h"
+#include "Features/Location/EnemySpawnDataProxy.h"
 
 #include <gtest/gtest.h>
 

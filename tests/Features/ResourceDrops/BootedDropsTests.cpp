@@ -17,7 +17,7 @@
 #include "Features/GameReward/ItemReward.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Items/ItemStaticData.h"
-#include "Features/ResourceDrops/Private/DropView.h"
+#include "Features/ResourceDrops/DropView.h"
 #include "Features/ResourceDrops/ResourceDropSubsystems.h"
 #include "Game/UI/StyleConfigs.h"
 #include "StatefulUISupport/IconData.h"

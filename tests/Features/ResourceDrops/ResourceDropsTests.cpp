@@ -20,7 +20,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time.h"
 #include "Features/Character/CharacterCore.h"
-#include "Features/ResourceDrops/Private/DropView.h"
+#include "Features/ResourceDrops/DropView.h"
 #include "Support/LogCapture.h"
 #include "Support/SceneFixture.h"
 

@@ -1,4 +1,4 @@
-#include "Features/StatsigAB/Private/StatSigAbModel.h"
+#include "Features/StatsigAB/StatSigAbModel.h"
 
 #include <gtest/gtest.h>
 

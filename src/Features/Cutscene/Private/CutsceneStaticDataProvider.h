@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "Core/Providers/DataProvider.h"
-#include "Features/Cutscene/Private/CutsceneModel.h"
+#include "Features/Cutscene/CutsceneModel.h"
 
 namespace Orvane::Features::Cutscene {
 

@@ -9,7 +9,7 @@
 #include "Engine/Scene/Templates.h"
 #include "Engine/Tasks/Awaiters.h"
 #include "Features/Character/IRespawn.h"
-#include "Features/Location/Private/ActionPoint.h"
+#include "Features/Location/ActionPoint.h"
 #include "Features/Minimap/MinimapSubsystem.h"
 #include "Features/PlayableResources/PlayableResourceSubsystems.h"
 #include "Game/Keys/EnemySpawnKeys.h"

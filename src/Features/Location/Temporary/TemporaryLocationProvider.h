@@ -8,9 +8,9 @@
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Scene/Handle.h"
 #include "Features/Enemies/EnemySpawnConfig.h"
+#include "Features/Location/EnemySpawnDataProxy.h"
 #include "Features/Location/LocationView.h"
-#include "Features/Location/Private/EnemySpawnDataProxy.h"
-#include "Features/Location/Private/RenderSettingsSo.h"
+#include "Features/Location/RenderSettingsSo.h"
 
 namespace Orvane::Engine {
 class AssetNode;

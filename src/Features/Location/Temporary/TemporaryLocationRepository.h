@@ -7,8 +7,8 @@
 #include "Core/Repositories/IModelRepository.h"
 #include "Core/Repositories/ModelRepositoryProvider.h"
 #include "Engine/Clock.h"
-#include "Features/Location/Private/LocationDataModel.h"
-#include "Features/Location/Private/LocationModel.h"
+#include "Features/Location/LocationDataModel.h"
+#include "Features/Location/LocationModel.h"
 
 namespace Orvane::Features::AB {
 class ABModel;

@@ -11,7 +11,7 @@
 #include "Engine/Console/Console.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Text/Printable.h"
-#include "Features/PlayableResources/Private/PlayableResourceModel.h"
+#include "Features/PlayableResources/PlayableResourceModel.h"
 #include "Features/PlayableResources/ResourceCore.h"
 
 namespace Orvane::Features::PlayableResources {

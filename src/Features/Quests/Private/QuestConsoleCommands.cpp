@@ -10,7 +10,7 @@
 #include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Runtime/Runtime.h"
-#include "Features/Quests/Private/QuestModel.h"
+#include "Features/Quests/QuestModel.h"
 #include "Game/QuestTriggerCommand.h"
 
 namespace Orvane::Features::Quests {

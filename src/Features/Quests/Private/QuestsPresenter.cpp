@@ -6,7 +6,7 @@
 #include "Core/Context/GameContext.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/Quests/Private/QuestModel.h"
+#include "Features/Quests/QuestModel.h"
 #include "Game/UI/UIExtensions.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/LocalizationUtils.h"

@@ -15,7 +15,7 @@
 #include "Engine/Text/Printable.h"
 #include "Features/Sounds/Private/SoundEventData.h"
 #include "Features/Sounds/Private/SoundFades.h"
-#include "Features/Sounds/Private/SoundView.h"
+#include "Features/Sounds/SoundView.h"
 
 namespace Orvane::Features::Sounds {
 

@@ -3,7 +3,7 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Pools/PooledViews.h"
 #include "Engine/Audio/AudioSource.h"
-#include "Features/Sounds/Private/SoundView.h"
+#include "Features/Sounds/SoundView.h"
 
 namespace Orvane::Features::Sounds {
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "Features/Sounds/Private/SoundFeatureSettings.h"
+#include "Features/Sounds/SoundFeatureSettings.h"
 
 namespace Orvane::Core {
 class GameContext;

@@ -13,7 +13,7 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Features/Settings/SettingsModel.h"
 #include "Features/Sounds/Private/SoundCommonAPI.h"
-#include "Features/Sounds/Private/SoundView.h"
+#include "Features/Sounds/SoundView.h"
 
 namespace Orvane::Features::Sounds {
 

@@ -6,7 +6,7 @@
 
 #include "Core/Providers/IConfig.h"
 #include "Core/Providers/StaticDataProvider.h"
-#include "Features/Sounds/Private/SoundFeatureSettings.h"
+#include "Features/Sounds/SoundFeatureSettings.h"
 
 namespace Orvane::Engine {
 class AssetNode;

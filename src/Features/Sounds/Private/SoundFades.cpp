@@ -9,7 +9,7 @@
 #include "Engine/Tasks/Awaiters.h"
 #include "Engine/Time.h"
 #include "Features/Sounds/Private/SoundCommonAPI.h"
-#include "Features/Sounds/Private/SoundView.h"
+#include "Features/Sounds/SoundView.h"
 
 namespace Orvane::Features::Sounds {
 

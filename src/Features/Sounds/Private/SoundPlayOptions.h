@@ -5,7 +5,7 @@
 #include "Core/Utils/Easings.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Math/Vector.h"
-#include "Features/Sounds/Private/SoundFeatureSettings.h"
+#include "Features/Sounds/SoundFeatureSettings.h"
 
 namespace Orvane::Engine {
 class AudioMixerGroup;

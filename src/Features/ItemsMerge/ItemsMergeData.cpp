@@ -1,0 +1,10 @@
+#include "Features/ItemsMerge/ItemsMergeData.h"
+
+namespace Orvane::Features::ItemsMerge {
+
+ItemsMergeData::ItemsMergeData() {
+    Create(isUnlocked, "is_unlocked");
+    Create(available, "available");
+}
+
+}  // namespace Orvane::Features::ItemsMerge

@@ -1,0 +1,9 @@
+#include "Features/Workshop/WorkshopData.h"
+
+namespace Orvane::Features::Workshop {
+
+WorkshopData::WorkshopData() {
+    Create(isUnlocked, "is_unlocked");
+}
+
+}  // namespace Orvane::Features::Workshop
