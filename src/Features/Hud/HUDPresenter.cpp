@@ -366,6 +366,8 @@ void QuestWidgetPanel(StatefulUI::ViewBuilder& display) {
     Fill(quest.body, Looks::Panel);
     Engine::Image& icon = quest.view.Image(ImageRole::Icon, "Icon", {}, &quest.body.transform());
     Place(icon.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {64.0f, 64.0f}, {46.0f, -46.0f});
+    // Shown once a quest with an icon is on the widget.
+    icon.gameObject().SetActive(false);
     Engine::RichText& title = quest.view.Text(TextRole::Title, "Title", {}, &quest.body.transform());
     Place(title.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-100.0f, 40.0f}, {50.0f, -28.0f});
     Style(title, 30.0f, Looks::Accent, false);
@@ -517,6 +519,8 @@ void BuildHUDWindow(Engine::GameObject& root) {
     Engine::Image& weaponIcon = weaponView.Image(ImageRole::Icon, "Icon");
     Place(weaponIcon.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-30.0f, -30.0f});
     ShowIn(weaponView, StateRole::Equipped, StateRole::Default, weaponIcon.gameObject());
+    // An empty slot until a weapon's state shows its icon.
+    weaponIcon.gameObject().SetActive(false);
 }
 
 void BuildHUDResourceItem(Engine::GameObject& root) {

@@ -12,8 +12,10 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Context/Subscription.h"
 #include "Engine/Scene/Handle.h"
+#include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
 #include "StatefulUI/ContainerView.h"
+#include "StatefulUI/References.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUISupport/StatefulComponentExtensions.h"
 
@@ -122,7 +124,12 @@ public:
         StatefulUI::StatefulComponent* widget = widget_.Get();
         if (ctx_ == nullptr || widget == nullptr)
             return;
-        StatefulUISupport::SetImage(*widget, StatefulUI::ImageRole::Icon, Source::Icon(quest), *ctx_);
+        const std::string icon = Source::Icon(quest);
+        StatefulUISupport::SetImage(*widget, StatefulUI::ImageRole::Icon, icon, *ctx_);
+        // A quest that names no icon shows none, rather than an empty image's plain square.
+        if (StatefulUI::ImageReference* image = widget->GetImage(StatefulUI::ImageRole::Icon))
+            if (Engine::Image* shown = image->Image.Get())
+                shown->gameObject().SetActive(!StatefulUISupport::IsBlank(icon));
         StatefulUISupport::SetTextIdentifier(*widget, StatefulUI::TextRole::Title, Source::Name(quest));
         StatefulUISupport::SetTextIdentifier(*widget, StatefulUI::TextRole::Description,
                                              Source::Description(quest));

@@ -76,6 +76,10 @@ TEST_F(SpritesInTheGame, TheHudsImagesHavePicturesAndTheConsoleListsNoneMissing)
     HudObject()->GetComponentsInChildren(images, true);
     std::vector<std::string> shown;
     for (const Engine::Image* image : images) {
+        // An icon slot on the screen without a picture draws as a plain white square.
+        if (image->gameObject().name() == "Icon" && image->gameObject().activeInHierarchy()) {
+            EXPECT_FALSE(image->sprite.empty()) << "an icon is shown without a picture";
+        }
         if (image->sprite.empty())
             continue;
         shown.push_back(image->sprite);
