@@ -17,6 +17,7 @@
 #include "Features/Character/CharacterCore.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
+#include "Features/Minimap/IMapElement.h"
 #include "Game/ICameraTarget.h"
 #include "Support/GameHarness.h"
 
@@ -55,6 +56,9 @@ protected:
     CharacterCore* Character() {
         const Core::Bin<CharacterCore*>& characters = ctx->GetBin<CharacterCore*>();
         return characters.elems.length > 0 ? characters.elems.data[0] : nullptr;
+    }
+    bool OnMap(Features::Minimap::IMapElement* element) {
+        return Core::IndexOf(ctx->GetBin<Features::Minimap::IMapElement*>(), element) >= 0;
     }
     std::vector<::Orvane::Camera::ICameraTarget*> CameraTargets() {
         const auto& bin = ctx->GetBin<::Orvane::Camera::ICameraTarget*>();
@@ -97,7 +101,8 @@ TEST_F(CarsTest, TheTriggerOffersTheSameDriveActionWhileThePlayerIsInIt) {
 }
 
 // Taking the offer takes the character apart and seats the player in the car, which the camera follows;
-// the runner's own Drive action gets the player out, and the character is assembled and dressed again.
+// the minimap shows it as the player. The runner's own Drive action gets the player out, and the
+// character is assembled and dressed again.
 // Nothing reads the missing character as an error in between.
 TEST_F(CarsTest, EnteringTakesTheCharacterApartAndLeavingAssemblesItAgain) {
     CarCore& car = *cars[1];
@@ -116,6 +121,7 @@ TEST_F(CarsTest, EnteringTakesTheCharacterApartAndLeavingAssemblesItAgain) {
     ASSERT_EQ(driven.elems.length, 1);
     EXPECT_EQ(driven.elems.data[0], &car);
     EXPECT_EQ(runner->Car(), &car);
+    EXPECT_TRUE(OnMap(&car)) << "the minimap shows the car as the player";
     EXPECT_TRUE(OnDisplay(runner->hudAction.get())) << "the way out is on the display";
     EXPECT_FALSE(OnDisplay(car.hudAction.get())) << "the character that walked in is gone";
 
@@ -135,6 +141,7 @@ TEST_F(CarsTest, EnteringTakesTheCharacterApartAndLeavingAssemblesItAgain) {
     EXPECT_TRUE(after->hasView) << "and dresses it";
     EXPECT_EQ(CameraTargets(), std::vector<::Orvane::Camera::ICameraTarget*>{after});
     EXPECT_EQ(driven.elems.length, 0);
+    EXPECT_FALSE(OnMap(&car));
     EXPECT_EQ(runner->Car(), nullptr);
     EXPECT_FALSE(OnDisplay(runner->hudAction.get()));
 

@@ -6,6 +6,7 @@
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Features/Cars/CarCommands.h"
+#include "Features/Minimap/PlayerMapElement.h"
 
 namespace Orvane::Features::Cars {
 
@@ -20,10 +21,33 @@ void SkidMark::OnDisable() {
 }
 
 void CarCore::Init(Core::GameContext& ctx) {
+    ctx_ = &ctx;
     hudAction = std::make_unique<Hud::HUDAction>(Game::UI::HUDActionType::Drive, this, ctx, "");
     hudActions = &ctx.GetBin<Hud::HUDAction*>();
     if (agent != nullptr)
         agent->updateRotation = false;
+}
+
+void CarCore::Seat() {
+    if (ctx_ == nullptr || Seated())
+        return;
+    driven_.ToBin(ctx_->GetBin<CarCore*>(), this);
+    driven_.ToBin(ctx_->GetBin<::Orvane::Camera::ICameraTarget*>(), this);
+    mapped_ = Minimap::CreatePlayerMapElement(*ctx_, *this);
+}
+
+void CarCore::Unseat() {
+    if (mapped_ && ctx_ != nullptr)
+        Minimap::RemoveMapElement(*ctx_, *this);
+    mapped_ = false;
+    driven_.Withdraw();
+}
+
+void CarCore::Forget() {
+    Unseat();
+    Withdraw();
+    ctx_ = nullptr;
+    hudActions = nullptr;
 }
 
 bool CarCore::Offered() const {
@@ -51,8 +75,7 @@ void CarCore::OnTriggerExit(Engine::Collider& other) {
 }
 
 void CarCore::OnDestroy() {
-    driven.Withdraw();
-    Withdraw();
+    Forget();
 }
 
 }  // namespace Orvane::Features::Cars

@@ -10,6 +10,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/Hud/HUDAction.h"
+#include "Features/Minimap/IMapElement.h"
 #include "Game/ICameraTarget.h"
 
 namespace Orvane::Engine {
@@ -32,10 +33,12 @@ protected:
     void OnDisable() override;
 };
 
-// A car of the city. Walking into its trigger offers the Drive action; taking it gets the player in. The
-// camera follows the car while the player sits in it. It does not drive.
+// A car of the city. Walking into its trigger offers the Drive action; taking it gets the player in. While
+// the player sits in it the camera follows the car and the minimap shows it as the player. It does not
+// drive.
 class CarCore final : public Engine::Component,
                       public ::Orvane::Camera::ICameraTarget,
+                      public Minimap::IMapElement,
                       public Hud::IOnHudAction,
                       public Engine::ITriggerListener {
 public:
@@ -50,11 +53,15 @@ public:
     // Its Drive offer, made once by Init, and the bin it is offered in.
     std::unique_ptr<Hud::HUDAction> hudAction;
     Core::Bin<Hud::HUDAction*>* hudActions = nullptr;
-    // Where the car stands in while the player sits in it: the car bin and the camera-target bin.
-    Core::Publications driven;
-
     // Makes the Drive offer and keeps the car's heading its own.
     void Init(Core::GameContext& ctx);
+    // The player sits in it: it joins the car and camera-target bins and gets the player's marker.
+    void Seat();
+    // Out of those roles again. Nothing once the game it was made in is gone (Forget).
+    void Unseat();
+    bool Seated() const { return !driven_.Empty(); }
+    // Lets go of the game's bins, which are going.
+    void Forget();
     // Whether the Drive offer is on the display now.
     bool Offered() const;
     // Takes the Drive offer off the display.
@@ -65,8 +72,8 @@ public:
     void OnTriggerExit(Engine::Collider& other) override;
 
     Engine::Vector3 Position() const override { return Tr().position(); }
-    Engine::Quaternion Rotation() const { return Tr().rotation(); }
-    bool IsPlayer() const { return true; }
+    Engine::Quaternion Rotation() const override { return Tr().rotation(); }
+    bool IsPlayer() const override { return true; }
     ::Orvane::Camera::CameraTargetMode Mode() const override {
         return ::Orvane::Camera::CameraTargetMode::Car;
     }
@@ -78,6 +85,10 @@ protected:
 
 private:
     const Engine::Transform& Tr() const { return tr != nullptr ? *tr : transform(); }
+
+    Core::GameContext* ctx_ = nullptr;
+    Core::Publications driven_;
+    bool mapped_ = false;
 };
 
 }  // namespace Orvane::Features::Cars

@@ -13,7 +13,6 @@
 #include "Features/Character/CharacterCommands.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
-#include "Game/ICameraTarget.h"
 
 namespace Orvane::Features::Cars {
 
@@ -98,11 +97,8 @@ void CarCreateCommandRunner::Run(CarCreateCommand, Core::GameContext& ctx) {
 void CarCreateCommandRunner::Dispose() {
     CarConsoleCommands::Remove(*this);
     for (const Engine::Handle<CarCore>& handle : cars_)
-        if (CarCore* car = handle.Get()) {
-            car->driven.Withdraw();
-            car->Withdraw();
-            car->hudActions = nullptr;
-        }
+        if (CarCore* car = handle.Get())
+            car->Forget();
     cars_.clear();
     CommandRunnerSubsystem::Dispose();
 }
@@ -114,7 +110,7 @@ void CarEnterCommandRunner::OnAwake(Core::GameContext& ctx) {
 
 CarCore* CarEnterCommandRunner::Car() const {
     CarCore* car = car_.Get();
-    return car != nullptr && !car->driven.Empty() ? car : nullptr;
+    return car != nullptr && car->Seated() ? car : nullptr;
 }
 
 void CarEnterCommandRunner::Run(CarEnterCommand command, Core::GameContext& ctx) {
@@ -130,8 +126,7 @@ void CarEnterCommandRunner::Run(CarEnterCommand command, Core::GameContext& ctx)
     // The character is gone without leaving the trigger: the car's own offer goes with it, and comes
     // back when an assembled character walks in again.
     car->Withdraw();
-    car->driven.ToBin(ctx.GetBin<CarCore*>(), car);
-    car->driven.ToBin(ctx.GetBin<::Orvane::Camera::ICameraTarget*>(), car);
+    car->Seat();
     Core::Add(ctx.GetBin<Hud::HUDAction*>(), hudAction.get());
     car_ = car;
 }
@@ -151,9 +146,9 @@ void CarEnterCommandRunner::Dispose() {
 
 void CarExitCommandRunner::Run(CarExitCommand command, Core::GameContext& ctx) {
     CarCore* car = command.carCore;
-    if (car == nullptr || car->driven.Empty())
+    if (car == nullptr || !car->Seated())
         return;
-    car->driven.Withdraw();
+    car->Unseat();
     Core::Execute(ctx, Character::AssemblyCharacterCommand{{}, false});
     Core::Execute(ctx, Character::UpdateCharacterViewCommand{});
 }
