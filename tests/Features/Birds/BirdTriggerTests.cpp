@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 
 #include <glm/geometric.hpp>
@@ -148,6 +149,32 @@ TEST_F(BirdsTest, TheFrameParityPicksTheSideEachFlightCurvesTo) {
         }
         game.RunFrames(1);
     }
+}
+
+// The flight's curve starts and ends at its end points, passes through the middle one, and is walked at
+// an even pace: equal shares of time cover equal lengths.
+TEST(CatmullRomPathTest, PassesThroughItsPointsAtAnEvenPace) {
+    const Vector3 start{0.0f, 0.0f, 0.0f}, middle{4.0f, 3.0f, 1.0f}, end{12.0f, 10.0f, -2.0f};
+    const Features::Birds::CatmullRomPath path({start, middle, end}, Bird::PathResolution);
+    Tests::ExpectNear(path.At(0.0f), start);
+    Tests::ExpectNear(path.At(1.0f), end);
+    Tests::ExpectNear(path.At(2.0f), end);
+    float nearest = 1e9f;
+    float length = 0.0f;
+    float shortest = 1e9f, longest = 0.0f;
+    constexpr int Steps = 200;
+    for (int i = 1; i <= Steps; ++i) {
+        const Vector3 a = path.At(static_cast<float>(i - 1) / Steps),
+                      b = path.At(static_cast<float>(i) / Steps);
+        nearest = std::min(nearest, glm::distance(b, middle));
+        const float step = glm::distance(a, b);
+        length += step;
+        shortest = std::min(shortest, step);
+        longest = std::max(longest, step);
+    }
+    EXPECT_LT(nearest, length / Steps);
+    EXPECT_GT(length, glm::distance(start, middle) + glm::distance(middle, end) - 1e-3f);
+    EXPECT_NEAR(shortest, longest, longest * 0.05f);
 }
 
 }  // namespace
