@@ -141,6 +141,20 @@ bool Bird::IsFlying() const {
 void Bird::SetFlying(bool flying) {
     if (Engine::Animator* body = animator.Get())
         body->SetBool(IsFlyingHash, flying);
+    if (!flying)
+        for (Engine::Transform* wing : wings)
+            if (wing != nullptr)
+                wing->SetLocalRotation({1.0f, 0.0f, 0.0f, 0.0f});
+}
+
+void Bird::Update() {
+    if (!IsFlying())
+        return;
+    // Four beats a second, 35 degrees up and down about the body's length.
+    const float beat = 35.0f * std::sin(static_cast<float>(Engine::Time::time()) * 8.0f * 3.14159265f);
+    for (size_t i = 0; i < wings.size(); ++i)
+        if (wings[i] != nullptr)
+            wings[i]->SetLocalEulerAngles({0.0f, 0.0f, i == 0 ? -beat : beat});
 }
 
 void Bird::Fly(std::function<void()> done) {
@@ -172,13 +186,22 @@ void BuildBird(Engine::GameObject& object) {
                                       Feathers);
     Engine::ShapeRenderer::CreatePart(object, "Beak", Shape::Box, {0.0f, 0.44f, 0.45f}, {0.08f, 0.08f, 0.14f},
                                       Beak);
-    Engine::ShapeRenderer::CreatePart(object, "WingLeft", Shape::Box, {-0.38f, 0.3f, 0.0f},
-                                      {0.5f, 0.05f, 0.28f}, Wings);
-    Engine::ShapeRenderer::CreatePart(object, "WingRight", Shape::Box, {0.38f, 0.3f, 0.0f},
-                                      {0.5f, 0.05f, 0.28f}, Wings);
+    // Each wing turns about its shoulder: a joint at the body's side holds the wing's box off its centre.
+    std::array<Engine::Transform*, 2> wings{};
+    for (int side = 0; side < 2; ++side) {
+        const float x = side == 0 ? -1.0f : 1.0f;
+        Engine::GameObject* shoulder =
+            Engine::GameObject::Create(side == 0 ? "WingLeft" : "WingRight", &object.transform());
+        shoulder->transform().SetLocalPosition({0.13f * x, 0.3f, 0.0f});
+        Engine::ShapeRenderer::CreatePart(*shoulder, "Feathers", Shape::Box, {0.25f * x, 0.0f, 0.0f},
+                                          {0.5f, 0.05f, 0.28f}, Wings);
+        wings[static_cast<size_t>(side)] = &shoulder->transform();
+    }
     auto* animator = object.AddComponent<Engine::Animator>();
     animator->AddParameter("is_flying", Engine::AnimatorParameterType::Bool);
-    object.AddComponent<Bird>()->animator = animator;
+    Bird* bird = object.AddComponent<Bird>();
+    bird->animator = animator;
+    bird->wings = wings;
     object.SetActive(false);
 }
 

@@ -56,6 +56,8 @@ public:
     Engine::Vector3 middlePosition{0.0f};
     std::array<Engine::Vector3, 2> path{};
     Engine::Handle<Engine::Animator> animator;
+    // The look's wings, which beat while the bird flies.
+    std::array<Engine::Transform*, 2> wings{};
 
     // Takes the bird's place as its perch and shows it there, resting.
     void Init(const BirdSettings& flock);
@@ -64,6 +66,9 @@ public:
     // Flies back to the perch through the last flight's middle, and settles.
     void Reset();
     bool IsFlying() const;
+
+protected:
+    void Update() override;
 
 private:
     void SetFlying(bool flying);
