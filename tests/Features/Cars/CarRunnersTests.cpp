@@ -115,7 +115,8 @@ TEST_F(CarsTest, EnteringTakesTheCharacterApartAndLeavingAssemblesItAgain) {
     car.hudAction->Action();
     game.RunFrames(2);
     EXPECT_EQ(Character(), nullptr);
-    EXPECT_FALSE(before.IsAlive()) << "the character's object is gone with its body";
+    ASSERT_TRUE(before.IsAlive());
+    EXPECT_FALSE(before->gameObject().activeInHierarchy()) << "out of play with its body";
     EXPECT_EQ(CameraTargets(), std::vector<::Orvane::Camera::ICameraTarget*>{&car});
     const Core::Bin<CarCore*>& driven = ctx->GetBin<CarCore*>();
     ASSERT_EQ(driven.elems.length, 1);
@@ -138,6 +139,7 @@ TEST_F(CarsTest, EnteringTakesTheCharacterApartAndLeavingAssemblesItAgain) {
     game.RunFrames(3);
     CharacterCore* after = Character();
     ASSERT_NE(after, nullptr) << "leaving the car assembles the character";
+    EXPECT_FALSE(before.IsAlive()) << "in the place of the one that got in";
     EXPECT_TRUE(after->hasView) << "and dresses it";
     EXPECT_EQ(CameraTargets(), std::vector<::Orvane::Camera::ICameraTarget*>{after});
     EXPECT_EQ(driven.elems.length, 0);
