@@ -182,7 +182,12 @@ double ExpensiveTrainingBalance::GetUpgradePrice(Core::GameContext& ctx, const T
             continue;
         const Simulation::SimulationCache* cache = ctx.Find<Simulation::SimulationCache>();
         const double sum = (TotalMoney(cache, row.to) - TotalMoney(cache, row.from)) / row.divisor;
-        return row.a1 * std::pow(findQ.Solve(sum, row.a1, row.n), args.lvl - row.s);
+        double q = findQ.Solve(sum, row.a1, row.n);
+        // A slice of money below the first price has no series of positive prices: such a tier costs
+        // its first price at every level rather than a negative or undefined amount.
+        if (!(q > 0.0) || !std::isfinite(q))
+            q = 1.0;
+        return row.a1 * std::pow(q, args.lvl - row.s);
     }
     return 1.0;
 }

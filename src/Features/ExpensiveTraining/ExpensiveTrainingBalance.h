@@ -49,7 +49,8 @@ public:
     // A line's value at its level; 0 at level 0, for a stat without a line and past a line's last band.
     static double GetUpgradeValue(const TierUpgradeArgs& args);
     // What the line's level costs at `tier` in "Money": "Money" 1 at a tier the line is closed at,
-    // "Money" 0 for a stat without a line. Reads the context's district totals on every call.
+    // "Money" 0 for a stat without a line. Reads the context's district totals on every call; a tier whose
+    // slice of money is too small for a curve of positive prices costs its first price at every level.
     double GetUpgradePrice(Core::GameContext& ctx, const TierUpgradeArgs& args, int32_t tier) const;
     // The same as one entry, rented from Core::ListPool<ResourceData>; the caller releases it.
     std::unique_ptr<GameResources::CostList> GetUpgradeCosts(Core::GameContext& ctx, const TierUpgradeArgs& args,
