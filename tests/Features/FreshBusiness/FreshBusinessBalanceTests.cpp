@@ -1,14 +1,19 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <memory>
 #include <stdexcept>
 #include <string>
+
+#include <nlohmann/json.hpp>
 
 #include "Core/Pools/ListPool.h"
 #include "Features/FreshBusiness/FreshBusinessBalance.h"
 #include "Features/FreshBusiness/FreshBusinessConfig.h"
 #include "Features/Simulation/SimulationData.h"
 #include "Support/ErrorText.h"
+#include "Support/SourceTree.h"
 
 using namespace Orvane;
 using namespace Orvane::Features::FreshBusiness;
@@ -149,6 +154,26 @@ TEST(FreshBusinessConfigsTest, TwentyBusinessesInAChainOfOutputsWithSevenLinesEa
     std::unique_ptr<Features::GameResources::CostList> last = FreshBusinessBalance::GetUnlockCost("Suburb_Jewelry");
     EXPECT_EQ(last->data[0].value, 23000);
     Core::ListPool<Features::GameResources::ResourceData>::Release(std::move(last));
+}
+
+TEST(FreshBusinessConfigsTest, EveryNameAndIconTheBusinessesShowIsShipped) {
+    nlohmann::json phrases[2];
+    const char* languages[] = {"en", "de"};
+    for (int i = 0; i < 2; ++i) {
+        std::ifstream in(Tests::SourceTree() / "assets/Localization/UI" / (std::string(languages[i]) + ".json"));
+        phrases[i] = nlohmann::json::parse(in);
+    }
+    const std::filesystem::path icons = Tests::SourceTree() / "assets/Sprites/UI/Icons/All";
+    auto expectShipped = [&](const std::string& locKey, const std::string& icon) {
+        for (int i = 0; i < 2; ++i)
+            EXPECT_TRUE(phrases[i].contains(locKey)) << languages[i] << ": " << locKey;
+        EXPECT_TRUE(std::filesystem::exists(icons / (icon + ".svg"))) << icon;
+    };
+    for (const FreshBusinessConfig& config : BuildFreshBusinessConfigs()) {
+        expectShipped(config.locKey, config.iconKey);
+        for (const FreshBusinessUpgradeConfig& line : config.upgradeConfigs)
+            expectShipped(line.locKey, line.icon);
+    }
 }
 
 }  // namespace
