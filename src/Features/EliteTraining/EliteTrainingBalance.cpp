@@ -18,30 +18,34 @@ struct Currency {
 };
 
 // In the order of the production businesses: the coefficient is the position from 1.
-constexpr std::array<Currency, 20> Currencies{{{"Wood", 15000},       {"Apples", 30000},
-                                               {"Metals", 45000},     {"Saw", 60000},
-                                               {"Ingots", 75000},     {"Chemicals", 90000},
-                                               {"Pills", 115000},     {"Flour", 130000},
-                                               {"Pizzas", 140000},    {"Pies", 150000},
-                                               {"Logs", 155000},      {"AppleJuice", 150000},
-                                               {"TechSprings", 140000}, {"Bricks", 130000},
-                                               {"Concrete", 105000},  {"Powder", 100000},
-                                               {"Clothes", 95000},    {"SuperFlour", 90000},
-                                               {"Fuel", 85000},       {"Jewelry", 80000}}};
+constexpr std::array<Currency, 20> Currencies{
+    {{"Wood", 15000},         {"Apples", 30000},     {"Metals", 45000},    {"Saw", 60000},
+     {"Ingots", 75000},       {"Chemicals", 90000},  {"Pills", 115000},    {"Flour", 130000},
+     {"Pizzas", 140000},      {"Pies", 150000},      {"Logs", 155000},     {"AppleJuice", 150000},
+     {"TechSprings", 140000}, {"Bricks", 130000},    {"Concrete", 105000}, {"Powder", 100000},
+     {"Clothes", 95000},      {"SuperFlour", 90000}, {"Fuel", 85000},      {"Jewelry", 80000}}};
 
 // The first price of a line is the currency's coefficient times this.
 int32_t PriceFactor(StatType statType) {
     switch (statType) {
-        case StatType::Damage: return 12;
-        case StatType::Health: return 9;
+        case StatType::Damage:
+            return 12;
+        case StatType::Health:
+            return 9;
         case StatType::Regen:
-        case StatType::Defense: return 10;
-        case StatType::AttackRate: return 15;
+        case StatType::Defense:
+            return 10;
+        case StatType::AttackRate:
+            return 15;
         case StatType::CritChance:
-        case StatType::CritMult: return 13;
-        case StatType::LifeStealPercent: return 16;
-        case StatType::EvasionChance: return 14;
-        default: throw std::out_of_range("statType");
+        case StatType::CritMult:
+            return 13;
+        case StatType::LifeStealPercent:
+            return 16;
+        case StatType::EvasionChance:
+            return 14;
+        default:
+            throw std::out_of_range("statType");
     }
 }
 
@@ -64,13 +68,18 @@ double EliteTrainingBalance::GetValue(int32_t level, StatType statType) {
         case StatType::Damage:
         case StatType::Health:
         case StatType::Regen:
-        case StatType::Defense: return level;
+        case StatType::Defense:
+            return level;
         case StatType::AttackRate:
         case StatType::CritChance:
-        case StatType::EvasionChance: return FloatSteps(level, 0.1f);
-        case StatType::CritMult: return FloatSteps(level, 0.2f);
-        case StatType::LifeStealPercent: return FloatSteps(level, 0.02f);
-        default: throw std::out_of_range("statType");
+        case StatType::EvasionChance:
+            return FloatSteps(level, 0.1f);
+        case StatType::CritMult:
+            return FloatSteps(level, 0.2f);
+        case StatType::LifeStealPercent:
+            return FloatSteps(level, 0.02f);
+        default:
+            throw std::out_of_range("statType");
     }
 }
 
@@ -91,7 +100,8 @@ double EliteTrainingBalance::GetPrice(std::string_view currency, StatType statTy
 }
 
 std::unique_ptr<GameResources::CostList> EliteTrainingBalance::GetCost(std::string_view currency,
-                                                                       StatType statType, int32_t level) const {
+                                                                       StatType statType,
+                                                                       int32_t level) const {
     return GameResources::RentCost(currency, GetPrice(currency, statType, level));
 }
 

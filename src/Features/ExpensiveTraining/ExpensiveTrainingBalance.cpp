@@ -62,11 +62,16 @@ double DamageBand(int32_t level, double firstReference, double scale) {
         return 0.0;
     const float x = BandFraction(level, band);
     switch (band) {
-        case 0: return E(firstReference, D(110), x) * scale;
-        case 1: return E(D(110), D(120), x) * scale * F12;
-        case 2: return E(D(120), D(130), x) * scale * F14;
-        case 3: return E(D(130), D(140), x) * scale * F17;
-        default: return E(D(140), D(150), x) * scale * 2;
+        case 0:
+            return E(firstReference, D(110), x) * scale;
+        case 1:
+            return E(D(110), D(120), x) * scale * F12;
+        case 2:
+            return E(D(120), D(130), x) * scale * F14;
+        case 3:
+            return E(D(130), D(140), x) * scale * F17;
+        default:
+            return E(D(140), D(150), x) * scale * 2;
     }
 }
 
@@ -77,10 +82,14 @@ double SupportBand(int32_t level, double share) {
         return 0.0;
     const float x = BandFraction(level, band);
     switch (band) {
-        case 0: return E(D(110), D(120), x) * share * F12;
-        case 1: return E(D(120), D(130), x) * share * F14;
-        case 2: return E(D(130), D(140), x) * share * F17;
-        default: return E(D(140), D(150), x) * share * 2;
+        case 0:
+            return E(D(110), D(120), x) * share * F12;
+        case 1:
+            return E(D(120), D(130), x) * share * F14;
+        case 2:
+            return E(D(130), D(140), x) * share * F17;
+        default:
+            return E(D(140), D(150), x) * share * 2;
     }
 }
 
@@ -119,13 +128,24 @@ constexpr std::array<PriceRow, 15> PriceRows{{
 bool LineOf(StatType statType, Line& line) {
     switch (statType) {
         case StatType::Damage:
-        case StatType::Health: line = Line::DamageHealth; return true;
+        case StatType::Health:
+            line = Line::DamageHealth;
+            return true;
         case StatType::Regen:
-        case StatType::Defense: line = Line::RegenDefense; return true;
-        case StatType::AdditionalDropMultiplier: line = Line::Drop; return true;
-        case StatType::EvasionChance: line = Line::Evasion; return true;
-        case StatType::DoubleShot: line = Line::DoubleShot; return true;
-        default: return false;
+        case StatType::Defense:
+            line = Line::RegenDefense;
+            return true;
+        case StatType::AdditionalDropMultiplier:
+            line = Line::Drop;
+            return true;
+        case StatType::EvasionChance:
+            line = Line::Evasion;
+            return true;
+        case StatType::DoubleShot:
+            line = Line::DoubleShot;
+            return true;
+        default:
+            return false;
     }
 }
 
@@ -161,14 +181,21 @@ double ExpensiveTrainingBalance::GetUpgradeValue(const TierUpgradeArgs& args) {
     if (level <= 0)
         return 0.0;
     switch (args.statType) {
-        case StatType::Damage: return DamageBand(level, 2000, 1);
-        case StatType::Health: return DamageBand(level, 20000, 10);
-        case StatType::Regen: return SupportBand(level, F005);
-        case StatType::Defense: return SupportBand(level, 0.25);
+        case StatType::Damage:
+            return DamageBand(level, 2000, 1);
+        case StatType::Health:
+            return DamageBand(level, 20000, 10);
+        case StatType::Regen:
+            return SupportBand(level, F005);
+        case StatType::Defense:
+            return SupportBand(level, 0.25);
         case StatType::DoubleShot:
-        case StatType::EvasionChance: return static_cast<float>(level) * 0.1f;
-        case StatType::AdditionalDropMultiplier: return static_cast<float>(level) * 0.01f * 0.1f;
-        default: return 0.0;
+        case StatType::EvasionChance:
+            return static_cast<float>(level) * 0.1f;
+        case StatType::AdditionalDropMultiplier:
+            return static_cast<float>(level) * 0.01f * 0.1f;
+        default:
+            return 0.0;
     }
 }
 
@@ -192,9 +219,8 @@ double ExpensiveTrainingBalance::GetUpgradePrice(Core::GameContext& ctx, const T
     return 1.0;
 }
 
-std::unique_ptr<GameResources::CostList> ExpensiveTrainingBalance::GetUpgradeCosts(Core::GameContext& ctx,
-                                                                                   const TierUpgradeArgs& args,
-                                                                                   int32_t tier) const {
+std::unique_ptr<GameResources::CostList> ExpensiveTrainingBalance::GetUpgradeCosts(
+    Core::GameContext& ctx, const TierUpgradeArgs& args, int32_t tier) const {
     return GameResources::RentCost("Money", GetUpgradePrice(ctx, args, tier));
 }
 

@@ -53,8 +53,8 @@ public:
     // slice of money is too small for a curve of positive prices costs its first price at every level.
     double GetUpgradePrice(Core::GameContext& ctx, const TierUpgradeArgs& args, int32_t tier) const;
     // The same as one entry, rented from Core::ListPool<ResourceData>; the caller releases it.
-    std::unique_ptr<GameResources::CostList> GetUpgradeCosts(Core::GameContext& ctx, const TierUpgradeArgs& args,
-                                                             int32_t tier) const;
+    std::unique_ptr<GameResources::CostList> GetUpgradeCosts(Core::GameContext& ctx,
+                                                             const TierUpgradeArgs& args, int32_t tier) const;
 };
 
 // One line's balance, over the published one.
@@ -67,7 +67,8 @@ public:
     double GetValueUpgrade(const TierUpgradeArgs& args) const override {
         return ExpensiveTrainingBalance::GetUpgradeValue(args);
     }
-    std::unique_ptr<GameResources::CostList> GetUpgradeCosts(Core::GameContext& ctx, const TierUpgradeArgs& args,
+    std::unique_ptr<GameResources::CostList> GetUpgradeCosts(Core::GameContext& ctx,
+                                                             const TierUpgradeArgs& args,
                                                              int32_t tier) const override {
         return balance->GetUpgradeCosts(ctx, args, tier);
     }

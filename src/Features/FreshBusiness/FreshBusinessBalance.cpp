@@ -62,18 +62,22 @@ double FreshBusinessBalance::GetResFromMoney(std::string_view currency) const {
 double FreshBusinessBalance::GetUpgradeValue(std::string_view currency, StatType type, int32_t level,
                                              int32_t maxLevel) const {
     if (currency == "Hard")
-        return 200.0 / maxLevel * level;
+        return maxLevel > 0 ? 200.0 / maxLevel * level : 0.0;  // a line without levels gives nothing
     switch (type) {
         case StatType::Damage:
         case StatType::Health:
-        case StatType::Regen: return level;
-        case StatType::Speed: return 0.5f + 0.1f * static_cast<float>(level + 1);
+        case StatType::Regen:
+            return level;
+        case StatType::Speed:
+            return 0.5f + 0.1f * static_cast<float>(level + 1);
         case StatType::Capacity: {
             const int32_t a = GetBusinessCoef(currency);
             return GetResFromMoney(currency) * (a * (20 * level + 200));
         }
-        case StatType::Efficiency: return 0.1 * level;
-        default: return 0.0;
+        case StatType::Efficiency:
+            return 0.1 * level;
+        default:
+            return 0.0;
     }
 }
 
@@ -84,10 +88,17 @@ double FreshBusinessBalance::GetUpgradePrice(std::string_view businessKey, std::
     const int32_t a = BusinessIndex(businessKey);
     int32_t b = 0;
     switch (type) {
-        case StatType::Speed: b = 12; break;
-        case StatType::Efficiency: b = 10; break;
-        case StatType::Capacity: b = 9; break;
-        default: throw std::out_of_range("type");
+        case StatType::Speed:
+            b = 12;
+            break;
+        case StatType::Efficiency:
+            b = 10;
+            break;
+        case StatType::Capacity:
+            b = 9;
+            break;
+        default:
+            throw std::out_of_range("type");
     }
     if (type == StatType::Efficiency && currency == "Hard")
         return a * (10 * level + 10);

@@ -37,7 +37,8 @@ public:
     // ("currency") for any other.
     static int32_t GetBusinessCoef(std::string_view currency);
     // The modifier an upgrade line gives at `level` of `maxLevel`; level 0 already counts.
-    double GetUpgradeValue(std::string_view currency, Core::StatType type, int32_t level, int32_t maxLevel) const;
+    double GetUpgradeValue(std::string_view currency, Core::StatType type, int32_t level,
+                           int32_t maxLevel) const;
     // The price of `level` as an amount of `currency`. Throws std::out_of_range naming "businessKey",
     // "currency" or "type".
     double GetUpgradePrice(std::string_view businessKey, std::string_view currency, Core::StatType type,

@@ -22,14 +22,15 @@ struct LineRow {
 };
 
 constexpr LineRow Lines[] = {
-    {"Capacity", "CAPACITY", "capacity", StatType::Capacity, StatModType::Flat, UpgradeTarget::Business, 50, ""},
+    {"Capacity", "CAPACITY", "capacity", StatType::Capacity, StatModType::Flat, UpgradeTarget::Business, 50,
+     ""},
     {"Speed", "SPEED", "speed", StatType::Speed, StatModType::Flat, UpgradeTarget::Business, 50, ""},
-    {"Efficiency1", "EFFICIENCY", "efficency", StatType::Efficiency, StatModType::Flat, UpgradeTarget::Business,
-     50, "Money"},
+    {"Efficiency1", "EFFICIENCY", "efficency", StatType::Efficiency, StatModType::Flat,
+     UpgradeTarget::Business, 50, "Money"},
     {"Efficiency2", "EFFICIENCY_MULT", "efficency_gold", StatType::Efficiency, StatModType::PercentMult,
      UpgradeTarget::Business, 10, "Hard"},
-    {"wood_damage", "WOOD_DAMAGE", "DPS", StatType::Damage, StatModType::PercentMult, UpgradeTarget::Character,
-     50, ""},
+    {"wood_damage", "WOOD_DAMAGE", "DPS", StatType::Damage, StatModType::PercentMult,
+     UpgradeTarget::Character, 50, ""},
     {"wood_health", "WOOD_HEALTH", "Health", StatType::Health, StatModType::PercentMult,
      UpgradeTarget::Character, 50, ""},
     {"wood_regen", "WOOD_REGEN", "Health_Regen", StatType::Regen, StatModType::PercentMult,

@@ -14,9 +14,9 @@ using Orvane::Features::EliteTraining::EliteTrainingBalance;
 
 namespace {
 
-constexpr StatType ShopStats[] = {StatType::Damage,     StatType::Health,           StatType::Regen,
-                                  StatType::Defense,    StatType::AttackRate,       StatType::CritChance,
-                                  StatType::CritMult,   StatType::LifeStealPercent, StatType::EvasionChance};
+constexpr StatType ShopStats[] = {StatType::Damage,   StatType::Health,           StatType::Regen,
+                                  StatType::Defense,  StatType::AttackRate,       StatType::CritChance,
+                                  StatType::CritMult, StatType::LifeStealPercent, StatType::EvasionChance};
 
 TEST(EliteTrainingBalanceTest, TheWoodDamageCurveStartsAt12AndAddsUpTo15000) {
     const EliteTrainingBalance balance;
@@ -36,11 +36,11 @@ TEST(EliteTrainingBalanceTest, TheWoodDamageCurveStartsAt12AndAddsUpTo15000) {
 TEST(EliteTrainingBalanceTest, TheFiftyPricesOfEveryLineAddUpToTheCurrencysTotal) {
     const EliteTrainingBalance balance;
     const std::pair<const char*, double> totals[] = {
-        {"Wood", 15000},      {"Apples", 30000},    {"Metals", 45000},      {"Saw", 60000},
-        {"Ingots", 75000},    {"Chemicals", 90000}, {"Pills", 115000},      {"Flour", 130000},
-        {"Pizzas", 140000},   {"Pies", 150000},     {"Logs", 155000},       {"AppleJuice", 150000},
-        {"TechSprings", 140000}, {"Bricks", 130000}, {"Concrete", 105000},  {"Powder", 100000},
-        {"Clothes", 95000},   {"SuperFlour", 90000}, {"Fuel", 85000},       {"Jewelry", 80000}};
+        {"Wood", 15000},         {"Apples", 30000},     {"Metals", 45000},    {"Saw", 60000},
+        {"Ingots", 75000},       {"Chemicals", 90000},  {"Pills", 115000},    {"Flour", 130000},
+        {"Pizzas", 140000},      {"Pies", 150000},      {"Logs", 155000},     {"AppleJuice", 150000},
+        {"TechSprings", 140000}, {"Bricks", 130000},    {"Concrete", 105000}, {"Powder", 100000},
+        {"Clothes", 95000},      {"SuperFlour", 90000}, {"Fuel", 85000},      {"Jewelry", 80000}};
     for (int32_t coef = 1; coef <= 20; ++coef) {
         const auto& [currency, total] = totals[coef - 1];
         EXPECT_EQ(EliteTrainingBalance::GetBusinessCoef(currency), coef);

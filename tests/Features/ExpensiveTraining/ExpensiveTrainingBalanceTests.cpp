@@ -31,7 +31,8 @@ TEST(ExpensiveTrainingBalanceTest, TierPricesTakeTheBusinessesResources) {
     };
     for (const Case& c : {Case{0, "Money", 50}, Case{1, "Logs", 10000}, Case{2, "TechSprings", 12000},
                           Case{3, "Concrete", 14000}, Case{4, "Clothes", 16000}}) {
-        std::unique_ptr<Features::GameResources::CostList> cost = ExpensiveTrainingBalance::GetTierUpCost(c.tier);
+        std::unique_ptr<Features::GameResources::CostList> cost =
+            ExpensiveTrainingBalance::GetTierUpCost(c.tier);
         EXPECT_EQ(cost->data[0].key, c.key);
         EXPECT_EQ(cost->data[0].value, c.value);
         Core::ListPool<Features::GameResources::ResourceData>::Release(std::move(cost));
@@ -47,12 +48,13 @@ TEST(ExpensiveTrainingBalanceTest, ValuesRunBandByBandBetweenTheReferenceDamages
         int32_t level;
         double value;
     };
-    for (const Case& c : {Case{StatType::Damage, 0, 0}, Case{StatType::Damage, 1, 2000},
-                          Case{StatType::Damage, 50, d110}, Case{StatType::Damage, 51, d110 * 1.2f},
-                          Case{StatType::Health, 1, 200000}, Case{StatType::Health, 51, d110 * 10 * 1.2f},
-                          Case{StatType::Regen, 1, d110 * 0.05f * 1.2f}, Case{StatType::Defense, 50, d120 * 0.25 * 1.2f},
-                          Case{StatType::EvasionChance, 150, 15}, Case{StatType::AdditionalDropMultiplier, 300, 0.3f},
-                          Case{StatType::DoubleShot, 10, 1.0f}, Case{StatType::Speed, 10, 0}}) {
+    for (const Case& c :
+         {Case{StatType::Damage, 0, 0}, Case{StatType::Damage, 1, 2000}, Case{StatType::Damage, 50, d110},
+          Case{StatType::Damage, 51, d110 * 1.2f}, Case{StatType::Health, 1, 200000},
+          Case{StatType::Health, 51, d110 * 10 * 1.2f}, Case{StatType::Regen, 1, d110 * 0.05f * 1.2f},
+          Case{StatType::Defense, 50, d120 * 0.25 * 1.2f}, Case{StatType::EvasionChance, 150, 15},
+          Case{StatType::AdditionalDropMultiplier, 300, 0.3f}, Case{StatType::DoubleShot, 10, 1.0f},
+          Case{StatType::Speed, 10, 0}}) {
         SCOPED_TRACE(testing::Message() << static_cast<int32_t>(c.stat) << " at " << c.level);
         EXPECT_DOUBLE_EQ(ExpensiveTrainingBalance::GetUpgradeValue(Args(c.stat, c.level)), c.value);
     }
@@ -72,11 +74,12 @@ TEST(ExpensiveTrainingBalanceTest, EachTiersLevelsCostTheirSliceOfTheMoneyBetwee
         int32_t tier, first, count;
         double a1, sum;
     };
-    for (const Curve& c : {Curve{StatType::Damage, 1, 0, 50, 1e6, (total(12) - total(10)) / 6},
-                           Curve{StatType::Health, 2, 50, 100, 2e6, (total(14) - total(12)) / 12},
-                           Curve{StatType::Regen, 2, 0, 50, 3e6, (total(14) - total(12)) / 12},
-                           Curve{StatType::AdditionalDropMultiplier, 4, 50, 100, 15e6, (total(18) - total(16)) / 18},
-                           Curve{StatType::DoubleShot, 5, 0, 50, 1e8, (total(20) - total(18)) / 21}}) {
+    for (const Curve& c :
+         {Curve{StatType::Damage, 1, 0, 50, 1e6, (total(12) - total(10)) / 6},
+          Curve{StatType::Health, 2, 50, 100, 2e6, (total(14) - total(12)) / 12},
+          Curve{StatType::Regen, 2, 0, 50, 3e6, (total(14) - total(12)) / 12},
+          Curve{StatType::AdditionalDropMultiplier, 4, 50, 100, 15e6, (total(18) - total(16)) / 18},
+          Curve{StatType::DoubleShot, 5, 0, 50, 1e8, (total(20) - total(18)) / 21}}) {
         SCOPED_TRACE(c.tier);
         EXPECT_EQ(balance.GetUpgradePrice(ctx, Args(c.stat, c.first), c.tier), c.a1);
         double sum = 0;

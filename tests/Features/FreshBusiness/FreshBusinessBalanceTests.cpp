@@ -35,8 +35,8 @@ TEST(FreshBusinessBalanceTest, MoneyPerOutputIsARoundFigureOfTheIncome) {
         double gps1;  // raw = gps1 x 0.4 for "Wood"
         double result;
     };
-    for (const Case& c : {Case{10, 4}, Case{2, 1}, Case{117.5, 45}, Case{162.5, 60}, Case{187.5, 80},
-                          Case{3085, 1200}}) {
+    for (const Case& c :
+         {Case{10, 4}, Case{2, 1}, Case{117.5, 45}, Case{162.5, 60}, Case{187.5, 80}, Case{3085, 1200}}) {
         SCOPED_TRACE(c.gps1);
         EXPECT_EQ(Balance(c.gps1).GetResFromMoney("Wood"), c.result);
     }
@@ -51,12 +51,13 @@ TEST(FreshBusinessBalanceTest, UpgradeValuesOfTheLines) {
         int32_t level, maxLevel;
         double value;
     };
-    for (const Case& c : {Case{"Wood", StatType::Capacity, 0, 50, 800}, Case{"Wood", StatType::Capacity, 5, 50, 1200},
-                          Case{"Wood", StatType::Speed, 0, 50, static_cast<double>(0.5f + 0.1f * 1.0f)},
-                          Case{"Wood", StatType::Speed, 50, 50, static_cast<double>(0.5f + 0.1f * 51.0f)},
-                          Case{"Money", StatType::Efficiency, 3, 50, 0.1 * 3},
-                          Case{"Hard", StatType::Efficiency, 1, 10, 20},
-                          Case{"Wood", StatType::Damage, 7, 50, 7}, Case{"Wood", StatType::Defense, 7, 50, 0}}) {
+    for (const Case& c :
+         {Case{"Wood", StatType::Capacity, 0, 50, 800}, Case{"Wood", StatType::Capacity, 5, 50, 1200},
+          Case{"Wood", StatType::Speed, 0, 50, static_cast<double>(0.5f + 0.1f * 1.0f)},
+          Case{"Wood", StatType::Speed, 50, 50, static_cast<double>(0.5f + 0.1f * 51.0f)},
+          Case{"Money", StatType::Efficiency, 3, 50, 0.1 * 3}, Case{"Hard", StatType::Efficiency, 1, 10, 20},
+          Case{"Hard", StatType::Efficiency, 1, 0, 0}, Case{"Wood", StatType::Damage, 7, 50, 7},
+          Case{"Wood", StatType::Defense, 7, 50, 0}}) {
         SCOPED_TRACE(c.level);
         EXPECT_EQ(balance.GetUpgradeValue(c.currency, c.type, c.level, c.maxLevel), c.value);
     }
@@ -78,11 +79,11 @@ TEST(FreshBusinessBalanceTest, LineCurvesStartAtTheirFirstPriceAndAddUpToTheirTo
         StatType type;
         double total;
     };
-    for (const Curve& c : {Curve{"Woodmill", "Wood", StatType::Speed, 1800},
-                           Curve{"Meds", "Pills", StatType::Capacity, 12600},
-                           Curve{"Suburb_Jewelry", "Jewelry", StatType::Speed, 24000},
-                           Curve{"Woodmill", "Money", StatType::Efficiency, 10.0 * (500 - 15) * 60},
-                           Curve{"Apples", "Wood", StatType::Damage, 15000}}) {
+    for (const Curve& c :
+         {Curve{"Woodmill", "Wood", StatType::Speed, 1800}, Curve{"Meds", "Pills", StatType::Capacity, 12600},
+          Curve{"Suburb_Jewelry", "Jewelry", StatType::Speed, 24000},
+          Curve{"Woodmill", "Money", StatType::Efficiency, 10.0 * (500 - 15) * 60},
+          Curve{"Apples", "Wood", StatType::Damage, 15000}}) {
         SCOPED_TRACE(c.business);
         double sum = 0;
         for (int32_t level = 0; level < 50; ++level)
@@ -94,9 +95,12 @@ TEST(FreshBusinessBalanceTest, LineCurvesStartAtTheirFirstPriceAndAddUpToTheirTo
 TEST(FreshBusinessBalanceTest, UnknownNamesAreRefusedByParameter) {
     const FreshBusinessBalance balance = Balance();
     auto message = [](auto call) { return Tests::ErrorText<std::out_of_range>(call); };
-    EXPECT_EQ(message([&] { balance.GetUpgradePrice("Casino", "Wood", StatType::Speed, 0, 50); }), "businessKey");
-    EXPECT_EQ(message([&] { balance.GetUpgradePrice("Woodmill", "Gold", StatType::Speed, 0, 50); }), "currency");
-    EXPECT_EQ(message([&] { balance.GetUpgradePrice("Woodmill", "Wood", StatType::Defense, 0, 50); }), "type");
+    EXPECT_EQ(message([&] { balance.GetUpgradePrice("Casino", "Wood", StatType::Speed, 0, 50); }),
+              "businessKey");
+    EXPECT_EQ(message([&] { balance.GetUpgradePrice("Woodmill", "Gold", StatType::Speed, 0, 50); }),
+              "currency");
+    EXPECT_EQ(message([&] { balance.GetUpgradePrice("Woodmill", "Wood", StatType::Defense, 0, 50); }),
+              "type");
     EXPECT_EQ(message([&] { balance.GetResFromMoney("Gold"); }), "currency");
     EXPECT_EQ(message([] { FreshBusinessBalance::GetUnlockCost("Casino"); }), "businessKey");
 }
@@ -136,7 +140,8 @@ TEST(FreshBusinessConfigsTest, TwentyBusinessesInAChainOfOutputsWithSevenLinesEa
         EXPECT_EQ(config.district, static_cast<int32_t>(i) + 1);
         EXPECT_EQ(FreshBusinessBalance::GetBusinessCoef(config.outRes), config.district);
         EXPECT_EQ(config.eventValue, i < 3 ? 1 : 0);
-        std::unique_ptr<Features::GameResources::CostList> unlock = FreshBusinessBalance::GetUnlockCost(config.key);
+        std::unique_ptr<Features::GameResources::CostList> unlock =
+            FreshBusinessBalance::GetUnlockCost(config.key);
         EXPECT_EQ(unlock->data[0].key, i == 0 ? std::string("Money") : configs[i - 1].outRes)
             << "each business opens with the output of the one before";
         Core::ListPool<Features::GameResources::ResourceData>::Release(std::move(unlock));
@@ -151,7 +156,8 @@ TEST(FreshBusinessConfigsTest, TwentyBusinessesInAChainOfOutputsWithSevenLinesEa
     EXPECT_EQ(configs[4].upgradeConfigs[2].key, "Efficiency");
     EXPECT_EQ(configs[4].upgradeConfigs[3].key, "Efficiency");
     EXPECT_EQ(configs[19].iconKey, "Jewelry");
-    std::unique_ptr<Features::GameResources::CostList> last = FreshBusinessBalance::GetUnlockCost("Suburb_Jewelry");
+    std::unique_ptr<Features::GameResources::CostList> last =
+        FreshBusinessBalance::GetUnlockCost("Suburb_Jewelry");
     EXPECT_EQ(last->data[0].value, 23000);
     Core::ListPool<Features::GameResources::ResourceData>::Release(std::move(last));
 }
@@ -160,7 +166,8 @@ TEST(FreshBusinessConfigsTest, EveryNameAndIconTheBusinessesShowIsShipped) {
     nlohmann::json phrases[2];
     const char* languages[] = {"en", "de"};
     for (int i = 0; i < 2; ++i) {
-        std::ifstream in(Tests::SourceTree() / "assets/Localization/UI" / (std::string(languages[i]) + ".json"));
+        std::ifstream in(Tests::SourceTree() / "assets/Localization/UI" /
+                         (std::string(languages[i]) + ".json"));
         phrases[i] = nlohmann::json::parse(in);
     }
     const std::filesystem::path icons = Tests::SourceTree() / "assets/Sprites/UI/Icons/All";

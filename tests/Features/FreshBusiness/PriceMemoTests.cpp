@@ -57,8 +57,8 @@ TEST(FindQMemoTest, MemoisedPricesEqualFreshOnesBitForBitOverTheShippedData) {
         for (const FreshBusiness::FreshBusinessConfig& config : FreshBusiness::BuildFreshBusinessConfigs())
             for (const FreshBusiness::FreshBusinessUpgradeConfig& line : config.upgradeConfigs)
                 for (int32_t level = 0; level < line.maxLevel; ++level)
-                    ASSERT_TRUE(same(business.GetUpgradePrice(line.businessKey, line.currencyKey, line.statType,
-                                                              level, line.maxLevel),
+                    ASSERT_TRUE(same(business.GetUpgradePrice(line.businessKey, line.currencyKey,
+                                                              line.statType, level, line.maxLevel),
                                      freshBusiness.GetUpgradePrice(line.businessKey, line.currencyKey,
                                                                    line.statType, level, line.maxLevel)))
                         << config.key << "/" << line.key << " " << level;
@@ -70,8 +70,9 @@ TEST(FindQMemoTest, MemoisedPricesEqualFreshOnesBitForBitOverTheShippedData) {
                     ASSERT_TRUE(same(coffee.GetPrice(config.outRes, stat, level),
                                      freshCoffee.GetPrice(config.outRes, stat, level)))
                         << config.outRes << " " << level;
-        for (StatType stat : {StatType::Damage, StatType::Health, StatType::Regen, StatType::Defense,
-                              StatType::AdditionalDropMultiplier, StatType::EvasionChance, StatType::DoubleShot})
+        for (StatType stat :
+             {StatType::Damage, StatType::Health, StatType::Regen, StatType::Defense,
+              StatType::AdditionalDropMultiplier, StatType::EvasionChance, StatType::DoubleShot})
             for (int32_t tier = 0; tier <= 5; ++tier)
                 for (int32_t level = 0; level <= 750; ++level) {
                     ExpensiveTraining::TierUpgradeArgs args;

@@ -67,7 +67,8 @@ std::string StepJson(int playTime, int district, bool withTokens = true) {
     return "{\"playTime\": " + std::to_string(playTime) + ", \"district\": " + std::to_string(district) +
            ", \"resourcesData\": [{\"key\": \"Money\", \"gps\": 1, \"amount\": 0, \"totalAmount\": 1}, "
            "{\"key\": \"SharpeningStone\", \"gps\": 1, \"amount\": 0, \"totalAmount\": 1}" +
-           (withTokens ? ", {\"key\": \"ItemToken\", \"gps\": 1, \"amount\": 0, \"totalAmount\": 1}" : "") + "]}";
+           (withTokens ? ", {\"key\": \"ItemToken\", \"gps\": 1, \"amount\": 0, \"totalAmount\": 1}" : "") +
+           "]}";
 }
 
 TEST(SimulationDataTest, TheReaderRefusesATimelineItsReadersCannotUseAndNamesTheFault) {
@@ -80,7 +81,8 @@ TEST(SimulationDataTest, TheReaderRefusesATimelineItsReadersCannotUseAndNamesThe
     for (const Case& c : {
              Case{"good", good + ", " + StepJson(2750, 11), ""},
              Case{"empty", "", "must hold at least one step"},
-             Case{"falling", good + ", " + StepJson(1000, 11), "\"simulationStepsData[3].playTime\": must not fall"},
+             Case{"falling", good + ", " + StepJson(1000, 11),
+                  "\"simulationStepsData[3].playTime\": must not fall"},
              Case{"no tokens", good + ", " + StepJson(2750, 11, false),
                   "\"simulationStepsData[3].resourcesData\": has no \"ItemToken\" entry"},
              Case{"no district 11", good + ", " + StepJson(2750, 12), "has no step of district 11"},

@@ -79,13 +79,14 @@ std::string BusinessLine(const FreshBusinessBalance& balance, Core::GameContext&
         lines += (i == 0 ? "" : ", ") + candidate.key;
     }
     if (line == nullptr)
-        throw ConsoleError(fmt::format("{} has no line '{}' (its lines: {})", businessKey, Printable(lineKey), lines));
+        throw ConsoleError(
+            fmt::format("{} has no line '{}' (its lines: {})", businessKey, Printable(lineKey), lines));
     const int32_t level = Engine::ReadWholeNumber(levelWord, 0, line->maxLevel - 1, "level");
     const double price =
         balance.GetUpgradePrice(line->businessKey, line->currencyKey, line->statType, level, line->maxLevel);
     const double value = balance.GetUpgradeValue(line->currencyKey, line->statType, level, line->maxLevel);
-    return fmt::format("business {}/{} level {}: {} {}, value {}", businessKey, line->key, level, Number(price),
-                       line->currencyKey, Number(value));
+    return fmt::format("business {}/{} level {}: {} {}, value {}", businessKey, line->key, level,
+                       Number(price), line->currencyKey, Number(value));
 }
 
 std::string CoffeeUpgrade(Core::GameContext& ctx, const std::string& key, const std::string& levelWord) {
@@ -127,9 +128,9 @@ std::string AdvancedLine(Core::GameContext& ctx, const std::string& key, const s
 
 std::string TierPrice(const std::string& tierWord) {
     const int32_t tier = Engine::ReadWholeNumber(tierWord, 0, 4, "tier below the top");
-    std::unique_ptr<GameResources::CostList> cost = ExpensiveTraining::ExpensiveTrainingBalance::GetTierUpCost(tier);
-    std::string text =
-        fmt::format("tier {} up: {} {}", tier, Number(cost->data[0].value), cost->data[0].key);
+    std::unique_ptr<GameResources::CostList> cost =
+        ExpensiveTraining::ExpensiveTrainingBalance::GetTierUpCost(tier);
+    std::string text = fmt::format("tier {} up: {} {}", tier, Number(cost->data[0].value), cost->data[0].key);
     Core::ListPool<GameResources::ResourceData>::Release(std::move(cost));
     return text;
 }

@@ -44,8 +44,8 @@ void PrintTimeline(Console& console, const BuildSimulationCacheCommandRunner&, C
 
 void TimelineConsoleCommands::Add(const BuildSimulationCacheCommandRunner& owner, Core::GameContext& ctx) {
     Driven::Attach(owner, ctx);
-    Console::Current().AddCommand("print timeline", "T: prints the timeline's step at T minutes of play", 1, 1,
-                                  Driven::Guarded("the game has no progression timeline", &PrintTimeline));
+    Console::Current().AddCommand("print timeline", "T: prints the timeline's step at T minutes of play", 1,
+                                  1, Driven::Guarded("the game has no progression timeline", &PrintTimeline));
 }
 
 void TimelineConsoleCommands::Remove(const BuildSimulationCacheCommandRunner& owner) {
