@@ -42,7 +42,8 @@ class CarCore final : public Engine::Component,
                       public Hud::IOnHudAction,
                       public Engine::ITriggerListener {
 public:
-    // The car's transform (its own while unset).
+    // The car's transform (its own while unset), and what it is built of: nothing reads the parts while
+    // cars do not drive.
     Engine::Transform* tr = nullptr;
     Engine::NavMeshAgent* agent = nullptr;
     std::vector<SkidMark*> skidMarks;
@@ -53,6 +54,7 @@ public:
     // Its Drive offer, made once by Init, and the bin it is offered in.
     std::unique_ptr<Hud::HUDAction> hudAction;
     Core::Bin<Hud::HUDAction*>* hudActions = nullptr;
+
     // Makes the Drive offer and keeps the car's heading its own.
     void Init(Core::GameContext& ctx);
     // The player sits in it: it joins the car and camera-target bins and gets the player's marker.
