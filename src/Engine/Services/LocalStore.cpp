@@ -25,7 +25,7 @@ namespace {
 using Json = nlohmann::json;
 
 constexpr std::array<std::string_view, 8> ReasonNames = {
-    "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable", "SignatureInvalid",
+    "PurchasingUnavailable", "ExistingPurchasePending", "ProductUnavailable",   "SignatureInvalid",
     "UserCancelled",         "PaymentDeclined",         "DuplicateTransaction", "Unknown"};
 
 ServiceSlot<IPurchaseService, LocalPurchaseService>& StoreSlot() {
@@ -57,8 +57,9 @@ std::string LocalPrice(std::string_view productId) {
 
 // "store.json.unreadable-20260301T090000Z": sorts by time and says when the bad journal was found.
 std::string AsideName(DateTime now, int attempt) {
-    std::string name = fmt::format("{}.unreadable-{:04}{:02}{:02}T{:02}{:02}{:02}Z", LocalPurchaseService::FileName,
-                                   now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());
+    std::string name =
+        fmt::format("{}.unreadable-{:04}{:02}{:02}T{:02}{:02}{:02}Z", LocalPurchaseService::FileName,
+                    now.Year(), now.Month(), now.Day(), now.Hour(), now.Minute(), now.Second());
     if (attempt > 1)
         name += fmt::format("-{}", attempt);
     return name;
@@ -117,8 +118,9 @@ StoreJournal ReadStoreJournal(std::span<const uint8_t> bytes, bool& readable) {
         if (entry.transaction.empty() || !IsProductId(entry.product))
             continue;
         // One transaction is one purchase, however often the file names it.
-        if (std::none_of(journal.purchases.begin(), journal.purchases.end(),
-                         [&](const StoreJournalEntry& held) { return held.transaction == entry.transaction; }))
+        if (std::none_of(
+                journal.purchases.begin(), journal.purchases.end(),
+                [&](const StoreJournalEntry& held) { return held.transaction == entry.transaction; }))
             journal.purchases.push_back(std::move(entry));
     }
     return journal;
@@ -134,7 +136,8 @@ std::string WriteStoreJournal(const StoreJournal& journal) {
     return root.dump(2, ' ', false, Json::error_handler_t::replace);
 }
 
-void LocalPurchaseService::Initialize(IDetailedStoreListener& listener, const PurchaseConfiguration& configuration) {
+void LocalPurchaseService::Initialize(IDetailedStoreListener& listener,
+                                      const PurchaseConfiguration& configuration) {
     if (listener_ != nullptr)
         throw std::logic_error("The store is initialised once per game");
     Load();
@@ -166,8 +169,8 @@ void LocalPurchaseService::Detach(IDetailedStoreListener& listener) {
 }
 
 const Product* LocalPurchaseService::WithId(std::string_view id) const {
-    const auto found =
-        std::find_if(products_.begin(), products_.end(), [&](const Product& p) { return p.definition.id == id; });
+    const auto found = std::find_if(products_.begin(), products_.end(),
+                                    [&](const Product& p) { return p.definition.id == id; });
     return found != products_.end() ? &*found : nullptr;
 }
 
@@ -175,7 +178,8 @@ void LocalPurchaseService::InitiatePurchase(std::string_view productId) {
     if (listener_ == nullptr)
         return;
     if (WithId(productId) == nullptr) {
-        PostFailure(std::string(productId), PurchaseFailureReason::ProductUnavailable, "the store does not sell it");
+        PostFailure(std::string(productId), PurchaseFailureReason::ProductUnavailable,
+                    "the store does not sell it");
         return;
     }
     if (Requested(productId) != nullptr) {
@@ -184,10 +188,12 @@ void LocalPurchaseService::InitiatePurchase(std::string_view productId) {
         return;
     }
     Load();
-    StoreJournalEntry entry{fmt::format("local-{}", journal_.nextTransaction++), std::string(productId), false};
-    Log::Info(fmt::format("Store: purchase {0} of {1} waits for the player (store approve {1}, or store fail {1} "
-                          "REASON)",
-                          entry.transaction, entry.product));
+    StoreJournalEntry entry{fmt::format("local-{}", journal_.nextTransaction++), std::string(productId),
+                            false};
+    Log::Info(
+        fmt::format("Store: purchase {0} of {1} waits for the player (store approve {1}, or store fail {1} "
+                    "REASON)",
+                    entry.transaction, entry.product));
     journal_.purchases.push_back(std::move(entry));
     Save();
 }
@@ -233,18 +239,21 @@ void LocalPurchaseService::Fail(std::string_view productId, PurchaseFailureReaso
     if (entry == nullptr)
         throw ConsoleError(fmt::format("no purchase of {} waits for the player", Printable(productId)));
     const std::string transaction = entry->transaction;
-    std::erase_if(journal_.purchases, [&](const StoreJournalEntry& held) { return held.transaction == transaction; });
+    std::erase_if(journal_.purchases,
+                  [&](const StoreJournalEntry& held) { return held.transaction == transaction; });
     Save();
     Log::Info(fmt::format("Store: purchase {} of {} failed: {}", transaction, productId, NameOf(reason)));
     PostFailure(std::string(productId), reason, "refused by the player");
 }
 
-void LocalPurchaseService::PostFailure(std::string productId, PurchaseFailureReason reason, std::string message) {
+void LocalPurchaseService::PostFailure(std::string productId, PurchaseFailureReason reason,
+                                       std::string message) {
     Post([this, id = std::move(productId), reason, message = std::move(message)] {
         if (listener_ == nullptr)
             return;
         const Product* known = WithId(id);
-        const Product product = known != nullptr ? *known : Product{{id, ProductType::Consumable}, {}, false, {}};
+        const Product product =
+            known != nullptr ? *known : Product{{id, ProductType::Consumable}, {}, false, {}};
         listener_->OnPurchaseFailed(product, PurchaseFailureDescription{id, reason, message});
     });
 }
@@ -271,8 +280,10 @@ void LocalPurchaseService::Deliver(const std::string& transaction) {
                               purchase.purchasedProduct.definition.id));
         return;
     }
-    std::erase_if(journal_.purchases, [&](const StoreJournalEntry& held) { return held.transaction == transaction; });
-    Log::Info(fmt::format("Store: purchase {} of {} complete", transaction, purchase.purchasedProduct.definition.id));
+    std::erase_if(journal_.purchases,
+                  [&](const StoreJournalEntry& held) { return held.transaction == transaction; });
+    Log::Info(fmt::format("Store: purchase {} of {} complete", transaction,
+                          purchase.purchasedProduct.definition.id));
     Save();
 }
 
@@ -294,16 +305,17 @@ Task<void> LocalPurchaseService::FlushNextFrame() {
 }
 
 StoreJournalEntry* LocalPurchaseService::Find(std::string_view transaction) {
-    const auto found = std::find_if(journal_.purchases.begin(), journal_.purchases.end(),
-                                    [&](const StoreJournalEntry& entry) { return entry.transaction == transaction; });
+    const auto found =
+        std::find_if(journal_.purchases.begin(), journal_.purchases.end(),
+                     [&](const StoreJournalEntry& entry) { return entry.transaction == transaction; });
     return found != journal_.purchases.end() ? &*found : nullptr;
 }
 
 StoreJournalEntry* LocalPurchaseService::Requested(std::string_view productId) {
     Load();
-    const auto found = std::find_if(journal_.purchases.begin(), journal_.purchases.end(), [&](const StoreJournalEntry& e) {
-        return !e.approved && e.product == productId;
-    });
+    const auto found =
+        std::find_if(journal_.purchases.begin(), journal_.purchases.end(),
+                     [&](const StoreJournalEntry& e) { return !e.approved && e.product == productId; });
     return found != journal_.purchases.end() ? &*found : nullptr;
 }
 
@@ -334,8 +346,8 @@ void LocalPurchaseService::Load() {
             continue;
         try {
             files.Rename(FileName, aside);
-            Log::Error(fmt::format("{} cannot be read ({}); it is kept as {} and the store starts empty", FileName,
-                                   why, aside));
+            Log::Error(fmt::format("{} cannot be read ({}); it is kept as {} and the store starts empty",
+                                   FileName, why, aside));
             return;
         } catch (const std::exception& error) {
             why += fmt::format("; keeping it aside failed: {}", error.what());
@@ -343,9 +355,10 @@ void LocalPurchaseService::Load() {
         }
     }
     kept_ = true;
-    Log::Error(fmt::format("{} cannot be read ({}); it is left as it is and the store keeps this run's purchases in "
-                           "memory",
-                           FileName, why));
+    Log::Error(
+        fmt::format("{} cannot be read ({}); it is left as it is and the store keeps this run's purchases in "
+                    "memory",
+                    FileName, why));
 }
 
 void LocalPurchaseService::Save() {
@@ -353,8 +366,8 @@ void LocalPurchaseService::Save() {
         return;
     try {
         const std::string text = WriteStoreJournal(journal_);
-        Files::Persistent().WriteAtomically(FileName,
-                                            std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
+        Files::Persistent().WriteAtomically(
+            FileName, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
     } catch (const std::exception& error) {
         Log::Error(fmt::format("The store journal cannot be written: {}", error.what()));
     }
@@ -376,15 +389,16 @@ void AddStoreConsoleCommands(Console& console) {
                            const std::string transaction = LocalStore().Approve(a.words[0]);
                            c.Print(fmt::format("approved {} ({})", a.words[0], transaction));
                        });
-    console.AddCommand("store fail", "PRODUCT REASON: refuses the purchase of PRODUCT that waits", 2, 2,
-                       [](Console& c, const Console::Arguments& a) {
-                           PurchaseFailureReason reason{};
-                           if (!TryParse(a.words[1], reason))
-                               throw ConsoleError(fmt::format("no failure reason \"{}\"; one of: {}",
-                                                              Printable(a.words[1]), fmt::join(ReasonNames, ", ")));
-                           LocalStore().Fail(a.words[0], reason);
-                           c.Print(fmt::format("failed {} ({})", a.words[0], NameOf(reason)));
-                       });
+    console.AddCommand(
+        "store fail", "PRODUCT REASON: refuses the purchase of PRODUCT that waits", 2, 2,
+        [](Console& c, const Console::Arguments& a) {
+            PurchaseFailureReason reason{};
+            if (!TryParse(a.words[1], reason))
+                throw ConsoleError(fmt::format("no failure reason \"{}\"; one of: {}", Printable(a.words[1]),
+                                               fmt::join(ReasonNames, ", ")));
+            LocalStore().Fail(a.words[0], reason);
+            c.Print(fmt::format("failed {} ({})", a.words[0], NameOf(reason)));
+        });
     console.AddCommand("store pending", ": lists the purchases the local store holds open", 0, 0,
                        [](Console& c, const Console::Arguments&) {
                            const std::vector<StoreJournalEntry> open = LocalStore().Open();
@@ -395,7 +409,8 @@ void AddStoreConsoleCommands(Console& console) {
                            std::string text;
                            for (const StoreJournalEntry& entry : open)
                                text += fmt::format("{}{} {} {}", text.empty() ? "" : "\n", entry.transaction,
-                                                   entry.product, entry.approved ? "paid" : "waits for the player");
+                                                   entry.product,
+                                                   entry.approved ? "paid" : "waits for the player");
                            c.Print(std::move(text));
                        });
 }

@@ -38,7 +38,9 @@ std::string WriteStoreJournal(const StoreJournal& journal);
 // the journal "store.json" of the persistent data directory, rewritten whole (temp file and rename) on
 // every change, so a paid purchase the game has not confirmed is delivered again at the next start, as
 // a real store does. A journal that cannot be read is kept aside and the store starts empty.
-class LocalPurchaseService final : public IPurchaseService, public IStoreController, public IExtensionProvider {
+class LocalPurchaseService final : public IPurchaseService,
+                                   public IStoreController,
+                                   public IExtensionProvider {
 public:
     static constexpr std::string_view FileName = "store.json";
     // Local prices come from this asset ({"prices": {"product id": "price text"}}); others cost this.

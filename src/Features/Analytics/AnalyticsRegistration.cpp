@@ -3,10 +3,10 @@
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
 #include "Features/Analytics/EventsAnalyticsProvider.h"
+#include "Features/Analytics/PlayTimeSubsystem.h"
 #include "Features/Analytics/Private/AnalyticsModule.h"
 #include "Features/Analytics/Private/AttributionAnalyticsProvider.h"
 #include "Features/Analytics/Private/ImpressionAnalyticsProvider.h"
-#include "Features/Analytics/PlayTimeSubsystem.h"
 
 namespace Orvane::Features::Analytics {
 

@@ -42,9 +42,9 @@ void PlayTimeSubsystem::OnUpdate(const Core::UpdateVars& vars) {
         const float playTime = counters.playTime->Value() + vars.dt;
         counters.playTime->Value(playTime);
         if (ReachedMinute(playTime, *counters.nextMinute))
-            Core::ExecuteImmediate(*gameContext,
-                                   AnalyticsCommand::CreateWithSnapshot("PlayTimeMinutes", WholeMinutes(playTime),
-                                                                        *gameContext));
+            Core::ExecuteImmediate(
+                *gameContext, AnalyticsCommand::CreateWithSnapshot("PlayTimeMinutes", WholeMinutes(playTime),
+                                                                   *gameContext));
         for (int32_t j = 0; j < inputs->elems.length; ++j) {
             if (inputs->elems.data[j].isMoving) {
                 *counters.afkSeconds = 0.0f;
@@ -55,8 +55,9 @@ void PlayTimeSubsystem::OnUpdate(const Core::UpdateVars& vars) {
             }
             const float afk = counters.playTimeAfk->Value();
             if (ReachedMinute(afk, *counters.nextAfkMinute))
-                Core::ExecuteImmediate(*gameContext, AnalyticsCommand::CreateWithSnapshot(
-                                                         "PlayTimeAfkMinutes", WholeMinutes(afk), *gameContext));
+                Core::ExecuteImmediate(*gameContext,
+                                       AnalyticsCommand::CreateWithSnapshot("PlayTimeAfkMinutes",
+                                                                            WholeMinutes(afk), *gameContext));
         }
     }
 }

@@ -34,7 +34,9 @@ public:
 
 // Samples the frame rate in windows of ten frames and sends, once a minute, the windows' average median
 // and their two spreads in percent of the median.
-class FramesPerSecondAnalyticsSystem final : public Core::Subsystem<>, public Core::IAwake, public Core::IUpdate {
+class FramesPerSecondAnalyticsSystem final : public Core::Subsystem<>,
+                                             public Core::IAwake,
+                                             public Core::IUpdate {
 public:
     static constexpr int32_t WindowFrames = 10;
     static constexpr float SendSeconds = 60.0f;

@@ -13,7 +13,8 @@ namespace Orvane::Features::BigGoal {
 bool BigGoalOfferModel::GiveReward(Core::GameContext& context, const Store::StorePurchase& purchase) {
     // The store's id, not the one a window last showed: a purchase completed after a restart finds the
     // model reset to the bike offer.
-    const std::string_view bought = purchase.productId.empty() ? std::string_view(productId) : purchase.productId;
+    const std::string_view bought =
+        purchase.productId.empty() ? std::string_view(productId) : purchase.productId;
     if (bought == Store::ProductIds::BIKER_TIER_UP_OFFER_1) {
         // The bike's per-frame check raises the upgrades while the flag is set and the tier is low.
         data->boughtTierUp2->Value(true);

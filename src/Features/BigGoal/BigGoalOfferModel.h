@@ -17,8 +17,7 @@ namespace Orvane::Features::BigGoal {
 class BigGoalOfferConfig final : public Core::IConfig {
 public:
     std::string productId{Store::ProductIds::BIKER_OFFER};
-    std::vector<GameResources::ResourceData> rewards = {
-        {"Wood", 500}, {"Apples", 500}, {"Metals", 500}};
+    std::vector<GameResources::ResourceData> rewards = {{"Wood", 500}, {"Apples", 500}, {"Metals", 500}};
 
     std::string_view Key() const override { return {}; }
 };

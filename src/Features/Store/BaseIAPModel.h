@@ -23,7 +23,9 @@ class BaseIAPModel : public Core::BaseModel<TData, TConfig, TBalance>, public IS
 public:
     Core::GameContext* ctx = nullptr;
 
-    void InitiatePurchase(Core::GameContext& context) override { IAP::InitiatePurchase(ProductId(), context); }
+    void InitiatePurchase(Core::GameContext& context) override {
+        IAP::InitiatePurchase(ProductId(), context);
+    }
     const Engine::Product* GetProductData(Core::GameContext& context) override {
         return IAP::GetProductData(ProductId(), context);
     }

@@ -39,13 +39,36 @@ inline constexpr std::string_view GOLDEN_CASE = "com.orvanegame.golden_case";
 inline constexpr std::string_view SILVER_CASE = "com.orvanegame.silver_case";
 
 // The order the purchase service is configured in.
-inline constexpr std::array<std::string_view, 30> All = {
-    CRYSTAL1,        CRYSTAL2,        CRYSTAL3,        CRYSTAL4,        CRYSTAL5,        CRYSTAL6,
-    BIKER_OFFER,     BIKER_TIER_UP_OFFER_1,            BIKER_TIER_UP_OFFER_2,            SPECIAL_OFFER1,
-    SPECIAL_OFFER2,  SPECIAL_OFFER3,  SPECIAL_OFFER4,  SPECIAL_OFFER5,  SPECIAL_OFFER6,  SPECIAL_OFFER7,
-    SPECIAL_OFFER8,  SPECIAL_OFFER9,  SPECIAL_OFFER10, SPECIAL_OFFER11, SPECIAL_OFFER12, SPECIAL_OFFER13,
-    SPECIAL_OFFER14, SPECIAL_OFFER15, SPECIAL_OFFER16, SPECIAL_OFFER17, SPECIAL_OFFER18, SPECIAL_OFFER19,
-    GOLDEN_CASE,     SILVER_CASE};
+inline constexpr std::array<std::string_view, 30> All = {CRYSTAL1,
+                                                         CRYSTAL2,
+                                                         CRYSTAL3,
+                                                         CRYSTAL4,
+                                                         CRYSTAL5,
+                                                         CRYSTAL6,
+                                                         BIKER_OFFER,
+                                                         BIKER_TIER_UP_OFFER_1,
+                                                         BIKER_TIER_UP_OFFER_2,
+                                                         SPECIAL_OFFER1,
+                                                         SPECIAL_OFFER2,
+                                                         SPECIAL_OFFER3,
+                                                         SPECIAL_OFFER4,
+                                                         SPECIAL_OFFER5,
+                                                         SPECIAL_OFFER6,
+                                                         SPECIAL_OFFER7,
+                                                         SPECIAL_OFFER8,
+                                                         SPECIAL_OFFER9,
+                                                         SPECIAL_OFFER10,
+                                                         SPECIAL_OFFER11,
+                                                         SPECIAL_OFFER12,
+                                                         SPECIAL_OFFER13,
+                                                         SPECIAL_OFFER14,
+                                                         SPECIAL_OFFER15,
+                                                         SPECIAL_OFFER16,
+                                                         SPECIAL_OFFER17,
+                                                         SPECIAL_OFFER18,
+                                                         SPECIAL_OFFER19,
+                                                         GOLDEN_CASE,
+                                                         SILVER_CASE};
 }  // namespace ProductIds
 
 // Keys of the store's packs and cases.

@@ -89,7 +89,8 @@ std::vector<std::string> StoreListener::Catalogue(Core::GameContext& context) {
     return ids;
 }
 
-void StoreListener::OnInitialized(Engine::IStoreController& storeController, Engine::IExtensionProvider& provider) {
+void StoreListener::OnInitialized(Engine::IStoreController& storeController,
+                                  Engine::IExtensionProvider& provider) {
     initialized = true;
     controller = &storeController;
     extensions = &provider;
@@ -107,8 +108,9 @@ Engine::PurchaseProcessingResult StoreListener::ProcessPurchase(const Engine::Pu
     StoreRepository* repository = ctx != nullptr ? ctx->Find<StoreRepository>() : nullptr;
     Core::GameDataProvider* save = ctx != nullptr ? ctx->Find<Core::GameDataProvider>() : nullptr;
     if (repository == nullptr || save == nullptr) {
-        Engine::Log::Error(fmt::format("Store: purchase {} of {} arrived before the game can keep it; it stays open",
-                                       Engine::Printable(transaction), Engine::Printable(productId)));
+        Engine::Log::Error(
+            fmt::format("Store: purchase {} of {} arrived before the game can keep it; it stays open",
+                        Engine::Printable(transaction), Engine::Printable(productId)));
         return PurchaseProcessingResult::Pending;
     }
     if (std::find(awaitingSave_.begin(), awaitingSave_.end(), transaction) != awaitingSave_.end())
@@ -120,10 +122,9 @@ Engine::PurchaseProcessingResult StoreListener::ProcessPurchase(const Engine::Pu
     } else {
         IStoreProduct* model = ProductOf(*ctx, productId);
         if (model == nullptr || !model->GiveReward(*ctx, StorePurchase{productId, transaction})) {
-            Engine::Log::Warning(fmt::format("Store: {} granted nothing{}; purchase {} stays open",
-                                             Engine::Printable(productId),
-                                             model == nullptr ? " (no product model sells it)" : "",
-                                             Engine::Printable(transaction)));
+            Engine::Log::Warning(fmt::format(
+                "Store: {} granted nothing{}; purchase {} stays open", Engine::Printable(productId),
+                model == nullptr ? " (no product model sells it)" : "", Engine::Printable(transaction)));
             return PurchaseProcessingResult::Pending;
         }
         if (!transaction.empty())
@@ -134,8 +135,9 @@ Engine::PurchaseProcessingResult StoreListener::ProcessPurchase(const Engine::Pu
     Core::SaveImmediately(*repository, *ctx);
     if (SaveWritten(writtenBefore))
         return PurchaseProcessingResult::Complete;
-    Engine::Log::Warning(fmt::format("Store: purchase {} of {} is granted; it completes once the game is saved",
-                                     Engine::Printable(transaction), Engine::Printable(productId)));
+    Engine::Log::Warning(
+        fmt::format("Store: purchase {} of {} is granted; it completes once the game is saved",
+                    Engine::Printable(transaction), Engine::Printable(productId)));
     awaitingSave_.push_back(transaction);
     Engine::Forget(ConfirmOnceSaved(product, writtenBefore));
     return PurchaseProcessingResult::Pending;
@@ -147,7 +149,8 @@ void StoreListener::OnPurchaseFailed(const Engine::Product&, const Engine::Purch
 
 bool StoreListener::SaveWritten(int32_t writtenBefore) const {
     const Core::GameDataProvider* save = ctx != nullptr ? ctx->Find<Core::GameDataProvider>() : nullptr;
-    return save != nullptr && save->WrittenSaves() > writtenBefore && !save->isSaving && !save->hasPendingSave;
+    return save != nullptr && save->WrittenSaves() > writtenBefore && !save->isSaving &&
+           !save->hasPendingSave;
 }
 
 Engine::Task<void> StoreListener::ConfirmOnceSaved(Engine::Product product, int32_t writtenBefore) {

@@ -52,7 +52,8 @@ public:
     // cases while there are none).
     static std::vector<std::string> Catalogue(Core::GameContext& context);
 
-    void OnInitialized(Engine::IStoreController& storeController, Engine::IExtensionProvider& provider) override;
+    void OnInitialized(Engine::IStoreController& storeController,
+                       Engine::IExtensionProvider& provider) override;
     void OnInitializeFailed(Engine::InitializationFailureReason reason) override;
     void OnInitializeFailed(Engine::InitializationFailureReason reason, std::string_view message) override;
     Engine::PurchaseProcessingResult ProcessPurchase(const Engine::PurchaseEvent& purchase) override;

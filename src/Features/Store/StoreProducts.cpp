@@ -3,8 +3,8 @@
 #include <array>
 
 #include "Core/Commands/Command.h"
-#include "Core/Context/GameContext.h"
 #include "Core/Commands/CommandRunnerSubsystem.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Utils/StringHash.h"
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/GameResources/ResourceData.h"
@@ -87,16 +87,15 @@ void StoreProducts::Init(StoreData& data, Core::GameContext& ctx) {
     for (std::size_t i = 0; i < crystals.size(); ++i) {
         auto& model = crystalModels.emplace_back(std::make_unique<CrystalModel>());
         model->ctx = &ctx;
-        model->Init(&data.crystalData->GetOrCreate(static_cast<int32_t>(i)), &crystals[i],
-                    nullptr);
+        model->Init(&data.crystalData->GetOrCreate(static_cast<int32_t>(i)), &crystals[i], nullptr);
         Core::Add(products, Core::StringHash(model->ProductId()), model.get());
     }
     const std::span<const LootCaseOfferConfig> cases = LootCaseOfferConfigs();
     for (std::size_t i = 0; i < cases.size(); ++i) {
         auto& model = lootCaseOfferModels.emplace_back(std::make_unique<LootCaseOfferModel>());
         model->ctx = &ctx;
-        model->Init(&data.lootCasesOffers->GetOrCreate(static_cast<int32_t>(i)),
-                    &cases[i], ctx.Get<Core::BaseBalance>());
+        model->Init(&data.lootCasesOffers->GetOrCreate(static_cast<int32_t>(i)), &cases[i],
+                    ctx.Get<Core::BaseBalance>());
         Core::Add(products, Core::StringHash(model->ProductId()), model.get());
     }
 }

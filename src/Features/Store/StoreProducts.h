@@ -26,7 +26,7 @@ public:
         : productId(std::move(productId)), icon(std::move(icon)), amount(amount), key(std::move(key)) {}
 
     std::string productId;
-    std::string icon;  // sprite key
+    std::string icon;     // sprite key
     double amount = 0.0;  // of "Hard"
     std::string key;
 
@@ -35,7 +35,8 @@ public:
 
 class LootCaseOfferConfig final : public Core::IConfig {
 public:
-    LootCaseOfferConfig(std::string key, std::string productId) : key(std::move(key)), productId(std::move(productId)) {}
+    LootCaseOfferConfig(std::string key, std::string productId)
+        : key(std::move(key)), productId(std::move(productId)) {}
 
     std::string key;
     std::string productId;
@@ -58,7 +59,8 @@ public:
 };
 
 // A loot case sold for money: grants the case's rewards, which only a loot case model can give.
-class LootCaseOfferModel final : public BaseIAPModel<LootCaseOfferData, const LootCaseOfferConfig, Core::BaseBalance> {
+class LootCaseOfferModel final
+    : public BaseIAPModel<LootCaseOfferData, const LootCaseOfferConfig, Core::BaseBalance> {
 public:
     std::string_view ProductId() const override { return staticData->productId; }
     std::string_view Key() const { return staticData->key; }
