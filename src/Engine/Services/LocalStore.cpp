@@ -115,7 +115,7 @@ StoreJournal ReadStoreJournal(std::span<const uint8_t> bytes, bool& readable) {
             continue;
         StoreJournalEntry entry{transaction->get<std::string>(), product->get<std::string>(),
                                 stateText == "approved"};
-        if (entry.transaction.empty() || !IsProductId(entry.product))
+        if (!IsProductId(entry.transaction) || !IsProductId(entry.product))
             continue;
         // One transaction is one purchase, however often the file names it.
         if (std::none_of(
