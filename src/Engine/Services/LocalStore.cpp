@@ -141,6 +141,12 @@ void LocalPurchaseService::Initialize(IDetailedStoreListener& listener,
     if (listener_ != nullptr)
         throw std::logic_error("The store is initialised once per game");
     Load();
+    // A purchase the player had not answered was a dialog, and it closed with the game.
+    if (std::erase_if(journal_.purchases, [](const StoreJournalEntry& entry) { return !entry.approved; }) >
+        0) {
+        Log::Info("Store: purchases left unanswered at the last quit are dropped");
+        Save();
+    }
     products_.clear();
     for (const ProductDefinition& definition : configuration.products) {
         if (WithId(definition.id) != nullptr)
