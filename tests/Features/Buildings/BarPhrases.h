@@ -25,11 +25,16 @@ public:
     }
 };
 
-// Installs the two languages and the phrases for one test.
+// Installs the two languages and the phrases (none until Use) for one test.
 class BarLanguages {
 public:
-    explicit BarLanguages(std::map<std::string, std::string, std::less<>> phrases) {
+    BarLanguages() {
         previous_ = Engine::Services::SetLocalization(&languages);
+        Use({});
+    }
+    BarLanguages(const BarLanguages&) = delete;
+    BarLanguages& operator=(const BarLanguages&) = delete;
+    void Use(std::map<std::string, std::string, std::less<>> phrases) {
         auto provider = std::make_unique<BarPhrases>();
         provider->phrases = std::move(phrases);
         StatefulUI::LocalizationUtils::UseProvider(std::move(provider));

@@ -13,6 +13,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Templates.h"
+#include "Features/Buildings/BarPhrases.h"
 #include "Features/Buildings/BuildingCore.h"
 #include "Features/Buildings/IUnlockableBuildingModel.h"
 #include "Features/GameResources/ResourcesFixture.h"
@@ -103,6 +104,8 @@ protected:
         Core::Reclaim(*ctx.Get<Core::ComponentPool<Bar>>(), bar, ctx, true);
     }
 
+    // No phrase unless a test gives some.
+    BarLanguages phrases;
     ResourcesFixture::Root root;
     Features::GameResources::ResourceStaticDataProvider resourceData;
     Features::GameResources::ResourcesRepository repository;

@@ -8,7 +8,6 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/Buildings/BarPhrases.h"
 #include "Features/Buildings/BuildingsFixture.h"
 #include "Features/Camera/FocusCameraProcessor.h"
 #include "Features/Enemies/EnemySpawnConfig.h"
@@ -23,6 +22,7 @@ class FreshBusinessBarTest : public Tests::BuildingBarsScene {
 protected:
     void SetUp() override {
         BuildingBarsScene::SetUp();
+        phrases.Use({{"GATES_LOCK", "Beat the farm gang"}, {"SHOW", "Show"}});
         Pool(bars, FreshBusinessBarTemplate, BuildFreshBusinessBar);
         config.key = "Spawn_Farm";
         config.position = {90.0f, 0.0f, 5.0f};
@@ -43,7 +43,6 @@ protected:
         return ctx.GetBin<::Orvane::Camera::FocusCameraProcess>().elems;
     }
 
-    Tests::BarLanguages phrases{{{"GATES_LOCK", "Beat the farm gang"}, {"SHOW", "Show"}}};
     Enemies::EnemySpawnConfig config;
     Enemies::EnemySpawnModel spawn;
     FreshBusinessBarProvider bars;

@@ -7,7 +7,6 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/Buildings/BarPhrases.h"
 #include "Features/Buildings/BuildingsFixture.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Game/UI/WorldCanvas.h"
@@ -19,6 +18,7 @@ class GatesBarViewTest : public Tests::BuildingBarsScene {
 protected:
     void SetUp() override {
         BuildingBarsScene::SetUp();
+        phrases.Use({{"HEIST_UNLOCK", "Reach district {0}"}, {"BUSINESS_UNLOCK", "Buy the business"}});
         Pool(bars, GatesBarViewTemplate, BuildGatesBarView);
     }
     void TearDown() override {
@@ -29,8 +29,6 @@ protected:
         return UI::WorldCanvas::Create<GatesBarView>(ctx, &building->transform(), {0.0f, 2.0f, 0.0f});
     }
 
-    Tests::BarLanguages phrases{
-        {{"HEIST_UNLOCK", "Reach district {0}"}, {"BUSINESS_UNLOCK", "Buy the business"}}};
     GatesBarViewProvider bars;
 };
 
