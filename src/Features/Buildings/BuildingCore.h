@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "Core/Boot/SceneProvider.h"
 #include "Core/Context/Bin.h"
 #include "Core/Context/Subscription.h"
 #include "Core/Pools/IPoolable.h"
@@ -93,6 +94,16 @@ protected:
 
 private:
     bool Accepts(Engine::Collider& other) const;
+};
+
+// Publishes a building placed in a scene into the context's bin of BuildingCore* when its object starts,
+// for the on-screen test. A building its feature's start-up command publishes needs none: both would
+// test it twice a frame.
+class BuildingCoreSceneProvider final : public Core::SceneProvider<BuildingCore> {
+public:
+    BuildingCore* buildingCore = nullptr;
+
+    BuildingCore* GetData() override { return buildingCore; }
 };
 
 // Where a building's reclaimed object waits.
