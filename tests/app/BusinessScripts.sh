@@ -3,6 +3,8 @@
 # its building with its title, ended by a tap, its building unlocked and the flag kept by the save for
 # the next session, and an unknown business refused by name. The buildings know whether the camera sees
 # them: the pawn shop by the spawn does, the bar across the district does not until the player walks there.
+# Standing in front of the open pawn shop offers its action on the heads-up display, and walking away
+# takes it back; standing in front of the locked bar offers nothing.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -35,7 +37,13 @@ print businesses
 expect businesses: PawnShop opened, Bar locked
 print buildings
 expect buildings: PawnShop unlocked, on screen, no HUD action; Bar locked, off screen, no HUD action
-teleport 25 -9
+teleport -25 13
+wait 1
+print buildings
+expect buildings: PawnShop unlocked, on screen, HUD action; Bar locked, off screen, no HUD action
+print hud
+expect Action: state Active
+teleport 25 -8
 wait 1
 print buildings
 expect buildings: PawnShop unlocked, off screen, no HUD action; Bar locked, on screen, no HUD action
