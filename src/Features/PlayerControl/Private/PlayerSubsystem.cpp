@@ -94,12 +94,16 @@ void AutoApproach(Input::InputData& input, CharacterCore& c, double now) {
     }
 }
 
-// Heat falls by RechargeSpeed magazines a second while the player does not aim.
+// Heat falls by RechargeSpeed magazines a second while the player does not aim. The heat's fraction of
+// a shot is carried in overheatVal while the shots still match it: read back from whole shots alone,
+// every frame would lose up to a shot, and the weapon would cool faster the higher the frame rate.
 void Cool(CharacterCore& c, float dt) {
     const double ammunition = c.GetStatValueSafe(Core::StatType::Ammunition);
     if (!(ammunition > 0.0))
         return;
     double heat = c.bullets / ammunition;
+    if (static_cast<int32_t>(ammunition * c.overheatVal) == c.bullets)
+        heat = c.overheatVal;
     heat = std::max(heat - std::max(c.GetStatValueSafe(Core::StatType::RechargeSpeed) * dt, 0.0), 0.0);
     c.overheatVal = static_cast<float>(heat);
     c.bullets = static_cast<int32_t>(ammunition * heat);
