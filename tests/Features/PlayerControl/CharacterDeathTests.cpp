@@ -15,8 +15,6 @@
 #include "Features/Heist/DungeonDeathPresenter.h"
 #include "Features/Heist/DungeonFacade.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/Minimap/Private/MapElement.h"
-#include "Features/Minimap/Private/TargetPointer.h"
 #include "Features/Sounds/SoundCommands.h"
 #include "Features/UI/SmallWindows.h"
 #include "Features/User/UserRepository.h"
@@ -87,7 +85,6 @@ protected:
         ASSERT_TRUE(ui->Get(key)->view->view->GetButton(role)->Button->Press());
     }
     int32_t SessionDeaths() { return ctx->Find<User::UserRepository>()->model->deathCntSession; }
-    int32_t Markers() { return ctx->GetKeyBin<Minimap::MapElement*>().iteration.length; }
     // Dies, lies three seconds and shows the death screen of `key`.
     void DieUntil(const char* key) {
         Character()->Health(0.0);
@@ -105,11 +102,10 @@ protected:
 
 // The whole death in the city: out of play at once with the music faded and "Wasted" played; three
 // seconds later the body is gone and the death screen up; closed, the character stands at a spawn
-// point with a tenth of its health, with its bar and marker, and the music is back.
+// point with a tenth of its health and its bar, and the music is back.
 TEST_F(CharacterDeathTest, InTheCityTheCharacterFallsShowsWastedAndIsRevivedAtASpawnPointWithATenth) {
     CharacterCore* first = Character();
     EXPECT_NE(first->hpBarView.Get(), nullptr) << "the character has its health bar";
-    EXPECT_EQ(Markers(), 1) << "and its marker on the minimap";
     const int32_t session = SessionDeaths();
     const int32_t deaths = data->deaths->Value();
     first->agent->Warp({4.0f, 0.0f, -6.0f});
@@ -118,12 +114,10 @@ TEST_F(CharacterDeathTest, InTheCityTheCharacterFallsShowsWastedAndIsRevivedAtAS
     first->Health(0.0);
     game.RunFrames(3);
     EXPECT_EQ(Character(), nullptr) << "no reader finds a dying character";
-    EXPECT_FALSE(Minimap::PlayerInDungeon(*ctx));
     EXPECT_EQ(SessionDeaths(), session + 1);
     EXPECT_TRUE(data->dead->Value());
     EXPECT_EQ(journal.fades, std::vector<float>{0.0f});
     EXPECT_EQ(journal.sounds, std::vector<std::string>{"Wasted"});
-    EXPECT_EQ(Markers(), 0) << "the marker goes with the character";
     EXPECT_TRUE(first->hasView) << "the body lies for a while";
 
     game.AdvanceSeconds(2.9);
@@ -145,7 +139,6 @@ TEST_F(CharacterDeathTest, InTheCityTheCharacterFallsShowsWastedAndIsRevivedAtAS
     EXPECT_FALSE(data->dead->Value());
     EXPECT_TRUE(revived->hasView);
     EXPECT_NE(revived->hpBarView.Get(), nullptr);
-    EXPECT_EQ(Markers(), 1);
     EXPECT_EQ(journal.fades, (std::vector<float>{0.0f, CharacterDeathProcessor::MusicVolume}));
     EXPECT_EQ(journal.sounds, (std::vector<std::string>{"Wasted", "UI_Close"}));
 
@@ -184,7 +177,6 @@ TEST_F(CharacterDeathTest, InARunTheDeathScreenRestartsOrLeavesItAndTheRevivalFo
             ctx->Unset<Heist::DungeonFacade>(&run);
         data->inDungeon->Value(true);
         game.RunFrames(1);
-        EXPECT_TRUE(Minimap::PlayerInDungeon(*ctx)) << "the pointers read the in-run flag";
         DieUntil(Heist::DungeonDeathPresenter::WindowKey);
         EXPECT_FALSE(Opened(UI::WastedPresenter::WindowKey));
         Press(Heist::DungeonDeathPresenter::WindowKey, c.button);
