@@ -12,7 +12,6 @@
 #include "Core/Context/GameContext.h"
 #include "Core/FrameLoop/UpdateVars.h"
 #include "Core/Pools/ComponentPool.h"
-#include "Core/Pools/PooledViews.h"
 #include "Core/Stats/StatType.h"
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/Animator.h"
@@ -36,7 +35,7 @@
 #include "Game/CheatVariables.h"
 #include "Game/Keys/SoundKeys.h"
 #include "Game/PlaySoundCommand.h"
-#include "Game/UI/IWorldCanvasElement.h"
+#include "Game/UI/WorldCanvas.h"
 
 namespace Orvane::Features::PlayerControl {
 
@@ -47,7 +46,7 @@ using Character::UnitCore;
 
 const int32_t RunningId = Engine::Animator::StringToId("running");
 // The bar floats over the character's head.
-constexpr Engine::Vector3 BarOffset{0.0f, 2.3f, 0.0f};
+constexpr Engine::Vector3 BarOffset{0.0f, 2.8f, 0.0f};
 
 bool Alive(const UnitCore* unit) {
     return unit != nullptr && unit->Health() > 0.0;
@@ -145,13 +144,10 @@ void PlayerSubsystem::OnBinAddElem(CharacterCore* const& character) {
     character->unstuckTimer = 0.0f;
     if (character->hpBarView.Get() != nullptr || gameContext->Find<Core::ComponentPool<UI::HpBarView>>() == nullptr)
         return;
-    UI::HpBarView* bar = Core::CreatePooled<UI::HpBarView>(*gameContext);
+    UI::HpBarView* bar = UI::WorldCanvas::Create<UI::HpBarView>(*gameContext, &character->Transform(), BarOffset);
     bar->SetState(true, false);
     bar->SetMaxValue(static_cast<float>(character->MaxHealth()));
     bar->SetValue(static_cast<float>(character->Health()));
-    bar->SetTarget(&character->Transform());
-    bar->SetOffset(BarOffset);
-    Core::Add(gameContext->GetBin<UI::IWorldCanvasElement*>(), static_cast<UI::IWorldCanvasElement*>(bar));
     character->hpBarView = bar;
 }
 
