@@ -3,11 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <memory>
 
 #include "Core/Commands/Command.h"
 #include "Core/Context/Bin.h"
 #include "Core/FrameLoop/UpdateVars.h"
 #include "Core/Stats/StatType.h"
+#include "Engine/Animation/AnimationClip.h"
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/AnimatorController.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Scene/Transform.h"
@@ -18,6 +22,7 @@
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Input/InputData.h"
 #include "Game/CheatVariables.h"
+#include "Game/PlaySoundCommand.h"
 #include "Support/CombatUnits.h"
 
 namespace Orvane::Features::PlayerControl {
@@ -76,6 +81,8 @@ protected:
             vars.dt = Step;
             vars.time = static_cast<float>(time.time);
             player_.OnUpdate(vars);
+            if (Engine::Animator* body = character->animator.Get())
+                body->StepAnimation(Step);
             Engine::NavMesh::UpdateAgents(Step);
         }
     }
@@ -246,6 +253,36 @@ TEST_F(PlayerSubsystemTest, OnTheBikeTheCharacterOnlyRegenerates) {
     EXPECT_EQ(At(), from);
     EXPECT_FALSE(character->isReload);
     EXPECT_NEAR(character->Health(), 110.0, 0.2);
+}
+
+// The run clip's two step events each sound one footstep a lap while the character runs, none while
+// it stands.
+TEST_F(PlayerSubsystemTest, EachStepEventOfTheRunClipSoundsOneFootstepALap) {
+    auto clip = std::make_shared<Engine::AnimationClip>("Run", 0.5f, true);
+    clip->AddEvent({0.1f, "RunStep"});
+    clip->AddEvent({0.35f, "RunStep"});
+    auto controller = std::make_shared<Engine::AnimatorController>("Body");
+    controller->AddState("running", clip);
+    auto* body = character->gameObject().AddComponent<Engine::Animator>();
+    body->SetController(controller);
+    body->SetFireEvents(false);
+    character->animator = body;
+    character->clip = clip.get();
+    character->hasClip = true;
+    const auto footsteps = [&] {
+        int count = 0;
+        const Core::Bin<Game::PlaySoundCommand>& sounds = ctx.GetBin<Game::PlaySoundCommand>();
+        for (int32_t i = 0; i < sounds.elems.length; ++i)
+            count += sounds.elems.data[i].key == "Footstep" ? 1 : 0;
+        return count;
+    };
+    Seconds(1.0);
+    EXPECT_EQ(footsteps(), 0) << "standing still";
+    Steer({1.0f, 0.0f, 0.0f});
+    Seconds(0.05);
+    const int started = footsteps();
+    Seconds(2.0);
+    EXPECT_EQ(footsteps() - started, 8) << "four laps of two steps";
 }
 
 }  // namespace
