@@ -22,6 +22,7 @@
 #include "StatefulUI/Roles.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "Support/GameHarness.h"
+#include "Support/TempDirectory.h"
 
 namespace Orvane::Features::PlayerControl {
 namespace {
@@ -211,6 +212,34 @@ TEST_F(CharacterDeathTest, TheWindowsKeysWalkTheCharacter) {
     const Engine::Vector3 stopped = Character()->Transform().position();
     frames(30);
     EXPECT_EQ(Character()->Transform().position(), stopped);
+}
+
+// A game closed while the body lies keeps the death in its save: the next start revives the character
+// at the spawn point with a tenth of its health and clears the death.
+TEST(CharacterDeathAcrossStarts, AGameClosedDuringTheDeathRevivesTheCharacterOnTheNextStart) {
+    Tests::TempDirectory folder;
+    {
+        Tests::GameHarness game(folder.Path().string());
+        game.Boot();
+        game.RunFrames(10);
+        Core::GameContext& ctx = *game.Host().Boot()->gameContext;
+        CharacterCore* character = ctx.GetBin<CharacterCore*>().elems.data[0];
+        character->agent->Warp({5.0f, 0.0f, -4.0f});
+        game.RunFrames(2);
+        character->Health(0.0);
+        game.AdvanceSeconds(1.0);
+        ASSERT_TRUE(ctx.Find<GameData::PlayerDataModel>()->dead->Value());
+        ASSERT_TRUE(game.SaveAndWait());
+    }
+    Tests::GameHarness game(folder.Path().string());
+    game.Boot();
+    game.RunFrames(10);
+    Core::GameContext& ctx = *game.Host().Boot()->gameContext;
+    ASSERT_EQ(ctx.GetBin<CharacterCore*>().elems.length, 1);
+    CharacterCore& character = *ctx.GetBin<CharacterCore*>().elems.data[0];
+    EXPECT_EQ(character.Transform().position().z, -10.0f) << "at the spawn point, not where it fell";
+    EXPECT_NEAR(character.Health(), 10.0, 0.2);
+    EXPECT_FALSE(ctx.Find<GameData::PlayerDataModel>()->dead->Value());
 }
 
 }  // namespace

@@ -66,7 +66,7 @@ void Move(Console& console, PlayerSubsystem& player, Core::GameContext& ctx, con
     const float z = Engine::ReadCoordinate(a.words[1]);
     if (TheCharacter(ctx) == nullptr)
         throw Engine::ConsoleError("the player is not ready to walk");
-    player.walkTarget = Engine::Vector2{x, z};
+    player.StartWalk({x, z});
     console.Print(fmt::format("walking to {} {}", Number(x), Number(z)));
 }
 

@@ -228,12 +228,21 @@ void PlayerSubsystem::Walk() {
     const Engine::Vector3 at = c != nullptr ? c->Position() : Engine::Vector3{0.0f};
     const Engine::Vector2 way = *walkTarget - Engine::Vector2{at.x, at.z};
     const float length = glm::length(way);
-    if (stick == nullptr || c == nullptr || length < WalkArrival) {
+    const double now = Engine::Time::time();
+    if (!started_ || length < walkNearest_ - 0.1f) {
+        walkNearest_ = length;
+        walkProgressTime_ = now;
+        started_ = true;
+    }
+    const bool stuck = now - walkProgressTime_ > WalkPatience;
+    if (stick == nullptr || c == nullptr || length < WalkArrival || stuck) {
         if (stick != nullptr)
             stick->SetInput(Engine::Vector2{0.0f});
         if (c != nullptr)
-            Engine::Log::Info(fmt::format("The character walked to ({:.2f}, {:.2f})", at.x, at.z));
+            Engine::Log::Info(fmt::format("The character {} ({:.2f}, {:.2f})",
+                                          stuck ? "got no nearer and stopped at" : "walked to", at.x, at.z));
         walkTarget.reset();
+        started_ = false;
         return;
     }
     stick->SetInput(way / length);

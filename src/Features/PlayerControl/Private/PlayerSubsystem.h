@@ -57,6 +57,8 @@ public:
     // Where `move` walks the character (x, z): the movement stick points there each frame until it is.
     std::optional<Engine::Vector2> walkTarget;
     static constexpr float WalkArrival = 0.3f;
+    // A walk that has come no nearer for this long (against a wall, off the ground) is given up.
+    static constexpr double WalkPatience = 2.0;
 
     void OnAwake(Core::GameContext& ctx) override;
     void OnUpdate(const Core::UpdateVars& vars) override;
@@ -64,11 +66,19 @@ public:
     void OnBinAddElem(Character::CharacterCore* const& character) override;
     void OnBinRemoveElem(Character::CharacterCore* const& character, int32_t idx) override;
 
+    // Walks the character to (x, z) from the next frame on, in place of any walk still going.
+    void StartWalk(Engine::Vector2 target) {
+        walkTarget = target;
+        started_ = false;
+    }
     // The frame's work for one character and its input record.
     void Step(Input::InputData& input, Character::CharacterCore& character, const Core::UpdateVars& vars);
 
 private:
     void Walk();
+    float walkNearest_ = 0.0f;
+    double walkProgressTime_ = 0.0;
+    bool started_ = false;
     void Footsteps(Character::CharacterCore& character);
     void Unstuck(Character::CharacterCore& character, float dt);
 };
