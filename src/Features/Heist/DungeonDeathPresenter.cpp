@@ -2,9 +2,9 @@
 
 #include "Core/Context/GameContext.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/UI/TextLabel.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Heist/DungeonFacade.h"
+#include "Features/UI/SmallWindows.h"
 #include "Game/UI/UIExtensions.h"
 #include "Game/UI/UIViewExtensions.h"
 #include "Game/UI/WindowTemplates.h"
@@ -60,14 +60,9 @@ void DungeonDeathPresenter::Reload(Core::GameContext& context) {
 
 void BuildDungeonWastedWindow(Engine::GameObject& root) {
     StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
-    Engine::GameObject& dim = view.Panel("Dim");
-    UI::Place(dim, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
-    UI::Fill(dim, Engine::Color{0.25f, 0.02f, 0.02f, 0.75f});
-    Engine::TextLabel& title = UI::Label(dim.transform(), "WASTED", 140.0f, Looks::Close);
-    UI::Place(title.gameObject(), {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 200.0f}, {0.0f, 80.0f});
-    UI::WideButton(view, ButtonRole::Reload, "Reload", &dim.transform(), "RESTART", {-220.0f, 200.0f},
-                   Looks::Accent);
-    UI::WideButton(view, ButtonRole::Exit, "Exit", &dim.transform(), "EXIT", {220.0f, 200.0f}, Looks::Close);
+    Engine::Transform& screen = UI::BuildDeathScreen(view);
+    UI::WideButton(view, ButtonRole::Reload, "Reload", &screen, "RESTART", {-220.0f, 200.0f}, Looks::Accent);
+    UI::WideButton(view, ButtonRole::Exit, "Exit", &screen, "EXIT", {220.0f, 200.0f}, Looks::Close);
 }
 
 }  // namespace Orvane::Features::Heist
