@@ -11,7 +11,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/AB/ABModel.h"
-#include "Features/AB/Private/AbTestsUtility.h"
+#include "Features/AB/AbTestsUtility.h"
 #include "Game/UI/UIExtensions.h"
 #include "Features/Utils/SecretABMenu.h"
 #include "Game/UI/WindowTemplates.h"
