@@ -24,12 +24,12 @@ void AdsConfigProvider::ReadData(const Engine::AssetNode& node) {
 Engine::Task<void> AdsConfigProvider::Provide(Core::GameContext& ctx) {
     publications_.Slot<AdsConfig>(ctx, &config);
     publications_.Slot<AdsBalance>(ctx, &balance);
-    AdsConsoleCommands::Add(ctx);
+    AdsConsoleCommands::Add(config, ctx);
     return Engine::CompletedTask();
 }
 
 void AdsConfigProvider::Dispose(Core::GameContext&) {
-    AdsConsoleCommands::Remove();
+    AdsConsoleCommands::Remove(config);
     publications_.Withdraw();
 }
 

@@ -66,11 +66,8 @@ constexpr const char* Commands[] = {"ads fail-next", "ads income", "print ads"};
 
 }  // namespace
 
-void AdsConsoleCommands::Add(Core::GameContext& ctx) {
-    AdsConfig* config = ctx.Get<AdsConfig>();
-    if (config == nullptr)
-        return;
-    Driven::Attach(*config, ctx);
+void AdsConsoleCommands::Add(const AdsConfig& config, Core::GameContext& ctx) {
+    Driven::Attach(config, ctx);
     constexpr const char* missing = "the game has no rewarded ads";
     Console& console = Console::Current();
     console.AddCommand("ads fail-next", ": the next rewarded ad fails to show", 0, 0,
@@ -81,12 +78,8 @@ void AdsConsoleCommands::Add(Core::GameContext& ctx) {
                        Driven::Guarded(missing, &PrintAds));
 }
 
-void AdsConsoleCommands::Remove() {
-    if (Engine::Runtime::TryCurrent() == nullptr)
-        return;
-    const Driven& current = Driven::Current();
-    if (current.owner != nullptr)
-        Driven::Detach(*current.owner, Commands);
+void AdsConsoleCommands::Remove(const AdsConfig& config) {
+    Driven::Detach(config, Commands);
 }
 
 }  // namespace Orvane::Features::Ads
