@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Rewarded ads and special offers against the real game: the heads-up display offers an ad's money, the
 # local stand-in counts the ad down and pays, and the payout is in the save at the next start; an ad
-# told to fail pays nothing; reaching a district shows its offer with its timer on the display.
+# told to fail pays nothing; reaching a district shows its offer with its timer on the display, and the
+# offer bought at the local store grants its rewards and ends.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -67,6 +68,16 @@ expect SpecialOffer.text Timer = "2 d 0 h"
 expect SpecialOffer.Weapon.image Icon = "UI/Icons/All/Shotgun_New"
 print offers
 expect SpecialOffer1 "DISTRICT II OFFER" com.orvanegame.specialoffer1 active, 172800 s left
+wait 2
+store approve com.orvanegame.specialoffer1
+frames 5
+print offers
+expect none active
+print resources
+expect SharpeningStone 30
+print items
+expect New_Shotgun
+expect BodyArmor
 EOF2
 run "offer" 0 "$dir/offer.txt"
 echo "ok"

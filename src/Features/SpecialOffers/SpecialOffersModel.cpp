@@ -22,12 +22,13 @@ std::unique_ptr<Game::RewardList> SpecialOfferModel::GetRewards(Core::GameContex
     return rewards;
 }
 
-void SpecialOfferModel::GiveReward(Core::GameContext& ctx) {
+bool SpecialOfferModel::GiveReward(Core::GameContext& ctx, const Store::StorePurchase&) {
     std::unique_ptr<Game::RewardList> rewards = GetRewards(ctx);
     GameReward::Apply(*rewards, ctx);
     GameReward::Show(std::move(rewards), ctx);
     data->expired->Value(true);
     data->bought->Value(true);
+    return true;
 }
 
 void SpecialOffersModel::Init(SpecialOffersData* data, SpecialOffersConfig* staticData,

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Core/Context/Subscription.h"
@@ -10,25 +11,26 @@
 #include "Core/Repositories/BaseModel.h"
 #include "Features/SpecialOffers/SpecialOffersConfig.h"
 #include "Features/SpecialOffers/SpecialOffersData.h"
-#include "Features/Store/IStoreProduct.h"
+#include "Features/Store/BaseIAPModel.h"
 #include "Game/IReward.h"
 
 namespace Orvane::Features::SpecialOffers {
 
 // One district's offer as a store product.
-class SpecialOfferModel final : public Core::BaseModel<SpecialOfferData, SpecialOfferConfig, SpecialOffersBalance>,
-                                public Store::IStoreProduct {
+class SpecialOfferModel final
+    : public Store::BaseIAPModel<SpecialOfferData, SpecialOfferConfig, SpecialOffersBalance> {
 public:
     // Seconds left while the offer is the active one; 0 until its first update. Not saved.
     Core::Var<int64_t> remainingTime;
     // The heads-up display's subscription to remainingTime.
     Core::Subscription<int64_t> sub;
 
-    const std::string& ProductId() const override { return staticData->productId; }
+    std::string_view ProductId() const override { return staticData->productId; }
     // A new list: the weapon, then the other rewards in order. The caller releases it to the pool.
     std::unique_ptr<Game::RewardList> GetRewards(Core::GameContext& ctx) const;
-    // Applies and shows every reward, then marks the offer expired and bought.
-    void GiveReward(Core::GameContext& ctx) override;
+    // Applies and shows every reward, then marks the offer expired and bought. The purchase names this
+    // offer only: one product id, one model.
+    bool GiveReward(Core::GameContext& ctx, const Store::StorePurchase& purchase) override;
 };
 
 // The special offers: which one is active, activated by the player's district.

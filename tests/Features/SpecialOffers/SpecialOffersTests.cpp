@@ -197,7 +197,7 @@ TEST_F(SpecialOffersGame, ABoughtOfferGrantsEveryRewardAndEnds) {
     const auto& items = ctx->Find<Inventory::PlayerRepository>()->model->itemModels;
     const std::size_t owned = items.size();
 
-    product->GiveReward(*ctx);
+    EXPECT_TRUE(product->GiveReward(*ctx, Store::StorePurchase{"com.orvanegame.specialoffer1", "t1"}));
     EXPECT_DOUBLE_EQ(resources.ModelOf("SharpeningStone").Amount(), stones + 30.0);
     EXPECT_DOUBLE_EQ(resources.ModelOf("Money").Amount(), money + Offer(1).staticData->allRewards[5]->Amount());
     ASSERT_EQ(items.size(), owned + 6);

@@ -57,15 +57,7 @@ void SetDistrict(Console& console, const SpecialOffersConfig&, Core::GameContext
     console.Print(fmt::format("offers: the player is in district {}", district));
 }
 
-void Grant(Console& console, const SpecialOffersConfig&, Core::GameContext& ctx, const Console::Arguments&) {
-    SpecialOfferModel* active = ModelOf(ctx).ActiveOffer();
-    if (active == nullptr)
-        throw ConsoleError("no special offer is active");
-    active->GiveReward(ctx);
-    console.Print(fmt::format("offers: {} granted", active->staticData->key));
-}
-
-constexpr const char* Commands[] = {"print offers", "offers district", "offers grant"};
+constexpr const char* Commands[] = {"print offers", "offers district"};
 
 }  // namespace
 
@@ -77,8 +69,6 @@ void SpecialOffersConsoleCommands::Add(const SpecialOffersConfig& config, Core::
                        Driven::Guarded(missing, &PrintOffers));
     console.AddCommand("offers district", "N: puts the player in district N, as reaching it does", 1, 1,
                        Driven::Guarded(missing, &SetDistrict));
-    console.AddCommand("offers grant", ": grants the active special offer, as its purchase does", 0, 0,
-                       Driven::Guarded(missing, &Grant));
 }
 
 void SpecialOffersConsoleCommands::Remove(const SpecialOffersConfig& config) {

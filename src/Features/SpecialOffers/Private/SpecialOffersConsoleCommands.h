@@ -8,7 +8,7 @@ namespace Orvane::Features::SpecialOffers {
 
 class SpecialOffersConfig;
 
-// "print offers", "offers district" and "offers grant" on the game that started last.
+// "print offers" and "offers district" on the game that started last.
 struct SpecialOffersConsoleCommands {
     static void Add(const SpecialOffersConfig& config, Core::GameContext& ctx);
     static void Remove(const SpecialOffersConfig& config);
