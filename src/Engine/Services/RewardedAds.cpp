@@ -112,15 +112,28 @@ void LocalRewardedAdService::Deliver(const Delivery& delivery) {
         if (std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
             continue;
         switch (delivery.kind) {
-        case Kind::Initialized: listener->OnSdkInitialized(); break;
-        case Kind::Loaded: listener->OnAdLoaded(delivery.adUnitId, info); break;
-        case Kind::Displayed: listener->OnAdDisplayed(delivery.adUnitId, info); break;
-        case Kind::RevenuePaid: listener->OnAdRevenuePaid(delivery.adUnitId, info); break;
-        case Kind::DisplayFailed:
-            listener->OnAdDisplayFailed(delivery.adUnitId, {-1, "The ad could not be shown (local)"}, info);
-            break;
-        case Kind::Rewarded: listener->OnAdReceivedReward(delivery.adUnitId, info); break;
-        case Kind::Hidden: listener->OnAdHidden(delivery.adUnitId, info); break;
+            case Kind::Initialized:
+                listener->OnSdkInitialized();
+                break;
+            case Kind::Loaded:
+                listener->OnAdLoaded(delivery.adUnitId, info);
+                break;
+            case Kind::Displayed:
+                listener->OnAdDisplayed(delivery.adUnitId, info);
+                break;
+            case Kind::RevenuePaid:
+                listener->OnAdRevenuePaid(delivery.adUnitId, info);
+                break;
+            case Kind::DisplayFailed:
+                listener->OnAdDisplayFailed(delivery.adUnitId, {-1, "The ad could not be shown (local)"},
+                                            info);
+                break;
+            case Kind::Rewarded:
+                listener->OnAdReceivedReward(delivery.adUnitId, info);
+                break;
+            case Kind::Hidden:
+                listener->OnAdHidden(delivery.adUnitId, info);
+                break;
         }
     }
 }

@@ -35,7 +35,8 @@ public:
     virtual void OnAdClicked(const std::string& adUnitId, const AdInfo& info) = 0;
     virtual void OnAdRevenuePaid(const std::string& adUnitId, const AdInfo& info) = 0;
     virtual void OnAdHidden(const std::string& adUnitId, const AdInfo& info) = 0;
-    virtual void OnAdDisplayFailed(const std::string& adUnitId, const AdErrorInfo& error, const AdInfo& info) = 0;
+    virtual void OnAdDisplayFailed(const std::string& adUnitId, const AdErrorInfo& error,
+                                   const AdInfo& info) = 0;
     virtual void OnAdReceivedReward(const std::string& adUnitId, const AdInfo& info) = 0;
 };
 

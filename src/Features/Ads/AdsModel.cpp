@@ -14,11 +14,11 @@
 #include "Engine/Services/RewardedAds.h"
 #include "Engine/Time.h"
 #include "Features/AB/AbTestsUtility.h"
+#include "Features/Ads/AdsRepository.h"
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/GameReward/RewardsExtensions.h"
-#include "Features/Ads/AdsRepository.h"
 #include "Game/CheatVariables.h"
 
 namespace Orvane::Features::Ads {
@@ -149,9 +149,8 @@ bool AdsModel::GetRandomOffer(Core::GameContext& ctx) {
             currencies.push_back(currency);
     if (currencies.empty())
         return false;
-    const std::string& key =
-        currencies[static_cast<std::size_t>(
-            Engine::Random::Global().Range(0, static_cast<int32_t>(currencies.size())))];
+    const std::string& key = currencies[static_cast<std::size_t>(
+        Engine::Random::Global().Range(0, static_cast<int32_t>(currencies.size())))];
     reward = GameResources::ResourceData(key, GetRewardAmount(ctx, key));
     reward.Construct(ctx);
     return true;
@@ -184,8 +183,8 @@ void AdsModel::Update(Core::GameContext& ctx, float dt) {
             remainingTime.Value(staticData->showingTime);
             show.Value(true);
             if (!skipAds)
-                Core::ExecuteImmediate(
-                    ctx, Analytics::AnalyticsCommand::CreateWithSnapshot("REWARD", "ButtonShown", reward.key, ctx));
+                Core::ExecuteImmediate(ctx, Analytics::AnalyticsCommand::CreateWithSnapshot(
+                                                "REWARD", "ButtonShown", reward.key, ctx));
         }
         cooldown = staticData->cooldown;
     }

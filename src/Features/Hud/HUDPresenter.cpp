@@ -259,7 +259,8 @@ void HUDPresenter::BindSpecialOffer(Core::GameContext& ctx, StatefulComponent& d
         StatefulComponent* view = shown.Get();
         if (view == nullptr || index < 0 || index >= static_cast<int32_t>(offers->specialOfferModels.size()))
             return;
-        SpecialOffers::SpecialOfferModel& offer = *offers->specialOfferModels[static_cast<std::size_t>(index)];
+        SpecialOffers::SpecialOfferModel& offer =
+            *offers->specialOfferModels[static_cast<std::size_t>(index)];
         std::unique_ptr<Game::RewardList> rewards = offer.GetRewards(*c);
         constexpr InnerComponentRole Slots[] = {InnerComponentRole::Weapon, InnerComponentRole::Armor,
                                                 InnerComponentRole::Resource};

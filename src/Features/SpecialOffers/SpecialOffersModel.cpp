@@ -44,7 +44,8 @@ void SpecialOffersModel::Init(SpecialOffersData* data, SpecialOffersConfig* stat
     }
 }
 
-void SpecialOffersModel::UpdateActiveSpecialOffer(int32_t oldDistrict, int32_t newDistrict, Core::GameContext&) {
+void SpecialOffersModel::UpdateActiveSpecialOffer(int32_t oldDistrict, int32_t newDistrict,
+                                                  Core::GameContext&) {
     if (newDistrict == oldDistrict)
         return;
     const int32_t i = newDistrict - 2;

@@ -39,7 +39,8 @@ class SpecialOffersModel final
 public:
     std::vector<std::unique_ptr<SpecialOfferModel>> specialOfferModels;
 
-    void Init(SpecialOffersData* data, SpecialOffersConfig* staticData, SpecialOffersBalance* balance) override;
+    void Init(SpecialOffersData* data, SpecialOffersConfig* staticData,
+              SpecialOffersBalance* balance) override;
 
     // Reaching a new district activates its offer (district 2 has the first) for 48 hours, replacing the
     // one active before.

@@ -19,7 +19,9 @@ public:
     void OnAdLoadFailed(const std::string& unit, const AdErrorInfo&) override {
         heard.push_back("load failed " + unit);
     }
-    void OnAdDisplayed(const std::string& unit, const AdInfo&) override { heard.push_back("displayed " + unit); }
+    void OnAdDisplayed(const std::string& unit, const AdInfo&) override {
+        heard.push_back("displayed " + unit);
+    }
     void OnAdClicked(const std::string& unit, const AdInfo&) override { heard.push_back("clicked " + unit); }
     void OnAdRevenuePaid(const std::string& unit, const AdInfo& info) override {
         heard.push_back("paid " + unit);
@@ -86,7 +88,8 @@ TEST_F(LocalRewardedAds, AFailedOrClosedAdRewardsNothing) {
     ads.Advance(1.0);
     ads.Close();
     ads.Advance(5.0);
-    EXPECT_EQ(Heard(), (std::vector<std::string>{"loaded unit", "displayed unit", "paid unit", "hidden unit"}));
+    EXPECT_EQ(Heard(),
+              (std::vector<std::string>{"loaded unit", "displayed unit", "paid unit", "hidden unit"}));
 }
 
 TEST_F(LocalRewardedAds, AListenerThatLeftHearsNothingMore) {

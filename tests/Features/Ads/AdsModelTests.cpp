@@ -7,14 +7,13 @@
 
 #include <gtest/gtest.h>
 
-
 #include "Core/Context/GameContext.h"
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Services/RewardedAds.h"
 #include "Features/AB/AbTestsUtility.h"
 #include "Features/Ads/AdsRepository.h"
-#include "Features/Initializing/OrvaneBoot.h"
 #include "Features/GameResources/ResourcesRepository.h"
+#include "Features/Initializing/OrvaneBoot.h"
 #include "Game/UI/UIModule.h"
 #include "Support/GameHarness.h"
 #include "Support/MsgPack.h"
@@ -84,7 +83,9 @@ protected:
         model->Update(*ctx, 0.1f);
         ASSERT_TRUE(model->show.Value());
     }
-    double Amount(const char* key) { return GameResources::ResourcesRepository::Of(*ctx).ModelOf(key).Amount(); }
+    double Amount(const char* key) {
+        return GameResources::ResourcesRepository::Of(*ctx).ModelOf(key).Amount();
+    }
 
     ScriptedAds service;  // outlives the game, whose runner stops listening as it goes
     Tests::GameHarness game;
@@ -143,7 +144,8 @@ TEST_F(AdsGame, OffersBeginEveryThirtySecondsAndStayTenWhileNobodyWatches) {
 
 TEST_F(AdsGame, ItemTokenOffersPayFourTimesTheTimeOfIncome) {
     SetIncome("ItemToken", 12.3);
-    EXPECT_DOUBLE_EQ(model->GetRewardAmount(*ctx, "ItemToken"), Core::FloatExtension::CircleNumber(12.3 * 1200 * 0.5));
+    EXPECT_DOUBLE_EQ(model->GetRewardAmount(*ctx, "ItemToken"),
+                     Core::FloatExtension::CircleNumber(12.3 * 1200 * 0.5));
     EXPECT_DOUBLE_EQ(model->GetRewardAmount(*ctx, "Money"), 0.0);
 }
 

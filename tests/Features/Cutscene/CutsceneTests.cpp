@@ -44,7 +44,8 @@ int32_t SystemInitializedEvents(const Tests::GameHarness& game) {
     for (const std::string& line : game.AnalyticsLines()) {
         const nlohmann::json event = nlohmann::json::parse(line);
         // Other start-up systems report themselves under the same name.
-        if (event.value("name", "") == "SystemInitialized" && event.at("parameters").contains("CutsceneCommand")) {
+        if (event.value("name", "") == "SystemInitialized" &&
+            event.at("parameters").contains("CutsceneCommand")) {
             EXPECT_EQ(event.at("parameters"), nlohmann::json::parse(R"({"CutsceneCommand":""})"));
             ++count;
         }

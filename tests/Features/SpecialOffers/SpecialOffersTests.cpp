@@ -60,21 +60,26 @@ TEST(SpecialOffersTable, NineteenDistrictOffersWithTheirTitlesProductsAndRewards
         const char* title;
         std::vector<std::string> rewards;
     } rows[] = {
-        {1, "DISTRICT II OFFER",
-         {"New_Shotgun 2/2", "Hat 2/2", "Gloves 2/2", "Sneakers 2/2", "TShirt 2/2", "BodyArmor 2/2", "Money 0",
-          "SharpeningStone 30"}},
+        {1,
+         "DISTRICT II OFFER",
+         {"New_Shotgun 2/2", "Hat 2/2", "Gloves 2/2", "Sneakers 2/2", "TShirt 2/2", "BodyArmor 2/2",
+          "Money 0", "SharpeningStone 30"}},
         // Gear of rarity 3 at tier 4.
-        {3, "DISTRICT IV OFFER",
+        {3,
+         "DISTRICT IV OFFER",
          {"New_Grenade_Launcher 4/4", "Hat 3/4", "Gloves 3/4", "Sneakers 3/4", "TShirt 3/4", "BodyArmor 3/4",
           "Money 10000", "SharpeningStone 1000"}},
-        {11, "DISTRICT XII OFFER",
+        {11,
+         "DISTRICT XII OFFER",
          {"Suburb_Dual_Revolver 11/11", "Hat 11/11", "Gloves 11/11", "Sneakers 12/12", "TShirt 12/12",
           "BodyArmor 12/12", "Money 50000", "SharpeningStone 110000"}},
-        {18, "DISTRICT XIX OFFER",
+        {18,
+         "DISTRICT XIX OFFER",
          {"Suburb_Gravity_Gun 15/15", "Hat 15/15", "Gloves 15/15", "Sneakers 15/15", "TShirt 15/15",
           "BodyArmor 15/15", "Money 85000", "SharpeningStone 700000"}},
         // Four more weapons in place of gear.
-        {19, "DISTRICT XX OFFER",
+        {19,
+         "DISTRICT XX OFFER",
          {"Suburb_Dual_Revolver 15/15", "Suburb_Scrapsword 15/15", "Suburb_Grenade_Launcher 15/15",
           "Suburb_SuperSniper 15/15", "Suburb_Gravity_Gun 15/15", "Money 90000", "SharpeningStone 800000"}},
     };
@@ -90,8 +95,8 @@ TEST(SpecialOffersTable, OfferMoneyIsHalfAnHourOfIncomeInMultiplesOfFiveThousand
         double raw;
         double rounded;
     };
-    const Case cases[] = {{0.0, 0.0},          {2499.9, 0.0},      {2500.0, 5000.0},
-                          {7499.99, 5000.0},   {7500.0, 10000.0},  {1234567.0, 1235000.0}};
+    const Case cases[] = {{0.0, 0.0},        {2499.9, 0.0},     {2500.0, 5000.0},
+                          {7499.99, 5000.0}, {7500.0, 10000.0}, {1234567.0, 1235000.0}};
     for (const Case& c : cases)
         EXPECT_DOUBLE_EQ(SpecialOffersConfigProvider::RoundToThousand(c.raw), c.rounded) << c.raw;
 
@@ -199,7 +204,8 @@ TEST_F(SpecialOffersGame, ABoughtOfferGrantsEveryRewardAndEnds) {
 
     EXPECT_TRUE(product->GiveReward(*ctx, Store::StorePurchase{"com.orvanegame.specialoffer1", "t1"}));
     EXPECT_DOUBLE_EQ(resources.ModelOf("SharpeningStone").Amount(), stones + 30.0);
-    EXPECT_DOUBLE_EQ(resources.ModelOf("Money").Amount(), money + Offer(1).staticData->allRewards[5]->Amount());
+    EXPECT_DOUBLE_EQ(resources.ModelOf("Money").Amount(),
+                     money + Offer(1).staticData->allRewards[5]->Amount());
     ASSERT_EQ(items.size(), owned + 6);
     EXPECT_EQ(items[owned]->Key(), "New_Shotgun");
     EXPECT_EQ(items[owned + 5]->Key(), "BodyArmor");

@@ -48,10 +48,10 @@ void SetIncome(Console& console, const AdsConfig&, Core::GameContext& ctx, const
 void PrintAds(Console& console, const AdsConfig&, Core::GameContext& ctx, const Console::Arguments&) {
     AdsModel& model = ModelOf(ctx);
     const Engine::LocalRewardedAdService& local = Engine::Services::LocalRewardedAds();
-    std::string text = fmt::format("ads: initialized {} loaded {} requested {} retry {} watched {}",
-                                   model.initialized ? "yes" : "no", model.loaded ? "yes" : "no",
-                                   model.requested ? "yes" : "no", model.retryAttempt,
-                                   model.data->watchedRewards->Value());
+    std::string text =
+        fmt::format("ads: initialized {} loaded {} requested {} retry {} watched {}",
+                    model.initialized ? "yes" : "no", model.loaded ? "yes" : "no",
+                    model.requested ? "yes" : "no", model.retryAttempt, model.data->watchedRewards->Value());
     if (model.show.Value())
         text += fmt::format("\noffer {} {} for {:.1f} s", model.reward.key,
                             Core::FloatExtension::Format(model.reward.value), model.remainingTime.Value());
@@ -72,8 +72,9 @@ void AdsConsoleCommands::Add(const AdsConfig& config, Core::GameContext& ctx) {
     Console& console = Console::Current();
     console.AddCommand("ads fail-next", ": the next rewarded ad fails to show", 0, 0,
                        Driven::Guarded(missing, &FailNext));
-    console.AddCommand("ads income", "RESOURCE GPS: sets what a resource earns a second, which prices the ad offer",
-                       2, 2, Driven::Guarded(missing, &SetIncome));
+    console.AddCommand("ads income",
+                       "RESOURCE GPS: sets what a resource earns a second, which prices the ad offer", 2, 2,
+                       Driven::Guarded(missing, &SetIncome));
     console.AddCommand("print ads", ": prints the rewarded ads' load and offer state", 0, 0,
                        Driven::Guarded(missing, &PrintAds));
 }

@@ -84,18 +84,16 @@ void AdsInitializeCommandRunner::OnAdDisplayed(const std::string& adUnitId, cons
     currentAdUnitId = adUnitId;
     rewardReceived = false;
     const AdsModel* model = Model();
-    Core::ExecuteImmediate(*gameContext,
-                           AnalyticsCommand::CreateWithSnapshot("REWARD", "DISPLAYED",
-                                                                model != nullptr ? model->reward.key : "",
-                                                                *gameContext));
+    Core::ExecuteImmediate(
+        *gameContext, AnalyticsCommand::CreateWithSnapshot(
+                          "REWARD", "DISPLAYED", model != nullptr ? model->reward.key : "", *gameContext));
 }
 
 void AdsInitializeCommandRunner::OnAdClicked(const std::string&, const Engine::AdInfo&) {
     const AdsModel* model = Model();
     Core::ExecuteImmediate(*gameContext,
-                           AnalyticsCommand::CreateWithSnapshot("REWARD", "CLICKED",
-                                                                model != nullptr ? model->reward.key : "",
-                                                                *gameContext));
+                           AnalyticsCommand::CreateWithSnapshot(
+                               "REWARD", "CLICKED", model != nullptr ? model->reward.key : "", *gameContext));
 }
 
 void AdsInitializeCommandRunner::ClearDisplay() {
@@ -126,10 +124,9 @@ void AdsInitializeCommandRunner::OnAdReceivedReward(const std::string&, const En
     const std::string key(model->adsModel != nullptr ? model->adsModel->Key() : std::string_view{});
     Core::ExecuteImmediate(*gameContext,
                            AnalyticsCommand::CreateWithSnapshot("REWARD", "WATCHED", key, *gameContext));
-    Core::ExecuteImmediate(*gameContext,
-                           AnalyticsCommand::CreateWithSnapshot("REWARD", "TOTAL REWARDS",
-                                                                model->data->watchedRewards->Value(),
-                                                                *gameContext));
+    Core::ExecuteImmediate(
+        *gameContext, AnalyticsCommand::CreateWithSnapshot(
+                          "REWARD", "TOTAL REWARDS", model->data->watchedRewards->Value(), *gameContext));
     // A paid-out ad must survive a crash right after it.
     Core::Execute(*gameContext, Core::ImmediateSaveCommand{});
 }

@@ -9,7 +9,8 @@
 namespace Orvane::Features::SpecialOffers {
 
 // Lets the special offers follow the player's saved district from start-up on.
-class CreateSpecialOffersCommandRunner final : public Core::CommandRunnerSubsystem<CreateSpecialOffersCommand> {
+class CreateSpecialOffersCommandRunner final
+    : public Core::CommandRunnerSubsystem<CreateSpecialOffersCommand> {
 public:
     void Run(CreateSpecialOffersCommand command, Core::GameContext& ctx) override;
     // Also ends the subscription.

@@ -47,8 +47,8 @@ constexpr OfferRow Rows[19] = {
 };
 
 // The last offer has four more weapons in place of gear.
-constexpr const char* LastOfferWeapons[] = {"Suburb_Scrapsword", "Suburb_Grenade_Launcher", "Suburb_SuperSniper",
-                                            "Suburb_Gravity_Gun"};
+constexpr const char* LastOfferWeapons[] = {"Suburb_Scrapsword", "Suburb_Grenade_Launcher",
+                                            "Suburb_SuperSniper", "Suburb_Gravity_Gun"};
 
 Game::Reward Item(const char* key, int32_t rarity, int32_t tier) {
     GameReward::ItemReward reward;
@@ -104,15 +104,17 @@ SpecialOffersConfig SpecialOffersConfigProvider::Build(const std::array<double, 
             for (const char* weapon : LastOfferWeapons)
                 offer.allRewards.push_back(Item(weapon, 15, 15));
         }
-        offer.allRewards.push_back(GameResources::ResourceData("Money", money[static_cast<std::size_t>(n - 1)]));
         offer.allRewards.push_back(
-            GameResources::ResourceData("SharpeningStone", itemBalance.Parts[static_cast<std::size_t>(n - 1)]));
+            GameResources::ResourceData("Money", money[static_cast<std::size_t>(n - 1)]));
+        offer.allRewards.push_back(GameResources::ResourceData(
+            "SharpeningStone", itemBalance.Parts[static_cast<std::size_t>(n - 1)]));
     }
     return offers;
 }
 
 Engine::Task<void> SpecialOffersConfigProvider::Provide(Core::GameContext& ctx) {
-    const Simulation::SimulationData& timeline = Core::AssetObjects::Load<Simulation::SimulationData>(simulationData);
+    const Simulation::SimulationData& timeline =
+        Core::AssetObjects::Load<Simulation::SimulationData>(simulationData);
     config_ = Build(OfferMoney(timeline));
     publications_.Slot<SpecialOffersConfig>(ctx, &config_);
     publications_.Slot<SpecialOffersBalance>(ctx, &balance_);

@@ -29,7 +29,8 @@ SpecialOffersModel& ModelOf(Core::GameContext& ctx) {
     return *model;
 }
 
-void PrintOffers(Console& console, const SpecialOffersConfig&, Core::GameContext& ctx, const Console::Arguments&) {
+void PrintOffers(Console& console, const SpecialOffersConfig&, Core::GameContext& ctx,
+                 const Console::Arguments&) {
     SpecialOffersModel& model = ModelOf(ctx);
     SpecialOfferModel* active = model.ActiveOffer();
     if (active == nullptr) {
@@ -48,7 +49,8 @@ void PrintOffers(Console& console, const SpecialOffersConfig&, Core::GameContext
     console.Print(std::move(text));
 }
 
-void SetDistrict(Console& console, const SpecialOffersConfig&, Core::GameContext& ctx, const Console::Arguments& a) {
+void SetDistrict(Console& console, const SpecialOffersConfig&, Core::GameContext& ctx,
+                 const Console::Arguments& a) {
     auto* player = ctx.Find<GameData::PlayerDataModel>();
     if (player == nullptr)
         throw ConsoleError("the game has no player yet");

@@ -140,8 +140,8 @@ void Tap(Console& console, UIModule& module, const Console::Arguments& arguments
 StatefulUI::StatefulComponent* InnerNamed(StatefulUI::StatefulComponent& view, const std::string& name) {
     for (StatefulUI::InnerComponentReference& inner : view.InnerComponents) {
         StatefulUI::StatefulComponent* component = inner.InnerComponent.Get();
-        if (component != nullptr &&
-            StatefulUI::RoleUtils::GetName(StatefulUI::RoleUtils::InnerComponentRoleType(), inner.Role) == name)
+        if (component != nullptr && StatefulUI::RoleUtils::GetName(
+                                        StatefulUI::RoleUtils::InnerComponentRoleType(), inner.Role) == name)
             return component;
     }
     for (StatefulUI::InnerComponentReference& inner : view.InnerComponents)
