@@ -25,8 +25,10 @@ void AdsSubsystem::ShowLocalAd() {
     Engine::LocalRewardedAdService& local = Engine::Services::LocalRewardedAds();
     const bool playing = &Engine::Services::RewardedAds() == &local && local.IsShowing();
     if (playing) {
-        AdPresenter* window = adWindowOpen_ ? Game::UI::FindWindow<AdPresenter>(*gameContext)
-                                            : Game::UI::Open<AdPresenter>(*gameContext);
+        // Open it again should anything have closed it while the ad plays.
+        AdPresenter* window = Game::UI::FindWindow<AdPresenter>(*gameContext);
+        if (window == nullptr || !window->Opened)
+            window = Game::UI::Open<AdPresenter>(*gameContext);
         adWindowOpen_ = window != nullptr;
         if (window != nullptr)
             window->ShowSecondsLeft(local.SecondsLeft());
