@@ -118,7 +118,8 @@ public:
         if (look.figure != nullptr || look.car) {
             object->transform().SetEulerAngles({0.0f, entry.OptionalFloat("rotation").value_or(0.0f), 0.0f});
             if (look.car) {
-                BuildProp(*object, PropKind::ParkedCar, look.color);
+                BuildProp(*object, PropKind::ParkedCar,
+                          entry.Has("color") ? UI::ReadColor(entry, "color") : look.color);
                 return object;
             }
             GameObject* body = GameObject::Create("Body", &object->transform());
@@ -196,6 +197,32 @@ public:
         object->transform().SetEulerAngles({0.0f, entry.OptionalFloat("rotation").value_or(0.0f), 0.0f});
         BuildProp(*object, kind, entry.Has("color") ? UI::ReadColor(entry, "color") : CarLook.color);
         return object;
+    }
+
+    // A flock: {position, birds: [offset of each perch], maxDistance, minDistance, triggerRadius,
+    // returnRadius, duration: {x: shortest, y: longest flight}}. The birds come with the flock's feature.
+    BirdTriggerProxyData Flock(const AssetNode& entry) {
+        const Vector3 position = OptionalVector3(entry, "position");
+        BirdTriggerProxyData flock;
+        flock.core = GameObject::Create("BirdTrigger", &ParentAt(position));
+        flock.core->transform().SetPosition(position);
+        flock.perches = entry.OptionalList("birds", &ReadVector3);
+        BirdSettings& settings = flock.settings;
+        settings.maxDistance = entry.Float("maxDistance");
+        settings.minDistance = entry.Float("minDistance");
+        settings.triggerRadius = entry.Float("triggerRadius");
+        settings.returnRadius = entry.Float("returnRadius");
+        const AssetNode duration = entry.Object("duration");
+        settings.duration = {duration.Float("x"), duration.Float("y")};
+        if (!(settings.minDistance >= 0.0f) || !(settings.minDistance <= settings.maxDistance))
+            entry.Field("minDistance").Fail("must be from 0 to maxDistance");
+        if (!(settings.triggerRadius >= 0.0f))
+            entry.Field("triggerRadius").Fail("must not be negative");
+        if (!(settings.returnRadius >= 0.0f))
+            entry.Field("returnRadius").Fail("must not be negative");
+        if (!(settings.duration.x >= 0.0f) || !(settings.duration.x <= settings.duration.y))
+            duration.Fail("needs 0 <= x <= y");
+        return flock;
     }
 
     // The ground and the solids placed so far, for the location's navigation mesh.
@@ -328,7 +355,8 @@ void BuildLocation(GameObject& root, const AssetNode& node) {
         view->bikeSpawn = &bike->transform();
     view->gunStoreCore = build.Single(node, "gunStoreCore", BuildingLook);
     view->mountGarageCore = build.Single(node, "mountGarageCore", BuildingLook);
-    view->birdTriggers = build.Many(node, "birdTriggers", PointLook);
+    for (const AssetNode& entry : Entries(node, "birdTriggers"))
+        view->birdTriggers.push_back(build.Flock(entry));
     for (const AssetNode& entry : Entries(node, "buildings"))
         view->sceneryBuildings.push_back(build.Building(entry));
     for (const AssetNode& entry : Entries(node, "props"))

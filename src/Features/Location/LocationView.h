@@ -52,7 +52,7 @@ public:
     Engine::Transform* bikeSpawn = nullptr;
     Engine::GameObject* gunStoreCore = nullptr;
     Engine::GameObject* mountGarageCore = nullptr;
-    std::vector<Engine::GameObject*> birdTriggers;
+    std::vector<BirdTriggerProxyData> birdTriggers;
     std::vector<LocationDistrict*> locationDistricts;
     // The scenery between them: the blocks the streets leave, buildings (walked round) and props.
     size_t blocks = 0;
