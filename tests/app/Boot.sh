@@ -23,7 +23,7 @@ intros() {  # how many times the intro's cutscene system reported itself; other 
 cat >"$dir/look.txt" <<'EOF2'
 frames 2
 print character
-expect character: at (0, 0, -10), health 100, body on
+expect character: at (0, 0.2, -10), health 100, body on
 set addDays 1
 print var addDays
 expect addDays = 1

@@ -15,6 +15,7 @@
 #include "Engine/Console/Console.h"
 #include "Engine/Files.h"
 #include "Engine/Log.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Services/ServiceSlot.h"
 #include "Engine/Tasks/Awaiters.h"
 #include "Engine/Text/Printable.h"
@@ -387,6 +388,14 @@ IPurchaseService& Purchasing() {
 
 IPurchaseService* SetPurchasing(IPurchaseService* service) {
     return StoreSlot().Set(service);
+}
+
+void DetachFromPurchasing(IDetailedStoreListener& listener) noexcept {
+    Runtime* runtime = Runtime::TryCurrent();
+    if (runtime == nullptr)
+        return;
+    if (auto* slot = runtime->TryGet<ServiceSlot<IPurchaseService, LocalPurchaseService>>())
+        slot->Get().Detach(listener);
 }
 
 void AddStoreConsoleCommands(Console& console) {

@@ -257,6 +257,33 @@ private:
     std::vector<Palette> palettes_;
 };
 
+// A building the player unlocks: a plain body with planks nailed across while locked, and in its own
+// colour with a sign on its roof once unlocked.
+GameObject* WithStateDressing(GameObject* object, const Color& open) {
+    auto* body = object->GetComponent<ShapeRenderer>();
+    const Vector3 size = body->size;
+    body->color = PlainBuilding;
+    GameObject* locked = GameObject::Create(LockedDressing, &object->transform());
+    constexpr Color Planks{0.42f, 0.27f, 0.14f, 1.0f};
+    for (const float y : {0.15f, 0.85f})
+        ShapeRenderer::CreatePart(*locked, "Planks", ShapeRenderer::Shape::Box,
+                                  {0.0f, y, -size.z * 0.5f - 0.08f}, {size.x * 0.85f, 0.3f, 0.12f}, Planks);
+    ShapeRenderer::CreatePart(*locked, "Roof", ShapeRenderer::Shape::Box, {0.0f, size.y * 0.5f + 0.05f, 0.0f},
+                              {size.x * 1.02f, 0.1f, size.z * 1.02f}, {0.3f, 0.3f, 0.32f, 1.0f});
+    GameObject* unlocked = GameObject::Create(UnlockedDressing, &object->transform());
+    ShapeRenderer::CreatePart(*unlocked, "Walls", ShapeRenderer::Shape::Box, Vector3(0.0f), size * 1.01f,
+                              open);
+    ShapeRenderer::CreatePart(*unlocked, "Sign", ShapeRenderer::Shape::Box,
+                              {0.0f, size.y * 0.5f + 0.5f, 0.0f}, {size.x * 0.7f, 0.8f, 0.25f},
+                              {0.9f, 0.2f, 0.25f, 1.0f});
+    unlocked->SetActive(false);
+    // The zone the player stands in to be offered the building's action.
+    auto* zone = object->AddComponent<Engine::BoxCollider>();
+    zone->isTrigger = true;
+    zone->size = Vector3(size.x + 3.0f, 3.0f, size.z + 3.0f);
+    return object;
+}
+
 std::string KeyOf(const AssetNode& entry) {
     return entry.OptionalString("key").value_or("");
 }
@@ -301,7 +328,9 @@ void BuildLocation(GameObject& root, const AssetNode& node) {
     }
     for (const AssetNode& entry : Entries(node, "businesses")) {
         const std::string config = entry.String("config");
-        view->businesses.push_back({build.Place(entry, "Business " + config, BusinessLook), config});
+        view->businesses.push_back(
+            {WithStateDressing(build.Place(entry, "Business " + config, BusinessLook), BusinessLook.color),
+             config});
     }
     for (const AssetNode& entry : Entries(node, "freshBusinesses"))
         view->freshBusinesses.push_back(

@@ -60,6 +60,11 @@ public:
     std::vector<Engine::GameObject*> props;
 };
 
+// The children of a placed building holding its dressing by state: shown while it is locked, and while
+// it is unlocked (inactive until its feature brings it to life).
+inline constexpr const char* LockedDressing = "Locked";
+inline constexpr const char* UnlockedDressing = "Unlocked";
+
 // The template of the city, built from the placements of the asset "Location/City".
 inline constexpr const char* CityTemplate = "Location/City";
 inline constexpr const char* CityAsset = "Location/City";

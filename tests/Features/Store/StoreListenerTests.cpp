@@ -3,10 +3,12 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Core/Context/GameContext.h"
@@ -259,6 +261,7 @@ TEST(StoreListenerTest, KilledBetweenTheGrantAndCompleteTheNextStartGrantsNothin
                   Engine::Services::SetPurchasing(&dying);
                   game.Boot();
                   game.RunFrames(600);
+                  Engine::Services::SetPurchasing(nullptr);
                   return 1;
               }),
               0);
@@ -293,7 +296,11 @@ TEST(StoreListenerTest, AGrantTheSaveFileCannotHoldIsAnsweredCompleteOnlyOnceASa
         game.AdvanceSeconds(2.0);
         EXPECT_EQ(OpenPurchases(dir).size(), 1u) << "still no save";
     }
-    game.AdvanceSeconds(2.5);
+    // The retry writes on a worker: frames run, with a little real time for it, until it is done.
+    for (int frame = 0; frame < 1200 && Listener(game).AwaitingSave() > 0; ++frame) {
+        game.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(Listener(game).AwaitingSave(), 0);
     EXPECT_TRUE(OpenPurchases(dir).empty());
     EXPECT_EQ(Amount(game, "Hard"), 200.0);
