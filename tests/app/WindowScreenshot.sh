@@ -187,6 +187,18 @@ look merge 'open MergeReward\nframes 30\n' 0.45 0.4 0.55 0.6
 [ "$(field 1 colours)" -le 3 ] && [ "$(mean 1 3)" -ge 55 ] ||
     fail "merge: the middle holds $(field 1 colours) colours of blue $(mean 1 3): no slot"
 
+# An ad's money on offer at the foot of the display, and a district's offer with its three rewards.
+look adoffer 'ads income Money 10\noffers district 2\nwait 31\n' 0.42 0.76 0.52 0.91 0.77 0.63 0.98 0.74
+[ "$(field 1 colours)" -ge 100 ] || fail "ad offer: the button holds $(field 1 colours) colours: no offer shown"
+[ "$(field 2 colours)" -ge 100 ] || fail "special offer: $(field 2 colours) colours where its rewards stand"
+# The local ad's countdown: its warm title, the seconds left in the middle and the warm Skip button.
+look ad 'ads income Money 10\nwait 31\ntap inner Reward ItemAction\nframes 20\n' 0.36 0.27 0.64 0.34 \
+    0.46 0.41 0.54 0.56 0.39 0.66 0.61 0.76
+grep -qF "tapped Reward ItemAction of HUD" "$dir/out" || fail "ad: the offer not tapped"
+[ "$(field 1 warm)" -ge 1000 ] || fail "ad: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 colours)" -ge 10 ] || fail "ad: the middle holds $(field 2 colours) colours: no countdown"
+[ "$(field 3 warm)" -ge 10000 ] || fail "ad: $(field 3 warm) warm pixels where Skip stands"
+
 # A first start's dialogue: Skip is offered while the phrase types; a tap writes it out and brings the
 # warm Next in its place.
 DATA="$dir/first" look typing 'frames 40\n' 0.73 0.79 0.94 0.9
@@ -220,4 +232,4 @@ look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\ntelepor
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, the windows looked at, the character walking, a car and a building locked and unlocked"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the windows looked at, the character walking, a car and a building locked and unlocked"

@@ -100,6 +100,14 @@ const std::string Mount =
     ",unlocked:b,is_building_unlocked:b,available:b,mount_upgrades_data:[],got_from_offer:b,"
     "tier:i}";
 
+const std::string SpecialOffers = [] {
+    std::string offers = "{special_offers:{";
+    for (int n = 1; n <= 19; ++n)
+        offers += (n > 1 ? ",SpecialOffer" : "SpecialOffer") + std::to_string(n) +
+                  ":{active:b,start_time:i,expired:b,bought:b}";
+    return offers + "},active:b,offerIdx:i}";
+}();
+
 // The city's two timed businesses get their records when they are placed.
 const std::string Business =
     "{key:s,automated:b,equipped:b,companion:s,opened:b,level:i,lastProduction:i,canCollect:b,inUse:b,"
@@ -128,8 +136,9 @@ const std::vector<SavedNode> NewGameNodes = {
      "roll_count_per_day:i,available:b,last_start_date:i}"},
     {"house_data",
      "{level:i,isUnlocked:b,roll_level:i,roll_exp:i,inited:b,roll_count:i,rewards_data:[],available:b}"},
-    {"AdsData", "{watched_rewards:i,weight_data:[]}"},
-    {"SpecialOffersData", "{special_offers:{},active:b,offerIdx:i}"},
+    // One weight per possible ad reward, and one record per district offer, made at start-up.
+    {"AdsData", "{watched_rewards:i,weight_data:[{weight:f32,count:i},{weight:f32,count:i}]}"},
+    {"SpecialOffersData", SpecialOffers.c_str()},
     // One record per gem pack and per loot-case offer, made with their product models.
     {"StoreData",
      "{tab:s,crystal_data:[{amount:i},{amount:i},{amount:i},{amount:i},{amount:i},{amount:i}],bucks_data:[],"

@@ -51,6 +51,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"Focus", {"UI/Focus"}},
         {"Dialogue", {"UI/Dialogue"}},
         {"ABView", {"AB/ABView"}},
+        {"AdView", {"Ads/AdView"}},
         {"WalletView", {"GameResources/WalletView"}},
         {"CrystalBuyView", {"Store/CrystalBuyView"}},
         {"ResourceBuyView", {"Store/ResourceBuyView"}},
