@@ -2,15 +2,28 @@
 
 #include <string_view>
 
-#include "Core/Repositories/SaveNodeRepository.h"
+#include "Core/Context/Publications.h"
+#include "Core/Repositories/SingleRepository.h"
 #include "Features/Store/StoreData.h"
+#include "Features/Store/StoreModel.h"
 
 namespace Orvane::Features::Store {
 
 // Its save node under "main".
 inline constexpr std::string_view StoreDataKey = "StoreData";
 
-// The store: one record.
-class StoreRepository final : public Core::SaveNodeRepository<StoreData, StoreDataKey> {};
+// The store: one record and its model, which also answers the store badge.
+class StoreRepository final
+    : public Core::SingleRepository<StoreModel, StoreData, StoreConfig, StoreBalance> {
+public:
+    ~StoreRepository() override;
+    void Init(Core::GameContext& ctx) override;
+    void Dispose(Core::GameContext& ctx) override;
+    // The game's repository; nullptr before the save is loaded.
+    static StoreRepository* Find(Core::GameContext& ctx);
+
+private:
+    Core::Publications self_;
+};
 
 }  // namespace Orvane::Features::Store

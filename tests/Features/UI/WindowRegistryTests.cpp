@@ -54,6 +54,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"WalletView", {"GameResources/WalletView"}},
         {"CrystalBuyView", {"Store/CrystalBuyView"}},
         {"ResourceBuyView", {"Store/ResourceBuyView"}},
+        {"StoreView", {"Store/StoreView"}},
         {"Quests", {"Quests/QuestsView"}},
         {"SettingsView", {"Settings/SettingsView"}},
         {"RestoredView", {"Settings/RestoredView"}},
