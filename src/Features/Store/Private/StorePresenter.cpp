@@ -37,7 +37,7 @@ using StatefulUI::TextRole;
 namespace Layout = UI::Layout;
 namespace Looks = UI::WindowLooks;
 
-constexpr Engine::Vector2 TileSize{230.0f, 170.0f};
+constexpr Engine::Vector2 TileSize{160.0f, 122.0f};
 
 struct Section {
     const char* title;
@@ -177,26 +177,27 @@ void BuildStoreWindow(Engine::GameObject& root) {
     UI::Fill(dim, Looks::Dim);
 
     Engine::GameObject& panel = view.Panel("Panel");
-    Layout::CentredBox(panel, {1800.0f, 1020.0f});
+    Layout::CentredBox(panel, {1240.0f, 700.0f});
     UI::Fill(panel, Looks::Panel);
     Engine::GameObject* header = Engine::GameObject::Create("Header", &panel.transform());
-    Layout::TopBar(*header, 90.0f, 10.0f, 100.0f);
-    UI::Label(header->transform(), "STORE", 56.0f, Looks::Accent);
+    Layout::TopBar(*header, 60.0f, 10.0f, 90.0f);
+    UI::Label(header->transform(), "STORE", 44.0f, Looks::Accent);
 
     Engine::Button& close = view.Button(ButtonRole::Close, "Close", &panel.transform());
-    Layout::Pin(close.gameObject(), Layout::TopRight, {84.0f, 84.0f}, {-56.0f, -56.0f});
+    Layout::Pin(close.gameObject(), Layout::TopRight, {60.0f, 60.0f}, {-40.0f, -40.0f});
     close.targetGraphic = &UI::Fill(close.gameObject(), Looks::Close);
-    UI::Label(close.transform(), "", 44.0f, Looks::Text).SetText("X");
+    UI::Label(close.transform(), "", 36.0f, Looks::Text).SetText("X");
 
     StatefulUI::ContainerView& counters =
         view.Container(ContainerRole::Resources, "Resources", StorePresenter::CounterKey, &panel.transform());
-    Layout::Stretch(counters.gameObject(), {.left = 40.0f, .top = 110.0f, .right = 40.0f, .bottom = 840.0f});
-    Layout::Row(counters.gameObject(), 20.0f);
+    Layout::Stretch(counters.gameObject(), {.left = 20.0f, .top = 80.0f, .right = 20.0f, .bottom = 570.0f});
+    Layout::Grid(counters.gameObject(), {230.0f, 46.0f}, {14.0f, 0.0f});
 
     StatefulUI::ContainerView& items =
         view.Container(ContainerRole::Items, "Items", StorePresenter::SectionKey, &panel.transform());
-    Layout::Stretch(items.gameObject(), {.left = 40.0f, .top = 200.0f, .right = 40.0f, .bottom = 30.0f});
-    Layout::Column(items.gameObject(), 10.0f);
+    // Room for four sections: money, both tokens and gems.
+    Layout::Stretch(items.gameObject(), {.left = 20.0f, .top = 140.0f, .right = 20.0f, .bottom = 10.0f});
+    Layout::Grid(items.gameObject(), {1200.0f, 130.0f}, {0.0f, 8.0f});
 
     // The loot case tiles, hidden while loot cases are off.
     for (auto [role, name] : {std::pair{InnerComponentRole::FirstStat, "FirstStat"},
@@ -209,25 +210,25 @@ void BuildStoreWindow(Engine::GameObject& root) {
 
 void BuildStoreCounter(Engine::GameObject& root) {
     StatefulUI::ViewBuilder counter(root);
-    Layout::Pin(root, Layout::TopLeft, {300.0f, 70.0f});
+    Layout::Pin(root, Layout::TopLeft, {230.0f, 46.0f});
     UI::Fill(root, Looks::Row);
     Engine::Image& icon = counter.Image(ImageRole::Icon, "Icon");
-    Layout::Pin(icon.gameObject(), Layout::Left, {56.0f, 56.0f}, {38.0f, 0.0f});
+    Layout::Pin(icon.gameObject(), Layout::Left, {36.0f, 36.0f}, {26.0f, 0.0f});
     Engine::RichText& value = counter.Text(TextRole::Value, "Value");
-    Layout::Stretch(value.gameObject(), {.left = 76.0f, .right = 8.0f});
-    UI::Style(value, 36.0f, Looks::Text, false);
+    Layout::Stretch(value.gameObject(), {.left = 54.0f, .right = 8.0f});
+    UI::Style(value, 26.0f, Looks::Text, false);
 }
 
 void BuildStoreSection(Engine::GameObject& root) {
     StatefulUI::ViewBuilder section(root);
-    Layout::Pin(root, Layout::TopLeft, {1720.0f, 180.0f});
+    Layout::Pin(root, Layout::TopLeft, {1200.0f, 130.0f});
     Engine::RichText& title = section.Text(TextRole::Title, "Title");
-    Layout::Pin(title.gameObject(), Layout::Left, {200.0f, 170.0f}, {100.0f, 0.0f});
-    UI::Style(title, 32.0f, Looks::Accent, true);
+    Layout::Pin(title.gameObject(), Layout::Left, {130.0f, 120.0f}, {65.0f, 0.0f});
+    UI::Style(title, 22.0f, Looks::Accent, true);
     StatefulUI::ContainerView& tiles =
         section.Container(ContainerRole::Items, "Items", StorePresenter::TileKey);
-    Layout::Stretch(tiles.gameObject(), {.left = 210.0f, .top = 5.0f, .bottom = 5.0f});
-    Layout::Row(tiles.gameObject(), 14.0f);
+    Layout::Stretch(tiles.gameObject(), {.left = 140.0f, .top = 4.0f, .bottom = 4.0f});
+    Layout::Grid(tiles.gameObject(), TileSize, {12.0f, 0.0f});
 }
 
 void BuildStorePackTile(Engine::GameObject& root) {

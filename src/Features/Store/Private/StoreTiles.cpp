@@ -87,7 +87,8 @@ void BuildPackTile(Engine::GameObject& root, Engine::Vector2 size) {
 
     // A ready free pack is marked in the corner.
     StatefulUI::StatefulComponent& mention = tile.Inner(InnerComponentRole::Mention, "Mention");
-    Layout::Pin(mention.gameObject(), Layout::TopRight, {28.0f, 28.0f}, {-20.0f, -20.0f});
+    const float side = size.y * 0.14f;
+    Layout::Pin(mention.gameObject(), Layout::TopRight, {side, side}, {-side, -side});
     StatefulUI::ViewBuilder mark(mention);
     Engine::GameObject& dot = mark.Panel("Dot");
     Layout::Stretch(dot);
