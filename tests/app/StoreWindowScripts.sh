@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # The store against the real game: a money pack bought for gems from the store's list, kept by the
 # save into the next session; the free pack taken and counting down, the open store window's prices;
-# a pack too dear for the gems held opens the gem window with the pack that covers its price; and a
-# pack the store does not sell is refused by name.
+# a pack too dear for the gems held opens the gem window with the pack that covers its price, bought
+# there from the local store; and a pack the store does not sell is refused by name.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -37,6 +37,13 @@ print windows
 expect CrystalBuyView
 print view CrystalBuyView
 expect Item.text Value = "550"
+expect Item.text UpgradeCost = "$4.99"
+tap inner Item Collect
+expect tapped Item Collect of CrystalBuyView
+store approve com.orvanegame.crystal2
+frames 30
+print store
+expect Hard 620
 save
 EOF2
 run "buy" 0 "$dir/buy.txt"
@@ -44,8 +51,8 @@ run "buy" 0 "$dir/buy.txt"
 cat >"$dir/again.txt" <<'EOF2'
 frames 60
 print store
-expect Hard 70
-expect purchases 2
+expect Hard 620
+expect purchases 3
 expect Bucks2 0 Money: 50 Hard, bought 1
 expect Bucks1 0 Money: free, in
 EOF2

@@ -7,6 +7,7 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/Store/Private/StoreTiles.h"
 #include "Features/Store/StoreModel.h"
+#include "Features/Store/StoreRepository.h"
 #include "Game/Keys/CurrencyKeys.h"
 #include "Game/UI/Layout.h"
 #include "Game/UI/UIExtensions.h"
@@ -26,21 +27,21 @@ StatefulUI::StatefulComponent* ItemOf(UI::UIView& root) {
 }
 
 // The gem pack for `need` gems in the tile; its counter, which rises when the purchase is granted.
-Core::DataVar<int32_t>* OfferGemPack(StatefulUI::StatefulComponent& item, const StoreModel& store,
-                                     double need, Core::GameContext& ctx, bool soundFirst) {
-    const int32_t chosen = store.ChooseCrystalPack(need);
-    if (chosen < 0)
+Core::DataVar<int32_t>* OfferGemPack(StatefulUI::StatefulComponent& item, StoreRepository& store, double need,
+                                     Core::GameContext& ctx, bool soundFirst) {
+    const int32_t chosen = StoreModel::ChooseCrystalPack(need);
+    if (chosen < 0 || static_cast<std::size_t>(chosen) >= store.products.crystalModels.size())
         return nullptr;
-    const CrystalConfig* pack = &store.staticData->crystalConfigs[static_cast<std::size_t>(chosen)];
+    CrystalModel* pack = store.products.crystalModels[static_cast<std::size_t>(chosen)].get();
     ShowGemPack(item, *pack, ctx);
     OnCollect(item, [pack, &ctx, soundFirst] {
         if (soundFirst)
             UI::UIExtensions::PlayCloseSound(ctx);
-        InitiateGemPackPurchase(ctx, pack->productId);
+        pack->InitiatePurchase(ctx);
         if (!soundFirst)
             UI::UIExtensions::PlayCloseSound(ctx);
     });
-    return store.data->crystalData->values.data[chosen]->amount;
+    return pack->data->amount;
 }
 
 // The first pack bought with gems that covers `need`, else the list's last.
@@ -79,7 +80,7 @@ void StoreCrystalBuyPresenter::Bind(Core::GameContext& context, UI::UIView& root
     BasePresenter::Bind(context, root);
     UI::UIExtensions::BindCloseButtons(*this, context);
     StatefulUI::StatefulComponent* item = ItemOf(root);
-    const StoreModel* store = context.Find<StoreModel>();
+    StoreRepository* store = StoreRepository::Find(context);
     if (item == nullptr || store == nullptr)
         return;
     if (Core::DataVar<int32_t>* bought = OfferGemPack(*item, *store, num, context, true))
@@ -90,15 +91,15 @@ void StoreResourceBuyPresenter::Bind(Core::GameContext& context, UI::UIView& roo
     BasePresenter::Bind(context, root);
     UI::UIExtensions::BindCloseButtons(*this, context);
     StatefulUI::StatefulComponent* item = ItemOf(root);
-    const StoreModel* store = context.Find<StoreModel>();
-    if (item == nullptr || store == nullptr)
+    StoreRepository* store = StoreRepository::Find(context);
+    if (item == nullptr || store == nullptr || store->model == nullptr)
         return;
     if (currency == Keys::CurrencyKeys::HARD) {
         // This window stays open after the purchase.
         item->gameObject().SetActive(OfferGemPack(*item, *store, num, context, false) != nullptr);
         return;
     }
-    const StorePacks* packs = store->PacksOf(currency);
+    const StorePacks* packs = store->model->PacksOf(currency);
     StoreResourceModel* pack = packs != nullptr ? ChoosePack(*packs, num, context) : nullptr;
     // The store sells no pack of it: no tile, and none left from an earlier opening.
     item->gameObject().SetActive(pack != nullptr);

@@ -29,35 +29,15 @@ public:
     std::string_view Key() const override { return key; }
 };
 
-// One gem pack, sold for real money.
-class CrystalConfig final : public Core::IConfig {
-public:
-    std::string productId;
-    std::string icon;
-    double amount = 0.0;
-    std::string key;
-
-    std::string_view Key() const override { return key; }
-};
-
-// One loot case offer; its tiles stay hidden while loot cases are off.
-class LootCaseOfferConfig final : public Core::IConfig {
-public:
-    std::string productId;
-    std::string key;
-
-    std::string_view Key() const override { return key; }
-};
-
+// The packs sold for gems, money-free or by advertisement; the gem packs and loot-case offers sold for
+// money are the store's products.
 class StoreConfig final : public Core::IConfig {
 public:
-    std::vector<CrystalConfig> crystalConfigs;
     std::vector<StoreResourceConfig> bucksConfigs;
     std::vector<StoreResourceConfig> itemTokensConfig;
     std::vector<StoreResourceConfig> companionTokensConfig;
     std::vector<StoreResourceConfig> heistTicketsConfig;
     std::vector<StoreResourceConfig> labTicketsConfig;
-    std::vector<LootCaseOfferConfig> LootCaseOfferConfigs;
     // Seconds between the daily resets of the heist ticket counters.
     int64_t refreshRate = 86400;
 

@@ -17,6 +17,7 @@
 #include "Features/Notifications/Notifications.h"
 #include "Features/Notifications/Push/PushNotifications.h"
 #include "Features/Notifications/UpdateNotificationCommand.h"
+#include "Features/Store/StoreProducts.h"
 #include "Features/User/UserRepository.h"
 #include "Game/Keys/CurrencyKeys.h"
 #include "Game/Keys/PushKeys.h"
@@ -146,10 +147,6 @@ void StoreModel::Init(StoreData* storeData, StoreConfig* config, StoreBalance* s
               storeBalance);
     BindPacks(heistTicketModels, config->heistTicketsConfig, *storeData->heistTicketsData, storeBalance);
     BindPacks(labTicketModels, config->labTicketsConfig, *storeData->labTicketsData, storeBalance);
-    for (std::size_t i = 0; i < config->crystalConfigs.size(); ++i)
-        storeData->crystalData->GetOrCreate(static_cast<int32_t>(i));
-    for (std::size_t i = 0; i < config->LootCaseOfferConfigs.size(); ++i)
-        storeData->lootCasesOffers->GetOrCreate(static_cast<int32_t>(i));
 }
 
 void StoreModel::SetTab(std::string tab) {
@@ -191,24 +188,12 @@ StoreResourceModel* StoreModel::Find(std::string_view key) const {
     return nullptr;
 }
 
-int32_t StoreModel::ChooseCrystalPack(double need) const {
-    const auto& packs = staticData->crystalConfigs;
+int32_t StoreModel::ChooseCrystalPack(double need) {
+    const std::span<const CrystalConfig> packs = CrystalConfigs();
     for (std::size_t i = 0; i < packs.size(); ++i)
         if (packs[i].amount >= need)
             return static_cast<int32_t>(i);
     return static_cast<int32_t>(packs.size()) - 1;
-}
-
-std::string GemPackPriceText(Core::GameContext& ctx, std::string_view productId) {
-    IGemPackSales* sales = ctx.Find<IGemPackSales>();
-    if (sales == nullptr || !sales->IsStoreInitialized(ctx))
-        return "...";
-    return sales->PriceText(ctx, productId);
-}
-
-void InitiateGemPackPurchase(Core::GameContext& ctx, std::string_view productId) {
-    if (IGemPackSales* sales = ctx.Find<IGemPackSales>())
-        sales->InitiatePurchase(ctx, productId);
 }
 
 }  // namespace Orvane::Features::Store

@@ -68,7 +68,7 @@ public:
     StorePacks labTicketModels;
 
     // Each pack list from its config list, bound by position to its saved list (records appended where
-    // missing); the gem packs' records likewise.
+    // missing).
     void Init(StoreData* data, StoreConfig* config, StoreBalance* balance) override;
     void SetTab(std::string tab);
     // Times any pack was bought with gems, money or an advertisement: the gem packs' "amount" and every
@@ -81,7 +81,7 @@ public:
     // Any pack by its key; nullptr for none.
     StoreResourceModel* Find(std::string_view key) const;
     // The gem pack that covers `need` gems: the first big enough, else the largest; -1 without packs.
-    int32_t ChooseCrystalPack(double need) const;
+    static int32_t ChooseCrystalPack(double need);
 };
 
 }  // namespace Orvane::Features::Store

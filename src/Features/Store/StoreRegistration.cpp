@@ -5,6 +5,7 @@
 #include "Features/Store/Private/StoreConfigProvider.h"
 #include "Features/Store/Private/StorePresenter.h"
 #include "Features/Store/StoreBuyPresenters.h"
+#include "Features/Store/StoreListener.h"
 #include "Features/Store/StoreSubsystem.h"
 #include "Game/UI/WindowRegistry.h"
 
@@ -19,6 +20,7 @@ void RegisterStore() {
     Engine::Templates::RegisterBuiltIn(StorePresenter::TileKey, &BuildStorePackTile);
     UI::RegisterWindow<StoreCrystalBuyPresenter>(&BuildCrystalBuyWindow);
     UI::RegisterWindow<StoreResourceBuyPresenter>(&BuildResourceBuyWindow);
+    Core::TypeRegistry<Core::DataProvider>::Register<StoreListener>();
 }
 
 }  // namespace Orvane::Features::Store

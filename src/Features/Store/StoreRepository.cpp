@@ -11,6 +11,7 @@ StoreRepository::~StoreRepository() {
 
 void StoreRepository::Init(Core::GameContext& ctx) {
     SingleRepository::Init(ctx);
+    products.Init(*data, ctx);
     self_.Slot<StoreRepository>(ctx, this);
     self_.Slot<StoreModel>(ctx, model.get());
     self_.Slot<Game::IStoreBadge>(ctx, model.get());
@@ -20,6 +21,7 @@ void StoreRepository::Init(Core::GameContext& ctx) {
 void StoreRepository::Dispose(Core::GameContext& ctx) {
     StoreConsoleCommands::Remove(*this);
     self_.Withdraw();
+    products.Dispose(ctx);
     SingleRepository::Dispose(ctx);
 }
 

@@ -11,6 +11,8 @@
 #include "Core/Context/KeyBin.h"
 #include "Core/Pools/ListPool.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Services/InAppPurchasing.h"
+#include "Engine/Services/LocalStore.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Initializing/OrvaneBoot.h"
@@ -18,6 +20,7 @@
 #include "Features/Notifications/Notifications.h"
 #include "Features/Notifications/Push/PushNotifications.h"
 #include "Features/Notifications/UpdateNotificationCommand.h"
+#include "Features/Store/BaseIAPModel.h"
 #include "Features/Store/Private/StorePresenter.h"
 #include "Features/Store/StoreBuyPresenters.h"
 #include "Features/Store/StoreModel.h"
@@ -38,19 +41,11 @@ using StatefulUI::ContainerRole;
 using StatefulUI::InnerComponentRole;
 using StatefulUI::StatefulComponent;
 
-// The purchase flow as the store's windows see it: ready or not, with a price per product.
-class FakeSales final : public IGemPackSales {
+// A purchase service that never answers: the store stays uninitialised.
+class SilentPurchases final : public Engine::IPurchaseService {
 public:
-    bool ready = true;
-    std::vector<std::string> started;
-
-    bool IsStoreInitialized(Core::GameContext&) override { return ready; }
-    std::string PriceText(Core::GameContext&, std::string_view productId) override {
-        return "$" + std::string(productId.substr(productId.size() - 1));
-    }
-    void InitiatePurchase(Core::GameContext&, std::string_view productId) override {
-        started.emplace_back(productId);
-    }
+    void Initialize(Engine::IDetailedStoreListener&, const Engine::PurchaseConfiguration&) override {}
+    void Detach(Engine::IDetailedStoreListener&) override {}
 };
 
 // Rewarded ads that hold the pack until the test pays it out.
@@ -68,7 +63,7 @@ class BootedStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
         game.Boot();
-        game.AdvanceSeconds(1.0);
+        game.AdvanceSeconds(3.0);
         ctx = game.Host().Boot()->gameContext;
         store = ctx->Find<StoreModel>();
         resources = ctx->Find<GameResources::ResourcesRepository>();
@@ -80,7 +75,6 @@ protected:
     void TearDown() override {
         if (ctx == nullptr)
             return;
-        ctx->Unset<IGemPackSales>(&sales);
         ctx->Unset<IStoreAds>(&ads);
     }
 
@@ -120,13 +114,21 @@ protected:
     static StatefulUI::ViewCapture Shown(const UI::BasePresenter& window) {
         return StatefulUI::CaptureView(ItemOf(window));
     }
+    // The products the local store was asked for and waits to be paid for.
+    static std::vector<std::string> Requested() {
+        std::vector<std::string> products;
+        if (auto* local = dynamic_cast<Engine::LocalPurchaseService*>(&Engine::Services::Purchasing()))
+            for (const Engine::StoreJournalEntry& entry : local->Open())
+                if (!entry.approved)
+                    products.push_back(entry.product);
+        return products;
+    }
 
     Tests::GameHarness game;
     Core::GameContext* ctx = nullptr;
     StoreModel* store = nullptr;
     GameResources::ResourcesRepository* resources = nullptr;
     UI::UIModule* ui = nullptr;
-    FakeSales sales;
     FakeAds ads;
 };
 
@@ -308,21 +310,48 @@ TEST_F(BootedStoreTest, EachBuyWindowOffersThePackThatCoversTheWholeCost) {
 }
 
 TEST_F(BootedStoreTest, TheGemWindowStartsThePurchaseAndClosesOnceItIsGranted) {
+    ASSERT_TRUE(IAP::IsStoreInitialized(*ctx));
+    auto* gems = UI::Open<StoreCrystalBuyPresenter>(*ctx, 300.0);
+    EXPECT_EQ(Shown(*gems).texts.at("UpgradeCost"), "$4.99") << "the local store's price";
+    ASSERT_TRUE(Tests::Press(ItemOf(*gems), ButtonRole::Collect));
+    EXPECT_EQ(Requested(), (std::vector<std::string>{"com.orvanegame.crystal2"}));
+    game.RunFrames(2);
+    EXPECT_TRUE(gems->Opened) << "open until the purchase is granted";
+
+    dynamic_cast<Engine::LocalPurchaseService&>(Engine::Services::Purchasing())
+        .Approve("com.orvanegame.crystal2");
+    game.AdvanceSeconds(0.5);
+    EXPECT_DOUBLE_EQ(Amount("Hard"), 550.0);
+    EXPECT_FALSE(gems->Opened);
+}
+
+// A purchase service that is not ready yet.
+class StoreWithoutPurchasesTest : public BootedStoreTest {
+protected:
+    void SetUp() override {
+        previous_ = Engine::Services::SetPurchasing(&silent_);
+        BootedStoreTest::SetUp();
+    }
+    void TearDown() override {
+        BootedStoreTest::TearDown();
+        Engine::Services::SetPurchasing(previous_);
+    }
+
+private:
+    SilentPurchases silent_;
+    Engine::IPurchaseService* previous_ = nullptr;
+};
+
+TEST_F(StoreWithoutPurchasesTest, GemPricesReadDotsAndATapStartsNothing) {
     auto* gems = UI::Open<StoreCrystalBuyPresenter>(*ctx, 300.0);
     EXPECT_EQ(Shown(*gems).texts.at("UpgradeCost"), "...");
     ASSERT_TRUE(Tests::Press(ItemOf(*gems), ButtonRole::Collect));
-    EXPECT_TRUE(sales.started.empty()) << "without a ready purchase service nothing starts";
+    EXPECT_TRUE(gems->Opened);
     ui->Close(*gems, *ctx);
     game.RunFrames(1);
-
-    ctx->Set<IGemPackSales>(&sales);
-    gems = UI::Open<StoreCrystalBuyPresenter>(*ctx, 300.0);
-    EXPECT_EQ(Shown(*gems).texts.at("UpgradeCost"), "$2");
-    ASSERT_TRUE(Tests::Press(ItemOf(*gems), ButtonRole::Collect));
-    EXPECT_EQ(sales.started, (std::vector<std::string>{"com.orvanegame.crystal2"}));
-    EXPECT_TRUE(gems->Opened) << "open until the purchase is granted";
-    store->data->crystalData->values.data[1]->amount->Value(1);
-    EXPECT_FALSE(gems->Opened);
+    auto* window = UI::Open<StorePresenter>(*ctx);
+    const StatefulUI::ViewCapture store = StatefulUI::CaptureView(*window->view->view);
+    EXPECT_EQ(store.containers.at("Items").back().containers.at("Items")[0].texts.at("UpgradeCost"), "...");
 }
 
 TEST_F(BootedStoreTest, TheMoneyWindowBuysItsPackForGemsAndClosesOrSendsThePlayerForGems) {
@@ -343,7 +372,6 @@ TEST_F(BootedStoreTest, TheMoneyWindowBuysItsPackForGemsAndClosesOrSendsThePlaye
 }
 
 TEST_F(BootedStoreTest, TheStoreWindowShowsTheCurrenciesAndASectionPerSoldCurrencyWithIncome) {
-    ctx->Set<IGemPackSales>(&sales);
     Income("Money", 1.0);
     Give("Hard", 75.0);
     auto* window = UI::Open<StorePresenter>(*ctx);
@@ -367,7 +395,7 @@ TEST_F(BootedStoreTest, TheStoreWindowShowsTheCurrenciesAndASectionPerSoldCurren
     const auto& gemTiles = sections[1].containers.at("Items");
     ASSERT_EQ(gemTiles.size(), 6u);
     EXPECT_EQ(gemTiles[5].texts.at("Value"), "14000");
-    EXPECT_EQ(gemTiles[5].texts.at("UpgradeCost"), "$6");
+    EXPECT_EQ(gemTiles[5].texts.at("UpgradeCost"), "$99.99");
     for (InnerComponentRole lootCase : {InnerComponentRole::FirstStat, InnerComponentRole::SecondStat})
         EXPECT_FALSE(view.GetInnerComponent(lootCase)->gameObject().activeInHierarchy())
             << "loot cases are off";
@@ -391,7 +419,7 @@ TEST_F(BootedStoreTest, TheStoreWindowShowsTheCurrenciesAndASectionPerSoldCurren
     EXPECT_EQ(StatefulUI::CaptureView(view).containers.at("Resources")[0].texts.at("Value"), "60");
 
     ASSERT_TRUE(Tests::Press(tile(1, 0), ButtonRole::Collect));
-    EXPECT_EQ(sales.started, (std::vector<std::string>{"com.orvanegame.crystal1"}));
+    EXPECT_EQ(Requested(), (std::vector<std::string>{"com.orvanegame.crystal1"}));
 
     ui->Close(*window, *ctx);
     game.RunFrames(1);

@@ -34,32 +34,14 @@ StoreResourceConfig ReadPack(const Engine::AssetNode& node) {
     return pack;
 }
 
-CrystalConfig ReadCrystal(const Engine::AssetNode& node) {
-    CrystalConfig pack;
-    pack.key = node.String("Key");
-    pack.productId = node.String("productId");
-    pack.icon = node.String("icon");
-    pack.amount = NotNegative(node, "amount");
-    return pack;
-}
-
-LootCaseOfferConfig ReadLootCaseOffer(const Engine::AssetNode& node) {
-    LootCaseOfferConfig offer;
-    offer.key = node.String("Key");
-    offer.productId = node.String("productId");
-    return offer;
-}
-
 }  // namespace
 
 void StoreConfigProvider::ReadData(const Engine::AssetNode& node) {
-    config.crystalConfigs = node.List("crystalConfigs", &ReadCrystal);
     config.bucksConfigs = node.List("bucksConfigs", &ReadPack);
     config.itemTokensConfig = node.List("itemTokensConfig", &ReadPack);
     config.companionTokensConfig = node.List("companionTokensConfig", &ReadPack);
     config.heistTicketsConfig = node.List("heistTicketsConfig", &ReadPack);
     config.labTicketsConfig = node.List("labTicketsConfig", &ReadPack);
-    config.LootCaseOfferConfigs = node.OptionalList("lootCaseOfferConfigs", &ReadLootCaseOffer);
     config.refreshRate = node.OptionalInt64("refreshRate").value_or(86400);
     if (config.refreshRate <= 0)
         node.Field("refreshRate").Fail("must be above 0");

@@ -15,11 +15,10 @@ class StoreConfigProvider final : public Core::DataProvider {
 public:
     StoreConfig config;
 
-    // {"crystalConfigs": [{"Key", "productId", "icon", "amount"}], "bucksConfigs", "itemTokensConfig",
-    // "companionTokensConfig", "heistTicketsConfig", "labTicketsConfig": [{"Key", "currency", "icon",
-    // "value", "byGps", "free", "ads", "freeCooldown", "limit"}], "lootCaseOfferConfigs": [{"Key",
-    // "productId"}], "refreshRate"}: the flags default to false and the numbers to 0; amounts, values,
-    // cooldowns and limits not negative, and a pack is not both free and paid by an advertisement.
+    // {"bucksConfigs", "itemTokensConfig", "companionTokensConfig", "heistTicketsConfig",
+    // "labTicketsConfig": [{"Key", "currency", "icon", "value", "byGps", "free", "ads", "freeCooldown",
+    // "limit"}], "refreshRate"}: the flags default to false and the numbers to 0; values, cooldowns and
+    // limits not negative, a pack not both free and paid by an advertisement, the refresh rate above 0.
     void ReadData(const Engine::AssetNode& node);
 
     Engine::Task<void> Provide(Core::GameContext& ctx) override;

@@ -13,6 +13,7 @@
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Store/Private/StoreTiles.h"
 #include "Features/Store/StoreModel.h"
+#include "Features/Store/StoreRepository.h"
 #include "Game/Keys/CurrencyKeys.h"
 #include "Game/UI/Layout.h"
 #include "Game/UI/UIExtensions.h"
@@ -61,10 +62,12 @@ void StorePresenter::Bind(Core::GameContext& context, UI::UIView& root) {
         return;
     StatefulUI::StatefulComponent& window = *root.view;
     UI::UIExtensions::BindCloseButtons(*this, context);
-    StoreModel* store = context.Find<StoreModel>();
+    StoreRepository* repository = StoreRepository::Find(context);
     ResourcesRepository* resources = context.Find<ResourcesRepository>();
-    if (store == nullptr || resources == nullptr)
+    if (repository == nullptr || repository->model == nullptr || resources == nullptr)
         return;
+    StoreModel* store = repository->model.get();
+    auto& gemPacks = repository->products.crystalModels;
 
     if (StatefulUI::BaseContainerView* counters = ContainerOf(window, ContainerRole::Resources)) {
         static constexpr std::array<std::string_view, 4> Shown{
@@ -88,7 +91,7 @@ void StorePresenter::Bind(Core::GameContext& context, UI::UIView& root) {
         items->Clear(context);
         items->SetData(
             context, static_cast<int32_t>(sections.size()),
-            [this, &context, &sections, store](StatefulUI::StatefulComponent& element, int32_t index) {
+            [this, &context, &sections, &gemPacks](StatefulUI::StatefulComponent& element, int32_t index) {
                 const Section& section = sections[static_cast<std::size_t>(index)];
                 element.SetText(TextRole::Title,
                                 StatefulUI::LocalizationUtils::GetPhrase(section.title, section.title));
@@ -104,11 +107,9 @@ void StorePresenter::Bind(Core::GameContext& context, UI::UIView& root) {
                         true);
                 else
                     tiles->SetData(
-                        context, static_cast<int32_t>(store->staticData->crystalConfigs.size()),
-                        [this, &context, store](StatefulUI::StatefulComponent& tile, int32_t i) {
-                            SetUpCrystalView(tile,
-                                             store->staticData->crystalConfigs[static_cast<std::size_t>(i)],
-                                             context);
+                        context, static_cast<int32_t>(gemPacks.size()),
+                        [this, &context, &gemPacks](StatefulUI::StatefulComponent& tile, int32_t i) {
+                            SetUpCrystalView(tile, *gemPacks[static_cast<std::size_t>(i)], context);
                         },
                         true);
             },
@@ -160,13 +161,13 @@ void StorePresenter::SetUpResourceView(StatefulUI::StatefulComponent& element, S
     Subscribe<bool>(*pack.data->ready, [tile](const bool&, const bool& ready) { SetMention(*tile, ready); });
 }
 
-void StorePresenter::SetUpCrystalView(StatefulUI::StatefulComponent& element, const CrystalConfig& pack,
+void StorePresenter::SetUpCrystalView(StatefulUI::StatefulComponent& element, CrystalModel& pack,
                                       Core::GameContext& ctx) {
     ShowGemPack(element, pack, ctx);
-    const CrystalConfig* config = &pack;
-    OnCollect(element, [config, &ctx] {
+    CrystalModel* model = &pack;
+    OnCollect(element, [model, &ctx] {
         UI::UIExtensions::PlayCloseSound(ctx);
-        InitiateGemPackPurchase(ctx, config->productId);
+        model->InitiatePurchase(ctx);
     });
 }
 

@@ -11,7 +11,7 @@ class StatefulComponent;
 
 namespace Orvane::Features::Store {
 
-class CrystalConfig;
+class CrystalModel;
 class StoreResourceModel;
 
 // The store window: the player's currencies at the top, then the packs in sections (money, item and
@@ -30,8 +30,7 @@ public:
                     Core::GameContext& ctx);
     void SetUpResourceView(StatefulUI::StatefulComponent& element, StoreResourceModel& pack,
                            Core::GameContext& ctx);
-    void SetUpCrystalView(StatefulUI::StatefulComponent& element, const CrystalConfig& pack,
-                          Core::GameContext& ctx);
+    void SetUpCrystalView(StatefulUI::StatefulComponent& element, CrystalModel& pack, Core::GameContext& ctx);
 };
 
 // The window: caption, Close button, the Resources row of counters, the Items column of sections and

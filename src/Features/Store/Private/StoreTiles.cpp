@@ -9,13 +9,14 @@
 #include "Core/Pools/ListPool.h"
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Services/InAppPurchasing.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/GameResources/CostExtensions.h"
 #include "Features/GameResources/ResourceData.h"
 #include "Features/Store/StoreModel.h"
-#include "Features/Store/StoreSales.h"
+#include "Features/Store/StoreProducts.h"
 #include "Game/UI/Layout.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/StatefulComponent.h"
@@ -49,10 +50,11 @@ void SetMention(StatefulUI::StatefulComponent& tile, bool active) {
         mention->SetState(active ? StateRole::Active : StateRole::Inactive);
 }
 
-void ShowGemPack(StatefulUI::StatefulComponent& tile, const CrystalConfig& pack, Core::GameContext& ctx) {
-    StatefulUISupport::SetImage(tile, ImageRole::Icon, pack.icon, ctx);
-    tile.SetText(TextRole::Value, fmt::format("{:.0f}", pack.amount));
-    tile.SetText(TextRole::UpgradeCost, GemPackPriceText(ctx, pack.productId));
+void ShowGemPack(StatefulUI::StatefulComponent& tile, CrystalModel& pack, Core::GameContext& ctx) {
+    StatefulUISupport::SetImage(tile, ImageRole::Icon, pack.staticData->icon, ctx);
+    tile.SetText(TextRole::Value, fmt::format("{:.0f}", pack.staticData->amount));
+    const Engine::Product* product = pack.IsStoreInitialized(ctx) ? pack.GetProductData(ctx) : nullptr;
+    tile.SetText(TextRole::UpgradeCost, product != nullptr ? product->metadata.localizedPriceString : "...");
     SetMention(tile, false);
 }
 

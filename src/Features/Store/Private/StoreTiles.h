@@ -20,7 +20,7 @@ class BasePresenter;
 
 namespace Orvane::Features::Store {
 
-class CrystalConfig;
+class CrystalModel;
 class StoreResourceModel;
 
 // The button does this one thing: listeners of an earlier opening go first.
@@ -30,9 +30,9 @@ void OnCollect(StatefulUI::StatefulComponent& tile, std::function<void()> handle
 // The tile's Mention mark, lit or not.
 void SetMention(StatefulUI::StatefulComponent& tile, bool active);
 
-// A gem pack tile: its icon, its amount as a plain number and its price, the mark off. The Collect
-// button is left to the caller.
-void ShowGemPack(StatefulUI::StatefulComponent& tile, const CrystalConfig& pack, Core::GameContext& ctx);
+// A gem pack tile: its icon, its amount as a plain number and its price ("..." while the purchase
+// service is not ready), the mark off. The Collect button is left to the caller.
+void ShowGemPack(StatefulUI::StatefulComponent& tile, CrystalModel& pack, Core::GameContext& ctx);
 // A gem-bought pack tile: its icon, its amount and its gem price, the mark off. The Collect button is
 // left to the caller.
 void ShowPaidPack(StatefulUI::StatefulComponent& tile, const StoreResourceModel& pack,
