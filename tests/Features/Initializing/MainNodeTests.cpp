@@ -130,10 +130,11 @@ const std::vector<SavedNode> NewGameNodes = {
      "{level:i,isUnlocked:b,roll_level:i,roll_exp:i,inited:b,roll_count:i,rewards_data:[],available:b}"},
     {"AdsData", "{watched_rewards:i,weight_data:[]}"},
     {"SpecialOffersData", "{special_offers:{},active:b,offerIdx:i}"},
+    // One record per gem pack and per loot-case offer, made with their product models.
     {"StoreData",
-     "{tab:s,crystal_data:[],bucks_data:[],item_tokens_data:[],companion_tokens_data:[],heist_tickets_data:[]"
-     ","
-     "lab_tickets_data:[],loot_cases_offers:[],last_refresh:i}"},
+     "{tab:s,crystal_data:[{amount:i},{amount:i},{amount:i},{amount:i},{amount:i},{amount:i}],bucks_data:[],"
+     "item_tokens_data:[],companion_tokens_data:[],heist_tickets_data:[],lab_tickets_data:[],"
+     "loot_cases_offers:[{},{}],last_refresh:i,granted_purchases:{}}"},
     {"mount_data", Mount.c_str()},
     {"RateUsData", "{rated:b}"},
     {"MailBoxData", "{mails:[]}"},
@@ -272,10 +273,11 @@ TEST(MainNodeTest, SavedNodesWithElementsInEveryListAndDictionaryReadBackAndWrit
         "production_time:i},main_data:{level:i,is_building:b,ready:b,unlocked:b,can_claim:b,elapsed_path:f64,"
         "building_path:i},state:i,first:b,quester_data:{unlocked:b,completed:b},completed:b,tutorial_step:i}";
     const std::string resource = "{last_purchase:i,ready:b,amount:i,purchases:i}";
-    const std::string store = "{tab:s,crystal_data:[{amount:i}],bucks_data:[" + resource +
-                              "],item_tokens_data:[" + resource + "],companion_tokens_data:[" + resource +
-                              "],heist_tickets_data:[" + resource + "],lab_tickets_data:[" + resource +
-                              "],loot_cases_offers:[{}],last_refresh:i}";
+    const std::string store =
+        "{tab:s,crystal_data:[{amount:i}],bucks_data:[" + resource + "],item_tokens_data:[" + resource +
+        "],companion_tokens_data:[" + resource + "],heist_tickets_data:[" + resource +
+        "],lab_tickets_data:[" + resource +
+        "],loot_cases_offers:[{}],last_refresh:i,granted_purchases:{local-1:{product_id:s}}}";
     const std::vector<FilledNode> nodes = {
         {"gates", Make<Features::Gates::GatesRepository>, "{Gates_2:{opened:b}}"},
         {"trainings", Make<Features::Training::TrainingRepository>,
