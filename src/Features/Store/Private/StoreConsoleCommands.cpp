@@ -61,6 +61,7 @@ void PrintStore(Console& console, StoreRepository& repository, Core::GameContext
                                     &store.heistTicketModels, &store.labTicketModels})
         for (const auto& pack : *packs)
             text += PackLine(*pack, ctx);
+    // The active special offers with their time left follow the packs.
     console.Print(text);
 }
 
