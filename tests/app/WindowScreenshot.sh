@@ -162,7 +162,7 @@ look quests 'open Quests\nframes 30\n' 0.4 0.12 0.6 0.2 0.4 0.76 0.6 0.85
 
 # The store with gems to spend: its warm title, the money packs' warm buttons in a row under the
 # currency counters, and the six gem packs' pictures below them.
-look store 'give Hard 600\nopen StoreView\nframes 30\n' 0.4 0.03 0.6 0.1 0.15 0.34 0.66 0.365 0.15 0.42 0.93 0.48
+look store 'frames 10\ngive Hard 600\nopen StoreView\nframes 30\n' 0.4 0.03 0.6 0.1 0.15 0.34 0.66 0.365 0.15 0.42 0.93 0.48
 grep -qF "opened StoreView" "$dir/out" || fail "store: not opened"
 [ "$(field 1 warm)" -ge 800 ] || fail "store: the title band holds $(field 1 warm) warm pixels: no title"
 [ "$(field 2 warm)" -ge 6000 ] || fail "store: $(field 2 warm) warm pixels where the money packs' buttons stand"
