@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
 #include <sstream>
@@ -293,7 +294,11 @@ TEST(StoreListenerTest, AGrantTheSaveFileCannotHoldIsAnsweredCompleteOnlyOnceASa
         game.AdvanceSeconds(2.0);
         EXPECT_EQ(OpenPurchases(dir).size(), 1u) << "still no save";
     }
+    // The save is written on a pool thread while the frames run ahead of it: wait for it, a while.
+    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
     game.AdvanceSeconds(2.5);
+    while (Listener(game).AwaitingSave() != 0 && std::chrono::steady_clock::now() < giveUp)
+        game.RunFrames(1);
     EXPECT_EQ(Listener(game).AwaitingSave(), 0);
     EXPECT_TRUE(OpenPurchases(dir).empty());
     EXPECT_EQ(Amount(game, "Hard"), 200.0);
