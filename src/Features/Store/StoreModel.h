@@ -12,7 +12,7 @@
 #include "Core/Utils/List.h"
 #include "Features/Store/StoreConfig.h"
 #include "Features/Store/StoreData.h"
-#include "Features/Store/StoreSales.h"
+#include "Features/Store/StoreAds.h"
 #include "Game/IStoreBadge.h"
 
 namespace Orvane::Features::GameResources {
