@@ -2,7 +2,8 @@
 # The game in its window on a virtual display: a scripted run writes a screenshot once the loading is
 # over, and its regions are looked at, never its exact pixels: the loading window's title is gone, the
 # character the camera follows stands in the middle (the warm colours of its body), the sky is not one
-# colour, the display's currency icons are pictures, and the program still saves and exits 0.
+# colour, the display's currency icons are pictures, a building shows its locked and its unlocked
+# dressing, and the program still saves and exits 0.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -203,5 +204,22 @@ DATA="$dir/second" look skipped 'frames 40\ntap Skip\nframes 2\n' 0.73 0.79 0.94
 grep -qF "tapped Skip of Dialogue" "$dir/out" || fail "dialogue: Skip not tapped"
 [ "$(field 1 warm)" -ge 10000 ] || fail "dialogue: $(field 1 warm) warm pixels in the corner after Skip: no Next"
 
+# In the car: the camera follows the blue car in the middle (no warm character there), the brown
+# sparrows of the flock beside the street sit on their perches, and the display's drive slot offers the
+# way out with its car icon.
+look car 'enter car\nframes 60\n' 0.48 0.46 0.52 0.56 0.345 0.47 0.42 0.54 0.7 0.73 0.78 0.87
+grep -qF "getting into the car at 2 -18.5" "$dir/out" || fail "car: the player did not get in"
+[ "$(field 1 warm)" -le 50 ] && [ "$(mean 1 3)" -gt $(($(mean 1 1) + 40)) ] ||
+    fail "car: the middle holds $(field 1 warm) warm pixels, mean red $(mean 1 1), blue $(mean 1 3): no blue car"
+[ "$(field 2 warm)" -ge 150 ] || fail "car: $(field 2 warm) warm pixels where the flock sits: no birds"
+[ "$(field 3 colours)" -ge 200 ] || fail "car: the drive slot holds $(field 3 colours) colours: no way out shown"
+
+# The pawn shop by the spawn, from the street in front of it: boarded up and grey while locked, in its
+# warm colour with its sign once its business is unlocked (last: the unlock stays in the save).
+look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
+[ "$(field 1 warm)" -le 100 ] || fail "locked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as locked"
+look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
+[ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, the store and the windows looked at"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, the store, the windows looked at, a car and a building locked and unlocked"

@@ -114,6 +114,8 @@ namespace Services {
 IPurchaseService& Purchasing();
 // Installs a service (nullptr restores the local one) and returns the previous override or nullptr.
 IPurchaseService* SetPurchasing(IPurchaseService* service);
+// Detaches the listener from the current game's service, if there still is one; for destructors.
+void DetachFromPurchasing(IDetailedStoreListener& listener) noexcept;
 // The console's "store approve|fail|pending", which drive the local store.
 void AddStoreConsoleCommands(Console& console);
 void RemoveStoreConsoleCommands(Console& console);

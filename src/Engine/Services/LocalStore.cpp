@@ -15,6 +15,7 @@
 #include "Engine/Console/Console.h"
 #include "Engine/Files.h"
 #include "Engine/Log.h"
+#include "Engine/Runtime/Runtime.h"
 #include "Engine/Services/ServiceSlot.h"
 #include "Engine/Tasks/Awaiters.h"
 #include "Engine/Text/Printable.h"
@@ -141,6 +142,12 @@ void LocalPurchaseService::Initialize(IDetailedStoreListener& listener,
     if (listener_ != nullptr)
         throw std::logic_error("The store is initialised once per game");
     Load();
+    // A purchase the player had not answered was a dialog, and it closed with the game.
+    if (std::erase_if(journal_.purchases, [](const StoreJournalEntry& entry) { return !entry.approved; }) >
+        0) {
+        Log::Info("Store: purchases left unanswered at the last quit are dropped");
+        Save();
+    }
     products_.clear();
     for (const ProductDefinition& definition : configuration.products) {
         if (WithId(definition.id) != nullptr)
@@ -381,6 +388,14 @@ IPurchaseService& Purchasing() {
 
 IPurchaseService* SetPurchasing(IPurchaseService* service) {
     return StoreSlot().Set(service);
+}
+
+void DetachFromPurchasing(IDetailedStoreListener& listener) noexcept {
+    Runtime* runtime = Runtime::TryCurrent();
+    if (runtime == nullptr)
+        return;
+    if (auto* slot = runtime->TryGet<ServiceSlot<IPurchaseService, LocalPurchaseService>>())
+        slot->Get().Detach(listener);
 }
 
 void AddStoreConsoleCommands(Console& console) {

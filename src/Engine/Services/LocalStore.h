@@ -34,7 +34,8 @@ std::string WriteStoreJournal(const StoreJournal& journal);
 
 // The local stand-in for the platform's store. The player's side is the console: a purchase the game
 // starts waits until "store approve ID" pays it or "store fail ID REASON" refuses it; "store approve"
-// also pays for a product nobody asked for, as a purchase made outside the game. Open purchases live in
+// also pays for a product nobody asked for, as a purchase made outside the game; one left unanswered is
+// dropped at the next start, as the store's dialog closes with the game. Open purchases live in
 // the journal "store.json" of the persistent data directory, rewritten whole (temp file and rename) on
 // every change, so a paid purchase the game has not confirmed is delivered again at the next start, as
 // a real store does. A journal that cannot be read is kept aside and the store starts empty.

@@ -33,7 +33,7 @@ IStoreProduct* ProductOf(Core::GameContext& ctx, std::string_view productId) {
 }  // namespace
 
 StoreListener::~StoreListener() {
-    Engine::Services::Purchasing().Detach(*this);
+    Engine::Services::DetachFromPurchasing(*this);
 }
 
 Engine::Task<void> StoreListener::Provide(Core::GameContext& gameContext) {
@@ -47,7 +47,7 @@ Engine::Task<void> StoreListener::Provide(Core::GameContext& gameContext) {
 
 void StoreListener::Dispose(Core::GameContext& gameContext) {
     lifetime_.Cancel();
-    Engine::Services::Purchasing().Detach(*this);
+    Engine::Services::DetachFromPurchasing(*this);
     if (published_) {
         gameContext.Unset<StoreListener>(this);
         Engine::Services::RemoveStoreConsoleCommands(Engine::Console::Current());

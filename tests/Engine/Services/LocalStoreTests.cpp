@@ -133,6 +133,7 @@ TEST_F(LocalStoreTest, APurchaseLeftPendingIsDeliveredAgainAtTheNextStartUntilCo
         game.store.ConfirmPendingPurchase(bought);
         EXPECT_EQ(ReadJournal().purchases,
                   (std::vector<StoreJournalEntry>{{"local-2", "com.orvanegame.crystal2", true}}));
+        game.store.InitiatePurchase("com.orvanegame.specialoffer1");  // never answered: its dialog closes
     }
     Game next(dir);
     next.Start();

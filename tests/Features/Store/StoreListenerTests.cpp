@@ -8,6 +8,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "Core/Context/GameContext.h"
@@ -260,6 +261,7 @@ TEST(StoreListenerTest, KilledBetweenTheGrantAndCompleteTheNextStartGrantsNothin
                   Engine::Services::SetPurchasing(&dying);
                   game.Boot();
                   game.RunFrames(600);
+                  Engine::Services::SetPurchasing(nullptr);
                   return 1;
               }),
               0);
@@ -294,11 +296,11 @@ TEST(StoreListenerTest, AGrantTheSaveFileCannotHoldIsAnsweredCompleteOnlyOnceASa
         game.AdvanceSeconds(2.0);
         EXPECT_EQ(OpenPurchases(dir).size(), 1u) << "still no save";
     }
-    // The save is written on a pool thread while the frames run ahead of it: wait for it, a while.
-    const auto giveUp = std::chrono::steady_clock::now() + std::chrono::seconds(20);
-    game.AdvanceSeconds(2.5);
-    while (Listener(game).AwaitingSave() != 0 && std::chrono::steady_clock::now() < giveUp)
+    // The retry writes on a worker: frames run, with a little real time for it, until it is done.
+    for (int frame = 0; frame < 1200 && Listener(game).AwaitingSave() > 0; ++frame) {
         game.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
     EXPECT_EQ(Listener(game).AwaitingSave(), 0);
     EXPECT_TRUE(OpenPurchases(dir).empty());
     EXPECT_EQ(Amount(game, "Hard"), 200.0);
