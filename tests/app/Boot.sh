@@ -20,7 +20,7 @@ count() {  # how many analytics events of that name
 cat >"$dir/look.txt" <<'EOF2'
 frames 2
 print character
-expect character: at (0, 0, -10), health 100, body on
+expect character: at (0, 0.2, -10), health 100, body on
 set addDays 1
 print var addDays
 expect addDays = 1

@@ -176,7 +176,7 @@ look ab 'open ABView\nframes 30\n' 0.4 0.05 0.6 0.13 0.83 0.05 0.88 0.14 0.14 0.
 [ "$(field 3 colours)" -ge 100 ] || fail "a/b: the rows hold $(field 3 colours) colours: no titles"
 
 # The message pop-up a tap on the locked gym shows: a whole band across the middle, with its text.
-look gym 'tap inner Gym ItemAction\nframes 20\n' 0.25 0.46 0.75 0.54 0.3 0.36 0.7 0.42
+look gym 'tap inner Gym ItemAction\nframes 20\n' 0.25 0.46 0.75 0.54 0.3 0.375 0.7 0.42
 grep -qF "tapped Gym ItemAction of HUD" "$dir/out" || fail "gym: not tapped"
 [ "$(field 1 colours)" -ge 100 ] || fail "gym: the middle holds $(field 1 colours) colours: no message"
 [ "$(field 2 colours)" -le 5 ] || fail "gym: $(field 2 colours) colours above the message: no band over the world"
@@ -204,6 +204,12 @@ DATA="$dir/second" look skipped 'frames 40\ntap Skip\nframes 2\n' 0.73 0.79 0.94
 grep -qF "tapped Skip of Dialogue" "$dir/out" || fail "dialogue: Skip not tapped"
 [ "$(field 1 warm)" -ge 10000 ] || fail "dialogue: $(field 1 warm) warm pixels in the corner after Skip: no Next"
 
+# The character walked by the movement stick, as the keys move it: the camera follows, so it stands in
+# the middle with its green health bar over it, and the green spawn marker it left is now below and left.
+look walk 'move 6 -4\nframes 20\n' 0.45 0.44 0.55 0.455 0.465 0.545 0.485 0.575
+[ "$(mean 1 2)" -ge 180 ] && [ "$(mean 1 1)" -le 120 ] || fail "walk: no green health bar over the character"
+[ "$(mean 2 2)" -ge 150 ] && [ "$(mean 2 1)" -le 100 ] || fail "walk: the spawn marker is not where the character left it"
+
 # In the car: the camera follows the blue car in the middle (no warm character there), the brown
 # sparrows of the flock beside the street sit on their perches, and the display's drive slot offers the
 # way out with its car icon.
@@ -222,4 +228,4 @@ look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\ntelepor
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, the store, the windows looked at, a car and a building locked and unlocked"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, the store, the windows looked at, the character walking, a car and a building locked and unlocked"

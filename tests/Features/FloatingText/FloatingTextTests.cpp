@@ -229,15 +229,17 @@ TEST(FloatingTextInTheGame, TheBootedGameShowsAndReclaimsLabels) {
     ASSERT_NE(game.Host().Initializer(), nullptr);
     ASSERT_TRUE(game.Host().Initializer()->initialized);
     Core::GameContext& ctx = *game.Host().Boot()->gameContext;
+    // The character's health bar is on the world canvas already.
+    const int32_t before = ctx.GetBin<UI::IWorldCanvasElement*>().elems.length;
     Engine::GameObject* unit = Engine::GameObject::Create("Unit");
     SpawnFloatingTextCommand hit;
     hit.transform = &unit->transform();
     hit.value = 10;
     Core::Execute(ctx, hit);
     game.RunFrames(1);
-    EXPECT_EQ(ctx.GetBin<UI::IWorldCanvasElement*>().elems.length, 1);
+    EXPECT_EQ(ctx.GetBin<UI::IWorldCanvasElement*>().elems.length, before + 1);
     game.AdvanceSeconds(1.0);
-    EXPECT_EQ(ctx.GetBin<UI::IWorldCanvasElement*>().elems.length, 0);
+    EXPECT_EQ(ctx.GetBin<UI::IWorldCanvasElement*>().elems.length, before);
     EXPECT_EQ(ctx.Get<Core::ComponentPool<FloatingTextView>>()->cachedObjects.length, 1);
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
 }

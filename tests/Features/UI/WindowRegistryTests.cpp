@@ -58,6 +58,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"Quests", {"Quests/QuestsView"}},
         {"SettingsView", {"Settings/SettingsView"}},
         {"RestoredView", {"Settings/RestoredView"}},
+        {"DungeonWasted", {"Heist/DungeonWasted"}},
     };
     EXPECT_EQ(declared, expected);
 }
