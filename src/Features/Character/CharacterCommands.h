@@ -14,4 +14,7 @@ struct AssemblyCharacterCommand : Core::ICommand {
 // Dresses the character in the body of the player's current skin.
 struct UpdateCharacterViewCommand : Core::ICommand {};
 
+// Puts the equipped weapon in the character's hands, or leaves them bare.
+struct UpdateCharacterWeaponCommand : Core::ICommand {};
+
 }  // namespace Orvane::Features::Character

@@ -9,6 +9,9 @@
 #include "Features/Character/UnitCore.h"
 #include "Game/ICameraTarget.h"
 
+namespace Orvane::Engine {
+class AnimationClip;
+}
 namespace Orvane::Features::Inventory {
 class PlayerModel;
 }
@@ -26,6 +29,9 @@ public:
     double lastAttack = -std::numeric_limits<double>::infinity();
     // The body the skin gives it; replaced whenever the skin changes.
     Engine::Handle<Engine::GameObject> view;
+    // The body's running clip, when its controller has one.
+    const Engine::AnimationClip* clip = nullptr;
+    bool hasClip = false;
     // The enemy whose hit the standing character last took; it walks towards it.
     Engine::Handle<UnitCore> lastDamageSourceEnemy;
     // Where the character is published; it takes itself out again when it goes.

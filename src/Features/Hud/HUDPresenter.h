@@ -48,6 +48,9 @@ private:
     void BindButtons(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
     void BindFeatures(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
     void BindCurrencies(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
+    // The weapon slot shows the equipped weapon's icon; each change of what is equipped arms the character
+    // anew and saves.
+    void BindWeaponSlot(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
     // The view is Active while `shown` holds for the value, Inactive otherwise, from now on; nothing
     // without a view.
     template <class T, class Shown>

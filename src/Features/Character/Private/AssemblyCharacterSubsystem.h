@@ -8,6 +8,14 @@
 #include "Engine/Scene/Handle.h"
 #include "Features/Character/CharacterCommands.h"
 
+namespace Orvane::Engine {
+class AnimationClip;
+class Animator;
+}  // namespace Orvane::Engine
+namespace Orvane::Features::Inventory {
+struct SkinModel;
+}
+
 namespace Orvane::Features::Character {
 
 class CharacterCore;
@@ -45,13 +53,25 @@ public:
     void Run(AssemblyCharacterCommand command, Core::GameContext& ctx) override;
 };
 
-// Replaces the character's body with the body of the current skin.
+// The first clip of the animator's controller named `stateName`.
+bool GetCurrentAnimationClip(const Engine::Animator& animator, std::string_view stateName,
+                             const Engine::AnimationClip*& clip);
+
+// Replaces the character's body with a pooled body of the worn skin, in the skin's colours; a weapon in
+// its hands moves to the new body.
 class UpdateCharacterViewSubsystem final : public Core::CommandRunnerSubsystem<UpdateCharacterViewCommand> {
 public:
-    // The body's look: a figure as tall as a person.
-    static constexpr float BodyHeight = 1.8f;
-
     void Run(UpdateCharacterViewCommand command, Core::GameContext& ctx) override;
+
+private:
+    static const Inventory::SkinModel* WornSkin(Core::GameContext& ctx);
+};
+
+// Gives the character the view and the numbers of the weapon in the player's weapon slot, or bare hands.
+class UpdateCharacterWeaponSubsystem final
+    : public Core::CommandRunnerSubsystem<UpdateCharacterWeaponCommand> {
+public:
+    void Run(UpdateCharacterWeaponCommand command, Core::GameContext& ctx) override;
 };
 
 }  // namespace Orvane::Features::Character
