@@ -4,11 +4,15 @@
 #include <optional>
 #include <vector>
 
+#include <fmt/format.h>
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/Pools/CompositePool.h"
 #include "Core/Utils/StringHash.h"
+
 #include "Engine/Assets/AssetJson.h"
+#include "Engine/Log.h"
+#include "Engine/Scene/Templates.h"
 #include "Engine/Tasks/WhenAll.h"
 #include "Features/Views/UnitView.h"
 
@@ -61,6 +65,12 @@ Engine::Task<void> SkinStaticDataProvider::Provide(Core::GameContext& ctx) {
     registrations.reserve(skins.size());
     for (SkinStaticData& skin : skins) {
         publications_.ToKeyBin(bin, Core::StringHash(skin.key), &skin);
+        // The player's start does not hang on a body: a skin without one is only never seen.
+        if (!Engine::Templates::Contains(skin.asset)) {
+            Engine::Log::Warning(fmt::format("The skin {} names no body template \"{}\": it has no body",
+                                             skin.key, skin.asset));
+            continue;
+        }
         registrations.push_back(pools.RegisterPool(
             ctx, skin.key, Core::ComponentReference<Views::UnitView>(skin.asset), skin.warmUp, skin.amount));
     }
