@@ -44,6 +44,8 @@ SkinStaticData ReadSkin(const Engine::AssetNode& node) {
     skin.asset = node.OptionalString("asset").value_or(skin.asset);
     skin.warmUp = node.OptionalBool("warmUp").value_or(false);
     skin.amount = node.OptionalInt32("amount").value_or(0);
+    if (skin.amount < 0)
+        node.Field("amount").Fail("a pool prepares no fewer than 0 bodies");
     skin.defaultSkin = node.OptionalBool("defaultSkin").value_or(false);
     ReadColor(node, "skin", skin.skin);
     ReadColor(node, "shirt", skin.shirt);
