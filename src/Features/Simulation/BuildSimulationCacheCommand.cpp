@@ -1,8 +1,14 @@
 #include "Features/Simulation/BuildSimulationCacheCommand.h"
 
+#include "Features/Simulation/Private/TimelineConsoleCommands.h"
 #include "Features/Simulation/SimulationData.h"
 
 namespace Orvane::Features::Simulation {
+
+void BuildSimulationCacheCommandRunner::OnAwake(Core::GameContext& context) {
+    CommandRunnerSubsystem::OnAwake(context);
+    TimelineConsoleCommands::Add(*this, context);
+}
 
 void BuildSimulationCacheCommandRunner::Run(BuildSimulationCacheCommand, Core::GameContext& ctx) {
     auto cache = std::make_unique<SimulationCache>();
@@ -12,6 +18,7 @@ void BuildSimulationCacheCommandRunner::Run(BuildSimulationCacheCommand, Core::G
 }
 
 void BuildSimulationCacheCommandRunner::Dispose() {
+    TimelineConsoleCommands::Remove(*this);
     CommandRunnerSubsystem::Dispose();
     publications_.Withdraw();
 }

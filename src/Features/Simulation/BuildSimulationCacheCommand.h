@@ -18,6 +18,8 @@ struct BuildSimulationCacheCommand : Core::ICommand {};
 class BuildSimulationCacheCommandRunner final
     : public Core::CommandRunnerSubsystem<BuildSimulationCacheCommand> {
 public:
+    // Also adds the console's timeline print.
+    void OnAwake(Core::GameContext& context) override;
     void Run(BuildSimulationCacheCommand command, Core::GameContext& ctx) override;
     // Takes the cache out of the context, which may go before the runner does.
     void Dispose() override;

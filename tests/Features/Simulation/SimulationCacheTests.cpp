@@ -31,6 +31,9 @@ TEST(SimulationCacheTest, EachDistrictTakesTheFirstStepNotBeforeItsOptimumTimeEl
                                     Step(5000, 1000, 2000)};
     SimulationCache cache;
     cache.BuildCache(timeline);
+    ASSERT_EQ(cache.districtTotals.size(), 21u);
+    EXPECT_EQ(cache.districtTotals.begin()->first, 0);
+    EXPECT_EQ(cache.districtTotals.rbegin()->first, 20);
 
     struct Case {
         int32_t district;  // optimum time

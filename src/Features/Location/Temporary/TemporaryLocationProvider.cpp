@@ -8,6 +8,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Templates.h"
 #include "Engine/Tasks/Awaiters.h"
+#include "Features/BossesMap/LocationBosses.h"
 #include "Features/Character/IRespawn.h"
 #include "Features/Location/ActionPoint.h"
 #include "Features/Minimap/MinimapSubsystem.h"
@@ -83,6 +84,7 @@ Engine::Task<void> TemporaryLocationProvider::Provide(Core::GameContext& ctx) {
     publications_.Slot<TemporaryLocationProvider>(ctx, this);
     // What the destructibles and the minimap read of the city.
     ctx.Get<PlayableResources::LocationResources>()->resources = view->resources;
+    ctx.Get<BossesMap::LocationBosses>()->figures = view->bossCore;
     const MinimapRect& area = view->minimapData.size;
     ctx.Get<Minimap::MinimapWorld>()->size = {area.x, area.y, area.width, area.height};
     if (view->spawnPosition != nullptr)
@@ -105,6 +107,8 @@ void TemporaryLocationProvider::InitActionPoints(Core::GameContext& ctx) {
 void TemporaryLocationProvider::Dispose(Core::GameContext& ctx) {
     if (auto* placements = ctx.Find<PlayableResources::LocationResources>())
         placements->resources.clear();
+    if (auto* bosses = ctx.Find<BossesMap::LocationBosses>())
+        bosses->figures.clear();
     actionPoints_.Withdraw();
     publications_.Withdraw();
     if (locationViewAsset.RuntimeKeyIsValid())
