@@ -1,6 +1,7 @@
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Engine/Scene/Templates.h"
+#include "Features/Character/Private/ArmIKUpdateSystem.h"
 #include "Features/Character/Private/AssemblyCharacterSubsystem.h"
 #include "Features/Character/UnitFigure.h"
 
@@ -12,6 +13,7 @@ void RegisterCharacter() {
     Subsystems::Register<ReviveCharacterSubsystem>();
     Subsystems::Register<UpdateCharacterViewSubsystem>();
     Subsystems::Register<UpdateCharacterWeaponSubsystem>();
+    Subsystems::Register<ArmIKUpdateSystem>();
     Engine::Templates::RegisterBuiltIn(BodyTemplate, &BuildBodyView);
 }
 
