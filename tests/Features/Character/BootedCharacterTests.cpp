@@ -10,6 +10,7 @@
 #include "Features/Character/CharacterCommands.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Character/IRespawn.h"
+#include "Features/GameData/PlayerDataModel.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Inventory/ItemSlotModel.h"
 #include "Features/Inventory/PlayerModel.h"
@@ -65,8 +66,15 @@ TEST(BootedCharacter, AFirstGameStandsAtTheInitialSpawnInPavelsBodyAndArmsItAsTh
     EXPECT_TRUE(shotgun->IsPooledIdle()) << "the shotgun went back to its pool";
     EXPECT_EQ(character.Weapon.type, Items::WeaponType::Uzi);
 
+    // On the bike the weapon update changes nothing; off it, bare hands once the slot is empty.
     Features::Inventory::ItemSlotModel& slot = *player.GetSlot(Items::ItemType::Weapon);
     slot.Unequip(player.GetItem(slot.ItemId()));
+    player.data->mounted->Value(true);
+    Core::Execute(ctx, Features::Character::UpdateCharacterWeaponCommand{});
+    game.RunFrames(2);
+    EXPECT_EQ(character.weaponView.Get(), uzi);
+    EXPECT_EQ(character.Weapon.type, Items::WeaponType::Uzi);
+    player.data->mounted->Value(false);
     Core::Execute(ctx, Features::Character::UpdateCharacterWeaponCommand{});
     game.RunFrames(2);
     EXPECT_EQ(character.weaponView.Get(), nullptr);

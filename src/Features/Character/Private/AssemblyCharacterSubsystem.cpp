@@ -76,7 +76,7 @@ const IRespawn* InitialSpawn(Core::GameContext& ctx) {
     return open;
 }
 
-// The saved last position; after a death the spawn point nearest to it; the location's first spawn
+// The saved last position; after a death the spawn point nearest to it; the location's initial spawn
 // point while nothing was saved (a new record holds the origin).
 Engine::Vector3 SavedPosition(Core::GameContext& ctx, const GameData::PlayerDataModel& data) {
     Engine::Vector3 saved = data.lastPosition->GetValue();
@@ -84,15 +84,14 @@ Engine::Vector3 SavedPosition(Core::GameContext& ctx, const GameData::PlayerData
     if (!std::isfinite(saved.x) || !std::isfinite(saved.y) || !std::isfinite(saved.z)) {
         Engine::Log::Warning(
             fmt::format("The saved last position ({}, {}, {}) is not finite: the character "
-                        "starts at the first spawn point",
+                        "starts at the initial spawn point",
                         saved.x, saved.y, saved.z));
         saved = Engine::Vector3{0.0f};
     }
-    const bool neverSaved = glm::dot(saved, saved) < 1e-10f;
-    const IRespawn* respawn = data.dead->Value() ? NearestRespawn(ctx, saved)
-                              : neverSaved       ? InitialSpawn(ctx)
-                                                 : nullptr;
-    return respawn != nullptr ? respawn->Position() : saved;
+    if (data.dead->Value())
+        return AssemblyCharacterSubsystem::GetClosestSpawnPosition(ctx, saved);
+    const IRespawn* initial = glm::dot(saved, saved) < 1e-10f ? InitialSpawn(ctx) : nullptr;
+    return initial != nullptr ? initial->Position() : saved;
 }
 
 // A saved health that is not a number or infinite, or that is used up, is made whole again; a death in the
@@ -167,11 +166,17 @@ void CharacterRunner::Dispose() {
 void AssemblyCharacterSubsystem::Run(AssemblyCharacterCommand command, Core::GameContext& ctx) {
     Inventory::PlayerModel& player = Player(ctx);
     GameData::PlayerDataModel& data = *player.data;
-    Assemble(ctx, SavedPosition(ctx, data));
+    Assemble(ctx, SavedPosition(ctx, data)).hitMask = PlayerHitMask;
     RestoreHealth(player);
     data.dead->Value(false);
     if (!command.inDungeon)
         data.inDungeon->Value(false);
+}
+
+Engine::Vector3 AssemblyCharacterSubsystem::GetClosestSpawnPosition(Core::GameContext& ctx,
+                                                                    const Engine::Vector3& lastPosition) {
+    const IRespawn* respawn = NearestRespawn(ctx, lastPosition);
+    return respawn != nullptr ? respawn->Position() : lastPosition;
 }
 
 void ReviveCharacterSubsystem::Run(AssemblyCharacterCommand, Core::GameContext& ctx) {

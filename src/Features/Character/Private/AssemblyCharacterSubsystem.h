@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string_view>
 
 #include "Core/Commands/CommandRunnerSubsystem.h"
@@ -40,14 +41,22 @@ private:
     Engine::Handle<Engine::GameObject> object_;
 };
 
-// Assembles the character at the saved last position (the world origin when none was saved), restores
+// Assembles the character at the saved last position (the location's initial spawn point when none was
+// saved, the nearest open spawn point after a death), restores
 // its health and clears the saved death flag and, outside a run, the saved in-run flag.
 class AssemblyCharacterSubsystem final : public CharacterRunner {
 public:
+    // What the player's hits collide with.
+    static constexpr int32_t PlayerHitMask = 4097;
+
     void Run(AssemblyCharacterCommand command, Core::GameContext& ctx) override;
+    // The open spawn point nearest to where the character died, on the ground; that very place when no
+    // point is open.
+    static Engine::Vector3 GetClosestSpawnPosition(Core::GameContext& ctx,
+                                                   const Engine::Vector3& lastPosition);
 };
 
-// Puts the character back at its saved last position (the world origin when none was saved).
+// Puts the character back at its saved last position (the initial spawn point when none was saved).
 class ReviveCharacterSubsystem final : public CharacterRunner {
 public:
     void Run(AssemblyCharacterCommand command, Core::GameContext& ctx) override;
