@@ -16,6 +16,7 @@
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Location/LocationView.h"
+#include "Features/UI/HpBarView.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
 #include "Features/Views/UnitView.h"
 #include "Features/Views/WeaponView.h"
@@ -43,6 +44,10 @@ TEST(BootedCharacter, AFirstGameStandsAtTheInitialSpawnInPavelsBodyAndArmsItAsTh
     Tests::ExpectNear(character.Position(), city->spawnPosition->Position());
     ASSERT_NE(character.unitView.Get(), nullptr);
     EXPECT_EQ(character.unitView->key, "Pavel");
+    auto* bar = dynamic_cast<Features::UI::HpBarView*>(character.hpBarView.Get());
+    ASSERT_NE(bar, nullptr) << "a health bar over the character";
+    EXPECT_FLOAT_EQ(bar->maxValue, static_cast<float>(character.MaxHealth()));
+    EXPECT_FLOAT_EQ(bar->actualValue, static_cast<float>(character.Health()));
 
     Features::Inventory::PlayerRepository& players = *ctx.Find<Features::Inventory::PlayerRepository>();
     Features::Inventory::PlayerModel& player = *players.model;
@@ -80,6 +85,15 @@ TEST(BootedCharacter, AFirstGameStandsAtTheInitialSpawnInPavelsBodyAndArmsItAsTh
     EXPECT_EQ(character.weaponView.Get(), nullptr);
     EXPECT_EQ(character.Weapon.type, Items::WeaponType::None) << "bare hands";
     EXPECT_FALSE(character.weaponIK->useIK);
+
+    // Assembled again (after a death, out of a car), the character has a new bar and the old one went
+    // back to the pool: one bar of the player's among the live ones, not two.
+    const int32_t bars = ctx.GetBin<Features::UI::HpBarView*>().elems.length;
+    Core::Execute(ctx, Features::Character::AssemblyCharacterCommand{});
+    game.RunFrames(2);
+    ASSERT_EQ(characters.elems.length, 1);
+    EXPECT_NE(characters.elems.data[0]->hpBarView.Get(), nullptr);
+    EXPECT_EQ(ctx.GetBin<Features::UI::HpBarView*>().elems.length, bars);
 }
 
 }  // namespace
