@@ -196,9 +196,9 @@ DATA="$dir/second" look skipped 'frames 40\ntap Skip\nframes 2\n' 0.73 0.79 0.94
 grep -qF "tapped Skip of Dialogue" "$dir/out" || fail "dialogue: Skip not tapped"
 [ "$(field 1 warm)" -ge 10000 ] || fail "dialogue: $(field 1 warm) warm pixels in the corner after Skip: no Next"
 
-# A shotgun equipped from the console: its wooden barrel stands out above the character's raised
-# hand and its health bar, where bare hands leave the street, and the display's weapon slot shows its picture. Last, as the
-# weapon stays equipped in the save.
+# A shotgun equipped from the console: its wooden barrel stands out above the character's raised hand
+# and its health bar, where bare hands leave the street, and the display's weapon slot shows its
+# picture. Last, as the weapon stays equipped in the save.
 look weapon 'give item New_Shotgun Common 1\nequip last\nframes 60\n' 0.502 0.44 0.514 0.458 0.535 0.76 0.625 0.92
 grep -qF "equipped New_Shotgun" "$dir/out" || fail "weapon: not equipped"
 [ "$(field 1 warm)" -ge 20 ] || fail "weapon: $(field 1 warm) warm pixels above the hand: no weapon held"

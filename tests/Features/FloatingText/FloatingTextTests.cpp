@@ -233,11 +233,13 @@ TEST(FloatingTextInTheGame, TheBootedGameShowsAndReclaimsLabels) {
     SpawnFloatingTextCommand hit;
     hit.transform = &unit->transform();
     hit.value = 10;
+    // The world elements already there (the character's health bar) stay.
+    const int32_t before = ctx.GetBin<UI::IWorldCanvasElement*>().elems.length;
     Core::Execute(ctx, hit);
     game.RunFrames(1);
-    EXPECT_EQ(ctx.GetBin<UI::IWorldCanvasElement*>().elems.length, 1);
+    EXPECT_EQ(ctx.GetBin<UI::IWorldCanvasElement*>().elems.length, before + 1);
     game.AdvanceSeconds(1.0);
-    EXPECT_EQ(ctx.GetBin<UI::IWorldCanvasElement*>().elems.length, 0);
+    EXPECT_EQ(ctx.GetBin<UI::IWorldCanvasElement*>().elems.length, before);
     EXPECT_EQ(ctx.Get<Core::ComponentPool<FloatingTextView>>()->cachedObjects.length, 1);
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
 }

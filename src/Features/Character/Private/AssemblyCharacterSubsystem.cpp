@@ -9,10 +9,8 @@
 
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
-#include "Core/Context/KeyBin.h"
 #include "Core/Pools/PooledViews.h"
 #include "Core/Stats/StatType.h"
-#include "Core/Utils/StringHash.h"
 #include "Engine/Animation/AnimationClip.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/AnimatorController.h"
@@ -29,12 +27,9 @@
 #include "Features/Inventory/ItemSlotModel.h"
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/Items/ItemModel.h"
-#include "Features/UI/HpBarView.h"
 #include "Features/Views/UnitView.h"
 #include "Features/Views/WeaponView.h"
 #include "Game/ICameraTarget.h"
-#include "Game/UI/StyleProvider.h"
-#include "Game/UI/WorldCanvas.h"
 
 namespace Orvane::Features::Character {
 
@@ -144,9 +139,6 @@ CharacterCore& CharacterRunner::Assemble(Core::GameContext& ctx, const Engine::V
         // Its body and weapon go back to their pools rather than down with it.
         DestroyWeaponIfNeeded(ctx, *previous);
         TakeOffBody(ctx, *previous);
-        if (Game::UI::HealthBar* bar = previous->hpBarView.Get())
-            bar->Release(ctx);
-        previous->hpBarView.Reset();
         previous->published.Withdraw();
     }
     Engine::Destroy(object_.Get());
@@ -174,51 +166,12 @@ void CharacterRunner::Dispose() {
 void AssemblyCharacterSubsystem::Run(AssemblyCharacterCommand command, Core::GameContext& ctx) {
     Inventory::PlayerModel& player = Player(ctx);
     GameData::PlayerDataModel& data = *player.data;
-    CharacterCore& character = Assemble(ctx, SavedPosition(ctx, data));
-    character.hitMask = PlayerHitMask;
+    // Whole again before the character is published: its health bar shows what it comes back with.
     RestoreHealth(player);
-    CreateHealthBar(ctx, character);
+    Assemble(ctx, SavedPosition(ctx, data)).hitMask = PlayerHitMask;
     data.dead->Value(false);
     if (!command.inDungeon)
         data.inDungeon->Value(false);
-}
-
-void AssemblyCharacterSubsystem::CreateHealthBar(Core::GameContext& ctx, CharacterCore& character) {
-    sub.Dispose();
-    // A game without bars (a test's) shows none.
-    if (ctx.Find<Core::ComponentPool<UI::HpBarView>>() == nullptr)
-        return;
-    UI::HpBarView* bar =
-        Game::UI::WorldCanvas::Create<UI::HpBarView>(ctx, character.root, {0.0f, 2.0f, 0.0f});
-    character.hpBarView = bar;
-    bar->SetState(true, false);
-    Game::UI::HpBarStyle* style = nullptr;
-    if (Core::TryGet(ctx.GetKeyBin<Game::UI::HpBarStyle*>(), Core::StringHash(PlayerBarStyle), style) &&
-        style != nullptr)
-        bar->SetStyle(*style);
-    Core::Stat* maximum = nullptr;
-    if (Core::TryGetValue(*character.stats, static_cast<int32_t>(Core::StatType::Health), maximum) &&
-        maximum != nullptr) {
-        UpdateHealthBar(maximum->Value(), *bar);
-        Engine::Handle<UI::HpBarView> shown(bar);
-        sub = maximum->Subscribe([shown](const double&, const double& value) {
-            if (UI::HpBarView* alive = shown.Get())
-                UpdateHealthBar(value, *alive);
-        });
-    }
-    bar->SetValue(static_cast<float>(character.Health()));
-    bar->ClearCostCurrencies(ctx);
-    if (bar->go != nullptr)
-        bar->go->SetActive(true);
-}
-
-void AssemblyCharacterSubsystem::UpdateHealthBar(double value, UI::HpBarView& hpBarView) {
-    hpBarView.SetMaxValue(static_cast<float>(value));
-}
-
-void AssemblyCharacterSubsystem::Dispose() {
-    sub.Dispose();
-    CharacterRunner::Dispose();
 }
 
 Engine::Vector3 AssemblyCharacterSubsystem::GetClosestSpawnPosition(Core::GameContext& ctx,

@@ -4,7 +4,6 @@
 #include <string_view>
 
 #include "Core/Commands/CommandRunnerSubsystem.h"
-#include "Core/Context/Subscription.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Handle.h"
@@ -16,9 +15,6 @@ class Animator;
 }  // namespace Orvane::Engine
 namespace Orvane::Features::Inventory {
 struct SkinModel;
-}
-namespace Orvane::Features::UI {
-class HpBarView;
 }
 
 namespace Orvane::Features::Character {
@@ -46,31 +42,18 @@ private:
 };
 
 // Assembles the character at the saved last position (the location's initial spawn point when none was
-// saved, the nearest open spawn point after a death) with its health bar, restores its health and clears
+// saved, the nearest open spawn point after a death), restores its health and clears
 // the saved death flag and, outside a run, the saved in-run flag.
 class AssemblyCharacterSubsystem final : public CharacterRunner {
 public:
     // What the player's hits collide with.
     static constexpr int32_t PlayerHitMask = 4097;
-    // The health-bar style the character's bar takes.
-    static constexpr std::string_view PlayerBarStyle = "player";
 
     void Run(AssemblyCharacterCommand command, Core::GameContext& ctx) override;
-    void Dispose() override;
-    // The bar's greatest value: the character's greatest health.
-    static void UpdateHealthBar(double value, UI::HpBarView& hpBarView);
     // The open spawn point nearest to where the character died, on the ground; that very place when no
     // point is open.
     static Engine::Vector3 GetClosestSpawnPosition(Core::GameContext& ctx,
                                                    const Engine::Vector3& lastPosition);
-
-    // The greatest health the bar follows; made again with each bar.
-    Core::Subscription<double> sub;
-
-private:
-    // A new bar over the character: bullets and no crown, the player's style, the greatest and the
-    // current health.
-    void CreateHealthBar(Core::GameContext& ctx, CharacterCore& character);
 };
 
 // Puts the character back at its saved last position (the initial spawn point when none was saved).
