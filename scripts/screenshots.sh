@@ -23,8 +23,9 @@ trap 'rm -rf "$work"' EXIT
 mkdir -p "$out"
 
 # One run of the game on the data folder $1 with the script $2, its picture written to $3 at the end.
+# Verbose, so that the start's list of windows (below) is in the output.
 shoot() {
-    if ! timeout 120 "$orvane" --fast --seed 1 --data-dir "$1" --script "$2" --screenshot "$3" >"$work/out" 2>&1 </dev/null; then
+    if ! timeout 120 "$orvane" --fast --seed 1 --verbose --data-dir "$1" --script "$2" --screenshot "$3" >"$work/out" 2>&1 </dev/null; then
         echo "screenshots: the run for $(basename "$3") failed:" >&2
         tail -n 5 "$work/out" >&2
         rm -f "$3"

@@ -1,7 +1,10 @@
 #!/usr/bin/env bash
 # A timed business unlocked from the console as the game's business reward does it: the camera tour of
-# its building with its title, ended by a tap, the flag kept by the save for the next session, and an
-# unknown business refused by name.
+# its building with its title, ended by a tap, its building unlocked and the flag kept by the save for
+# the next session, and an unknown business refused by name. The buildings know whether the camera sees
+# them: the pawn shop by the spawn does, the bar across the district does not until the player walks there.
+# Standing in front of the open pawn shop offers its action on the heads-up display, and walking away
+# takes it back; standing in front of the locked bar offers nothing.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -13,6 +16,8 @@ trap 'rm -rf "$dir"' EXIT
 { cat "$here/TalkThroughTheIntro.txt"; cat <<'EOF2'; } >"$dir/unlock.txt"
 print businesses
 expect businesses: PawnShop locked, Bar locked
+print buildings
+expect buildings: PawnShop locked, on screen, no HUD action; Bar locked, off screen, no HUD action
 reward business PawnShop
 expect unlocked PawnShop
 wait 3
@@ -26,7 +31,23 @@ save
 EOF2
 run "unlock" 0 "$dir/unlock.txt"
 
-printf 'frames 10\nprint businesses\nexpect businesses: PawnShop opened, Bar locked\n' >"$dir/kept.txt"
+cat >"$dir/kept.txt" <<'EOF2'
+frames 10
+print businesses
+expect businesses: PawnShop opened, Bar locked
+print buildings
+expect buildings: PawnShop unlocked, on screen, no HUD action; Bar locked, off screen, no HUD action
+teleport -25 13
+wait 1
+print buildings
+expect buildings: PawnShop unlocked, on screen, HUD action; Bar locked, off screen, no HUD action
+print hud
+expect Action: state Active
+teleport 25 -8
+wait 1
+print buildings
+expect buildings: PawnShop unlocked, off screen, no HUD action; Bar locked, on screen, no HUD action
+EOF2
 run "kept" 0 "$dir/kept.txt"
 
 printf 'frames 10\nreward business Casino\n' >"$dir/unknown.txt"

@@ -12,7 +12,7 @@ trap 'rm -rf "$dir"' EXIT
 frames 60
 print unit
 expect unit: health
-expect ready, bullets 0
+expect ready, bullets 12
 spawn enemy 4 6
 expect enemy 1 at (4, 0, 6)
 spawn enemy -3 2

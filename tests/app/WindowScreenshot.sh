@@ -2,8 +2,8 @@
 # The game in its window on a virtual display: a scripted run writes a screenshot once the loading is
 # over, and its regions are looked at, never its exact pixels: the loading window's title is gone, the
 # character the camera follows stands in the middle (the warm colours of its body), the sky is not one
-# colour, the display's currency icons are pictures, the weapon it is given is in its hands, and the
-# program still saves and exits 0.
+# colour, the display's currency icons are pictures, a building shows its locked and its unlocked
+# dressing, the weapon the character is given is in its hands, and the program still saves and exits 0.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -161,6 +161,14 @@ look quests 'open Quests\nframes 30\n' 0.4 0.12 0.6 0.2 0.4 0.76 0.6 0.85
 [ "$(field 2 warm)" -ge 10000 ] || fail "quests: $(field 2 warm) warm pixels where Close stands"
 [ "$(field 2 colours)" -ge 50 ] || fail "quests: the Close button holds $(field 2 colours) colours: no caption"
 
+# The store with gems to spend: its warm title, the money packs' warm buttons in a row under the
+# currency counters, and the six gem packs' pictures below them.
+look store 'frames 10\ngive Hard 600\nopen StoreView\nframes 30\n' 0.4 0.03 0.6 0.1 0.15 0.34 0.66 0.365 0.15 0.42 0.93 0.48
+grep -qF "opened StoreView" "$dir/out" || fail "store: not opened"
+[ "$(field 1 warm)" -ge 800 ] || fail "store: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 warm)" -ge 6000 ] || fail "store: $(field 2 warm) warm pixels where the money packs' buttons stand"
+[ "$(field 3 colours)" -ge 500 ] || fail "store: the gem row holds $(field 3 colours) colours: no pack pictures"
+
 # The A/B window: its header, its red close cross in the corner and the rows' titles inside the panel.
 look ab 'open ABView\nframes 30\n' 0.4 0.05 0.6 0.13 0.83 0.05 0.88 0.14 0.14 0.22 0.45 0.9
 [ "$(field 1 warm)" -ge 1000 ] || fail "a/b: the header band holds $(field 1 warm) warm pixels: no header"
@@ -168,7 +176,7 @@ look ab 'open ABView\nframes 30\n' 0.4 0.05 0.6 0.13 0.83 0.05 0.88 0.14 0.14 0.
 [ "$(field 3 colours)" -ge 100 ] || fail "a/b: the rows hold $(field 3 colours) colours: no titles"
 
 # The message pop-up a tap on the locked gym shows: a whole band across the middle, with its text.
-look gym 'tap inner Gym ItemAction\nframes 20\n' 0.25 0.46 0.75 0.54 0.3 0.36 0.7 0.42
+look gym 'tap inner Gym ItemAction\nframes 20\n' 0.25 0.46 0.75 0.54 0.3 0.375 0.7 0.42
 grep -qF "tapped Gym ItemAction of HUD" "$dir/out" || fail "gym: not tapped"
 [ "$(field 1 colours)" -ge 100 ] || fail "gym: the middle holds $(field 1 colours) colours: no message"
 [ "$(field 2 colours)" -le 5 ] || fail "gym: $(field 2 colours) colours above the message: no band over the world"
@@ -187,6 +195,18 @@ look merge 'open MergeReward\nframes 30\n' 0.45 0.4 0.55 0.6
 [ "$(field 1 colours)" -le 3 ] && [ "$(mean 1 3)" -ge 55 ] ||
     fail "merge: the middle holds $(field 1 colours) colours of blue $(mean 1 3): no slot"
 
+# An ad's money on offer at the foot of the display, and a district's offer with its three rewards.
+look adoffer 'ads income Money 10\noffers district 2\nwait 31\n' 0.42 0.76 0.52 0.91 0.77 0.63 0.98 0.74
+[ "$(field 1 colours)" -ge 100 ] || fail "ad offer: the button holds $(field 1 colours) colours: no offer shown"
+[ "$(field 2 colours)" -ge 100 ] || fail "special offer: $(field 2 colours) colours where its rewards stand"
+# The local ad's countdown: its warm title, the seconds left in the middle and the warm Skip button.
+look ad 'ads income Money 10\nwait 31\ntap inner Reward ItemAction\nframes 20\n' 0.36 0.27 0.64 0.34 \
+    0.46 0.41 0.54 0.56 0.39 0.66 0.61 0.76
+grep -qF "tapped Reward ItemAction of HUD" "$dir/out" || fail "ad: the offer not tapped"
+[ "$(field 1 warm)" -ge 1000 ] || fail "ad: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 colours)" -ge 10 ] || fail "ad: the middle holds $(field 2 colours) colours: no countdown"
+[ "$(field 3 warm)" -ge 10000 ] || fail "ad: $(field 3 warm) warm pixels where Skip stands"
+
 # A first start's dialogue: Skip is offered while the phrase types; a tap writes it out and brings the
 # warm Next in its place.
 DATA="$dir/first" look typing 'frames 40\n' 0.73 0.79 0.94 0.9
@@ -198,11 +218,34 @@ grep -qF "tapped Skip of Dialogue" "$dir/out" || fail "dialogue: Skip not tapped
 
 # A shotgun equipped from the console: its wooden barrel stands out above the character's raised hand
 # and its health bar, where bare hands leave the street, and the display's weapon slot shows its
-# picture. Last, as the weapon stays equipped in the save.
+# picture.
 look weapon 'give item New_Shotgun Common 1\nequip last\nframes 60\n' 0.502 0.44 0.514 0.458 0.535 0.76 0.625 0.92
 grep -qF "equipped New_Shotgun" "$dir/out" || fail "weapon: not equipped"
 [ "$(field 1 warm)" -ge 20 ] || fail "weapon: $(field 1 warm) warm pixels above the hand: no weapon held"
 [ "$(field 2 colours)" -ge 100 ] || fail "weapon: the weapon slot holds $(field 2 colours) colours: no icon"
 
+# The character walked by the movement stick, as the keys move it: the camera follows, so it stands in
+# the middle with its green health bar over it, and the green spawn marker it left is now below and left.
+look walk 'move 6 -4\nframes 20\n' 0.45 0.44 0.55 0.455 0.465 0.545 0.485 0.575
+[ "$(mean 1 2)" -ge 180 ] && [ "$(mean 1 1)" -le 120 ] || fail "walk: no green health bar over the character"
+[ "$(mean 2 2)" -ge 150 ] && [ "$(mean 2 1)" -le 100 ] || fail "walk: the spawn marker is not where the character left it"
+
+# In the car: the camera follows the blue car in the middle (no warm character there), the brown
+# sparrows of the flock beside the street sit on their perches, and the display's drive slot offers the
+# way out with its car icon.
+look car 'enter car\nframes 60\n' 0.48 0.46 0.52 0.56 0.345 0.47 0.42 0.54 0.7 0.73 0.78 0.87
+grep -qF "getting into the car at 2 -18.5" "$dir/out" || fail "car: the player did not get in"
+[ "$(field 1 warm)" -le 50 ] && [ "$(mean 1 3)" -gt $(($(mean 1 1) + 40)) ] ||
+    fail "car: the middle holds $(field 1 warm) warm pixels, mean red $(mean 1 1), blue $(mean 1 3): no blue car"
+[ "$(field 2 warm)" -ge 150 ] || fail "car: $(field 2 warm) warm pixels where the flock sits: no birds"
+[ "$(field 3 colours)" -ge 200 ] || fail "car: the drive slot holds $(field 3 colours) colours: no way out shown"
+
+# The pawn shop by the spawn, from the street in front of it: boarded up and grey while locked, in its
+# warm colour with its sign once its business is unlocked (last: the unlock stays in the save).
+look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
+[ "$(field 1 warm)" -le 100 ] || fail "locked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as locked"
+look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
+[ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, the windows looked at and the character's weapon"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at, the character holding its weapon and walking, a car and a building locked and unlocked"

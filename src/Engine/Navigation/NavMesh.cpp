@@ -329,6 +329,19 @@ bool FindNearest(const NavigationWorld& world, const Vector3& position, const fl
     return true;
 }
 
+bool NavMesh::SamplePosition(const Vector3& position, float maxDistance, Vector3& hit) {
+    const NavigationWorld* world = NavigationWorld::Find();
+    if (world == nullptr || !(maxDistance > 0.0f))
+        return false;
+    const float reach[3] = {maxDistance, maxDistance, maxDistance};
+    dtPolyRef polygon = 0;
+    float nearest[3];
+    if (!FindNearest(*world, position, reach, polygon, nearest))
+        return false;
+    hit = Vector3(nearest[0], nearest[1], nearest[2]);
+    return true;
+}
+
 NavigationWorld& NavigationWorld::Current() {
     return Runtime::Slot<NavigationWorld>();
 }

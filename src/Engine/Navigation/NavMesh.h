@@ -51,6 +51,8 @@ bool Build(const NavMeshSources& sources);
 void RemoveAllNavMeshData();
 bool HasData();
 NavMeshStatistics Statistics();
+// The mesh's nearest point to `position` within `maxDistance` on each axis; false without one near.
+bool SamplePosition(const Vector3& position, float maxDistance, Vector3& hit);
 
 // One step of every agent: paths are planned and followed, agents steer round each other, and their
 // objects are moved. The scene loop runs it after the frame's updates. Allocates nothing.

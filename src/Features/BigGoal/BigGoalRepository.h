@@ -11,6 +11,7 @@
 #include "Core/Repositories/BaseModel.h"
 #include "Core/Repositories/IModelRepository.h"
 #include "Features/BigGoal/BigGoalData.h"
+#include "Features/BigGoal/BigGoalOfferModel.h"
 
 namespace Orvane::Features::BigGoal {
 
@@ -18,10 +19,17 @@ inline constexpr std::string_view BigGoalDataKey = "big_goal_data";
 
 class BigGoalConfig final : public Core::IConfig {
 public:
+    BigGoalOfferConfig bigGoalOfferConfig;
+    BikeTierUpOfferConfig bikeTierUpOfferConfig1{Store::ProductIds::BIKER_TIER_UP_OFFER_1};
+    BikeTierUpOfferConfig bikeTierUpOfferConfig2{Store::ProductIds::BIKER_TIER_UP_OFFER_2};
+
     std::string_view Key() const override { return {}; }
 };
 
-class BigGoalModel final : public Core::BaseModel<BigGoalData, BigGoalConfig, Core::BaseBalance> {};
+class BigGoalModel final : public Core::BaseModel<BigGoalData, BigGoalConfig, Core::BaseBalance> {
+public:
+    std::unique_ptr<BigGoalOfferModel> bigGoalOfferModel;
+};
 
 // The biker goal's saved state and its one model.
 class BigGoalRepository final : public Core::IModelRepository<BigGoalModel> {

@@ -1,18 +1,22 @@
 #pragma once
 
 #include "Core/Commands/Command.h"
-#include "Core/Commands/CommandRunnerSubsystem.h"
 
 namespace Orvane::Features::Cars {
+
+class CarCore;
 
 // Sets up the cars of the location.
 struct CarCreateCommand : Core::ICommand {};
 
-// The location places no cars yet, so there is nothing to set up; the start-up queues the command all
-// the same, and the cars join here when the city has them.
-class CarCreateCommandRunner final : public Core::CommandRunnerSubsystem<CarCreateCommand> {
-public:
-    void Run(CarCreateCommand, Core::GameContext&) override {}
+// The player gets into the car: the character leaves the world and the camera follows the car.
+struct CarEnterCommand : Core::ICommand {
+    CarCore* carCore = nullptr;
+};
+
+// The player gets out of the car: the character is assembled again.
+struct CarExitCommand : Core::ICommand {
+    CarCore* carCore = nullptr;
 };
 
 }  // namespace Orvane::Features::Cars

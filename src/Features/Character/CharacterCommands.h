@@ -1,8 +1,11 @@
 #pragma once
 
 #include "Core/Commands/Command.h"
+#include "Engine/Scene/Handle.h"
 
 namespace Orvane::Features::Character {
+
+class CharacterCore;
 
 // Puts the player's character into the world and publishes it. Served by the assembly runner and the
 // revive runner, which share its queue: whichever comes first in the frame order serves it.
@@ -16,5 +19,11 @@ struct UpdateCharacterViewCommand : Core::ICommand {};
 
 // Puts the equipped weapon in the character's hands, or leaves them bare.
 struct UpdateCharacterWeaponCommand : Core::ICommand {};
+
+// The character has died: takes it out of play and starts its death. A character gone meanwhile (a
+// second death queued in the same frame) is passed over.
+struct CharacterDeathCommand : Core::ICommand {
+    Engine::Handle<CharacterCore> characterCore;
+};
 
 }  // namespace Orvane::Features::Character

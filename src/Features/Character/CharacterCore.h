@@ -29,11 +29,25 @@ public:
     double lastAttack = -std::numeric_limits<double>::infinity();
     // The body the skin gives it; replaced whenever the skin changes.
     Engine::Handle<Engine::GameObject> view;
-    // The body's running clip, when its controller has one.
-    const Engine::AnimationClip* clip = nullptr;
-    bool hasClip = false;
     // The enemy whose hit the standing character last took; it walks towards it.
     Engine::Handle<UnitCore> lastDamageSourceEnemy;
+    // The nearest enemy within reach and the nearest of all, as the aim last found them.
+    Engine::Handle<UnitCore> actualClosestEnemy;
+    Engine::Handle<UnitCore> closestEnemy;
+    // The enemy the character last walked at; its death holds the next approach back a moment.
+    Engine::Handle<UnitCore> lastAttackedEnemy;
+    bool hasTarget = false;
+    // Engine time of the player's last steering; never steered until then.
+    double lastInput = -std::numeric_limits<double>::infinity();
+    double nextAllowedAttackTime = 0.0;
+    bool DisallowAutoAttack = false;
+    // Seconds until the reload sound may play again.
+    float reloadRate = 0.0f;
+    // Seconds off the navigation mesh since the character last stood on it.
+    float unstuckTimer = 0.0f;
+    // The run clip, whose events time the footsteps.
+    const Engine::AnimationClip* clip = nullptr;
+    bool hasClip = false;
     // Where the character is published; it takes itself out again when it goes.
     Core::Publications published;
 

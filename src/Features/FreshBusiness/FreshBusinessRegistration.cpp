@@ -1,6 +1,8 @@
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
+#include "Engine/Scene/Templates.h"
+#include "Features/FreshBusiness/FreshBusinessBar.h"
 #include "Features/FreshBusiness/FreshBusinessCommand.h"
 #include "Features/FreshBusiness/Private/FreshBusinessProviders.h"
 
@@ -10,6 +12,8 @@ void RegisterFreshBusiness() {
     Core::TypeRegistry<Core::DataProvider>::Register<FreshBusinessesProvider>();
     Core::TypeRegistry<Core::DataProvider>::Register<FreshBusinessBalanceProvider>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<FreshBusinessCommandRunner>();
+    Core::TypeRegistry<Core::DataProvider>::Register<FreshBusinessBarProvider>();
+    Engine::Templates::RegisterBuiltIn(std::string(FreshBusinessBarTemplate), &BuildFreshBusinessBar);
 }
 
 }  // namespace Orvane::Features::FreshBusiness

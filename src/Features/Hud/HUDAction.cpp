@@ -1,13 +1,10 @@
 #include "Features/Hud/HUDAction.h"
 
-#include <utility>
-
 #include "Core/Commands/Command.h"
 #include "Core/Context/GameContext.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
-#include "Features/Sounds/SoundCommands.h"
 #include "Game/UI/StyleConfigs.h"
 #include "Game/UI/UiConstants.h"
 #include "Game/UI/WindowTemplates.h"
@@ -24,21 +21,6 @@ using StatefulUI::ButtonRole;
 using StatefulUI::ImageRole;
 using StatefulUI::InnerComponentRole;
 using StatefulUI::StateRole;
-
-HUDAction::HUDAction(HUDActionType type, IOnHudAction* target, Core::GameContext& context,
-                     std::string iconKey)
-    : actionType(type),
-      actionTarget(target),
-      ctx(&context),
-      overrideIcon(!StatefulUISupport::IsBlank(iconKey)),
-      icon(std::move(iconKey)) {}
-
-void HUDAction::Action() {
-    Sounds::PlaySoundCommand sound;
-    sound.key = "UI_Close";
-    Core::Execute(*ctx, sound);
-    actionTarget->OnHudAction(*ctx);
-}
 
 void HUDActionSlots::Bind(Core::GameContext& context, StatefulUI::StatefulComponent& display) {
     Unbind();

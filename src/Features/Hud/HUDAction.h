@@ -4,6 +4,7 @@
 
 #include "Core/Context/Bin.h"
 #include "Engine/Scene/Handle.h"
+#include "Game/UI/HUDAction.h"
 #include "Game/UI/HUDActionType.h"
 #include "StatefulUI/StatefulComponent.h"
 
@@ -16,30 +17,8 @@ class GameObject;
 
 namespace Orvane::Features::Hud {
 
-// The feature object that reacts when the player taps its action.
-class IOnHudAction {
-public:
-    virtual ~IOnHudAction() = default;
-    virtual void OnHudAction(Core::GameContext& ctx) = 0;
-};
-
-// A button a place or a character offers on the heads-up display while it applies. The offering object
-// makes its action once and adds and takes out that same object in the context's bin of HUDAction*.
-class HUDAction {
-public:
-    Game::UI::HUDActionType actionType;
-    IOnHudAction* actionTarget;
-    Core::GameContext* ctx;
-    // Whether `icon` stands in for the icon of the action's type.
-    bool overrideIcon;
-    std::string icon;
-
-    HUDAction(Game::UI::HUDActionType type, IOnHudAction* target, Core::GameContext& context,
-              std::string iconKey);
-
-    // Queues the "UI_Close" sound, then lets the target react.
-    void Action();
-};
+using Game::UI::HUDAction;
+using Game::UI::IOnHudAction;
 
 // The heads-up display's two action buttons, fed by the bin: the drive slot (nested view Mount) shows the
 // last drive action offered, the action slot (nested view Action) the longest-offered other action. Each

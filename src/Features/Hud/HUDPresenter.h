@@ -51,6 +51,10 @@ private:
     // The weapon slot shows the equipped weapon's icon; each change of what is equipped arms the character
     // anew and saves.
     void BindWeaponSlot(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
+    // The special offer's first three rewards and its timer, following the current offer.
+    void BindSpecialOffer(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
+    // The rewarded-ad button: the offer's icon and amount while one is on, and its time as a bar.
+    void BindAdButton(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
     // The view is Active while `shown` holds for the value, Inactive otherwise, from now on; nothing
     // without a view.
     template <class T, class Shown>

@@ -12,6 +12,7 @@
 #include "Engine/Assets/AssetJson.h"
 #include "Engine/Log.h"
 #include "Engine/Text/Printable.h"
+#include "Features/Analytics/PlayTimeCounters.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Inventory/PlayerAnalyticsData.h"
 #include "Features/Inventory/PlayerModel.h"
@@ -192,6 +193,9 @@ void PlayerRepository::Init(Core::GameContext& ctx) {
     publications_.Slot<WeaponMods::IWeaponModOwner>(ctx, this);
     publications_.Slot<Analytics::IAnalyticsPlayerData>(ctx, analytics_.get());
     publications_.ToBin(ctx.GetBin<PlayerModel*>(), model);
+    publications_.ToBin(ctx.GetBin<Analytics::PlayTimeCounters>(),
+                        {playerData->playTime, playerData->playTimeAfk, &model->nextMinute,
+                         &model->nextAfkMinute, &model->afkSeconds});
     PlayerConsoleCommands::Add(*this, ctx);
 }
 

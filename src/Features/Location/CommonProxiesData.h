@@ -1,6 +1,9 @@
 #pragma once
 
 #include <string>
+#include <vector>
+
+#include "Engine/Math/Vector.h"
 
 namespace Orvane::Engine {
 class GameObject;
@@ -71,6 +74,23 @@ struct NPCProxyData {
 
 struct ActionPointProxyData {
     ActionPoint* actionPoint = nullptr;
+};
+
+// How the birds of one flock fly off: distances and radii in metres, flight times in seconds (x the
+// shortest, y the longest).
+struct BirdSettings {
+    float maxDistance = 0.0f;
+    float minDistance = 0.0f;
+    float triggerRadius = 0.0f;
+    float returnRadius = 0.0f;
+    Engine::Vector2 duration{0.0f};
+};
+
+// A flock of birds: where its birds perch, as offsets from the flock's place, and how they fly.
+struct BirdTriggerProxyData {
+    Engine::GameObject* core = nullptr;
+    std::vector<Engine::Vector3> perches;
+    BirdSettings settings;
 };
 
 struct GatesProxyData {

@@ -118,7 +118,8 @@ public:
         if (look.figure != nullptr || look.car) {
             object->transform().SetEulerAngles({0.0f, entry.OptionalFloat("rotation").value_or(0.0f), 0.0f});
             if (look.car) {
-                BuildProp(*object, PropKind::ParkedCar, look.color);
+                BuildProp(*object, PropKind::ParkedCar,
+                          entry.Has("color") ? UI::ReadColor(entry, "color") : look.color);
                 return object;
             }
             GameObject* body = GameObject::Create("Body", &object->transform());
@@ -198,6 +199,32 @@ public:
         return object;
     }
 
+    // A flock: {position, birds: [offset of each perch], maxDistance, minDistance, triggerRadius,
+    // returnRadius, duration: {x: shortest, y: longest flight}}. The birds come with the flock's feature.
+    BirdTriggerProxyData Flock(const AssetNode& entry) {
+        const Vector3 position = OptionalVector3(entry, "position");
+        BirdTriggerProxyData flock;
+        flock.core = GameObject::Create("BirdTrigger", &ParentAt(position));
+        flock.core->transform().SetPosition(position);
+        flock.perches = entry.OptionalList("birds", &ReadVector3);
+        BirdSettings& settings = flock.settings;
+        settings.maxDistance = entry.Float("maxDistance");
+        settings.minDistance = entry.Float("minDistance");
+        settings.triggerRadius = entry.Float("triggerRadius");
+        settings.returnRadius = entry.Float("returnRadius");
+        const AssetNode duration = entry.Object("duration");
+        settings.duration = {duration.Float("x"), duration.Float("y")};
+        if (!(settings.minDistance >= 0.0f) || !(settings.minDistance <= settings.maxDistance))
+            entry.Field("minDistance").Fail("must be from 0 to maxDistance");
+        if (!(settings.triggerRadius >= 0.0f))
+            entry.Field("triggerRadius").Fail("must not be negative");
+        if (!(settings.returnRadius >= 0.0f))
+            entry.Field("returnRadius").Fail("must not be negative");
+        if (!(settings.duration.x >= 0.0f) || !(settings.duration.x <= settings.duration.y))
+            duration.Fail("needs 0 <= x <= y");
+        return flock;
+    }
+
     // The ground and the solids placed so far, for the location's navigation mesh.
     const Engine::NavMeshSources& Navigation() const { return navigation_; }
 
@@ -229,6 +256,33 @@ private:
     // By district, in the order of the view's districts.
     std::vector<Palette> palettes_;
 };
+
+// A building the player unlocks: a plain body with planks nailed across while locked, and in its own
+// colour with a sign on its roof once unlocked.
+GameObject* WithStateDressing(GameObject* object, const Color& open) {
+    auto* body = object->GetComponent<ShapeRenderer>();
+    const Vector3 size = body->size;
+    body->color = PlainBuilding;
+    GameObject* locked = GameObject::Create(LockedDressing, &object->transform());
+    constexpr Color Planks{0.42f, 0.27f, 0.14f, 1.0f};
+    for (const float y : {0.15f, 0.85f})
+        ShapeRenderer::CreatePart(*locked, "Planks", ShapeRenderer::Shape::Box,
+                                  {0.0f, y, -size.z * 0.5f - 0.08f}, {size.x * 0.85f, 0.3f, 0.12f}, Planks);
+    ShapeRenderer::CreatePart(*locked, "Roof", ShapeRenderer::Shape::Box, {0.0f, size.y * 0.5f + 0.05f, 0.0f},
+                              {size.x * 1.02f, 0.1f, size.z * 1.02f}, {0.3f, 0.3f, 0.32f, 1.0f});
+    GameObject* unlocked = GameObject::Create(UnlockedDressing, &object->transform());
+    ShapeRenderer::CreatePart(*unlocked, "Walls", ShapeRenderer::Shape::Box, Vector3(0.0f), size * 1.01f,
+                              open);
+    ShapeRenderer::CreatePart(*unlocked, "Sign", ShapeRenderer::Shape::Box,
+                              {0.0f, size.y * 0.5f + 0.5f, 0.0f}, {size.x * 0.7f, 0.8f, 0.25f},
+                              {0.9f, 0.2f, 0.25f, 1.0f});
+    unlocked->SetActive(false);
+    // The zone the player stands in to be offered the building's action.
+    auto* zone = object->AddComponent<Engine::BoxCollider>();
+    zone->isTrigger = true;
+    zone->size = Vector3(size.x + 3.0f, 3.0f, size.z + 3.0f);
+    return object;
+}
 
 std::string KeyOf(const AssetNode& entry) {
     return entry.OptionalString("key").value_or("");
@@ -274,7 +328,9 @@ void BuildLocation(GameObject& root, const AssetNode& node) {
     }
     for (const AssetNode& entry : Entries(node, "businesses")) {
         const std::string config = entry.String("config");
-        view->businesses.push_back({build.Place(entry, "Business " + config, BusinessLook), config});
+        view->businesses.push_back(
+            {WithStateDressing(build.Place(entry, "Business " + config, BusinessLook), BusinessLook.color),
+             config});
     }
     for (const AssetNode& entry : Entries(node, "freshBusinesses"))
         view->freshBusinesses.push_back(
@@ -328,7 +384,8 @@ void BuildLocation(GameObject& root, const AssetNode& node) {
         view->bikeSpawn = &bike->transform();
     view->gunStoreCore = build.Single(node, "gunStoreCore", BuildingLook);
     view->mountGarageCore = build.Single(node, "mountGarageCore", BuildingLook);
-    view->birdTriggers = build.Many(node, "birdTriggers", PointLook);
+    for (const AssetNode& entry : Entries(node, "birdTriggers"))
+        view->birdTriggers.push_back(build.Flock(entry));
     for (const AssetNode& entry : Entries(node, "buildings"))
         view->sceneryBuildings.push_back(build.Building(entry));
     for (const AssetNode& entry : Entries(node, "props"))

@@ -52,13 +52,18 @@ public:
     Engine::Transform* bikeSpawn = nullptr;
     Engine::GameObject* gunStoreCore = nullptr;
     Engine::GameObject* mountGarageCore = nullptr;
-    std::vector<Engine::GameObject*> birdTriggers;
+    std::vector<BirdTriggerProxyData> birdTriggers;
     std::vector<LocationDistrict*> locationDistricts;
     // The scenery between them: the blocks the streets leave, buildings (walked round) and props.
     size_t blocks = 0;
     std::vector<Engine::GameObject*> sceneryBuildings;
     std::vector<Engine::GameObject*> props;
 };
+
+// The children of a placed building holding its dressing by state: shown while it is locked, and while
+// it is unlocked (inactive until its feature brings it to life).
+inline constexpr const char* LockedDressing = "Locked";
+inline constexpr const char* UnlockedDressing = "Unlocked";
 
 // The template of the city, built from the placements of the asset "Location/City".
 inline constexpr const char* CityTemplate = "Location/City";

@@ -5,6 +5,7 @@
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Scene/Templates.h"
 #include "Features/Minimap/MinimapSubsystem.h"
+#include "Features/Minimap/Private/CharacterMapElement.h"
 #include "Features/Minimap/Private/MapElement.h"
 #include "Features/Minimap/Private/MapElementCommands.h"
 #include "Features/Minimap/Private/MinimapConfig.h"
@@ -23,6 +24,7 @@ void RegisterMinimap() {
     Core::TypeRegistry<Core::Subsystem<>>::Register<TargetPointerRemoveCommandRunner>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<MinimapSubsystem>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<TargetPointerSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CharacterMapElementSubsystem>();
     Engine::Templates::RegisterBuiltIn(std::string(MapElementTemplate), &BuildMapElement);
     Engine::Templates::RegisterBuiltIn(std::string(TargetPointerTemplate), &BuildTargetPointer);
 }

@@ -13,6 +13,10 @@ StoreResourceData::StoreResourceData() {
     Create(purchases, "purchases");
 }
 
+GrantedPurchaseData::GrantedPurchaseData() {
+    Create(productId, "product_id");
+}
+
 StoreData::StoreData() {
     Create(tab, "tab");
     Create(crystalData, "crystal_data");
@@ -23,6 +27,7 @@ StoreData::StoreData() {
     Create(labTicketsData, "lab_tickets_data");
     Create(lootCasesOffers, "loot_cases_offers");
     Create(lastRefresh, "last_refresh");
+    Create(grantedPurchases, "granted_purchases");
 }
 
 }  // namespace Orvane::Features::Store

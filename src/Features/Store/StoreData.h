@@ -5,6 +5,7 @@
 
 #include "Core/SaveTree/DataModel.h"
 #include "Core/SaveTree/DataVar.h"
+#include "Core/SaveTree/DicDataModel.h"
 #include "Core/SaveTree/ListDataModel.h"
 
 namespace Orvane::Features::Store {
@@ -34,6 +35,15 @@ class LootCaseOfferData final : public Core::DataModel {
 public:
 };
 
+// A purchase the store delivered and the game granted, under its transaction id: delivered again, it
+// is not granted again.
+class GrantedPurchaseData final : public Core::DataModel {
+public:
+    GrantedPurchaseData();
+
+    Core::DataVar<std::string>* productId = nullptr;
+};
+
 // The store's packs, each list matched by position to its configuration list.
 class StoreData final : public Core::DataModel {
 public:
@@ -49,6 +59,7 @@ public:
     Core::ListDataModel<LootCaseOfferData>* lootCasesOffers = nullptr;
     // The frame clock's seconds at the last daily reset.
     Core::DataVar<int64_t>* lastRefresh = nullptr;
+    Core::DicDataModel<GrantedPurchaseData>* grantedPurchases = nullptr;
 };
 
 }  // namespace Orvane::Features::Store

@@ -350,8 +350,7 @@ void BuildChancesItem(Engine::GameObject& root) {
     }
 }
 
-void BuildWastedWindow(Engine::GameObject& root) {
-    StatefulUI::ViewBuilder view = BuildWindowRoot(root);
+Engine::Transform& BuildDeathScreen(StatefulUI::ViewBuilder& view) {
     Engine::GameObject& dim = view.Panel("Dim");
     Place(dim, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
     Fill(dim, Engine::Color{0.25f, 0.02f, 0.02f, 0.75f});
@@ -360,8 +359,13 @@ void BuildWastedWindow(Engine::GameObject& root) {
     StatefulUI::LocalizeCaption(*caption, "WASTED");
     Place(*title, {0.0f, 0.5f}, {1.0f, 0.5f}, {0.0f, 200.0f}, {0.0f, 80.0f});
     Style(*caption, 140.0f, Looks::Close, true);
-    WideButton(view, ButtonRole::ItemAction, "Continue", &dim.transform(), "CONTINUE", {0.0f, 200.0f},
-               Looks::Accent);
+    return dim.transform();
+}
+
+void BuildWastedWindow(Engine::GameObject& root) {
+    StatefulUI::ViewBuilder view = BuildWindowRoot(root);
+    Engine::Transform& screen = BuildDeathScreen(view);
+    WideButton(view, ButtonRole::ItemAction, "Continue", &screen, "CONTINUE", {0.0f, 200.0f}, Looks::Accent);
 }
 
 void BuildCloseScreenWindow(Engine::GameObject& root) {

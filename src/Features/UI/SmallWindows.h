@@ -11,6 +11,10 @@
 
 namespace Orvane::Engine {
 class GameObject;
+class Transform;
+}
+namespace Orvane::StatefulUI {
+class ViewBuilder;
 }
 namespace Orvane::Features::Items {
 class ItemModel;
@@ -116,6 +120,9 @@ void BuildChancesWindow(Engine::GameObject& root);
 void BuildChancesItem(Engine::GameObject& root);
 // "Wasted": a title and the ItemAction button.
 void BuildWastedWindow(Engine::GameObject& root);
+// What every death screen shows: the red veil over the world with "WASTED" on it; gives the veil, which
+// the screen's buttons go on.
+Engine::Transform& BuildDeathScreen(StatefulUI::ViewBuilder& view);
 // The close screen: a Continue button.
 void BuildCloseScreenWindow(Engine::GameObject& root);
 // The return-resources window: Recycle and Close buttons.

@@ -9,7 +9,6 @@
 #include "Features/UI/Private/BindTestWindow.h"
 #include "Features/UI/Private/BuildingBars.h"
 #include "Features/UI/Private/DummyBarView.h"
-#include "Features/UI/Private/PlayerHpBarSystem.h"
 #include "Features/UI/Private/WindowConsoleCommands.h"
 #include "Features/UI/SmallWindows.h"
 #include "Game/UI/IconsDataProvider.h"
@@ -33,7 +32,6 @@ void RegisterWorldBars() {
     TypeRegistry<Core::DataProvider>::Register<UnlockBarViewProvider>();
     TypeRegistry<Core::DataProvider>::Register<QuestItemBarProvider>();
     TypeRegistry<Core::Subsystem<>>::Register<HpBarViewSubsystem>();
-    TypeRegistry<Core::Subsystem<>>::Register<PlayerHpBarSystem>();
     TypeRegistry<Core::Subsystem<>>::Register<DummyBarViewSubsystem>();
     Engine::Templates::RegisterBuiltIn(std::string(HpBarTemplate), &BuildHpBar);
     Engine::Templates::RegisterBuiltIn(std::string(CurrencyWorldCostTemplate), &BuildCurrencyWorldCost);

@@ -41,7 +41,10 @@ TEST(BootedCharacter, AFirstGameStandsAtTheInitialSpawnInPavelsBodyAndArmsItAsTh
         ctx.Find<Features::Location::TemporaryLocationProvider>()->Instance();
     ASSERT_NE(city, nullptr);
     ASSERT_NE(city->spawnPosition, nullptr);
-    Tests::ExpectNear(character.Position(), city->spawnPosition->Position());
+    // On the ground there: the agent stands on the walkable mesh, a little above the point.
+    const Engine::Vector3 spawn = city->spawnPosition->Position();
+    Tests::ExpectNear(character.Position(), {spawn.x, character.Position().y, spawn.z});
+    EXPECT_NEAR(character.Position().y, spawn.y, 0.5f);
     ASSERT_NE(character.unitView.Get(), nullptr);
     EXPECT_EQ(character.unitView->key, "Pavel");
     auto* bar = dynamic_cast<Features::UI::HpBarView*>(character.hpBarView.Get());

@@ -229,12 +229,12 @@ TEST(FloatingTextInTheGame, TheBootedGameShowsAndReclaimsLabels) {
     ASSERT_NE(game.Host().Initializer(), nullptr);
     ASSERT_TRUE(game.Host().Initializer()->initialized);
     Core::GameContext& ctx = *game.Host().Boot()->gameContext;
+    // The character's health bar is on the world canvas already.
+    const int32_t before = ctx.GetBin<UI::IWorldCanvasElement*>().elems.length;
     Engine::GameObject* unit = Engine::GameObject::Create("Unit");
     SpawnFloatingTextCommand hit;
     hit.transform = &unit->transform();
     hit.value = 10;
-    // The world elements already there (the character's health bar) stay.
-    const int32_t before = ctx.GetBin<UI::IWorldCanvasElement*>().elems.length;
     Core::Execute(ctx, hit);
     game.RunFrames(1);
     EXPECT_EQ(ctx.GetBin<UI::IWorldCanvasElement*>().elems.length, before + 1);

@@ -11,9 +11,9 @@
 #include <vector>
 
 #include "Core/Context/GameContext.h"
+#include "Core/Context/KeyBin.h"
 #include "Core/SaveTree/GameData.h"
 #include "Core/SaveTree/SaveTree.h"
-#include "Core/Context/KeyBin.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/MessagePack/Writer.h"
 #include "Support/HexBytes.h"

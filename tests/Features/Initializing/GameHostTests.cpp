@@ -199,7 +199,8 @@ TEST(GameHostTest, ASecondRunLoadsTheSaveAndWritesItBackUnchangedButForTheSessio
     game.Boot();
     game.RunFrames(10);
     ASSERT_TRUE(game.SaveAndWait());
-    // The second run is a session of its own: only the user record's session figures have moved on.
+    // The second run is a session of its own: only the user record's session figures and the play time have
+    // moved on.
     const auto tree = [](const std::vector<char>& bytes) { return nlohmann::json::from_msgpack(bytes); };
     nlohmann::json before = tree(first);
     nlohmann::json after = tree(ReadBytes(game.DataFile("data")));
@@ -209,6 +210,11 @@ TEST(GameHostTest, ASecondRunLoadsTheSaveAndWritesItBackUnchangedButForTheSessio
     EXPECT_EQ(userAfter["previous_session_playtime"], userBefore["current_session_playtime"]);
     EXPECT_GT(userAfter["current_session_playtime"].get<double>(), 0.0);
     userAfter = userBefore;
+    // Play time counts on across runs.
+    auto& playerBefore = before["main"]["PlayerDataModel"];
+    auto& playerAfter = after["main"]["PlayerDataModel"];
+    EXPECT_GT(playerAfter["playTime"].get<double>(), playerBefore["playTime"].get<double>());
+    playerAfter["playTime"] = playerBefore["playTime"];
     EXPECT_EQ(after, before);
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
 }

@@ -274,9 +274,10 @@ TEST_F(Items, ARecordOfAKindTheDataLacksIsLoggedAndLeftInTheSave) {
 
     Tests::LogCapture log;
     EXPECT_EQ(ItemModel::TryCreate(record, kinds, balance), nullptr);
-    EXPECT_EQ(log.Texts(Engine::LogLevel::Error),
-              std::vector<std::string>{"The item abc\\x1b]0; has the key \"Removed_Gun\\x0a[error] forged\", which "
-                                       "no item data has; it is left out of the game and kept in the save"});
+    EXPECT_EQ(
+        log.Texts(Engine::LogLevel::Error),
+        std::vector<std::string>{"The item abc\\x1b]0; has the key \"Removed_Gun\\x0a[error] forged\", which "
+                                 "no item data has; it is left out of the game and kept in the save"});
     EXPECT_EQ(*record.key->Value(), "Removed_Gun\n[error] forged");
     EXPECT_EQ(record.level->Value(), 9);
 

@@ -10,8 +10,8 @@
 
 #include "Engine/Localization/Localization.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/UI/TextLabel.h"
 #include "Engine/Scene/Templates.h"
+#include "Engine/UI/TextLabel.h"
 #include "Game/UI/WindowRegistry.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
@@ -38,7 +38,8 @@ std::set<std::string> Keys(const nlohmann::json& table) {
 }
 
 // Every phrase key of the views in a template's tree, and of the item templates its lists take.
-void CollectPhraseKeys(const std::string& templateKey, std::set<std::string>& keys, std::set<std::string>& seen) {
+void CollectPhraseKeys(const std::string& templateKey, std::set<std::string>& keys,
+                       std::set<std::string>& seen) {
     if (!seen.insert(templateKey).second || !Engine::Templates::Contains(templateKey))
         return;
     Engine::GameObject* root = Engine::Templates::Instantiate(templateKey, nullptr);

@@ -259,12 +259,15 @@ TEST_F(LocationViewTest, BadPlacementsAreRefusedNamingTheFieldAndATemplateWithou
     EXPECT_THROW(
         build(R"({"spawnPosition": {}, "minimapData": {"size": {"x": 0, "y": 0, "width": 0, "height": 5}}})"),
         Engine::AssetError);
-    // The scenery's own fields: streets, buildings and props; the first is sound, each after it is not.
+    // The scenery's own fields: streets, buildings, props and flocks; the first is sound, each after it is
+    // not.
     EXPECT_NO_THROW(
         build(R"({"spawnPosition": {}, "locationDistricts": [{"center": {}, "extent": {"x": 10, "z": 10},
         "streets": [{"x": 1, "width": 2}], "buildingColors": ["#808080"]}],
         "buildings": [{"position": {"x": 5}, "size": {"x": 4, "y": 3, "z": 4}}],
-        "props": [{"kind": "Bench", "position": {}}]})"));
+        "props": [{"kind": "Bench", "position": {}}],
+        "birdTriggers": [{"position": {}, "birds": [{}], "maxDistance": 5, "minDistance": 5,
+        "triggerRadius": 2, "returnRadius": 4, "duration": {"x": 1, "y": 1}}]})"));
     for (
         const char* scenery : {
             R"("locationDistricts": [{"center": {}, "extent": {"x": 10, "z": 10}, "streets": [{"x": 11, "width": 2}]}])",
@@ -275,6 +278,10 @@ TEST_F(LocationViewTest, BadPlacementsAreRefusedNamingTheFieldAndATemplateWithou
             R"("buildings": [{"position": {}, "size": {"x": 4, "y": 0, "z": 4}}])",
             R"("buildings": [{"position": {}}])",
             R"("props": [{"kind": "Fountain", "position": {}}])",
+            R"("birdTriggers": [{"maxDistance": 5, "minDistance": 6, "triggerRadius": 2, "returnRadius": 4, "duration": {"x": 1, "y": 2}}])",
+            R"("birdTriggers": [{"maxDistance": 5, "minDistance": 1, "triggerRadius": -2, "returnRadius": 4, "duration": {"x": 1, "y": 2}}])",
+            R"("birdTriggers": [{"maxDistance": 5, "minDistance": 1, "triggerRadius": 2, "returnRadius": 4, "duration": {"x": 3, "y": 2}}])",
+            R"("birdTriggers": [{"maxDistance": 5, "minDistance": 1, "triggerRadius": 2, "returnRadius": 4}])",
         }) {
         SCOPED_TRACE(scenery);
         EXPECT_THROW(build((std::string(R"({"spawnPosition": {}, )") + scenery + "}").c_str()),

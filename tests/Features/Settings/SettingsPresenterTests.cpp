@@ -10,6 +10,7 @@
 #include "Engine/Time.h"
 #include "Engine/UI/Dropdown.h"
 #include "Features/Character/CharacterCore.h"
+#include "Features/GameData/PlayerDataModel.h"
 #include "Features/Settings/SettingsModel.h"
 #include "Features/Sounds/SoundCommands.h"
 #include "Features/UI/BootedUI.h"
@@ -103,7 +104,7 @@ TEST_F(SettingsPresenterTest, RestoringOpensTheNoteWhichItsCloseButtonCloses) {
     EXPECT_TRUE(Opened(SettingsPresenter::WindowKey));
 }
 
-TEST_F(SettingsPresenterTest, UnstickingWaitsForThreeQuietSecondsAfterTheLastHit) {
+TEST_F(SettingsPresenterTest, UnstickingKillsTheCharacterOnlyAfterThreeQuietSecondsAfterTheLastHit) {
     Core::Bin<Character::CharacterCore*>& characters = ctx->GetBin<Character::CharacterCore*>();
     ASSERT_EQ(characters.elems.length, 1) << "the booted game has its character";
     Character::CharacterCore* character = characters.elems.data[0];
@@ -124,6 +125,10 @@ TEST_F(SettingsPresenterTest, UnstickingWaitsForThreeQuietSecondsAfterTheLastHit
     Press(Window(), ButtonRole::Restock);
     EXPECT_FALSE(Opened(SettingsPresenter::WindowKey));
     EXPECT_EQ(Sounds(), 1);
+    // The character dies to be revived at a spawn point.
+    game.RunFrames(2);
+    EXPECT_EQ(characters.elems.length, 0);
+    EXPECT_TRUE(ctx->Find<GameData::PlayerDataModel>()->dead->Value());
 }
 
 }  // namespace

@@ -51,12 +51,15 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"Focus", {"UI/Focus"}},
         {"Dialogue", {"UI/Dialogue"}},
         {"ABView", {"AB/ABView"}},
+        {"AdView", {"Ads/AdView"}},
         {"WalletView", {"GameResources/WalletView"}},
         {"CrystalBuyView", {"Store/CrystalBuyView"}},
         {"ResourceBuyView", {"Store/ResourceBuyView"}},
+        {"StoreView", {"Store/StoreView"}},
         {"Quests", {"Quests/QuestsView"}},
         {"SettingsView", {"Settings/SettingsView"}},
         {"RestoredView", {"Settings/RestoredView"}},
+        {"DungeonWasted", {"Heist/DungeonWasted"}},
     };
     EXPECT_EQ(declared, expected);
 }

@@ -22,10 +22,10 @@
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/GameReward/WeaponModReward.h"
 #include "Features/Notifications/UpdateNotificationCommand.h"
-#include "Game/UI/RewardProcesses.h"
 #include "Features/WeaponMods/IWeaponModOwner.h"
 #include "Features/WeaponMods/WeaponModModel.h"
 #include "Features/WeaponMods/WeaponModSlotConfigProvider.h"
+#include "Game/UI/RewardProcesses.h"
 #include "Support/LogCapture.h"
 
 using namespace Orvane;
@@ -338,10 +338,11 @@ TEST_F(Mods, ASavedModOfAnUnknownKeyIsLoggedEscapedAndLeftInTheSave) {
     record.level->Value(7);
     EXPECT_EQ(WeaponModModel::TryCreate(record, ctx.GetKeyBin<WeaponModConfig*>(), provider.balance),
               nullptr);
-    EXPECT_EQ(log.Texts(Engine::LogLevel::Error),
-              std::vector<std::string>{"The weapon modification u\\x0d\\x0a[error] id has the key "
-                                       "\"Bayonet_1\\x0a[error] forged\\x1b[2J\", which no modification config "
-                                       "has; it is left out of the game and kept in the save"});
+    EXPECT_EQ(
+        log.Texts(Engine::LogLevel::Error),
+        std::vector<std::string>{"The weapon modification u\\x0d\\x0a[error] id has the key "
+                                 "\"Bayonet_1\\x0a[error] forged\\x1b[2J\", which no modification config "
+                                 "has; it is left out of the game and kept in the save"});
     EXPECT_EQ(records->values.length, 1);
     EXPECT_EQ(record.level->Value(), 7);
 

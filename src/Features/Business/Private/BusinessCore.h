@@ -2,33 +2,32 @@
 
 #include <string>
 
-#include "Engine/Math/Vector.h"
-#include "Engine/Scene/Component.h"
+#include "Features/Buildings/BuildingCore.h"
 
 namespace Orvane::Features::Business {
 
 class BusinessModel;
 
-// A building of the city on its scene object: where it stands, for its map marker and for the camera
-// when it is shown to the player.
-class BuildingCore : public Engine::Component {
-public:
-    // The building's reference position and rotation.
-    Engine::Vector3 pos{0.0f};
-    Engine::Quaternion rot{1.0f, 0.0f, 0.0f, 0.0f};
-
-    Engine::Vector3 Position() const { return pos; }
-    Engine::Quaternion Rotation() const { return rot; }
-    bool IsPlayer() const { return false; }
-};
-
 // The building of one timed business, published in the key bin of BusinessCore by the hash of its key.
-class BusinessCore final : public BuildingCore {
+// It dresses by the business's opened flag and offers the business action while the player stands in it.
+class BusinessCore final : public Buildings::BuildingCore {
 public:
     std::string businessKey;
     BusinessModel* model = nullptr;
 
     void SetModel(BusinessModel* businessModel) { model = businessModel; }
+
+    void Init(Core::GameContext& context) override;
+    Core::DataVar<bool>& GetState() override;
+    bool IsUnlocked() const override;
+    bool IsLocked() const override { return !IsUnlocked(); }
+    // The business's window is not built yet: entering it shows nothing.
+    void OnBuildingEnter(Core::GameContext&) override {}
+    void OnBuildingExit(Core::GameContext&) override {}
+    // A timed business has no bar while locked.
+    void OnScreen(Core::GameContext&) override {}
+    void OffScreen(Core::GameContext&) override {}
+    std::string BuildingKey() const override { return businessKey; }
 };
 
 }  // namespace Orvane::Features::Business

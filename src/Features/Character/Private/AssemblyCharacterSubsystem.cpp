@@ -16,6 +16,7 @@
 #include "Engine/Animation/AnimatorController.h"
 #include "Engine/Animation/HandIK.h"
 #include "Engine/Log.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/Character/CharacterCore.h"
@@ -145,6 +146,11 @@ CharacterCore& CharacterRunner::Assemble(Core::GameContext& ctx, const Engine::V
     Engine::GameObject* object = Engine::GameObject::Create(std::string(CharacterObjectName));
     object->transform().SetPosition(position);
     object_ = object;
+    // What the zones of buildings and quest points notice: the player's tag on a solid body.
+    object->SetTag("Player");
+    auto* body = object->AddComponent<Engine::SphereCollider>();
+    body->center = {0.0f, UpdateCharacterViewSubsystem::BodyHeight / 2.0f, 0.0f};
+    body->radius = UpdateCharacterViewSubsystem::ZoneRadius;
     auto* core = object->AddComponent<CharacterCore>();
     core->root = &object->transform();
     core->viewRoot = &Engine::GameObject::Create("ViewRoot", &object->transform())->transform();

@@ -70,6 +70,11 @@ bool GetCurrentAnimationClip(const Engine::Animator& animator, std::string_view 
 // its hands moves to the new body.
 class UpdateCharacterViewSubsystem final : public Core::CommandRunnerSubsystem<UpdateCharacterViewCommand> {
 public:
+    // The body's look: a figure as tall as a person.
+    static constexpr float BodyHeight = 1.8f;
+    // The radius of the character's body that zones notice.
+    static constexpr float ZoneRadius = 0.4f;
+
     void Run(UpdateCharacterViewCommand command, Core::GameContext& ctx) override;
 
 private:

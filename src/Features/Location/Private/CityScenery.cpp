@@ -77,6 +77,7 @@ constexpr Color Iron{0.18f, 0.19f, 0.21f, 1.0f};
 constexpr Color LampLight{1.0f, 0.93f, 0.6f, 1.0f};
 constexpr Color Slats{0.55f, 0.38f, 0.2f, 1.0f};
 constexpr Color Glass{0.35f, 0.45f, 0.55f, 1.0f};
+constexpr Color Tyre{0.08f, 0.08f, 0.09f, 1.0f};
 
 constexpr PropPart TreeParts[] = {
     {"Trunk", Shape::Box, {0.0f, 0.8f, 0.0f}, {0.3f, 1.6f, 0.3f}, Bark},
@@ -95,6 +96,10 @@ constexpr PropPart BenchParts[] = {
 constexpr PropPart CarParts[] = {
     {"Body", Shape::Box, {0.0f, 0.55f, 0.0f}, {1.9f, 0.7f, 4.2f}, {}, true},
     {"Cabin", Shape::Box, {0.0f, 1.15f, -0.2f}, {1.7f, 0.55f, 2.2f}, Glass},
+    {"WheelFrontLeft", Shape::Box, {-0.95f, 0.35f, 1.35f}, {0.3f, 0.7f, 0.7f}, Tyre},
+    {"WheelFrontRight", Shape::Box, {0.95f, 0.35f, 1.35f}, {0.3f, 0.7f, 0.7f}, Tyre},
+    {"WheelRearLeft", Shape::Box, {-0.95f, 0.35f, -1.35f}, {0.3f, 0.7f, 0.7f}, Tyre},
+    {"WheelRearRight", Shape::Box, {0.95f, 0.35f, -1.35f}, {0.3f, 0.7f, 0.7f}, Tyre},
 };
 
 template <size_t N>

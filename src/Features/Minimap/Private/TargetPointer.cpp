@@ -12,6 +12,8 @@
 #include "Engine/Scene/Transform.h"
 #include "Features/Camera/CameraCore.h"
 #include "Features/Character/CharacterCore.h"
+#include "Features/GameData/PlayerDataModel.h"
+#include "Features/Inventory/PlayerModel.h"
 
 namespace Orvane::Features::Minimap {
 
@@ -86,9 +88,11 @@ void LayOutPointers(Core::KeyBin<TargetPointerView*>& pointers, const Engine::Ca
     }
 }
 
-bool PlayerInDungeon(Core::GameContext&) {
-    // Mission runs are not in the game yet.
-    return false;
+bool PlayerInDungeon(Core::GameContext& ctx) {
+    const Core::Bin<Character::CharacterCore*>& characters = ctx.GetBin<Character::CharacterCore*>();
+    const Character::CharacterCore* character = characters.elems.length > 0 ? characters.elems.data[0] : nullptr;
+    return character != nullptr && character->model != nullptr && character->model->data != nullptr &&
+           character->model->data->inDungeon->Value();
 }
 
 void TargetPointerSubsystem::OnAwake(Core::GameContext& ctx) {

@@ -89,7 +89,7 @@ bool InsidePointerBox(const Engine::Vector3& screenPoint, float width, float hei
 void LayOutPointers(Core::KeyBin<TargetPointerView*>& pointers, const Engine::Camera& camera,
                     const Engine::Vector3& centre, bool inDungeon);
 
-// Whether the player's character is inside a mission run; the player's record answers it.
+// Whether the player is inside a mission run, as the published character's record says; not without one.
 bool PlayerInDungeon(Core::GameContext& ctx);
 
 class TargetPointerSubsystem final : public Core::Subsystem<>,

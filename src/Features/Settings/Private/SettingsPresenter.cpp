@@ -14,6 +14,7 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
+#include "Features/Character/CharacterCommands.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Settings/SettingsModel.h"
 #include "Game/UI/UIExtensions.h"
@@ -131,10 +132,11 @@ bool SettingsPresenter::Unstick(Core::GameContext& context) {
     const Core::Bin<Character::CharacterCore*>& characters = context.GetBin<Character::CharacterCore*>();
     if (characters.elems.length == 0)
         return false;
-    const Character::CharacterCore& character = *characters.elems.data[0];
+    Character::CharacterCore& character = *characters.elems.data[0];
     if (Engine::Time::time() - character.lastAttack < QuietSeconds)
         return false;
     UI::UIExtensions::PlayCloseSound(context);
+    Core::Execute(context, Character::CharacterDeathCommand{{}, &character});
     if (UI::UIModule* module = context.Find<UI::UIModule>())
         module->Close(*this, context);
     return true;

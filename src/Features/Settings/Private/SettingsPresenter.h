@@ -21,7 +21,8 @@ public:
 
     void Bind(Core::GameContext& context, UI::UIView& root) override;
     // The way out for a stuck character, taken only once it has not been hit for a while: the click,
-    // then the window closes. Gives whether it was taken.
+    // then the character dies (and is revived at a spawn point) and the window closes. Gives whether it
+    // was taken.
     bool Unstick(Core::GameContext& context);
 };
 

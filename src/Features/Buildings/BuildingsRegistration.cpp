@@ -1,0 +1,21 @@
+#include "Core/Commands/Subsystem.h"
+#include "Core/Context/TypeRegistry.h"
+#include "Core/Providers/DataProvider.h"
+#include "Engine/Scene/Templates.h"
+#include "Features/Buildings/BuildingActionBar.h"
+#include "Features/Buildings/BuildingActionBarSubsystem.h"
+#include "Features/Buildings/BuildingCoreSubsystem.h"
+#include "Features/Buildings/BuildingUnlockBar.h"
+
+namespace Orvane::Features::Buildings {
+
+void RegisterBuildings() {
+    Core::TypeRegistry<Core::Subsystem<>>::Register<BuildingCoreSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<BuildingActionBarSubsystem>();
+    Core::TypeRegistry<Core::DataProvider>::Register<BuildingActionBarProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<BuildingUnlockBarProvider>();
+    Engine::Templates::RegisterBuiltIn(std::string(BuildingActionBarTemplate), &BuildBuildingActionBar);
+    Engine::Templates::RegisterBuiltIn(std::string(BuildingUnlockBarTemplate), &BuildBuildingUnlockBar);
+}
+
+}  // namespace Orvane::Features::Buildings

@@ -1,0 +1,25 @@
+#include "Features/Minimap/PlayerMapElement.h"
+
+#include "Core/Commands/Command.h"
+#include "Core/Context/Bin.h"
+#include "Core/Context/GameContext.h"
+#include "Features/Minimap/IMapElement.h"
+#include "Features/Minimap/Private/MapElementCommands.h"
+
+namespace Orvane::Features::Minimap {
+
+bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element) {
+    if (ctx.GetBin<MinimapView*>().elems.length == 0)
+        return false;
+    CreateMapElementCommand command;
+    command.mapElement = &element;
+    command.pictogramType = PictogramType::Player;
+    Core::ExecuteImmediate(ctx, command);
+    return true;
+}
+
+void RemoveMapElement(Core::GameContext& ctx, IMapElement& element) {
+    Core::ExecuteImmediate(ctx, RemoveMapElementCommand{{}, &element});
+}
+
+}  // namespace Orvane::Features::Minimap

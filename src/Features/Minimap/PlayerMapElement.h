@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Orvane::Core {
+class GameContext;
+}
+
+namespace Orvane::Features::Minimap {
+
+class IMapElement;
+
+// Gives `element` the player's marker at once, as what the player moves with; false, showing nothing,
+// while no minimap is there to show it.
+bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element);
+// Takes the element off the map; its marker goes back to its pool.
+void RemoveMapElement(Core::GameContext& ctx, IMapElement& element);
+
+}  // namespace Orvane::Features::Minimap
