@@ -216,19 +216,20 @@ DATA="$dir/second" look skipped 'frames 40\ntap Skip\nframes 2\n' 0.73 0.79 0.94
 grep -qF "tapped Skip of Dialogue" "$dir/out" || fail "dialogue: Skip not tapped"
 [ "$(field 1 warm)" -ge 10000 ] || fail "dialogue: $(field 1 warm) warm pixels in the corner after Skip: no Next"
 
-# A shotgun equipped from the console: its wooden barrel stands out above the character's raised hand
-# and its health bar, where bare hands leave the street, and the display's weapon slot shows its
-# picture.
-look weapon 'give item New_Shotgun Common 1\nequip last\nframes 60\n' 0.502 0.44 0.514 0.458 0.535 0.76 0.625 0.92
-grep -qF "equipped New_Shotgun" "$dir/out" || fail "weapon: not equipped"
-[ "$(field 1 warm)" -ge 20 ] || fail "weapon: $(field 1 warm) warm pixels above the hand: no weapon held"
-[ "$(field 2 colours)" -ge 100 ] || fail "weapon: the weapon slot holds $(field 2 colours) colours: no icon"
-
 # The character walked by the movement stick, as the keys move it: the camera follows, so it stands in
 # the middle with its green health bar over it, and the green spawn marker it left is now below and left.
 look walk 'move 6 -4\nframes 20\n' 0.45 0.44 0.55 0.455 0.465 0.545 0.485 0.575
 [ "$(mean 1 2)" -ge 180 ] && [ "$(mean 1 1)" -le 120 ] || fail "walk: no green health bar over the character"
 [ "$(mean 2 2)" -ge 150 ] && [ "$(mean 2 1)" -le 100 ] || fail "walk: the spawn marker is not where the character left it"
+
+# A flamethrower equipped from the console as the character walks on: its orange tank and barrel in
+# the raised hand stand out beside the body (standing, the health bar hides what the hand holds), and the
+# display's weapon slot shows its picture. Bare hands there show the street and the shirt alone.
+look weapon 'give item New_Flamethrower Common 1\nequip last\nmove 6 -4\nframes 20\n' 0.512 0.465 0.535 0.49 \
+    0.535 0.76 0.625 0.92
+grep -qF "equipped New_Flamethrower" "$dir/out" || fail "weapon: not equipped"
+[ "$(field 1 colours)" -ge 9 ] || fail "weapon: $(field 1 colours) colours by the hand: no weapon held"
+[ "$(field 2 colours)" -ge 100 ] || fail "weapon: the weapon slot holds $(field 2 colours) colours: no icon"
 
 # In the car: the camera follows the blue car in the middle (no warm character there), the brown
 # sparrows of the flock beside the street sit on their perches, and the display's drive slot offers the
