@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "Core/Commands/Command.h"
+#include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Pools/ListPool.h"
 #include "Core/Utils/FloatExtension.h"
@@ -17,6 +18,7 @@
 #include "Features/Notifications/Notifications.h"
 #include "Features/Notifications/Push/PushNotifications.h"
 #include "Features/Notifications/UpdateNotificationCommand.h"
+#include "Features/Store/IStorePurchaseGroup.h"
 #include "Features/Store/StoreProducts.h"
 #include "Features/User/UserRepository.h"
 #include "Game/Keys/CurrencyKeys.h"
@@ -153,8 +155,11 @@ void StoreModel::SetTab(std::string tab) {
     data->tab->Value(std::move(tab));
 }
 
-int32_t StoreModel::GetTotalPurchasesCount(Core::GameContext&) const {
+int32_t StoreModel::GetTotalPurchasesCount(Core::GameContext& ctx) const {
     int32_t count = 0;
+    const Core::Bin<IStorePurchaseGroup*>& groups = ctx.GetBin<IStorePurchaseGroup*>();
+    for (int32_t i = 0; i < groups.elems.length; ++i)
+        count += groups.elems.data[i]->PurchaseCount();
     for (int32_t i = 0; i < data->crystalData->values.length; ++i)
         count += data->crystalData->values.data[i]->amount->Value();
     for (const StorePacks* packs :

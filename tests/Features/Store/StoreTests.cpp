@@ -13,6 +13,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Services/InAppPurchasing.h"
 #include "Engine/Services/LocalStore.h"
+#include "Features/BigGoal/BigGoalRepository.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Initializing/OrvaneBoot.h"
@@ -23,6 +24,7 @@
 #include "Features/Store/BaseIAPModel.h"
 #include "Features/Store/Private/StorePresenter.h"
 #include "Features/Store/StoreBuyPresenters.h"
+#include "Features/SpecialOffers/SpecialOffersRepository.h"
 #include "Features/Store/StoreModel.h"
 #include "Game/UI/OpenWindow.h"
 #include "Game/UI/UIModule.h"
@@ -179,6 +181,20 @@ TEST_F(BootedStoreTest, GemPricesByPackAndTheHeistTicketPriceRisesUntilTheDailyR
     EXPECT_DOUBLE_EQ(GemCost("heist_ticket_2"), 10.0) << "back after the daily reset";
     EXPECT_DOUBLE_EQ(GemCost("lab_ticket_2"), 70.0) << "the laboratory ticket's counter only grows";
     EXPECT_EQ(Pack("heist_ticket_2").data->amount->Value(), 6) << "the total bought stays";
+}
+
+// The count analytics reads also takes in the products sold outside the store's packs.
+TEST_F(BootedStoreTest, ThePurchaseCountTakesInBoughtSpecialOffersAndEachBoughtBikeOffer) {
+    EXPECT_EQ(store->GetTotalPurchasesCount(*ctx), 0);
+    SpecialOffers::SpecialOffersModel* offers = SpecialOffers::SpecialOffersRepository::Find(*ctx);
+    auto* bigGoal = ctx->Find<BigGoal::BigGoalRepository>();
+    ASSERT_NE(offers, nullptr);
+    ASSERT_NE(bigGoal, nullptr);
+    offers->specialOfferModels[3]->data->bought->Value(true);
+    BigGoal::BigGoalOfferData& bike = *bigGoal->model->bigGoalOfferModel->data;
+    bike.bought->Value(true);
+    bike.boughtTierUp3->Value(true);
+    EXPECT_EQ(store->GetTotalPurchasesCount(*ctx), 3);
 }
 
 TEST_F(BootedStoreTest, TakingAFreePackQueuesThePushAndTheBadgeAndItIsReadyAgainAfterItsCooldown) {

@@ -4,11 +4,13 @@
 
 #include <fmt/format.h>
 
+#include "Core/Context/Bin.h"
 #include "Core/Context/ConsoleOwner.h"
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Text/Printable.h"
 #include "Features/GameResources/ResourcesRepository.h"
+#include "Features/Store/IStorePurchaseGroup.h"
 #include "Features/Store/StoreRepository.h"
 #include "Game/Keys/CurrencyKeys.h"
 
@@ -61,7 +63,9 @@ void PrintStore(Console& console, StoreRepository& repository, Core::GameContext
                                     &store.heistTicketModels, &store.labTicketModels})
         for (const auto& pack : *packs)
             text += PackLine(*pack, ctx);
-    // The active special offers with their time left follow the packs.
+    const Core::Bin<IStorePurchaseGroup*>& groups = ctx.GetBin<IStorePurchaseGroup*>();
+    for (int32_t i = 0; i < groups.elems.length; ++i)
+        groups.elems.data[i]->Report(text, ctx);
     console.Print(text);
 }
 
