@@ -16,6 +16,9 @@ fail() {
 count() {  # how many analytics events of that name
     grep -c "\"name\":\"$1\"" "$dir/data/analytics.jsonl"
 }
+intros() {  # how many times the intro's cutscene system reported itself; other systems do too
+    grep -c '"name":"SystemInitialized".*"CutsceneCommand"' "$dir/data/analytics.jsonl"
+}
 
 cat >"$dir/look.txt" <<'EOF2'
 frames 2
@@ -51,7 +54,7 @@ steps="$(grep -o '\[Debug Timer\] [0-9]* - [^]]*' "$dir/out" | sed 's/.* - //')"
 [ "$(count "SystemInitializing")" -eq 1 ] || fail "first run: no systems count"
 grep -q '"FirstGameLoadCompleted": *1' "$dir/data/preferences.json" || fail "first run: the first load is not marked"
 grep -qaF "PlayerDataModel" "$dir/data/data" || fail "first run: the save holds no player record"
-[ "$(count "SystemInitialized")" -eq 1 ] || fail "first run: $(count "SystemInitialized") SystemInitialized events after the intro"
+[ "$(intros)" -eq 1 ] || fail "first run: $(intros) SystemInitialized events of the cutscenes after the intro"
 [ "$failures" -eq 0 ] || { cat "$dir/out"; exit 1; }
 
 seconds="$(count "BOOT_TIME_SECONDS")"
@@ -61,7 +64,7 @@ timeout 120 "$orvane" --headless --seconds 5 --fast --verbose --data-dir "$dir/d
 rc=$?
 [ "$rc" -eq 0 ] || fail "second run: exit $rc, not 0"
 [ "$(count "Game loaded")" -eq 2 ] || fail "second run: no Game loaded of its own"
-[ "$(count "SystemInitialized")" -eq 2 ] || fail "second run: the intro shown before sends SystemInitialized once"
+[ "$(intros)" -eq 2 ] || fail "second run: the intro shown before sends SystemInitialized once"
 [ "$(count "BOOT_TIME_SECONDS")" -eq "$seconds" ] || fail "second run: boot seconds sent after a completed load"
 grep -qF "a new game started" "$dir/out" && fail "second run: the save was not loaded"
 [ "$failures" -eq 0 ] || { cat "$dir/out"; exit 1; }

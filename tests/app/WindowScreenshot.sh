@@ -161,6 +161,14 @@ look quests 'open Quests\nframes 30\n' 0.4 0.12 0.6 0.2 0.4 0.76 0.6 0.85
 [ "$(field 2 warm)" -ge 10000 ] || fail "quests: $(field 2 warm) warm pixels where Close stands"
 [ "$(field 2 colours)" -ge 50 ] || fail "quests: the Close button holds $(field 2 colours) colours: no caption"
 
+# The store with gems to spend: its warm title, the money packs' warm buttons in a row under the
+# currency counters, and the six gem packs' pictures below them.
+look store 'frames 10\ngive Hard 600\nopen StoreView\nframes 30\n' 0.4 0.03 0.6 0.1 0.15 0.34 0.66 0.365 0.15 0.42 0.93 0.48
+grep -qF "opened StoreView" "$dir/out" || fail "store: not opened"
+[ "$(field 1 warm)" -ge 800 ] || fail "store: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 warm)" -ge 6000 ] || fail "store: $(field 2 warm) warm pixels where the money packs' buttons stand"
+[ "$(field 3 colours)" -ge 500 ] || fail "store: the gem row holds $(field 3 colours) colours: no pack pictures"
+
 # The A/B window: its header, its red close cross in the corner and the rows' titles inside the panel.
 look ab 'open ABView\nframes 30\n' 0.4 0.05 0.6 0.13 0.83 0.05 0.88 0.14 0.14 0.22 0.45 0.9
 [ "$(field 1 warm)" -ge 1000 ] || fail "a/b: the header band holds $(field 1 warm) warm pixels: no header"
@@ -186,6 +194,18 @@ look focus 'open Focus\nframes 30\n' 0.4 0.31 0.6 0.4
 look merge 'open MergeReward\nframes 30\n' 0.45 0.4 0.55 0.6
 [ "$(field 1 colours)" -le 3 ] && [ "$(mean 1 3)" -ge 55 ] ||
     fail "merge: the middle holds $(field 1 colours) colours of blue $(mean 1 3): no slot"
+
+# An ad's money on offer at the foot of the display, and a district's offer with its three rewards.
+look adoffer 'ads income Money 10\noffers district 2\nwait 31\n' 0.42 0.76 0.52 0.91 0.77 0.63 0.98 0.74
+[ "$(field 1 colours)" -ge 100 ] || fail "ad offer: the button holds $(field 1 colours) colours: no offer shown"
+[ "$(field 2 colours)" -ge 100 ] || fail "special offer: $(field 2 colours) colours where its rewards stand"
+# The local ad's countdown: its warm title, the seconds left in the middle and the warm Skip button.
+look ad 'ads income Money 10\nwait 31\ntap inner Reward ItemAction\nframes 20\n' 0.36 0.27 0.64 0.34 \
+    0.46 0.41 0.54 0.56 0.39 0.66 0.61 0.76
+grep -qF "tapped Reward ItemAction of HUD" "$dir/out" || fail "ad: the offer not tapped"
+[ "$(field 1 warm)" -ge 1000 ] || fail "ad: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 colours)" -ge 10 ] || fail "ad: the middle holds $(field 2 colours) colours: no countdown"
+[ "$(field 3 warm)" -ge 10000 ] || fail "ad: $(field 3 warm) warm pixels where Skip stands"
 
 # A first start's dialogue: Skip is offered while the phrase types; a tap writes it out and brings the
 # warm Next in its place.
@@ -227,4 +247,4 @@ look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\ntelepor
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, the windows looked at, the character walking, a car, a business with its unlock bar and a building locked and unlocked"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at, the character walking, a car, a business with its unlock bar and a building locked and unlocked"

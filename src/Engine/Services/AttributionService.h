@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -20,6 +21,8 @@ public:
     virtual ~IAttributionService() = default;
     virtual void TrackAdRevenue(const AttributionAdRevenue& adRevenue) = 0;
     virtual void TrackEvent(std::string_view token) = 0;
+    // Asks for the device's identifier; `onId` gets it on the main thread (empty when there is none).
+    virtual void RequestDeviceId(std::function<void(std::string)> onId) { onId({}); }
 };
 
 // The local stand-in: lines with "service": "attribution" in the analytics journal.
@@ -27,6 +30,8 @@ class LocalAttributionService final : public IAttributionService {
 public:
     void TrackAdRevenue(const AttributionAdRevenue& adRevenue) override;
     void TrackEvent(std::string_view token) override;
+    // A fixed identifier of this machine's stand-in.
+    void RequestDeviceId(std::function<void(std::string)> onId) override { onId("local-device"); }
 };
 
 namespace Services {

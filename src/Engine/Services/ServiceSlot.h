@@ -12,6 +12,8 @@ template <class Interface, class Local>
 class ServiceSlot {
 public:
     Interface& Get() noexcept { return override_ ? *override_ : local_; }
+    // The local stand-in, whether or not it is the one in use.
+    Local& GetLocal() noexcept { return local_; }
     // nullptr restores the local service; returns the previous override or nullptr.
     Interface* Set(Interface* service) noexcept { return std::exchange(override_, service); }
 

@@ -7,6 +7,7 @@
 #include "Core/Commands/IProcess.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
+#include "Core/Pools/ListPool.h"
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Graphic.h"
@@ -15,7 +16,9 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/AB/ABModel.h"
 #include "Features/AB/ABTestModel.h"
+#include "Features/Ads/AdsRepository.h"
 #include "Features/GameResources/ResourcesRepository.h"
+#include "Features/GameReward/ItemReward.h"
 #include "Features/GunSmith/GunSmithRepository.h"
 #include "Features/House/HouseRepository.h"
 #include "Features/Minimap/MinimapView.h"
@@ -26,6 +29,7 @@
 #include "Features/SpecialOffers/SpecialOffersRepository.h"
 #include "Features/Training/TrainingModel.h"
 #include "Game/UI/RewardProcesses.h"
+#include "Game/UI/StyleConfigs.h"
 #include "Game/UI/UIExtensions.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"
@@ -118,6 +122,22 @@ void BindMinimap(Core::GameContext& context, Engine::GameObject& object) {
     Minimap::AddMinimapView(context, object);
 }
 
+// One of the special offer's rewards: its icon, and for an item the colour of its district.
+void SetOfferItem(StatefulComponent& component, const Game::Reward& offered, Core::GameContext& ctx) {
+    Game::Reward reward = offered;
+    reward->Construct(ctx);
+    if (component.HasImage(ImageRole::Icon) && !reward->Icon().empty())
+        StatefulUISupport::SetImage(component, ImageRole::Icon, reward->Icon(), ctx);
+    const auto* item = dynamic_cast<const GameReward::ItemReward*>(&*reward);
+    const auto* rarities = ctx.Find<RaritiesConfig>();
+    RarityConfig style;
+    if (item == nullptr || rarities == nullptr || !rarities->TryGetRarityStyle(item->district, style))
+        return;
+    if (StatefulUI::ImageReference* background = component.GetImage(ImageRole::Background))
+        if (Engine::Image* image = background->Image.Get())
+            image->color = style.color;
+}
+
 }  // namespace
 
 void SetQuestWidgetMaker(QuestWidgetMaker make) {
@@ -145,6 +165,8 @@ void HUDPresenter::Bind(Core::GameContext& context, UIView& root) {
     BindFeatures(context, display);
     BindButtons(context, display);
     BindCurrencies(context, display);
+    BindSpecialOffer(context, display);
+    BindAdButton(context, display);
     if (!questWidget)
         questWidget = MakeQuestWidget();
     if (questWidget)
@@ -224,6 +246,61 @@ void HUDPresenter::BindFeatures(Core::GameContext& ctx, StatefulComponent& displ
     }
     SetInnerState(display, InnerComponentRole::Mansion, StateRole::Inactive);
     SetInnerState(display, InnerComponentRole::Bosses, StateRole::Active);
+}
+
+void HUDPresenter::BindSpecialOffer(Core::GameContext& ctx, StatefulComponent& display) {
+    SpecialOffers::SpecialOffersModel* offers = SpecialOffers::SpecialOffersRepository::Find(ctx);
+    StatefulComponent* widget = display.GetInnerComponent(InnerComponentRole::SpecialOffer);
+    if (offers == nullptr || widget == nullptr || offers->specialOfferModels.empty())
+        return;
+    Core::GameContext* c = &ctx;
+    Engine::Handle<StatefulComponent> shown(widget);
+    Subscribe<int32_t>(*offers->data->offerIdx, [c, offers, shown](const int32_t&, const int32_t& index) {
+        StatefulComponent* view = shown.Get();
+        if (view == nullptr || index < 0 || index >= static_cast<int32_t>(offers->specialOfferModels.size()))
+            return;
+        SpecialOffers::SpecialOfferModel& offer =
+            *offers->specialOfferModels[static_cast<std::size_t>(index)];
+        std::unique_ptr<Game::RewardList> rewards = offer.GetRewards(*c);
+        constexpr InnerComponentRole Slots[] = {InnerComponentRole::Weapon, InnerComponentRole::Armor,
+                                                InnerComponentRole::Resource};
+        for (int32_t i = 0; i < 3 && i < rewards->length; ++i)
+            if (StatefulComponent* item = view->GetInnerComponent(Slots[i]))
+                SetOfferItem(*item, rewards->data[i], *c);
+        Core::ListPool<Game::Reward>::Release(std::move(rewards));
+        offer.sub.Dispose();
+        offer.sub = offer.remainingTime.Subscribe([shown](const int64_t&, const int64_t& seconds) {
+            if (StatefulComponent* timerView = shown.Get())
+                timerView->SetText(TextRole::Timer, Core::FloatExtension::TimeString(seconds));
+        });
+    });
+}
+
+void HUDPresenter::BindAdButton(Core::GameContext& ctx, StatefulComponent& display) {
+    Ads::AdsModel* ads = Ads::AdsRepository::Find(ctx);
+    StatefulComponent* button = display.GetInnerComponent(InnerComponentRole::Reward);
+    if (ads == nullptr || button == nullptr)
+        return;
+    Core::GameContext* c = &ctx;
+    OnClick(*button, ButtonRole::ItemAction, true, [c, ads] { ads->Watch(*c, ads); });
+    Engine::Handle<StatefulComponent> shown(button);
+    Subscribe<bool>(ads->show, [c, ads, shown](const bool&, const bool& on) {
+        StatefulComponent* view = shown.Get();
+        if (view == nullptr)
+            return;
+        if (on) {
+            if (view->HasImage(ImageRole::Icon) && !ads->reward.icon.empty())
+                StatefulUISupport::SetImage(*view, ImageRole::Icon, ads->reward.icon, *c);
+            view->SetText(TextRole::Value, Core::FloatExtension::Format(ads->reward.value));
+        }
+        view->SetState(ActiveIf(on));
+    });
+    StatefulUI::ImageReference* progress = button->GetImage(ImageRole::Progress);
+    Engine::Handle<Engine::Image> bar(progress != nullptr ? progress->Image.Get() : nullptr);
+    Subscribe<float>(ads->remainingTime, [ads, bar](const float&, const float& seconds) {
+        if (Engine::Image* image = bar.Get())
+            image->SetFillAmount(seconds / ads->staticData->showingTime);
+    });
 }
 
 void HUDPresenter::BindButtons(Core::GameContext& ctx, StatefulComponent& display) {

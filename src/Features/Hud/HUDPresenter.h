@@ -48,6 +48,10 @@ private:
     void BindButtons(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
     void BindFeatures(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
     void BindCurrencies(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
+    // The special offer's first three rewards and its timer, following the current offer.
+    void BindSpecialOffer(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
+    // The rewarded-ad button: the offer's icon and amount while one is on, and its time as a bar.
+    void BindAdButton(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
     // The view is Active while `shown` holds for the value, Inactive otherwise, from now on; nothing
     // without a view.
     template <class T, class Shown>

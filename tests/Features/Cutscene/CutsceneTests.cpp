@@ -43,7 +43,9 @@ int32_t SystemInitializedEvents(const Tests::GameHarness& game) {
     int32_t count = 0;
     for (const std::string& line : game.AnalyticsLines()) {
         const nlohmann::json event = nlohmann::json::parse(line);
-        if (event.value("name", "") == "SystemInitialized") {
+        // Other start-up systems report themselves under the same name.
+        if (event.value("name", "") == "SystemInitialized" &&
+            event.at("parameters").contains("CutsceneCommand")) {
             EXPECT_EQ(event.at("parameters"), nlohmann::json::parse(R"({"CutsceneCommand":""})"));
             ++count;
         }

@@ -6,6 +6,8 @@
 
 #include "Core/Commands/Command.h"
 #include "Core/Context/KeyBin.h"
+#include "Engine/UI/Graphic.h"
+#include "Features/Ads/AdsRepository.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/GunSmith/GunSmithRepository.h"
 #include "Features/House/HouseRepository.h"
@@ -15,7 +17,9 @@
 #include "Features/Sounds/SoundCommands.h"
 #include "Features/SpecialOffers/SpecialOffersRepository.h"
 #include "Features/UI/BootedUI.h"
+#include "Game/CheatVariables.h"
 #include "Game/UI/RewardProcesses.h"
+#include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewCapture.h"
@@ -184,6 +188,48 @@ TEST_F(HUDPresenterTest, TheSavedLevelsShowTheirElementsAndOpenTheirWindows) {
         EXPECT_EQ(ctx->GetBin<MessagePopUpProcess>().elems.length, 0);
         EXPECT_EQ(ctx->GetBin<Sounds::PlaySoundCommand>().elems.length, 1);
     }
+}
+
+TEST_F(HUDPresenterTest, TheAdButtonShowsTheOfferAndTheOfferWidgetItsRewardsAndTimeLeft) {
+    OpenHUD();
+    Ads::AdsModel& ads = *Ads::AdsRepository::Find(*ctx);
+    ads.reward = GameResources::ResourceData("Money", 1500.0);
+    ads.reward.Construct(*ctx);
+    ads.remainingTime.Value(5.0f);
+    ads.show.Value(true);
+    StatefulComponent& button = *Display().GetInnerComponent(InnerComponentRole::Reward);
+    StatefulUI::ViewCapture shown = StatefulUI::CaptureView(button);
+    EXPECT_EQ(shown.state(), "Active");
+    EXPECT_EQ(shown.texts.at("Value"), "1.5K");
+    EXPECT_EQ(shown.images.at("Icon"), "UI/Icons/All/Bucks_icon");
+    EXPECT_FLOAT_EQ(button.GetImage(StatefulUI::ImageRole::Progress)->Image->fillAmount(), 0.5f);
+
+    // A tap watches for the offer itself; with ads skipped it pays at once.
+    Inventory::CheatVariables::Current().skipAds = true;
+    auto& money = GameResources::ResourcesRepository::Of(*ctx).ModelOf("Money");
+    const double before = money.Amount();
+    ASSERT_TRUE(button.GetButton(ButtonRole::ItemAction)->Button->Press());
+    EXPECT_DOUBLE_EQ(money.Amount(), before + 1500.0);
+    EXPECT_EQ(StatefulUI::CaptureView(button).state(), "Inactive");
+    Inventory::CheatVariables::Current().skipAds = false;
+
+    SpecialOffers::SpecialOffersModel& offers = *SpecialOffers::SpecialOffersRepository::Find(*ctx);
+    offers.UpdateActiveSpecialOffer(1, 3, *ctx);
+    game.RunFrames(1);
+    StatefulComponent& widget = *Display().GetInnerComponent(InnerComponentRole::SpecialOffer);
+    const StatefulUI::ViewCapture offer = StatefulUI::CaptureView(widget);
+    EXPECT_EQ(offer.state(), "Active");
+    EXPECT_EQ(offer.texts.at("Timer"), "2 d 0 h");
+    auto icon = [&widget](InnerComponentRole role) {
+        return StatefulUI::CaptureView(*widget.GetInnerComponent(role)).images.at("Icon");
+    };
+    EXPECT_EQ(icon(InnerComponentRole::Weapon), "UI/Icons/All/Uzi");
+    EXPECT_EQ(icon(InnerComponentRole::Armor), "UI/Icons/All/Hat");
+    // An item takes the colour of its district.
+    const Engine::Image* background = widget.GetInnerComponent(InnerComponentRole::Weapon)
+                                          ->GetImage(StatefulUI::ImageRole::Background)
+                                          ->Image.Get();
+    EXPECT_NE(background->color, UI::WindowLooks::Row);
 }
 
 }  // namespace

@@ -100,6 +100,14 @@ const std::string Mount =
     ",unlocked:b,is_building_unlocked:b,available:b,mount_upgrades_data:[],got_from_offer:b,"
     "tier:i}";
 
+const std::string SpecialOffers = [] {
+    std::string offers = "{special_offers:{";
+    for (int n = 1; n <= 19; ++n)
+        offers += (n > 1 ? ",SpecialOffer" : "SpecialOffer") + std::to_string(n) +
+                  ":{active:b,start_time:i,expired:b,bought:b}";
+    return offers + "},active:b,offerIdx:i}";
+}();
+
 // The city's two timed businesses get their records when they are placed.
 const std::string Business =
     "{key:s,automated:b,equipped:b,companion:s,opened:b,level:i,lastProduction:i,canCollect:b,inUse:b,"
@@ -111,6 +119,22 @@ const std::string Businesses = [] {
     shape += Business;
     shape += "}";
     return shape;
+}();
+
+// The store's packs: four of money and of each token, two of each ticket.
+const std::string Store = [] {
+    const std::string pack = "{last_purchase:i,ready:b,amount:i,purchases:i}";
+    auto packs = [&pack](int count) {
+        std::string list;
+        for (int i = 0; i < count; ++i)
+            list += (i ? "," : "") + pack;
+        return "[" + list + "]";
+    };
+    return "{tab:s,crystal_data:[{amount:i},{amount:i},{amount:i},{amount:i},{amount:i},{amount:i}],bucks_"
+           "data:" +
+           packs(4) + ",item_tokens_data:" + packs(4) + ",companion_tokens_data:" + packs(4) +
+           ",heist_tickets_data:" + packs(2) + ",lab_tickets_data:" + packs(2) +
+           ",loot_cases_offers:[{},{}],last_refresh:i,granted_purchases:{}}";
 }();
 
 const std::vector<SavedNode> NewGameNodes = {
@@ -128,13 +152,11 @@ const std::vector<SavedNode> NewGameNodes = {
      "roll_count_per_day:i,available:b,last_start_date:i}"},
     {"house_data",
      "{level:i,isUnlocked:b,roll_level:i,roll_exp:i,inited:b,roll_count:i,rewards_data:[],available:b}"},
-    {"AdsData", "{watched_rewards:i,weight_data:[]}"},
-    {"SpecialOffersData", "{special_offers:{},active:b,offerIdx:i}"},
-    // One record per gem pack and per loot-case offer, made with their product models.
-    {"StoreData",
-     "{tab:s,crystal_data:[{amount:i},{amount:i},{amount:i},{amount:i},{amount:i},{amount:i}],bucks_data:[],"
-     "item_tokens_data:[],companion_tokens_data:[],heist_tickets_data:[],lab_tickets_data:[],"
-     "loot_cases_offers:[{},{}],last_refresh:i,granted_purchases:{}}"},
+    // One weight per possible ad reward, and one record per district offer, made at start-up.
+    {"AdsData", "{watched_rewards:i,weight_data:[{weight:f32,count:i},{weight:f32,count:i}]}"},
+    {"SpecialOffersData", SpecialOffers.c_str()},
+    // One record per gem pack, loot-case offer and store pack, made with their models.
+    {"StoreData", Store.c_str()},
     {"mount_data", Mount.c_str()},
     {"RateUsData", "{rated:b}"},
     {"MailBoxData", "{mails:[]}"},

@@ -1,4 +1,4 @@
-#include "Features/AB/Private/AbTestsUtility.h"
+#include "Features/AB/AbTestsUtility.h"
 
 #include <stdexcept>
 #include <string>

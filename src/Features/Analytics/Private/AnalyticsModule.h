@@ -6,7 +6,7 @@
 #include "Core/Context/Publications.h"
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/Analytics/IAnalyticsProvider.h"
-#include "Features/Analytics/Private/RevenueCommands.h"
+#include "Features/Analytics/RevenueCommands.h"
 
 namespace Orvane::Features::Analytics {
 

@@ -136,17 +136,18 @@ void Tap(Console& console, UIModule& module, const Console::Arguments& arguments
 }
 
 // The top window's nested view of the role, found among its nested views and theirs.
+// The view's own nested views first, so that a name used at two depths finds the outer one.
 StatefulUI::StatefulComponent* InnerNamed(StatefulUI::StatefulComponent& view, const std::string& name) {
     for (StatefulUI::InnerComponentReference& inner : view.InnerComponents) {
         StatefulUI::StatefulComponent* component = inner.InnerComponent.Get();
-        if (component == nullptr)
-            continue;
-        if (StatefulUI::RoleUtils::GetName(StatefulUI::RoleUtils::InnerComponentRoleType(), inner.Role) ==
-            name)
+        if (component != nullptr && StatefulUI::RoleUtils::GetName(
+                                        StatefulUI::RoleUtils::InnerComponentRoleType(), inner.Role) == name)
             return component;
-        if (StatefulUI::StatefulComponent* deeper = InnerNamed(*component, name))
-            return deeper;
     }
+    for (StatefulUI::InnerComponentReference& inner : view.InnerComponents)
+        if (StatefulUI::StatefulComponent* component = inner.InnerComponent.Get())
+            if (StatefulUI::StatefulComponent* deeper = InnerNamed(*component, name))
+                return deeper;
     return nullptr;
 }
 
