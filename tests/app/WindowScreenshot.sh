@@ -241,6 +241,13 @@ grep -qF "getting into the car at 2 -18.5" "$dir/out" || fail "car: the player d
 [ "$(field 2 warm)" -ge 150 ] || fail "car: $(field 2 warm) warm pixels where the flock sits: no birds"
 [ "$(field 3 colours)" -ge 200 ] || fail "car: the drive slot holds $(field 3 colours) colours: no way out shown"
 
+# The locked Woodmill from the street before it: its unlock bar over the boarded-up building, the
+# caption on its dark panel above the green buy button with the price.
+look business 'teleport 80 3\nframes 60\n' 0.43 0.28 0.57 0.315 0.42 0.23 0.58 0.265
+[ "$(mean 1 2)" -ge $(($(mean 1 1) + 50)) ] ||
+    fail "business: mean red $(mean 1 1), green $(mean 1 2) where the buy button stands: no unlock bar"
+[ "$(field 2 colours)" -ge 100 ] || fail "business: the caption band holds $(field 2 colours) colours: no caption"
+
 # The pawn shop by the spawn, from the street in front of it: boarded up and grey while locked, in its
 # warm colour with its sign once its business is unlocked (last: the unlock stays in the save).
 look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
@@ -249,4 +256,4 @@ look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\ntelepor
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at, the character holding its weapon and walking, a car and a building locked and unlocked"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at, the character holding its weapon and walking, a car, a business with its unlock bar and a building locked and unlocked"

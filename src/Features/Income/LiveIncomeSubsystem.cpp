@@ -188,11 +188,11 @@ void LiveIncomeSubsystem::UpdateGps() {
     RaiseGps(resourcesRepository->ModelOf("Money"), money);
     for (int32_t i = 0; i < businesses->iteration.length; ++i) {
         const FreshBusiness::FreshBusinessModel& business = *Core::GetByIndex(*businesses, i);
-        if (business.speed == nullptr || business.efficiency == nullptr)
+        if (business.speed == nullptr || business.efficiency == nullptr || business.staticData == nullptr)
             continue;
         const double gps = business.speed->Value() * business.efficiency->Value();
         if (std::isfinite(gps))
-            resourcesRepository->ModelOf(business.staticData.outRes).data->gps->Value(gps);
+            resourcesRepository->ModelOf(business.staticData->outRes).data->gps->Value(gps);
     }
     if (const auto* gunStore = gameContext->Find<GunSmith::GunSmithModel>();
         gunStore != nullptr && gunStore->level >= 1)

@@ -185,8 +185,10 @@ TEST_F(LiveIncomeTest, DifficultyBandsChangeAtTheirEdges) {
 }
 
 TEST_F(LiveIncomeTest, TheMoneyRateNeverFallsWhileOutputRatesFollowTheirBusinesses) {
+    FreshBusiness::FreshBusinessConfig woodmillConfig;
+    woodmillConfig.outRes = "Wood";
     FreshBusiness::FreshBusinessModel woodmill;
-    woodmill.staticData.outRes = "Wood";
+    woodmill.staticData = &woodmillConfig;
     woodmill.speed = std::make_unique<Core::Stat>("speed", 2.0);
     woodmill.efficiency = std::make_unique<Core::Stat>("efficiency", 1.5);
     Core::Add(ctx.GetKeyBin<FreshBusiness::FreshBusinessModel*>(), Core::StringHash("Woodmill"), &woodmill);
@@ -224,8 +226,10 @@ TEST_F(LiveIncomeTest, ALevelledGunStoreAddsToTheTokenRate) {
 // Whatever the numbers, a rate that is not finite must not reach the save: every price read from it
 // would be broken for good.
 TEST_F(LiveIncomeTest, ARateThatIsNotFiniteIsNeverSaved) {
+    FreshBusiness::FreshBusinessConfig woodmillConfig;
+    woodmillConfig.outRes = "Wood";
     FreshBusiness::FreshBusinessModel woodmill;
-    woodmill.staticData.outRes = "Wood";
+    woodmill.staticData = &woodmillConfig;
     woodmill.speed = std::make_unique<Core::Stat>("speed", 2.0);
     woodmill.efficiency = std::make_unique<Core::Stat>("efficiency", 1.0);
     Core::Add(ctx.GetKeyBin<FreshBusiness::FreshBusinessModel*>(), Core::StringHash("Woodmill"), &woodmill);

@@ -46,7 +46,7 @@ void PrintIncome(Console& console, const LiveIncomeSubsystem&, Core::GameContext
         ctx.GetKeyBin<FreshBusiness::FreshBusinessModel*>();
     text += "\nbusiness outputs:";
     for (int32_t i = 0; i < businesses.iteration.length; ++i) {
-        const std::string& output = Core::GetByIndex(businesses, i)->staticData.outRes;
+        const std::string& output = Core::GetByIndex(businesses, i)->staticData->outRes;
         text +=
             fmt::format("{} {} {}", i > 0 ? "," : "", output, resources.ModelOf(output).data->gps->Value());
     }
