@@ -12,7 +12,12 @@
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Text/Printable.h"
+#include "Core/Context/KeyBin.h"
+#include "Core/Utils/StringHash.h"
+#include "Engine/UI/Selectable.h"
+#include "Features/FreshBusiness/FreshBusinessCore.h"
 #include "Features/FreshBusiness/FreshBusinessRepository.h"
+#include "Features/Gates/GatesBarView.h"
 
 namespace Orvane::Features::FreshBusiness {
 
@@ -24,7 +29,8 @@ using Engine::Printable;
 
 using Driven = Core::ConsoleOwner<FreshBusinessRepository>;
 
-constexpr const char* Commands[] = {"print business", "restock", "collect", "upgrade business"};
+constexpr const char* Commands[] = {"print business", "restock", "collect", "upgrade business",
+                                    "tap business bar"};
 
 template <class Body>
 Console::Handler Guarded(Body body) {
@@ -77,18 +83,19 @@ void PrintBusiness(Console& console, FreshBusinessRepository& repository, Core::
                    const Console::Arguments& arguments) {
     FreshBusinessModel& model = Business(repository, arguments.words[0]);
     const BusinessDataModel& data = *model.data;
-    console.Print(fmt::format("{}: {}, level {}, stock {} {}, processed {} {}, weight {}, restock {}",
-                              model.Key(), model.IsUnlocked() ? "unlocked" : "locked", data.level->Value(),
-                              Number(data.inStock->Value()), model.staticData->innerRes,
-                              Number(data.processed->Value()), model.staticData->outRes,
-                              Number(data.weight->Value()), Number(model.GetWeightedValue())));
-    console.Print(fmt::format("  Speed {}, Capacity {}, Efficiency {}", Number(model.speed->Value()),
-                              Number(model.capacity->Value()), Number(model.efficiency->Value())));
+    std::string text = fmt::format("{}: {}, level {}, stock {} {}, processed {} {}, weight {}, restock {}",
+                                   model.Key(), model.IsUnlocked() ? "unlocked" : "locked", data.level->Value(),
+                                   Number(data.inStock->Value()), model.staticData->innerRes,
+                                   Number(data.processed->Value()), model.staticData->outRes,
+                                   Number(data.weight->Value()), Number(model.GetWeightedValue()));
+    text += fmt::format("\n  Speed {}, Capacity {}, Efficiency {}", Number(model.speed->Value()),
+                        Number(model.capacity->Value()), Number(model.efficiency->Value()));
     for (std::size_t i = 0; i < model.upgrades.size(); ++i) {
         const FreshBusinessUpgradeModel& line = *model.upgrades[i];
-        console.Print(fmt::format("  {} {}: level {}/{}, next {}", i + 1, line.staticData->key, line.Level(),
-                                  line.staticData->maxLevel, Price(line)));
+        text += fmt::format("\n  {} {}: level {}/{}, next {}", i + 1, line.staticData->key, line.Level(),
+                            line.staticData->maxLevel, Price(line));
     }
+    console.Print(std::move(text));
 }
 
 void Restock(Console& console, FreshBusinessRepository& repository, Core::GameContext& ctx,
@@ -135,6 +142,19 @@ void UpgradeBusiness(Console& console, FreshBusinessRepository& repository, Core
                                   line.Level(), line.IsMaxLevel() ? "the last level" : "costs " + Price(line)));
 }
 
+// As the player's finger on the unlock bar over the building: only while the bar is up.
+void TapBusinessBar(Console& console, FreshBusinessRepository& repository, Core::GameContext& ctx,
+                    const Console::Arguments& arguments) {
+    FreshBusinessModel& model = Business(repository, arguments.words[0]);
+    FreshBusinessCore* core = nullptr;
+    if (!Core::TryGet(ctx.GetKeyBin<FreshBusinessCore*>(), Core::StringHash(model.Key()), core) || core == nullptr ||
+        core->gatesBar == nullptr || core->gatesBar->btn == nullptr)
+        throw ConsoleError(fmt::format("{} shows no unlock bar (only while locked and on screen)", model.Key()));
+    if (!core->gatesBar->btn->Press())
+        throw ConsoleError(fmt::format("the unlock bar of {} cannot be pressed: its price is not covered", model.Key()));
+    console.Print(fmt::format("tapped the unlock bar of {}: {}", model.Key(), model.IsUnlocked() ? "unlocked" : "locked"));
+}
+
 }  // namespace
 
 void FreshBusinessConsoleCommands::Add(FreshBusinessRepository& repository, Core::GameContext& ctx) {
@@ -147,6 +167,8 @@ void FreshBusinessConsoleCommands::Add(FreshBusinessRepository& repository, Core
     console.AddCommand("collect", "KEY: collects a business's output", 1, 1, Guarded(&Collect));
     console.AddCommand("upgrade business", "KEY LINE: buys a level of a business's line (key or 1 to 6)", 2,
                        2, Guarded(&UpgradeBusiness));
+    console.AddCommand("tap business bar", "KEY: presses the unlock bar over a locked business on screen", 1, 1,
+                       Guarded(&TapBusinessBar));
 }
 
 void FreshBusinessConsoleCommands::Remove(const FreshBusinessRepository& repository) {
