@@ -235,8 +235,22 @@ void FreshBusinessPresenter::Refresh(Core::GameContext& context, StatefulCompone
     if (!window.TryGetContainer(ContainerRole::Upgrades, upgrades) || upgrades->container == nullptr)
         return;
     FreshBusinessModel* m = model;
-    upgrades->container->SetData(
-        context, static_cast<int32_t>(m->upgrades.size()),
+    // A stat only marks itself dirty when a bought level changes its modifier and tells its listeners at
+    // the next read; read them here, after the payment, so the rates show the new level at once.
+    for (Core::StatType type : {Core::StatType::Speed, Core::StatType::Efficiency, Core::StatType::Capacity})
+        m->GetStat(type).Value();
+    StatefulUI::BaseContainerView& list = *upgrades->container;
+    const auto lines = static_cast<int32_t>(m->upgrades.size());
+    // Every wallet change re-prices the list: the rows it shows already are filled again where they stand,
+    // so the list keeps its layout and takes nothing from the pool.
+    if (list.instancesNum == lines && list.instances.length == lines) {
+        for (int32_t i = 0; i < lines; ++i)
+            if (StatefulComponent* item = list.instances.data[i].Get())
+                FillUpgradeItem(*item, *m->upgrades[static_cast<std::size_t>(i)], context);
+        return;
+    }
+    list.SetData(
+        context, lines,
         [m, &context](StatefulComponent& item, int32_t index) {
             FillUpgradeItem(item, *m->upgrades[static_cast<std::size_t>(index)], context);
         },
@@ -249,7 +263,7 @@ Engine::Button& CaptionedButton(StatefulUI::ViewBuilder& view, ButtonRole role, 
                                 Engine::Transform* parent, const char* caption, const Engine::Color& color) {
     Engine::Button& button = view.Button(role, name, parent);
     button.targetGraphic = &Fill(button.gameObject(), color);
-    UI::Label(button.transform(), caption, 40.0f, Looks::TextDark);
+    UI::Label(button.transform(), caption, 34.0f, Looks::TextDark);
     return button;
 }
 
@@ -257,50 +271,55 @@ Engine::Button& CaptionedButton(StatefulUI::ViewBuilder& view, ButtonRole role, 
 void BuildResourcePane(StatefulUI::ViewBuilder& view, InnerComponentRole role, const char* name,
                        Engine::Transform* parent, Engine::Vector2 offset) {
     StatefulComponent& pane = view.Inner(role, name, parent);
-    Layout::Pin(pane.gameObject(), Layout::TopLeft, {300.0f, 200.0f}, offset);
+    Layout::Pin(pane.gameObject(), Layout::TopLeft, {240.0f, 170.0f}, offset);
     Fill(pane.gameObject(), Looks::Row);
     StatefulUI::ViewBuilder inside(pane);
     Engine::Image& icon = inside.Image(ImageRole::Icon, "Icon");
-    Layout::Pin(icon.gameObject(), Layout::Top, {96.0f, 96.0f}, {0.0f, -60.0f});
+    Layout::Pin(icon.gameObject(), Layout::Top, {76.0f, 76.0f}, {0.0f, -48.0f});
     Engine::RichText& production = inside.Text(TextRole::Production, "Production");
-    Layout::Pin(production.gameObject(), Layout::Bottom, {290.0f, 40.0f}, {0.0f, 68.0f});
-    Style(production, 30.0f, Looks::Accent, true);
+    Layout::Pin(production.gameObject(), Layout::Bottom, {230.0f, 34.0f}, {0.0f, 56.0f});
+    Style(production, 26.0f, Looks::Accent, true);
     Engine::RichText& value = inside.Text(TextRole::Value, "Value");
-    Layout::Pin(value.gameObject(), Layout::Bottom, {290.0f, 44.0f}, {0.0f, 26.0f});
-    Style(value, 34.0f, Looks::Text, true);
+    Layout::Pin(value.gameObject(), Layout::Bottom, {230.0f, 36.0f}, {0.0f, 22.0f});
+    Style(value, 30.0f, Looks::Text, true);
+}
+
+// The left column's controls are centred on this line, `below` the panel's top.
+void PinLeft(Engine::GameObject& object, Engine::Vector2 size, float below) {
+    Layout::Pin(object, Layout::TopLeft, size, {280.0f, -below});
 }
 
 }  // namespace
 
 void BuildFreshBusinessWindow(Engine::GameObject& root) {
     StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
-    Engine::Transform* panel = UI::DimmedPanel(view, {1500.0f, 880.0f});
+    Engine::Transform* panel = UI::DimmedPanel(view, {1200.0f, 680.0f});
 
     Engine::RichText& title = view.Text(TextRole::Title, "Title", {}, panel);
-    Layout::TopBar(title.gameObject(), 100.0f, 20.0f, 120.0f);
-    Style(title, 56.0f, Looks::Accent, true);
+    Layout::TopBar(title.gameObject(), 70.0f, 15.0f, 100.0f);
+    Style(title, 46.0f, Looks::Accent, true);
 
     Engine::Button& close = view.Button(ButtonRole::Close, "Close", panel);
-    Layout::Pin(close.gameObject(), Layout::TopRight, {96.0f, 96.0f}, {-64.0f, -64.0f});
+    Layout::Pin(close.gameObject(), Layout::TopRight, {72.0f, 72.0f}, {-50.0f, -50.0f});
     close.targetGraphic = &Fill(close.gameObject(), Looks::Close);
-    UI::Label(close.transform(), "X", 48.0f, Looks::Text);
+    UI::Label(close.transform(), "X", 40.0f, Looks::Text);
 
     // Left: what goes in and what comes out, the rate between them and the restock controls.
     BuildResourcePane(view, InnerComponentRole::ConsumedResource, "ConsumedResource", panel,
-                      {200.0f, -240.0f});
+                      {150.0f, -190.0f});
     BuildResourcePane(view, InnerComponentRole::ProducedResource, "ProducedResource", panel,
-                      {560.0f, -240.0f});
+                      {410.0f, -190.0f});
     Engine::RichText& rate = view.Text(TextRole::Rate, "Rate", {}, panel);
-    Layout::Pin(rate.gameObject(), Layout::TopLeft, {660.0f, 50.0f}, {380.0f, -375.0f});
-    Style(rate, 34.0f, Looks::Text, true);
+    PinLeft(rate.gameObject(), {500.0f, 40.0f}, 305.0f);
+    Style(rate, 30.0f, Looks::Text, true);
 
     StatefulUI::ContainerView& presets =
         view.Container(ContainerRole::Buttons, "Buttons", FreshBusinessPresenter::PresetItemKey, panel);
-    Layout::Pin(presets.gameObject(), Layout::TopLeft, {660.0f, 80.0f}, {380.0f, -460.0f});
-    Layout::Row(presets.gameObject(), 12.0f);
+    PinLeft(presets.gameObject(), {500.0f, 64.0f}, 370.0f);
+    Layout::Row(presets.gameObject(), 10.0f);
 
     Engine::Slider& slider = view.Slider(SliderRole::Weight, "WeightSlider", panel);
-    Layout::Pin(slider.gameObject(), Layout::TopLeft, {660.0f, 28.0f}, {380.0f, -540.0f});
+    PinLeft(slider.gameObject(), {500.0f, 22.0f}, 432.0f);
     Fill(slider.gameObject(), Looks::RowInactive);
     Engine::GameObject* fill = Engine::GameObject::Create("Fill", &slider.transform());
     Layout::Stretch(*fill);
@@ -309,52 +328,52 @@ void BuildFreshBusinessWindow(Engine::GameObject& root) {
     slider.fillRect->SetAnchorMax({0.0f, 1.0f});
 
     Engine::RichText& weight = view.Text(TextRole::Weight, "Weight", {}, panel);
-    Layout::Pin(weight.gameObject(), Layout::TopLeft, {660.0f, 50.0f}, {380.0f, -600.0f});
-    Style(weight, 36.0f, Looks::Text, true);
+    PinLeft(weight.gameObject(), {500.0f, 40.0f}, 478.0f);
+    Style(weight, 32.0f, Looks::Text, true);
 
     Engine::Button& restock =
         CaptionedButton(view, ButtonRole::Restock, "Restock", panel, "RESTOCK", Looks::Accent);
-    Layout::Pin(restock.gameObject(), Layout::TopLeft, {300.0f, 84.0f}, {200.0f, -700.0f});
+    Layout::Pin(restock.gameObject(), Layout::TopLeft, {240.0f, 72.0f}, {150.0f, -575.0f});
     Engine::Button& collect =
         CaptionedButton(view, ButtonRole::Collect, "Collect", panel, "COLLECT", Looks::Accent);
-    Layout::Pin(collect.gameObject(), Layout::TopLeft, {300.0f, 84.0f}, {560.0f, -700.0f});
+    Layout::Pin(collect.gameObject(), Layout::TopLeft, {240.0f, 72.0f}, {410.0f, -575.0f});
 
-    // Right: the upgrade lines, one under another.
+    // Right: the upgrade lines, one under another (six fit).
     StatefulUI::ContainerView& upgrades =
         view.Container(ContainerRole::Upgrades, "Upgrades", FreshBusinessPresenter::UpgradeItemKey, panel);
-    Layout::Stretch(upgrades.gameObject(), {.left = 780.0f, .top = 140.0f, .right = 40.0f, .bottom = 40.0f});
-    Layout::Column(upgrades.gameObject(), 12.0f);
+    Layout::Stretch(upgrades.gameObject(), {.left = 570.0f, .top = 110.0f, .right = 30.0f, .bottom = 30.0f});
+    Layout::Grid(upgrades.gameObject(), {600.0f, 80.0f}, {0.0f, 10.0f});
 }
 
 void BuildWeightPresetItem(Engine::GameObject& root) {
     StatefulUI::ViewBuilder item(root);
-    Layout::Pin(root, Layout::TopLeft, {156.0f, 80.0f});
+    Layout::Pin(root, Layout::TopLeft, {117.0f, 64.0f});
     Engine::Button& action = item.Button(ButtonRole::ItemAction, "ItemAction");
     Layout::Stretch(action.gameObject());
     action.targetGraphic = &Fill(action.gameObject(), Looks::Row);
     Engine::RichText& title = item.Text(TextRole::Title, "Title", {}, &action.transform());
     Layout::Stretch(title.gameObject());
-    Style(title, 34.0f, Looks::Text, true);
+    Style(title, 30.0f, Looks::Text, true);
 }
 
 void BuildUpgradeItem(Engine::GameObject& root) {
     StatefulUI::ViewBuilder item(root);
-    Layout::Pin(root, Layout::TopLeft, {680.0f, 108.0f});
+    Layout::Pin(root, Layout::TopLeft, {600.0f, 80.0f});
     Fill(root, Looks::Row);
     Engine::Image& icon = item.Image(ImageRole::Icon, "Icon");
-    Layout::Pin(icon.gameObject(), Layout::Left, {80.0f, 80.0f}, {54.0f, 0.0f});
+    Layout::Pin(icon.gameObject(), Layout::Left, {60.0f, 60.0f}, {42.0f, 0.0f});
     Engine::RichText& title = item.Text(TextRole::Title, "Title");
-    Layout::Stretch(title.gameObject(), {.left = 104.0f, .right = 330.0f});
-    Style(title, 26.0f, Looks::Text, false);
+    Layout::Stretch(title.gameObject(), {.left = 84.0f, .right = 290.0f});
+    Style(title, 22.0f, Looks::Text, false);
     Engine::RichText& level = item.Text(TextRole::Level, "Level");
-    Layout::Pin(level.gameObject(), Layout::Right, {100.0f, 60.0f}, {-270.0f, 0.0f});
-    Style(level, 28.0f, Looks::Accent, true);
+    Layout::Pin(level.gameObject(), Layout::Right, {90.0f, 50.0f}, {-240.0f, 0.0f});
+    Style(level, 24.0f, Looks::Accent, true);
     Engine::Button& upgrade = item.Button(ButtonRole::Upgrade, "Upgrade");
-    Layout::Pin(upgrade.gameObject(), Layout::Right, {200.0f, 92.0f}, {-108.0f, 0.0f});
+    Layout::Pin(upgrade.gameObject(), Layout::Right, {180.0f, 68.0f}, {-96.0f, 0.0f});
     upgrade.targetGraphic = &Fill(upgrade.gameObject(), Looks::Accent);
     Engine::RichText& cost = item.Text(TextRole::UpgradeCost, "UpgradeCost", {}, &upgrade.transform());
     Layout::Stretch(cost.gameObject(), 4.0f);
-    Style(cost, 24.0f, Looks::TextDark, true);
+    Style(cost, 20.0f, Looks::TextDark, true);
 }
 
 }  // namespace Orvane::Features::FreshBusiness

@@ -10,6 +10,7 @@
 #include "Core/Context/KeyBin.h"
 #include "Core/Utils/FloatExtension.h"
 #include "Core/Utils/StringHash.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
 #include "Features/FreshBusiness/FreshBusinessModel.h"
 #include "Features/FreshBusiness/FreshBusinessRepository.h"
@@ -184,6 +185,12 @@ TEST_F(FreshBusinessPresenterTest, UpgradeLinesShowTheirPriceAndCountActivityOnl
 
     Give("Wood", 1e9);
     EXPECT_TRUE(Items("Upgrades")[0].buttons.at("Upgrade")) << "the wallet change re-prices the list";
+    game.AdvanceSeconds(0.2);
+    std::vector<float> rows;
+    for (int32_t i = 0; i < 3; ++i)
+        rows.push_back(
+            Engine::RectTransform::Of(Item(ContainerRole::Upgrades, i).gameObject())->anchoredPosition().y);
+    EXPECT_TRUE(rows[0] > rows[1] && rows[1] > rows[2]) << "re-priced rows stay one under another";
     const double capacity = Capacity();
     const int32_t activity = Activity();
     ASSERT_TRUE(Tests::Press(Item(ContainerRole::Upgrades, 0), ButtonRole::Upgrade));
@@ -194,6 +201,11 @@ TEST_F(FreshBusinessPresenterTest, UpgradeLinesShowTheirPriceAndCountActivityOnl
     EXPECT_EQ(Pane(InnerComponentRole::ConsumedResource).texts.at("Value"),
               "0/" + FloatExtension::Format(Capacity()))
         << "a bought capacity shows at once";
+    ASSERT_TRUE(Tests::Press(Item(ContainerRole::Upgrades, 1), ButtonRole::Upgrade));
+    const std::string production = Pane(InnerComponentRole::ProducedResource).texts.at("Production");
+    EXPECT_EQ(production, "+" + FloatExtension::Format(Speed() * Efficiency()) + "/s")
+        << "and so does a speed";
+    EXPECT_EQ(Activity(), activity + 2);
 
     // The efficiency line is paid in money, which the store sells: short of it the button stays enabled,
     // opens the store window and buys nothing, and nothing counts as upgrade activity.
@@ -201,7 +213,7 @@ TEST_F(FreshBusinessPresenterTest, UpgradeLinesShowTheirPriceAndCountActivityOnl
     ASSERT_TRUE(Items("Upgrades")[2].buttons.at("Upgrade"));
     ASSERT_TRUE(Tests::Press(Item(ContainerRole::Upgrades, 2), ButtonRole::Upgrade));
     EXPECT_EQ(model->upgrades[2]->Level(), 0);
-    EXPECT_EQ(Activity(), activity + 1);
+    EXPECT_EQ(Activity(), activity + 2);
     EXPECT_NE(ctx->Find<UI::UIModule>()->Get("ResourceBuyView"), nullptr);
     EXPECT_TRUE(ctx->Find<UI::UIModule>()->Get("ResourceBuyView")->Opened);
 
