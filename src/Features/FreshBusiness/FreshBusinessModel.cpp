@@ -110,6 +110,8 @@ FreshBusinessModel::~FreshBusinessModel() {
     weightSub_.Dispose();
     capacitySub_.Dispose();
     walletSub_.Dispose();
+    for (const Core::Subscription<>& line : capacityLineSubs_)
+        line.Dispose();
     for (std::size_t i = 0; i < upgrades.size() && i < modifierTargets_.size(); ++i) {
         Target& target = modifierTargets_[i];
         if (target.stat != nullptr && target.watch.subscribable() != nullptr) {
@@ -182,6 +184,9 @@ void FreshBusinessModel::SetCtx(Core::GameContext& context) {
     // The share follows what the player holds and what the business holds too, so the window never shows
     // a stale amount and a restock never moves one.
     capacitySub_ = capacity->Subscribe([this](const double&, const double&) { GetWeightedValue(); });
+    for (const auto& line : upgrades)
+        if (line->staticData->statType == Core::StatType::Capacity)
+            capacityLineSubs_.push_back(line->statModifier->Subscribe([this] { GetWeightedValue(); }));
     if (auto* wallet = context.Find<ResourcesRepository>())
         walletSub_ = wallet->Subscribe([this] { GetWeightedValue(); });
 }

@@ -164,6 +164,8 @@ private:
     Core::Subscription<double> weightSub_;
     Core::Subscription<double> capacitySub_;
     Core::Subscription<> walletSub_;
+    // The Capacity lines' modifiers: a level bought changes the room for a restock.
+    std::vector<Core::Subscription<>> capacityLineSubs_;
 };
 
 }  // namespace Orvane::Features::FreshBusiness
