@@ -3,7 +3,8 @@
 # for 100 seconds of the game clock and collected: 100 seconds at Speed 0.6 give 60 Wood (a second or two
 # of the real clock may add 0.6 each). The next session starts an hour later: the first frame credits the
 # time away once, as far as the stock goes, so the two collections make the 200 Wood the 200 Money
-# could ever give (a unit of wood is worth one of money), and a fresh restock is not eaten by that hour again.
+# could ever give (a unit of wood is worth one of money), and a fresh restock is not eaten by that hour
+# again. A weight out of range and an unknown business are refused by name.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -62,4 +63,11 @@ awk -v a="$first" -v b="$second" 'BEGIN { s = a + b; exit !(s > 199.99 && s < 20
     fail "the two sessions collected $first and $second Wood, not 200 in all"
 stock="$(sed -n 's/^Woodmill: unlocked, .*, stock \([0-9.]*\) Money,.*/\1/p' "$dir/out" | tail -n 1)"
 awk -v s="$stock" 'BEGIN { exit !(s != "" && s >= 198) }' || fail "the fresh stock fell to $stock: the hour away was credited again"
+# Refusals name what would do.
+printf 'frames 10\nrestock Woodmill 2\n' >"$dir/weight.txt"
+run "weight" 3 "$dir/weight.txt"
+grep -qF "'2' is no weight: give 0 to 1, 10%, 25%, 50% or MAX" "$dir/out" || fail "the weight 2 is not refused"
+printf 'frames 10\ncollect Casino\n' >"$dir/unknown.txt"
+run "unknown" 3 "$dir/unknown.txt"
+grep -qF "'Casino' is no production business of the city" "$dir/out" || fail "the unknown business is not named"
 echo "fresh business scripts passed"
