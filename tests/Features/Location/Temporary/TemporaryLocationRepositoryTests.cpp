@@ -107,8 +107,9 @@ TEST_F(TemporaryLocationRepositoryTest, TheSaveHoldsTheLocationsNodesWithOneSpaw
     const msgpack::object_handle root =
         msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const msgpack::object& location = Child(Child(root.get(), "main"), "locationDataModel");
-    EXPECT_EQ(MapKeys(location),
-              (std::vector<std::string>{"businesses", "trainings", "quests", "spawns", "last_startup_date"}));
+    // "weaponDrops" holds the weapon pick-ups already taken, so that none grants twice.
+    EXPECT_EQ(MapKeys(location), (std::vector<std::string>{"businesses", "trainings", "quests", "spawns",
+                                                           "last_startup_date", "weaponDrops"}));
     const msgpack::object& spawns = Child(location, "spawns");
     EXPECT_EQ(MapKeys(spawns), (std::vector<std::string>{"Punk", "Punk_boss", "Dummy"}));
     EXPECT_EQ(MapKeys(Child(spawns, "Punk")), (std::vector<std::string>{"amount", "lastSpawn", "killCount"}));
