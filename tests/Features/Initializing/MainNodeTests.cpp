@@ -121,12 +121,22 @@ const std::string Businesses = [] {
     return shape;
 }();
 
+// Every coffee shop upgrade gets its level entry, in the table's order.
+const std::string EliteTraining = [] {
+    std::string shape = "{unlocked:b,upgrades:{";
+    const Features::EliteTraining::EliteTrainingConfig table =
+        Features::EliteTraining::BuildEliteTrainingConfig();
+    for (size_t i = 0; i < table.upgradeConfigs.size(); ++i)
+        shape += (i > 0 ? "," : "") + table.upgradeConfigs[i].key + ":{level:i}";
+    return shape + "},available:b}";
+}();
+
 const std::vector<SavedNode> NewGameNodes = {
     {"businesses", Businesses.c_str()},
     {"CompanionDataModel", "{}"},
     {"gates", "{}"},
     {"trainings", "{}"},
-    {"EliteTrainingData", "{unlocked:b,upgrades:{},available:b}"},
+    {"EliteTrainingData", EliteTraining.c_str()},
     {"expensive_trainings", "{}"},
     {"itemDrops", "{}"},
     {"InventoryData", "{filter:i,recycle:b,inited:b,unique_items:[]}"},
