@@ -19,7 +19,7 @@ using Engine::Console;
 using Engine::ConsoleError;
 using Driven = Core::ConsoleOwner<EliteTrainingRepository>;
 
-constexpr const char* Commands[] = {"print coffee", "upgrade coffee"};
+constexpr const char* Commands[] = {"print coffee", "upgrade coffee", "unlock coffee"};
 
 template <class Body>
 Console::Handler Guarded(Body body) {
@@ -39,24 +39,17 @@ std::string NextPrice(const EliteTrainingUpgradeModel& upgrade) {
 void PrintCoffee(Console& console, EliteTrainingRepository& repository, Core::GameContext&,
                  const Console::Arguments&) {
     const EliteTrainingModel& shop = *repository.model;
-    console.Print(fmt::format("coffee: {}, {}", shop.IsUnlocked() ? "unlocked" : "locked",
-                              shop.data->available->Value() ? "available" : "not available"));
+    std::string text = fmt::format("coffee: {}, {}", shop.IsUnlocked() ? "unlocked" : "locked",
+                                   shop.data->available->Value() ? "available" : "not available");
     // One line per paying resource, in the table's order.
-    std::string line;
     std::string currency;
     for (const auto& upgrade : shop.upgradeModels) {
-        if (upgrade->staticData->currency != currency) {
-            if (!line.empty())
-                console.Print(line);
-            currency = upgrade->staticData->currency;
-            line = currency + ":";
-        } else {
-            line += ",";
-        }
-        line += fmt::format(" {} {} ({})", upgrade->staticData->key, upgrade->Level(), NextPrice(*upgrade));
+        const bool group = upgrade->staticData->currency != currency;
+        currency = upgrade->staticData->currency;
+        text += group ? "\n" + currency + ":" : ",";
+        text += fmt::format(" {} {} ({})", upgrade->staticData->key, upgrade->Level(), NextPrice(*upgrade));
     }
-    if (!line.empty())
-        console.Print(line);
+    console.Print(text);
 }
 
 void UpgradeCoffee(Console& console, EliteTrainingRepository& repository, Core::GameContext& ctx,
@@ -73,6 +66,17 @@ void UpgradeCoffee(Console& console, EliteTrainingRepository& repository, Core::
     console.Print(fmt::format("upgraded {} to {} for {}", key, upgrade->Level(), price));
 }
 
+void UnlockCoffee(Console& console, EliteTrainingRepository& repository, Core::GameContext& ctx,
+                  const Console::Arguments&) {
+    EliteTrainingModel& shop = *repository.model;
+    if (shop.IsUnlocked())
+        throw ConsoleError("the coffee shop is already open");
+    shop.TryUnlock(ctx, true);
+    if (!shop.IsUnlocked())
+        throw ConsoleError("the coffee shop costs 5 Wood, which the player does not hold");
+    console.Print("unlocked the coffee shop");
+}
+
 }  // namespace
 
 void EliteTrainingConsoleCommands::Add(EliteTrainingRepository& repository, Core::GameContext& ctx) {
@@ -84,6 +88,8 @@ void EliteTrainingConsoleCommands::Add(EliteTrainingRepository& repository, Core
         Guarded(&PrintCoffee));
     console.AddCommand("upgrade coffee", "KEY: buys one level of a coffee shop upgrade", 1, 1,
                        Guarded(&UpgradeCoffee));
+    console.AddCommand("unlock coffee", ": opens the coffee shop for its price, as its unlock bar does", 0, 0,
+                       Guarded(&UnlockCoffee));
 }
 
 void EliteTrainingConsoleCommands::Remove(const EliteTrainingRepository& repository) {

@@ -150,6 +150,7 @@ namespace {
 
 constexpr float Columns = 6.0f;
 const Engine::Vector2 Cell{200.0f, 40.0f};
+const Engine::Color ButtonFill{0.36f, 0.25f, 0.08f, 1.0f};
 
 Engine::RichText& RowText(StatefulUI::ViewBuilder& row, StatefulUI::RoleOf<TextRole> role, const char* name,
                           Engine::Vector2 size, Engine::Vector2 position, float fontSize,
@@ -197,16 +198,17 @@ void BuildEliteTrainingItem(Engine::GameObject& root) {
     Engine::Image& business = row.Image(ImageRole::SlotIcon, "SlotIcon", {}, &icon.transform());
     Place(business.gameObject(), {1.0f, 0.0f}, {1.0f, 0.0f}, {16.0f, 16.0f}, {0.0f, 2.0f});
 
-    RowText(row, TextRole::Title, "Title", {92.0f, 18.0f}, {86.0f, 9.0f}, 13.0f);
-    RowText(row, TextRole::Value, "Value", {92.0f, 18.0f}, {86.0f, -10.0f}, 11.0f);
-    RowText(row, TextRole::Level, "Level", {30.0f, 34.0f}, {148.0f, 0.0f}, 9.0f);
+    RowText(row, TextRole::Title, "Title", {80.0f, 18.0f}, {84.0f, 9.0f}, 12.0f);
+    RowText(row, TextRole::Value, "Value", {80.0f, 18.0f}, {84.0f, -10.0f}, 11.0f);
+    RowText(row, TextRole::Level, "Level", {38.0f, 34.0f}, {142.0f, 0.0f}, 9.0f);
 
     Engine::Button& upgrade = row.Button(ButtonRole::Upgrade, "Upgrade");
-    Place(upgrade.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {40.0f, 34.0f}, {-22.0f, 0.0f});
-    upgrade.targetGraphic = &Fill(upgrade.gameObject(), Looks::Accent);
+    Place(upgrade.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {36.0f, 34.0f}, {-19.0f, 0.0f});
+    // Dark, so that the price reads white when held and red when short.
+    upgrade.targetGraphic = &Fill(upgrade.gameObject(), ButtonFill);
     Engine::RichText& cost = row.Text(TextRole::UpgradeCost, "UpgradeCost", {}, &upgrade.transform());
     Place(cost.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
-    Style(cost, 10.0f, Looks::TextDark, true);
+    Style(cost, 10.0f, Looks::Text, true);
 }
 
 }  // namespace Orvane::Features::EliteTraining
