@@ -13,7 +13,9 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/Selectable.h"
 #include "Features/AB/ABModel.h"
+#include "Features/Buildings/BuildingActionBar.h"
 #include "Features/Buildings/BuildingCore.h"
+#include "Features/Buildings/BuildingUnlockBar.h"
 #include "Features/EliteTraining/CoffeeShopReward.h"
 #include "Features/EliteTraining/ELiteTrainingCreateCommand.h"
 #include "Features/EliteTraining/EliteTrainingRepository.h"
@@ -184,6 +186,35 @@ TEST_F(CoffeeShopTest, FiveWoodOpenTheShopOnceAndItsBuildingDressesAsOpen) {
     const std::vector<nlohmann::json> events = Events(*game, "Coffee");
     ASSERT_EQ(events.size(), 1u);
     EXPECT_TRUE(events[0].contains("Unlocked"));
+}
+
+TEST_F(CoffeeShopTest, TheUnlockBarShowsOnScreenWhileLockedAndGoesAtTheUnlockThenTheCoffeeBarOpensTheWindow) {
+    EliteTrainingCore& core = *ctx->GetBin<EliteTrainingCore*>().elems.data[0];
+    auto& bars = ctx->GetBin<UI::IWorldCanvasElement*>();
+    core.OnScreen(*ctx);
+    ASSERT_NE(core.unlockBar, nullptr);
+    EXPECT_EQ(core.unlockBar->textKey, "COFFEE_UNLOCK");
+    EXPECT_GE(Core::IndexOf(bars, static_cast<UI::IWorldCanvasElement*>(core.unlockBar)), 0);
+    core.OffScreen(*ctx);
+    EXPECT_EQ(core.unlockBar, nullptr);
+    core.OnScreen(*ctx);
+    ASSERT_NE(core.unlockBar, nullptr);
+
+    Give("Wood", 5.0);
+    ASSERT_TRUE(core.unlockBar->btn->Press());
+    EXPECT_TRUE(shop->IsUnlocked());
+    EXPECT_EQ(core.unlockBar, nullptr) << "gone at the unlock";
+    core.OnScreen(*ctx);
+    EXPECT_EQ(core.unlockBar, nullptr) << "an open shop shows none";
+
+    core.OnActionZoneEnter(*ctx);
+    ASSERT_NE(core.buildingBar, nullptr);
+    EXPECT_EQ(core.buildingBar->locKey, "COFFEE");
+    ASSERT_TRUE(core.buildingBar->btn->Press());
+    auto* ui = ctx->Find<UI::UIModule>();
+    EXPECT_TRUE(ui->Get(EliteTrainingPresenter::WindowKey)->Opened);
+    core.OnActionZoneExit(*ctx);
+    EXPECT_EQ(core.buildingBar, nullptr);
 }
 
 TEST_F(CoffeeShopTest, EachOpeningBindsOnlyItsOwnRowsAndARowsButtonBuysItsUpgrade) {
