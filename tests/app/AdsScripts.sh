@@ -78,6 +78,25 @@ expect SharpeningStone 30
 print items
 expect New_Shotgun
 expect BodyArmor
+print store
+expect purchases 1
+expect offers: none active
 EOF2
 run "offer" 0 "$dir/offer.txt"
+
+# A store pack paid by watching: the store's ad pack plays the game's rewarded ad and pays once it ends.
+rm -rf "$dir/data"
+{ cat "$here/TalkThroughTheIntro.txt"; cat <<'EOF2'; } >"$dir/pack.txt"
+wait 2
+store buy heist_ticket_1
+frames 5
+print view AdView
+expect text Timer = "3"
+wait 4
+print resources
+expect HeistTicket 1
+print store
+expect heist_ticket_1 1 HeistTicket: ad, 1/2 watched
+EOF2
+run "ad pack" 0 "$dir/pack.txt"
 echo "ok"

@@ -161,6 +161,14 @@ look quests 'open Quests\nframes 30\n' 0.4 0.12 0.6 0.2 0.4 0.76 0.6 0.85
 [ "$(field 2 warm)" -ge 10000 ] || fail "quests: $(field 2 warm) warm pixels where Close stands"
 [ "$(field 2 colours)" -ge 50 ] || fail "quests: the Close button holds $(field 2 colours) colours: no caption"
 
+# The store with gems to spend: its warm title, the money packs' warm buttons in a row under the
+# currency counters, and the six gem packs' pictures below them.
+look store 'frames 10\ngive Hard 600\nopen StoreView\nframes 30\n' 0.4 0.03 0.6 0.1 0.15 0.34 0.66 0.365 0.15 0.42 0.93 0.48
+grep -qF "opened StoreView" "$dir/out" || fail "store: not opened"
+[ "$(field 1 warm)" -ge 800 ] || fail "store: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 warm)" -ge 6000 ] || fail "store: $(field 2 warm) warm pixels where the money packs' buttons stand"
+[ "$(field 3 colours)" -ge 500 ] || fail "store: the gem row holds $(field 3 colours) colours: no pack pictures"
+
 # The A/B window: its header, its red close cross in the corner and the rows' titles inside the panel.
 look ab 'open ABView\nframes 30\n' 0.4 0.05 0.6 0.13 0.83 0.05 0.88 0.14 0.14 0.22 0.45 0.9
 [ "$(field 1 warm)" -ge 1000 ] || fail "a/b: the header band holds $(field 1 warm) warm pixels: no header"
@@ -239,4 +247,4 @@ look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\ntelepor
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the windows looked at (the coffee shop's among them), the character walking, a car and a building locked and unlocked"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (the coffee shop's among them), the character walking, a car and a building locked and unlocked"

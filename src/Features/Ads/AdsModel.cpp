@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <stdexcept>
+#include <utility>
 
 #include <fmt/format.h>
 
@@ -45,6 +46,42 @@ double IncomePerSecond(Core::GameContext& ctx, std::string_view currency) {
 AdsModel* AdsRepository::Find(Core::GameContext& ctx) {
     AdsRepository* repository = ctx.Find<AdsRepository>();
     return repository != nullptr ? repository->model.get() : nullptr;
+}
+
+void AdsRepository::Init(Core::GameContext& ctx) {
+    SingleRepository::Init(ctx);
+    ctx.Set<Store::IStoreAds>(&storeAds_);
+    published_ = true;
+}
+
+void AdsRepository::Dispose(Core::GameContext& ctx) {
+    if (published_) {
+        ctx.Unset<Store::IStoreAds>(&storeAds_);
+        published_ = false;
+    }
+    SingleRepository::Dispose(ctx);
+}
+
+bool AdsRepository::StoreAds::CanWatch(Core::GameContext& ctx) {
+    const AdsModel* model = Find(ctx);
+    return model != nullptr && model->CanWatch(ctx);
+}
+
+void AdsRepository::StoreAds::Watch(Core::GameContext& ctx, Store::IAdPack& pack) {
+    AdsModel* model = Find(ctx);
+    if (model == nullptr)
+        return;
+    pack_ = &pack;
+    model->Watch(ctx, this);
+}
+
+std::string_view AdsRepository::StoreAds::Key() const {
+    return pack_ != nullptr ? pack_->Key() : std::string_view{};
+}
+
+void AdsRepository::StoreAds::GiveRewards(Core::GameContext& ctx) {
+    if (Store::IAdPack* pack = std::exchange(pack_, nullptr))
+        pack->GiveRewards(ctx);
 }
 
 void AdsModel::Init(AdsData* data, AdsConfig* staticData, AdsBalance* balance) {

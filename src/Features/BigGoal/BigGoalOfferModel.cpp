@@ -39,4 +39,9 @@ bool BigGoalOfferModel::GiveReward(Core::GameContext& context, const Store::Stor
     return true;
 }
 
+int32_t BigGoalOfferModel::PurchaseCount() const {
+    return (data->bought->Value() ? 1 : 0) + (data->boughtTierUp2->Value() ? 1 : 0) +
+           (data->boughtTierUp3->Value() ? 1 : 0);
+}
+
 }  // namespace Orvane::Features::BigGoal

@@ -9,6 +9,7 @@
 #include "Features/BigGoal/BigGoalData.h"
 #include "Features/GameResources/ResourceData.h"
 #include "Features/Store/BaseIAPModel.h"
+#include "Features/Store/IStorePurchaseGroup.h"
 #include "Features/Store/ProductIds.h"
 
 namespace Orvane::Features::BigGoal {
@@ -35,13 +36,16 @@ public:
 // One model for the three bike products, registered under each of their ids. It grants what the store
 // says was bought; `productId` only says which product its windows show.
 class BigGoalOfferModel final
-    : public Store::BaseIAPModel<BigGoalOfferData, const BigGoalOfferConfig, Core::BaseBalance> {
+    : public Store::BaseIAPModel<BigGoalOfferData, const BigGoalOfferConfig, Core::BaseBalance>,
+      public Store::IStorePurchaseGroup {
 public:
     std::string productId{Store::ProductIds::BIKER_OFFER};
 
     std::string_view ProductId() const override { return productId; }
     void SetProductId(std::string_view id) { productId = id; }
     bool GiveReward(Core::GameContext& context, const Store::StorePurchase& purchase) override;
+    // One for each of the three offers bought.
+    int32_t PurchaseCount() const override;
 };
 
 }  // namespace Orvane::Features::BigGoal

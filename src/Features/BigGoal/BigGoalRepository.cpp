@@ -1,5 +1,6 @@
 #include "Features/BigGoal/BigGoalRepository.h"
 
+#include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Utils/StringHash.h"
 #include "Features/Store/IStoreProduct.h"
@@ -19,6 +20,7 @@ void BigGoalRepository::Init(Core::GameContext& ctx) {
                                       std::string_view(config->bikeTierUpOfferConfig1.productId),
                                       std::string_view(config->bikeTierUpOfferConfig2.productId)})
         Core::Add(products, Core::StringHash(id), offer.get());
+    Core::Add(ctx.GetBin<Store::IStorePurchaseGroup*>(), offer.get());
 }
 
 }  // namespace Orvane::Features::BigGoal

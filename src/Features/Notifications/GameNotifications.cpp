@@ -11,8 +11,8 @@
 #include "Features/Inventory/InventoryModel.h"
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/MailBox/MailBoxModel.h"
-#include "Features/Store/StoreModel.h"
 #include "Features/Training/TrainingModel.h"
+#include "Game/IStoreBadge.h"
 
 namespace Orvane::Features::Notifications {
 
@@ -23,18 +23,6 @@ using GameResources::ResourcesRepository;
 // Upgrades are checked as they stand: no store window opens and nothing is bought.
 constexpr bool WithoutBuy = false;
 constexpr bool WithoutShow = false;
-
-bool AnyFreeReady(const std::vector<std::unique_ptr<Store::StoreResourceModel>>& products,
-                  const ResourcesRepository* resources) {
-    for (const auto& product : products) {
-        if (!product->free || !product->ready)
-            continue;
-        // A token product counts only while its currency earns something.
-        if (resources == nullptr || resources->ModelOf(product->currency).data->gps->Value() > 0.0)
-            return true;
-    }
-    return false;
-}
 
 }  // namespace
 
@@ -93,11 +81,8 @@ void StoreNotification::Init(Core::GameContext& ctx) {
 }
 
 void StoreNotification::Update(Core::GameContext& ctx) {
-    const Store::StoreModel& store = *ctx.Get<Store::StoreModel>();
-    const ResourcesRepository& resources = ResourcesRepository::Of(ctx);
-    showNotify.Value(AnyFreeReady(store.bucksModels, nullptr) ||
-                     AnyFreeReady(store.itemTokenModels, &resources) ||
-                     AnyFreeReady(store.companionTokensModel, &resources));
+    const Game::IStoreBadge* store = ctx.Find<Game::IStoreBadge>();
+    showNotify.Value(store != nullptr && store->AnyFreePackReady(ctx));
 }
 
 void SpecialOfferNotification::Init(Core::GameContext&) {

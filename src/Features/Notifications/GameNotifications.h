@@ -19,7 +19,7 @@ public:
     void Update(Core::GameContext& ctx) override;
 };
 
-// On when a free store product is ready; a token product only while its currency has an income.
+// On when the store has a free pack ready (it answers through Game::IStoreBadge); none before it exists.
 class StoreNotification final : public ANotification {
 public:
     void Init(Core::GameContext& ctx) override;

@@ -104,9 +104,34 @@ void SpecialOffersModel::UpdateExpiry(int64_t totalSeconds) {
 void SpecialOffersRepository::Init(Core::GameContext& ctx) {
     SingleRepository::Init(ctx);
     Core::KeyBin<Store::IStoreProduct*>& products = ctx.GetKeyBin<Store::IStoreProduct*>();
+    products_.ToBin(ctx.GetBin<Store::IStorePurchaseGroup*>(), model.get());
     for (const std::unique_ptr<SpecialOfferModel>& offer : model->specialOfferModels)
         if (!products_.ToKeyBin(products, Core::StringHash(offer->ProductId()), offer.get()))
             Engine::Log::Error(fmt::format("The store product {} is registered twice", offer->ProductId()));
+}
+
+int32_t SpecialOffersModel::PurchaseCount() const {
+    int32_t count = 0;
+    for (const std::unique_ptr<SpecialOfferModel>& offer : specialOfferModels)
+        count += offer->data->bought->Value() ? 1 : 0;
+    return count;
+}
+
+void SpecialOffersModel::Report(std::string& text, Core::GameContext& ctx) const {
+    SpecialOfferModel* active = ActiveOffer();
+    if (active == nullptr) {
+        text += "\noffers: none active";
+        return;
+    }
+    const int64_t left = TimeLeft(Core::FloatExtension::TotalSeconds(Engine::Clock::UtcNow()));
+    text += fmt::format("\noffers: {} \"{}\" {} active, {} s left:", active->staticData->key,
+                        active->staticData->title, active->ProductId(), left);
+    std::unique_ptr<Game::RewardList> rewards = active->GetRewards(ctx);
+    for (int32_t i = 0; i < rewards->length; ++i) {
+        const Game::IReward& reward = *rewards->data[i];
+        text += fmt::format("\n  {} {}", reward.Key(), Core::FloatExtension::Format(reward.Amount()));
+    }
+    Core::ListPool<Game::Reward>::Release(std::move(rewards));
 }
 
 SpecialOffersModel* SpecialOffersRepository::Find(Core::GameContext& ctx) {

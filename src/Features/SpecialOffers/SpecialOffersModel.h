@@ -12,6 +12,7 @@
 #include "Features/SpecialOffers/SpecialOffersConfig.h"
 #include "Features/SpecialOffers/SpecialOffersData.h"
 #include "Features/Store/BaseIAPModel.h"
+#include "Features/Store/IStorePurchaseGroup.h"
 #include "Game/IReward.h"
 
 namespace Orvane::Features::SpecialOffers {
@@ -35,7 +36,8 @@ public:
 
 // The special offers: which one is active, activated by the player's district.
 class SpecialOffersModel final
-    : public Core::BaseModel<SpecialOffersData, SpecialOffersConfig, SpecialOffersBalance> {
+    : public Core::BaseModel<SpecialOffersData, SpecialOffersConfig, SpecialOffersBalance>,
+      public Store::IStorePurchaseGroup {
 public:
     std::vector<std::unique_ptr<SpecialOfferModel>> specialOfferModels;
 
@@ -53,6 +55,11 @@ public:
     bool IsActive() const { return ActiveOffer() != nullptr; }
     // Seconds left of the active offer at `totalSeconds`; 0 without one.
     int64_t TimeLeft(int64_t totalSeconds) const;
+
+    // The offers bought, for the store's purchase count.
+    int32_t PurchaseCount() const override;
+    // "offers: ..." with the active offer, its time left and rewards, on a new line.
+    void Report(std::string& text, Core::GameContext& ctx) const override;
 };
 
 }  // namespace Orvane::Features::SpecialOffers

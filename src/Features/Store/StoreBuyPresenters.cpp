@@ -1,51 +1,64 @@
 #include "Features/Store/StoreBuyPresenters.h"
 
 #include <string>
-#include <string_view>
 
 #include "Core/Context/GameContext.h"
-#include "Core/Context/KeyBin.h"
-#include "Core/Utils/FloatExtension.h"
-#include "Core/Utils/StringHash.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/UI/Graphic.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/GameResources/ResourceStaticData.h"
+#include "Features/Store/Private/StoreTiles.h"
+#include "Features/Store/StoreModel.h"
+#include "Features/Store/StoreRepository.h"
 #include "Game/Keys/CurrencyKeys.h"
-#include "Game/UI/UIExtensions.h"
 #include "Game/UI/Layout.h"
+#include "Game/UI/UIExtensions.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewBuilder.h"
-#include "StatefulUISupport/StatefulComponentExtensions.h"
 
 namespace Orvane::Features::Store {
 
 namespace {
 
-using StatefulUI::ButtonRole;
-using StatefulUI::ImageRole;
 using StatefulUI::InnerComponentRole;
-using StatefulUI::TextRole;
-using UI::Style;
 namespace Looks = UI::WindowLooks;
 
-// What every buy window shows while the store's packs are not offered here: the currency and the
-// amount the cost asks for.
-void BindNeed(UI::BasePresenter& presenter, Core::GameContext& context, UI::UIView& root,
-              std::string_view currency, double num) {
-    UI::UIExtensions::BindCloseButtons(presenter, context);
-    if (root.view == nullptr)
-        return;
-    StatefulUI::StatefulComponent* item = root.view->GetInnerComponent(InnerComponentRole::Item);
-    if (item == nullptr)
-        return;
-    GameResources::ResourceStaticData* resource = nullptr;
-    if (Core::TryGet(context.GetKeyBin<GameResources::ResourceStaticData*>(), Core::StringHash(currency),
-                     resource) &&
-        resource != nullptr)
-        StatefulUISupport::SetImage(*item, ImageRole::Icon, resource->icon, context);
-    item->SetText(TextRole::Value, Core::FloatExtension::Format(num));
+StatefulUI::StatefulComponent* ItemOf(UI::UIView& root) {
+    return root.view != nullptr ? root.view->GetInnerComponent(InnerComponentRole::Item) : nullptr;
+}
+
+// The gem pack for `need` gems in the tile; its counter, which rises when the purchase is granted.
+Core::DataVar<int32_t>* OfferGemPack(StatefulUI::StatefulComponent& item, StoreRepository& store, double need,
+                                     Core::GameContext& ctx, bool soundFirst) {
+    const int32_t chosen = StoreModel::ChooseCrystalPack(need);
+    if (chosen < 0 || static_cast<std::size_t>(chosen) >= store.products.crystalModels.size())
+        return nullptr;
+    CrystalModel* pack = store.products.crystalModels[static_cast<std::size_t>(chosen)].get();
+    ShowGemPack(item, *pack, ctx);
+    OnCollect(item, [pack, &ctx, soundFirst] {
+        if (soundFirst)
+            UI::UIExtensions::PlayCloseSound(ctx);
+        pack->InitiatePurchase(ctx);
+        if (!soundFirst)
+            UI::UIExtensions::PlayCloseSound(ctx);
+    });
+    return pack->data->amount;
+}
+
+// The first pack bought with gems that covers `need`, else the list's last.
+StoreResourceModel* ChoosePack(const StorePacks& packs, double need, Core::GameContext& ctx) {
+    for (const auto& pack : packs)
+        if (!pack->IsFree() && pack->GetAmount(ctx) >= need)
+            return pack.get();
+    return packs.empty() ? nullptr : packs.back().get();
+}
+
+void CloseWhenChanged(UI::BasePresenter& presenter, Core::DataVar<int32_t>& counter, Core::GameContext& ctx) {
+    UI::BasePresenter* window = &presenter;
+    presenter.Subscribe<int32_t>(counter, [window, &ctx](const int32_t& before, const int32_t& now) {
+        if (before != now)
+            if (UI::UIModule* module = ctx.Find<UI::UIModule>())
+                module->Close(*window, ctx);
+    });
 }
 
 void BuildBuyWindow(Engine::GameObject& root, const char* caption) {
@@ -55,14 +68,8 @@ void BuildBuyWindow(Engine::GameObject& root, const char* caption) {
     UI::Layout::TopBar(title.gameObject(), 80.0f, 20.0f, 30.0f);
 
     StatefulUI::StatefulComponent& item = view.Inner(InnerComponentRole::Item, "Item", panel);
-    UI::Layout::CentredBox(item.gameObject(), {420.0f, 200.0f}, {0.0f, 20.0f});
-    UI::Fill(item.gameObject(), Looks::Row);
-    StatefulUI::ViewBuilder inside(item);
-    Engine::Image& icon = inside.Image(ImageRole::Icon, "Icon");
-    UI::Layout::Pin(icon.gameObject(), UI::Layout::Left, {140.0f, 140.0f}, {100.0f, 0.0f});
-    Engine::RichText& value = inside.Text(TextRole::Value, "Value");
-    UI::Layout::Stretch(value.gameObject(), {.left = 190.0f, .right = 10.0f});
-    Style(value, 56.0f, Looks::Text, true);
+    BuildPackTile(item.gameObject(), {300.0f, 250.0f});
+    UI::Layout::CentredBox(item.gameObject(), {300.0f, 250.0f}, {0.0f, 20.0f});
 
     UI::CloseButton(view, panel, "CLOSE", 70.0f);
 }
@@ -71,12 +78,39 @@ void BuildBuyWindow(Engine::GameObject& root, const char* caption) {
 
 void StoreCrystalBuyPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     BasePresenter::Bind(context, root);
-    BindNeed(*this, context, root, Keys::CurrencyKeys::HARD, num);
+    UI::UIExtensions::BindCloseButtons(*this, context);
+    StatefulUI::StatefulComponent* item = ItemOf(root);
+    StoreRepository* store = StoreRepository::Find(context);
+    if (item == nullptr || store == nullptr)
+        return;
+    if (Core::DataVar<int32_t>* bought = OfferGemPack(*item, *store, num, context, true))
+        CloseWhenChanged(*this, *bought, context);
 }
 
 void StoreResourceBuyPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     BasePresenter::Bind(context, root);
-    BindNeed(*this, context, root, currency, num);
+    UI::UIExtensions::BindCloseButtons(*this, context);
+    StatefulUI::StatefulComponent* item = ItemOf(root);
+    StoreRepository* store = StoreRepository::Find(context);
+    if (item == nullptr || store == nullptr || store->model == nullptr)
+        return;
+    if (currency == Keys::CurrencyKeys::HARD) {
+        // This window stays open after the purchase.
+        item->gameObject().SetActive(OfferGemPack(*item, *store, num, context, false) != nullptr);
+        return;
+    }
+    const StorePacks* packs = store->model->PacksOf(currency);
+    StoreResourceModel* pack = packs != nullptr ? ChoosePack(*packs, num, context) : nullptr;
+    // The store sells no pack of it: no tile, and none left from an earlier opening.
+    item->gameObject().SetActive(pack != nullptr);
+    if (pack == nullptr)
+        return;
+    ShowPaidPack(*item, *pack, context);
+    OnCollect(*item, [pack, &context] {
+        pack->Buy(context);
+        UI::UIExtensions::PlayCloseSound(context);
+    });
+    CloseWhenChanged(*this, *pack->data->amount, context);
 }
 
 void BuildCrystalBuyWindow(Engine::GameObject& root) {

@@ -3,8 +3,8 @@
 #include <string>
 #include <utility>
 
-#include "Game/UI/UIModule.h"
 #include "Game/IResourceBuyWindow.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {
 class GameObject;
@@ -23,7 +23,7 @@ public:
 
     void SetData(double amount) { num = amount; }
     void SetWanted(double amount, const std::string&) override { SetData(amount); }
-    // Close buttons, and in Item the gems' icon (Icon) and the amount needed (Value).
+    // Offers in Item the gem pack that covers `num` (else the largest), and closes once it is bought.
     void Bind(Core::GameContext& context, UI::UIView& root) override;
 };
 
@@ -42,12 +42,13 @@ public:
         currency = std::move(resource);
     }
     void SetWanted(double amount, const std::string& resource) override { SetData(amount, resource); }
-    // Close buttons, and in Item the currency's icon (Icon) and the amount needed (Value).
+    // Offers in Item one pack of the currency: a gem pack for gems, or the first pack bought with gems
+    // that covers `num` (else the list's last), closing once that pack is bought. Another currency shows
+    // nothing.
     void Bind(Core::GameContext& context, UI::UIView& root) override;
 };
 
-// A small window over a dim backdrop: its caption, the inner component Item (image Icon, text Value)
-// and a Close button.
+// A small window over a dim backdrop: its caption, the pack tile Item and a Close button.
 void BuildCrystalBuyWindow(Engine::GameObject& root);
 void BuildResourceBuyWindow(Engine::GameObject& root);
 

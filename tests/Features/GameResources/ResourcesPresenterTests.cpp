@@ -138,14 +138,9 @@ TEST_F(BootedResourcesTest,
     EXPECT_DOUBLE_EQ(gems->num, 10.0);
     EXPECT_DOUBLE_EQ(money->num, 100.0);
     EXPECT_EQ(money->currency, "Money");
-    EXPECT_EQ(Tests::Screen(*gems->view->view),
-              "button Close = interactable\n"
-              "Item: text Value = \"10\"\n"
-              "Item: image Icon = \"UI/Icons/All/Gem_icon\"");
-    EXPECT_EQ(Tests::Screen(*money->view->view),
-              "button Close = interactable\n"
-              "Item: text Value = \"100\"\n"
-              "Item: image Icon = \"UI/Icons/All/Bucks_icon\"");
+    // Each window offers the store's pack for it.
+    EXPECT_EQ(ItemOf(*gems).images.at("Icon"), "UI/Icons/All/Diamond_offer_1");
+    EXPECT_EQ(ItemOf(*money).images.at("Icon"), "UI/Icons/All/Dollar_offer_4");
 
     ASSERT_TRUE(Tests::Press(*money->view->view, StatefulUI::ButtonRole::Close));
     EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"CrystalBuyView"}));
@@ -155,7 +150,7 @@ TEST_F(BootedResourcesTest,
     game.AdvanceSeconds(0.5);
     EXPECT_FALSE(TryBuy(Cost({{"Hard", 20000.0}}), *ctx, true));
     EXPECT_EQ(OpenWindows(), (std::vector<std::string>{"CrystalBuyView"}));
-    EXPECT_EQ(ItemOf(*gems).texts.at("Value"), Core::FloatExtension::Format(20000.0));
+    EXPECT_EQ(ItemOf(*gems).texts.at("Value"), "14000") << "the largest gem pack";
 }
 
 TEST_F(BootedResourcesTest, AStoreWindowWithoutPresenterIsLoggedAndTheCheckStillFails) {

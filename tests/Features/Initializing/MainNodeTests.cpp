@@ -131,6 +131,22 @@ const std::string EliteTraining = [] {
     return shape + "},available:b}";
 }();
 
+// The store's packs: four of money and of each token, two of each ticket.
+const std::string Store = [] {
+    const std::string pack = "{last_purchase:i,ready:b,amount:i,purchases:i}";
+    auto packs = [&pack](int count) {
+        std::string list;
+        for (int i = 0; i < count; ++i)
+            list += (i ? "," : "") + pack;
+        return "[" + list + "]";
+    };
+    return "{tab:s,crystal_data:[{amount:i},{amount:i},{amount:i},{amount:i},{amount:i},{amount:i}],bucks_"
+           "data:" +
+           packs(4) + ",item_tokens_data:" + packs(4) + ",companion_tokens_data:" + packs(4) +
+           ",heist_tickets_data:" + packs(2) + ",lab_tickets_data:" + packs(2) +
+           ",loot_cases_offers:[{},{}],last_refresh:i,granted_purchases:{}}";
+}();
+
 const std::vector<SavedNode> NewGameNodes = {
     {"businesses", Businesses.c_str()},
     {"CompanionDataModel", "{}"},
@@ -149,11 +165,8 @@ const std::vector<SavedNode> NewGameNodes = {
     // One weight per possible ad reward, and one record per district offer, made at start-up.
     {"AdsData", "{watched_rewards:i,weight_data:[{weight:f32,count:i},{weight:f32,count:i}]}"},
     {"SpecialOffersData", SpecialOffers.c_str()},
-    // One record per gem pack and per loot-case offer, made with their product models.
-    {"StoreData",
-     "{tab:s,crystal_data:[{amount:i},{amount:i},{amount:i},{amount:i},{amount:i},{amount:i}],bucks_data:[],"
-     "item_tokens_data:[],companion_tokens_data:[],heist_tickets_data:[],lab_tickets_data:[],"
-     "loot_cases_offers:[{},{}],last_refresh:i,granted_purchases:{}}"},
+    // One record per gem pack, loot-case offer and store pack, made with their models.
+    {"StoreData", Store.c_str()},
     {"mount_data", Mount.c_str()},
     {"RateUsData", "{rated:b}"},
     {"MailBoxData", "{mails:[]}"},

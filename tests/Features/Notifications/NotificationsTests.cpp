@@ -19,7 +19,6 @@
 #include "Features/Notifications/NotificationBadgeView.h"
 #include "Features/Notifications/Notifications.h"
 #include "Features/Notifications/UpdateNotificationCommand.h"
-#include "Features/Store/StoreModel.h"
 #include "Features/Training/TrainingModel.h"
 
 namespace Orvane::Features::Notifications {
@@ -164,45 +163,6 @@ TEST_F(BadgesTest, NewItemBadgeLightsForAnUnequippedNewItem) {
         player.itemModels.clear();
         Item(c.equipped, 0.0).newItem = c.newItem;
         ctx.Get<Inventory::InventoryModel>()->newItem.Value(true);
-        EXPECT_EQ(badge.showNotify.Value(), c.on);
-    }
-}
-
-TEST_F(BadgesTest, StoreBadgeLightsForAReadyFreeProductAndTokensOnlyWithIncome) {
-    enum class List { Bucks, ItemTokens, CompanionTokens };
-    struct Case {
-        const char* name;
-        List list;
-        bool free;
-        bool ready;
-        double gps;
-        bool on;
-    };
-    const Case cases[] = {
-        {"free bucks ready", List::Bucks, true, true, 0.0, true},
-        {"free bucks not ready", List::Bucks, true, false, 0.0, false},
-        {"paid bucks", List::Bucks, false, true, 0.0, false},
-        {"item token with income", List::ItemTokens, true, true, 0.5, true},
-        {"item token without income", List::ItemTokens, true, true, 0.0, false},
-        {"companion token with income", List::CompanionTokens, true, true, 2.0, true},
-        {"companion token without income", List::CompanionTokens, true, true, 0.0, false},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        Store::StoreModel& store = *ctx.Get<Store::StoreModel>();
-        store.bucksModels.clear();
-        store.itemTokenModels.clear();
-        store.companionTokensModel.clear();
-        auto& list = c.list == List::Bucks        ? store.bucksModels
-                     : c.list == List::ItemTokens ? store.itemTokenModels
-                                                  : store.companionTokensModel;
-        auto& product = *list.emplace_back(std::make_unique<Store::StoreResourceModel>());
-        product.free = c.free;
-        product.ready = c.ready;
-        product.currency = "Companion1";
-        repository.ModelOf("Companion1").data->gps->Value(c.gps);
-        StoreNotification badge;
-        badge.Init(ctx);
         EXPECT_EQ(badge.showNotify.Value(), c.on);
     }
 }

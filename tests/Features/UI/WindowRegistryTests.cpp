@@ -55,6 +55,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"WalletView", {"GameResources/WalletView"}},
         {"CrystalBuyView", {"Store/CrystalBuyView"}},
         {"ResourceBuyView", {"Store/ResourceBuyView"}},
+        {"StoreView", {"Store/StoreView"}},
         {"Quests", {"Quests/QuestsView"}},
         {"SettingsView", {"Settings/SettingsView"}},
         {"RestoredView", {"Settings/RestoredView"}},

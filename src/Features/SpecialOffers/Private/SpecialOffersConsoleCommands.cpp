@@ -31,22 +31,9 @@ SpecialOffersModel& ModelOf(Core::GameContext& ctx) {
 
 void PrintOffers(Console& console, const SpecialOffersConfig&, Core::GameContext& ctx,
                  const Console::Arguments&) {
-    SpecialOffersModel& model = ModelOf(ctx);
-    SpecialOfferModel* active = model.ActiveOffer();
-    if (active == nullptr) {
-        console.Print("offers: none active");
-        return;
-    }
-    const int64_t left = model.TimeLeft(Core::FloatExtension::TotalSeconds(Engine::Clock::UtcNow()));
-    std::string text = fmt::format("offers: {} \"{}\" {} active, {} s left:", active->staticData->key,
-                                   active->staticData->title, active->ProductId(), left);
-    std::unique_ptr<Game::RewardList> rewards = active->GetRewards(ctx);
-    for (int32_t i = 0; i < rewards->length; ++i) {
-        const Game::IReward& reward = *rewards->data[i];
-        text += fmt::format("\n  {} {}", reward.Key(), Core::FloatExtension::Format(reward.Amount()));
-    }
-    Core::ListPool<Game::Reward>::Release(std::move(rewards));
-    console.Print(std::move(text));
+    std::string text;
+    ModelOf(ctx).Report(text, ctx);
+    console.Print(text.substr(1));
 }
 
 void SetDistrict(Console& console, const SpecialOffersConfig&, Core::GameContext& ctx,
