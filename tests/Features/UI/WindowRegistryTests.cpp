@@ -57,6 +57,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"ResourceBuyView", {"Store/ResourceBuyView"}},
         {"StoreView", {"Store/StoreView"}},
         {"Quests", {"Quests/QuestsView"}},
+        {"EliteTraining", {"EliteTraining/EliteTrainingView"}},
         {"SettingsView", {"Settings/SettingsView"}},
         {"RestoredView", {"Settings/RestoredView"}},
         {"DungeonWasted", {"Heist/DungeonWasted"}},
