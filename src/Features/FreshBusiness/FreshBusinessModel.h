@@ -1,5 +1,8 @@
 #pragma once
 
+#include <memory>
+
+#include "Core/Stats/Stat.h"
 #include "Features/FreshBusiness/FreshBusinessConfig.h"
 
 namespace Orvane::Features::FreshBusiness {
@@ -8,6 +11,9 @@ namespace Orvane::Features::FreshBusiness {
 class FreshBusinessModel {
 public:
     FreshBusinessConfig staticData;
+    // Efficiency (output multiplier), Speed (output units per second).
+    std::unique_ptr<Core::Stat> efficiency;
+    std::unique_ptr<Core::Stat> speed;
 };
 
 }  // namespace Orvane::Features::FreshBusiness
