@@ -58,6 +58,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"StoreView", {"Store/StoreView"}},
         {"FreshBusinessView", {"FreshBusiness/FreshBusinessView"}},
         {"Quests", {"Quests/QuestsView"}},
+        {"EliteTraining", {"EliteTraining/EliteTrainingView"}},
         {"SettingsView", {"Settings/SettingsView"}},
         {"RestoredView", {"Settings/RestoredView"}},
         {"DungeonWasted", {"Heist/DungeonWasted"}},
