@@ -95,9 +95,14 @@ private:
             const Engine::AssetNode type = asset.Field("type");
             const std::string name = type.AsString();
             const auto* factory = TypeRegistry<Base>::Find(name);
-            if (factory == nullptr)
-                type.Fail("\"" + Engine::Printable(name) + "\" is no registered type of " +
-                          std::string(TypeName<Base>()));
+            if (factory == nullptr) {
+                // Appended rather than added up: GCC 12 sees a bogus overflow in prepending to a string.
+                std::string message = "\"";
+                message += Engine::Printable(name);
+                message += "\" is no registered type of ";
+                message += TypeName<Base>();
+                type.Fail(message);
+            }
             std::unique_ptr<Base> made = (*factory)(asset);
             if (!made)
                 type.Fail("made nothing");

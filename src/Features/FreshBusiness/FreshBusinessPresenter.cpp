@@ -6,6 +6,8 @@
 #include <string_view>
 #include <utility>
 
+#include <fmt/format.h>
+
 #include "Core/Context/GameContext.h"
 #include "Core/Pools/ListPool.h"
 #include "Core/Stats/StatExtensions.h"
@@ -194,13 +196,13 @@ void FreshBusinessPresenter::Bind(Core::GameContext& context, UI::UIView& root) 
         Subscribe<double>(speed, [pane, m, &speed](const double&, const double&) {
             if (StatefulComponent* view = pane.Get())
                 view->SetText(TextRole::Production,
-                              "-" + FloatExtension::Format(m->resFromCoef.Value() * speed.Value()) + "/s");
+                              fmt::format("-{}/s", FloatExtension::Format(m->resFromCoef.Value() * speed.Value())));
         });
         // The stock against the capacity: a bought Capacity level shows at once, not at the next second.
         auto stock = [pane, m, &capacity] {
             if (StatefulComponent* view = pane.Get())
-                view->SetText(TextRole::Value, FloatExtension::Format(m->data->inStock->Value()) + "/" +
-                                                   FloatExtension::Format(capacity.Value()));
+                view->SetText(TextRole::Value, fmt::format("{}/{}", FloatExtension::Format(m->data->inStock->Value()),
+                                                               FloatExtension::Format(capacity.Value())));
         };
         Subscribe<double>(*m->data->inStock, [stock](const double&, const double&) { stock(); });
         Subscribe<double>(capacity, [stock](const double&, const double&) { stock(); });
@@ -211,7 +213,7 @@ void FreshBusinessPresenter::Bind(Core::GameContext& context, UI::UIView& root) 
         auto production = [pane, &speed, &efficiency] {
             if (StatefulComponent* view = pane.Get())
                 view->SetText(TextRole::Production,
-                              "+" + FloatExtension::Format(speed.Value() * efficiency.Value()) + "/s");
+                              fmt::format("+{}/s", FloatExtension::Format(speed.Value() * efficiency.Value())));
         };
         Subscribe<double>(speed, [production](const double&, const double&) { production(); });
         Subscribe<double>(efficiency, [production](const double&, const double&) { production(); });
