@@ -11,13 +11,16 @@ namespace Orvane::Engine {
 class GameObject;
 }
 
+namespace Orvane::Features::Buildings {
+class GatesBarView;
+}
+
 namespace Orvane::Features::FreshBusiness {
 class FreshBusinessBar;
 }
 
 namespace Orvane::Features::Gates {
 
-class GatesBarView;
 class GatesModel;
 
 // The building of one district gate, never entered. While its gate is closed it keeps its obstacle across
@@ -29,7 +32,7 @@ public:
     Engine::GameObject* instantDisableOnOpen = nullptr;  // optional
     GatesModel* gatesModel = nullptr;
     Core::Subscription<bool> subscription;
-    GatesBarView* gatesBar = nullptr;  // nothing sets it
+    Buildings::GatesBarView* gatesBar = nullptr;  // nothing sets it
     FreshBusiness::FreshBusinessBar* freshBar = nullptr;
 
     // Its own form: the base Init (dressing, HUD action) is not run for a gate.
