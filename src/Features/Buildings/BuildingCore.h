@@ -65,6 +65,9 @@ public:
     Engine::Vector3 Position() const override { return pos; }
     void OnHudAction(Core::GameContext& context) override { OnBuildingEnter(context); }
 
+    // Takes the object's own transform and, as the dressing by state, its children named `lockedName`
+    // (shown while locked) and `unlockedName` (shown while unlocked).
+    void TakeDressing(std::string_view lockedName, std::string_view unlockedName);
     // Derived cores call this first, then make hudAction.
     virtual void Init(Core::GameContext& context);
     // Applies the dressing of `unlocked`; on a change from locked to unlocked plays the animation.

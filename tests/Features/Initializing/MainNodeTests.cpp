@@ -136,6 +136,16 @@ const std::string FreshBusinesses = [] {
     return shape + "}";
 }();
 
+// Every coffee shop upgrade gets its level entry, in the table's order.
+const std::string EliteTraining = [] {
+    std::string shape = "{unlocked:b,upgrades:{";
+    const Features::EliteTraining::EliteTrainingConfig table =
+        Features::EliteTraining::BuildEliteTrainingConfig();
+    for (size_t i = 0; i < table.upgradeConfigs.size(); ++i)
+        shape += (i > 0 ? "," : "") + table.upgradeConfigs[i].key + ":{level:i}";
+    return shape + "},available:b}";
+}();
+
 // The store's packs: four of money and of each token, two of each ticket.
 const std::string Store = [] {
     const std::string pack = "{last_purchase:i,ready:b,amount:i,purchases:i}";
@@ -157,7 +167,7 @@ const std::vector<SavedNode> NewGameNodes = {
     {"CompanionDataModel", "{}"},
     {"gates", "{Gates_0:{opened:b},Gates_1:{opened:b},Gates_2:{opened:b}}"},
     {"trainings", "{}"},
-    {"EliteTrainingData", "{unlocked:b,upgrades:{},available:b}"},
+    {"EliteTrainingData", EliteTraining.c_str()},
     {"expensive_trainings", "{}"},
     {"itemDrops", "{}"},
     {"InventoryData", "{filter:i,recycle:b,inited:b,unique_items:[]}"},
