@@ -6,9 +6,9 @@
 #include "Core/Pools/ComponentPool.h"
 #include "Engine/Log.h"
 #include "Features/Buildings/BuildingActionBar.h"
-#include "Features/Buildings/GatesBarView.h"
 #include "Features/FreshBusiness/FreshBusinessModel.h"
 #include "Features/FreshBusiness/FreshBusinessPresenter.h"
+#include "Features/Buildings/GatesBarView.h"
 #include "Game/UI/OpenWindow.h"
 #include "Game/UI/UIModule.h"
 #include "Game/UI/WorldCanvas.h"
@@ -24,8 +24,7 @@ template <class Bar>
 void GiveBack(Core::GameContext& ctx, Bar*& bar) {
     if (bar == nullptr)
         return;
-    Core::Remove(ctx.GetBin<Game::UI::IWorldCanvasElement*>(),
-                 static_cast<Game::UI::IWorldCanvasElement*>(bar));
+    Core::Remove(ctx.GetBin<Game::UI::IWorldCanvasElement*>(), static_cast<Game::UI::IWorldCanvasElement*>(bar));
     if (auto* pool = ctx.Find<Core::ComponentPool<Bar>>())
         Core::Reclaim(*pool, bar, ctx, true);
     bar = nullptr;
@@ -59,8 +58,8 @@ void FreshBusinessCore::SetBarState(bool isVisible, Core::GameContext& context) 
         return;
     }
     if (gatesBar == nullptr)
-        gatesBar = Game::UI::WorldCanvas::Create<Buildings::GatesBarView>(
-            context, tr != nullptr ? tr : &transform(), UnlockBarOffset);
+        gatesBar = Game::UI::WorldCanvas::Create<Buildings::GatesBarView>(context, tr != nullptr ? tr : &transform(),
+                                                                      UnlockBarOffset);
     if (gatesBar == nullptr)
         return;
     FreshBusinessModel* business = model;

@@ -14,10 +14,10 @@
 #include "Features/Analytics/FakeAnalyticsPlayerData.h"
 #include "Features/Buildings/BuildingActionBar.h"
 #include "Features/Buildings/BuildingsFixture.h"
-#include "Features/Buildings/GatesBarView.h"
-#include "Features/FreshBusiness/FreshBusinessRepository.h"
 #include "Features/FreshBusiness/FreshBusinessReward.h"
+#include "Features/FreshBusiness/FreshBusinessRepository.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
+#include "Features/Buildings/GatesBarView.h"
 
 namespace Orvane::Features::FreshBusiness {
 namespace {

@@ -8,16 +8,16 @@
 #include <fmt/format.h>
 
 #include "Core/Context/ConsoleOwner.h"
-#include "Core/Context/KeyBin.h"
 #include "Core/Pools/ListPool.h"
 #include "Core/Utils/FloatExtension.h"
-#include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Text/Printable.h"
+#include "Core/Context/KeyBin.h"
+#include "Core/Utils/StringHash.h"
 #include "Engine/UI/Selectable.h"
-#include "Features/Buildings/GatesBarView.h"
 #include "Features/FreshBusiness/FreshBusinessCore.h"
 #include "Features/FreshBusiness/FreshBusinessRepository.h"
+#include "Features/Buildings/GatesBarView.h"
 
 namespace Orvane::Features::FreshBusiness {
 
@@ -83,11 +83,11 @@ void PrintBusiness(Console& console, FreshBusinessRepository& repository, Core::
                    const Console::Arguments& arguments) {
     FreshBusinessModel& model = Business(repository, arguments.words[0]);
     const BusinessDataModel& data = *model.data;
-    std::string text = fmt::format(
-        "{}: {}, level {}, stock {} {}, processed {} {}, weight {}, restock {}", model.Key(),
-        model.IsUnlocked() ? "unlocked" : "locked", data.level->Value(), Number(data.inStock->Value()),
-        model.staticData->innerRes, Number(data.processed->Value()), model.staticData->outRes,
-        Number(data.weight->Value()), Number(model.GetWeightedValue()));
+    std::string text = fmt::format("{}: {}, level {}, stock {} {}, processed {} {}, weight {}, restock {}",
+                                   model.Key(), model.IsUnlocked() ? "unlocked" : "locked", data.level->Value(),
+                                   Number(data.inStock->Value()), model.staticData->innerRes,
+                                   Number(data.processed->Value()), model.staticData->outRes,
+                                   Number(data.weight->Value()), Number(model.GetWeightedValue()));
     text += fmt::format("\n  Speed {}, Capacity {}, Efficiency {}", Number(model.speed->Value()),
                         Number(model.capacity->Value()), Number(model.efficiency->Value()));
     for (std::size_t i = 0; i < model.upgrades.size(); ++i) {
@@ -136,12 +136,10 @@ void UpgradeBusiness(Console& console, FreshBusinessRepository& repository, Core
     FreshBusinessUpgradeModel& line = Line(model, arguments.words[1]);
     // No store window from the console: a short price is simply not paid.
     if (line.TryUpgrade(ctx, false))
-        console.Print(
-            fmt::format("upgraded {} {} to level {}", model.Key(), line.staticData->key, line.Level()));
+        console.Print(fmt::format("upgraded {} {} to level {}", model.Key(), line.staticData->key, line.Level()));
     else
         console.Print(fmt::format("not upgraded: {} {} at level {} ({})", model.Key(), line.staticData->key,
-                                  line.Level(),
-                                  line.IsMaxLevel() ? "the last level" : "costs " + Price(line)));
+                                  line.Level(), line.IsMaxLevel() ? "the last level" : "costs " + Price(line)));
 }
 
 // As the player's finger on the unlock bar over the building: only while the bar is up.
@@ -149,15 +147,12 @@ void TapBusinessBar(Console& console, FreshBusinessRepository& repository, Core:
                     const Console::Arguments& arguments) {
     FreshBusinessModel& model = Business(repository, arguments.words[0]);
     FreshBusinessCore* core = nullptr;
-    if (!Core::TryGet(ctx.GetKeyBin<FreshBusinessCore*>(), Core::StringHash(model.Key()), core) ||
-        core == nullptr || core->gatesBar == nullptr || core->gatesBar->btn == nullptr)
-        throw ConsoleError(
-            fmt::format("{} shows no unlock bar (only while locked and on screen)", model.Key()));
+    if (!Core::TryGet(ctx.GetKeyBin<FreshBusinessCore*>(), Core::StringHash(model.Key()), core) || core == nullptr ||
+        core->gatesBar == nullptr || core->gatesBar->btn == nullptr)
+        throw ConsoleError(fmt::format("{} shows no unlock bar (only while locked and on screen)", model.Key()));
     if (!core->gatesBar->btn->Press())
-        throw ConsoleError(
-            fmt::format("the unlock bar of {} cannot be pressed: its price is not covered", model.Key()));
-    console.Print(fmt::format("tapped the unlock bar of {}: {}", model.Key(),
-                              model.IsUnlocked() ? "unlocked" : "locked"));
+        throw ConsoleError(fmt::format("the unlock bar of {} cannot be pressed: its price is not covered", model.Key()));
+    console.Print(fmt::format("tapped the unlock bar of {}: {}", model.Key(), model.IsUnlocked() ? "unlocked" : "locked"));
 }
 
 }  // namespace
@@ -172,8 +167,8 @@ void FreshBusinessConsoleCommands::Add(FreshBusinessRepository& repository, Core
     console.AddCommand("collect", "KEY: collects a business's output", 1, 1, Guarded(&Collect));
     console.AddCommand("upgrade business", "KEY LINE: buys a level of a business's line (key or 1 to 6)", 2,
                        2, Guarded(&UpgradeBusiness));
-    console.AddCommand("tap business bar", "KEY: presses the unlock bar over a locked business on screen", 1,
-                       1, Guarded(&TapBusinessBar));
+    console.AddCommand("tap business bar", "KEY: presses the unlock bar over a locked business on screen", 1, 1,
+                       Guarded(&TapBusinessBar));
 }
 
 void FreshBusinessConsoleCommands::Remove(const FreshBusinessRepository& repository) {
