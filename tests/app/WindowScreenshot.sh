@@ -270,5 +270,16 @@ look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
 look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
 
+# The JunkYard's gate from the street below it: a red barrier across the way with its lock bar over it
+# while closed; gone once it is opened (last: the opening stays in the save).
+look gate 'teleport 0 31\nframes 60\n' 0.3 0.25 0.4 0.31 0.42 0.17 0.58 0.28
+[ "$(mean 1 1)" -gt $(($(mean 1 3) + 60)) ] ||
+    fail "gate: the street ahead has mean red $(mean 1 1), blue $(mean 1 3): no red barrier"
+[ "$(field 2 colours)" -ge 50 ] || fail "gate: $(field 2 colours) colours over the gate: no lock bar"
+look opengate 'open gate Gates_1\nwait 3\ntap ItemAction\nwait 3\nteleport 0 31\nframes 60\n' 0.3 0.25 0.4 0.31
+grep -qF "opened Gates_1" "$dir/out" || fail "opengate: not opened"
+[ "$(mean 1 1)" -le $(($(mean 1 3) + 30)) ] ||
+    fail "opengate: the street ahead has mean red $(mean 1 1), blue $(mean 1 3): the barrier still stands"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window and the coffee shop's among them), the character holding its weapon and walking, a car, a business with its unlock bar and a building locked and unlocked"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window and the coffee shop's among them), the character holding its weapon and walking, a car, a business with its unlock bar, a building locked and unlocked and a gate closed and open"

@@ -28,6 +28,8 @@ constexpr float CellSize = 0.5f;
 constexpr float CellHeight = 0.2f;
 constexpr unsigned char WalkableArea = RC_WALKABLE_AREA;
 constexpr unsigned short WalkFlag = 1;
+// Door i is cut out as area DoorArea + i, below the plain walkable area.
+constexpr unsigned char DoorArea = 1;
 
 struct RecastDeleter {
     void operator()(rcHeightfield* p) const { rcFreeHeightField(p); }
@@ -140,6 +142,22 @@ rcConfig BaseConfig(const TriangleSoup& soup) {
     return config;
 }
 
+// Gives the ground under `box` (and up to an agent's height below it) the area `area`.
+void MarkFootprint(rcContext& context, const NavMeshBox& box, unsigned char area,
+                   rcCompactHeightfield& compact) {
+    const std::array<Vector3, 8> corners = Corners(box);
+    float outline[8 * 3];
+    const int count = Footprint(corners, outline);
+    if (count < 3)
+        return;
+    float low = corners[0].y, high = corners[0].y;
+    for (const Vector3& c : corners) {
+        low = std::min(low, c.y);
+        high = std::max(high, c.y);
+    }
+    rcMarkConvexPolyArea(&context, outline, count, low - NavMeshSettings::agentHeight, high, area, compact);
+}
+
 // The mesh data of one tile, or none when nothing of it is walkable.
 BuiltTile BuildTile(const TriangleSoup& soup, const std::vector<unsigned char>& areas,
                     const NavMeshSources& sources, const rcConfig& base, int tileX, int tileY) {
@@ -175,19 +193,16 @@ BuiltTile BuildTile(const TriangleSoup& soup, const std::vector<unsigned char>& 
     solid.reset();
     // Obstacles cut their footprint out of the ground they stand on (and of the ground up to an agent's
     // height below them), before the erosion keeps agents a radius away from every cut.
-    for (const NavMeshBox& box : sources.obstacles) {
-        const std::array<Vector3, 8> corners = Corners(box);
-        float outline[8 * 3];
-        const int count = Footprint(corners, outline);
-        if (count < 3)
-            continue;
-        float low = corners[0].y, high = corners[0].y;
-        for (const Vector3& c : corners) {
-            low = std::min(low, c.y);
-            high = std::max(high, c.y);
-        }
-        rcMarkConvexPolyArea(&context, outline, count, low - NavMeshSettings::agentHeight, high, RC_NULL_AREA,
-                             *compact);
+    for (const NavMeshBox& box : sources.obstacles)
+        MarkFootprint(context, box, RC_NULL_AREA, *compact);
+    // A door keeps its footprint as ground of its own area, so that it becomes polygons of its own whose
+    // flags open and shut it; it is widened by an agent's radius, as the erosion widens an obstacle.
+    const size_t doors = std::min(sources.doors.size(), static_cast<size_t>(NavMeshSettings::maxDoors));
+    for (size_t door = 0; door < doors; ++door) {
+        NavMeshBox box = sources.doors[door];
+        box.size = glm::abs(box.size) +
+                   Vector3(2.0f * NavMeshSettings::agentRadius, 0.0f, 2.0f * NavMeshSettings::agentRadius);
+        MarkFootprint(context, box, static_cast<unsigned char>(DoorArea + door), *compact);
     }
     if (!rcErodeWalkableArea(&context, config.walkableRadius, *compact) ||
         !rcBuildRegionsMonotone(&context, *compact, config.borderSize, config.minRegionArea,
@@ -207,7 +222,7 @@ BuiltTile BuildTile(const TriangleSoup& soup, const std::vector<unsigned char>& 
                                           config.detailSampleMaxError, *detail))
         return {};
     for (int i = 0; i < polygons->npolys; ++i)
-        polygons->flags[i] = polygons->areas[i] == WalkableArea ? WalkFlag : 0;
+        polygons->flags[i] = polygons->areas[i] == WalkableArea ? WalkFlag : 0;  // doors start shut
 
     dtNavMeshCreateParams params{};
     params.verts = polygons->verts;
@@ -241,6 +256,8 @@ BuiltTile BuildTile(const TriangleSoup& soup, const std::vector<unsigned char>& 
 // The whole mesh: its tiles built on a few threads, then joined in tile order, so that the result
 // does not depend on which thread finished first.
 std::unique_ptr<dtNavMesh, NavMeshDeleter> BuildMesh(const NavMeshSources& sources) {
+    if (sources.doors.size() > static_cast<size_t>(NavMeshSettings::maxDoors))
+        Log::Error("The navigation mesh has more doors than it can open: the last ones are left out");
     TriangleSoup soup;
     for (const NavMeshBox& box : sources.walkable)
         soup.Add(box);
@@ -388,6 +405,8 @@ bool Build(const NavMeshSources& sources) {
     world.mesh = std::move(mesh);
     world.query = std::move(query);
     world.crowd = std::move(crowd);
+    world.doorsOpen.assign(std::min(sources.doors.size(), static_cast<size_t>(NavMeshSettings::maxDoors)),
+                           false);
     ++world.version;
     PlaceAll(world);
     return true;
@@ -402,7 +421,32 @@ void RemoveAllNavMeshData() {
     world->crowd.reset();
     world->query.reset();
     world->mesh.reset();
+    world->doorsOpen.clear();
     ++world->version;
+}
+
+void SetDoorOpen(int32_t door, bool open) {
+    NavigationWorld* world = NavigationWorld::Find();
+    if (world == nullptr || !world->mesh || door < 0 || door >= static_cast<int32_t>(world->doorsOpen.size()))
+        return;
+    world->doorsOpen[static_cast<size_t>(door)] = open;
+    dtNavMesh& mesh = *world->mesh;
+    const unsigned char area = static_cast<unsigned char>(DoorArea + door);
+    for (int i = 0; i < mesh.getMaxTiles(); ++i) {
+        const dtMeshTile* tile = static_cast<const dtNavMesh&>(mesh).getTile(i);
+        if (tile == nullptr || tile->header == nullptr)
+            continue;
+        const dtPolyRef base = mesh.getPolyRefBase(tile);
+        for (int p = 0; p < tile->header->polyCount; ++p)
+            if (tile->polys[p].getArea() == area)
+                mesh.setPolyFlags(base | static_cast<dtPolyRef>(p), open ? WalkFlag : 0);
+    }
+}
+
+bool IsDoorOpen(int32_t door) {
+    const NavigationWorld* world = NavigationWorld::Find();
+    return world != nullptr && door >= 0 && door < static_cast<int32_t>(world->doorsOpen.size()) &&
+           world->doorsOpen[static_cast<size_t>(door)];
 }
 
 bool HasData() {

@@ -16,10 +16,12 @@ struct NavMeshBox {
 };
 
 // What a location's mesh is built from: the ground agents walk on (the faces of these boxes that are
-// flat enough) and the solids nobody walks through or onto.
+// flat enough) and the solids nobody walks through or onto. A door is an obstacle that can be lifted
+// after the build: its footprint is kept as polygons of its own, shut at the build (see SetDoorOpen).
 struct NavMeshSources {
     std::vector<NavMeshBox> walkable;
     std::vector<NavMeshBox> obstacles;
+    std::vector<NavMeshBox> doors;
 };
 
 // What every agent is built for: the mesh keeps `agentRadius` away from obstacles and edges.
@@ -32,6 +34,8 @@ struct NavMeshSettings {
     static constexpr int32_t maxAgents = 256;
     // Polygons a path may cross; a longer way ends as a partial path.
     static constexpr int32_t maxPathPolygons = 256;
+    // Doors one mesh can have; a source beyond them is left out with an error.
+    static constexpr int32_t maxDoors = 62;
 };
 
 struct NavMeshStatistics {
@@ -53,6 +57,10 @@ bool HasData();
 NavMeshStatistics Statistics();
 // The mesh's nearest point to `position` within `maxDistance` on each axis; false without one near.
 bool SamplePosition(const Vector3& position, float maxDistance, Vector3& hit);
+// Opens door `door` (its index in the sources' doors) to every agent and query, or shuts it again, at
+// once and without a rebuild. Nothing without a mesh or for an index it has no door of.
+void SetDoorOpen(int32_t door, bool open);
+bool IsDoorOpen(int32_t door);
 
 // One step of every agent: paths are planned and followed, agents steer round each other, and their
 // objects are moved. The scene loop runs it after the frame's updates. Allocates nothing.

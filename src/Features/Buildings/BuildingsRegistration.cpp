@@ -6,6 +6,7 @@
 #include "Features/Buildings/BuildingActionBarSubsystem.h"
 #include "Features/Buildings/BuildingCoreSubsystem.h"
 #include "Features/Buildings/BuildingUnlockBar.h"
+#include "Features/Buildings/GatesBarView.h"
 
 namespace Orvane::Features::Buildings {
 
@@ -14,8 +15,10 @@ void RegisterBuildings() {
     Core::TypeRegistry<Core::Subsystem<>>::Register<BuildingActionBarSubsystem>();
     Core::TypeRegistry<Core::DataProvider>::Register<BuildingActionBarProvider>();
     Core::TypeRegistry<Core::DataProvider>::Register<BuildingUnlockBarProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<GatesBarViewProvider>();
     Engine::Templates::RegisterBuiltIn(std::string(BuildingActionBarTemplate), &BuildBuildingActionBar);
     Engine::Templates::RegisterBuiltIn(std::string(BuildingUnlockBarTemplate), &BuildBuildingUnlockBar);
+    Engine::Templates::RegisterBuiltIn(std::string(GatesBarViewTemplate), &BuildGatesBarView);
 }
 
 }  // namespace Orvane::Features::Buildings

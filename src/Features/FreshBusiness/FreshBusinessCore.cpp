@@ -8,7 +8,7 @@
 #include "Features/Buildings/BuildingActionBar.h"
 #include "Features/FreshBusiness/FreshBusinessModel.h"
 #include "Features/FreshBusiness/FreshBusinessPresenter.h"
-#include "Features/Gates/GatesBarView.h"
+#include "Features/Buildings/GatesBarView.h"
 #include "Game/UI/OpenWindow.h"
 #include "Game/UI/UIModule.h"
 #include "Game/UI/WorldCanvas.h"
@@ -58,7 +58,7 @@ void FreshBusinessCore::SetBarState(bool isVisible, Core::GameContext& context) 
         return;
     }
     if (gatesBar == nullptr)
-        gatesBar = Game::UI::WorldCanvas::Create<Gates::GatesBarView>(context, tr != nullptr ? tr : &transform(),
+        gatesBar = Game::UI::WorldCanvas::Create<Buildings::GatesBarView>(context, tr != nullptr ? tr : &transform(),
                                                                       UnlockBarOffset);
     if (gatesBar == nullptr)
         return;

@@ -7,10 +7,8 @@
 
 namespace Orvane::Features::Buildings {
 class BuildingActionBar;
-}
-namespace Orvane::Features::Gates {
 class GatesBarView;
-}
+}  // namespace Orvane::Features::Buildings
 
 namespace Orvane::Features::FreshBusiness {
 
@@ -29,7 +27,7 @@ public:
     // While the player stands in the owned business.
     Buildings::BuildingActionBar* buildingBar = nullptr;
     // The unlock bar, while locked and on screen.
-    Gates::GatesBarView* gatesBar = nullptr;
+    Buildings::GatesBarView* gatesBar = nullptr;
 
     void Init(Core::GameContext& context) override;
     // Takes the unlock bar away once the business is bought.

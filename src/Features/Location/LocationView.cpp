@@ -11,6 +11,7 @@
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetJson.h"
 #include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshDoor.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
@@ -138,6 +139,25 @@ public:
         if (look.solid)
             navigation_.obstacles.push_back({position, shape->size});
         return object;
+    }
+
+    // A district gate: its core, with the barrier across the street as its child "Obstacle", which holds
+    // its door of the navigation mesh shut while it stands.
+    GameObject* Gate(const AssetNode& entry, std::string name) {
+        const Vector3 position = OptionalVector3(entry, "position");
+        GameObject* core = GameObject::Create(std::move(name), &ParentAt(position));
+        core->transform().SetPosition(position);
+        GameObject* barrier = GameObject::Create(std::string(GateObstacle), &core->transform());
+        auto* shape = barrier->AddComponent<ShapeRenderer>();
+        shape->shape = GateLook.shape;
+        shape->color = GateLook.color;
+        shape->size = entry.Has("size") ? ReadVector3(entry.Field("size")) : GateLook.size;
+        if (!(shape->size.x > 0.0f) || !(shape->size.y > 0.0f) || !(shape->size.z > 0.0f))
+            entry.Field("size").Fail("must be positive");
+        auto* door = barrier->AddComponent<Engine::NavMeshDoor>();
+        door->door = static_cast<int32_t>(navigation_.doors.size());
+        navigation_.doors.push_back({position, shape->size});
+        return core;
     }
 
     // A destructible object: a box that takes hits, with its own looks.
@@ -380,7 +400,7 @@ void BuildLocation(GameObject& root, const AssetNode& node) {
         view->actionPoints.push_back({point});
     }
     for (const AssetNode& entry : Entries(node, "gates"))
-        view->gates.push_back({KeyOf(entry), build.Place(entry, "Gate " + KeyOf(entry), GateLook)});
+        view->gates.push_back({KeyOf(entry), build.Gate(entry, "Gate " + KeyOf(entry))});
     view->cars = build.Many(node, "cars", CarLook);
     view->bigGoalNpc = build.Single(node, "bigGoalNpc", PersonLook);
     view->heistQuestNPC = build.Single(node, "heistQuestNPC", PersonLook);

@@ -64,6 +64,8 @@ public:
 // it is unlocked (inactive until its feature brings it to life).
 inline constexpr const char* LockedDressing = "Locked";
 inline constexpr const char* UnlockedDressing = "Unlocked";
+// The child of a placed gate that blocks the street while the gate is closed.
+inline constexpr const char* GateObstacle = "Obstacle";
 
 // The template of the city, built from the placements of the asset "Location/City".
 inline constexpr const char* CityTemplate = "Location/City";

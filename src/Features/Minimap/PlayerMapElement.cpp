@@ -18,6 +18,13 @@ bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element) {
     return true;
 }
 
+void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element) {
+    CreateMapElementCommand command;
+    command.mapElement = &element;
+    command.pictogramType = PictogramType::Gate;
+    Core::Execute(ctx, command);
+}
+
 void RemoveMapElement(Core::GameContext& ctx, IMapElement& element) {
     Core::ExecuteImmediate(ctx, RemoveMapElementCommand{{}, &element});
 }

@@ -11,6 +11,8 @@ class IMapElement;
 // Gives `element` the player's marker at once, as what the player moves with; false, showing nothing,
 // while no minimap is there to show it.
 bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element);
+// Queues the marker of a district gate, its pictogram "Gate", for `element`.
+void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element);
 // Takes the element off the map; its marker goes back to its pool.
 void RemoveMapElement(Core::GameContext& ctx, IMapElement& element);
 

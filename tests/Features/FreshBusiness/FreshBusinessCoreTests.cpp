@@ -17,7 +17,7 @@
 #include "Features/FreshBusiness/FreshBusinessReward.h"
 #include "Features/FreshBusiness/FreshBusinessRepository.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
-#include "Features/Gates/GatesBarView.h"
+#include "Features/Buildings/GatesBarView.h"
 
 namespace Orvane::Features::FreshBusiness {
 namespace {
@@ -36,7 +36,7 @@ protected:
     void SetUp() override {
         BuildingBarsScene::SetUp();
         phrases.Use({{"BUSINESS_UNLOCK", "Buy the business"}, {"WOODMILL", "Woodmill"}});
-        Pool(unlockBars, Gates::GatesBarViewTemplate, Gates::BuildGatesBarView);
+        Pool(unlockBars, Buildings::GatesBarViewTemplate, Buildings::BuildGatesBarView);
         Pool(actionBars, Buildings::BuildingActionBarTemplate, Buildings::BuildBuildingActionBar);
         balance.gps.fill(5.0);
         configs = BuildFreshBusinessConfigs();
@@ -67,7 +67,7 @@ protected:
         BuildingBarsScene::TearDown();
     }
 
-    Gates::GatesBarViewProvider unlockBars;
+    Buildings::GatesBarViewProvider unlockBars;
     Buildings::BuildingActionBarProvider actionBars;
     FreshBusinessBalance balance;
     std::vector<FreshBusinessConfig> configs;

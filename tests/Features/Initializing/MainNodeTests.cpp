@@ -165,7 +165,7 @@ const std::string Store = [] {
 const std::vector<SavedNode> NewGameNodes = {
     {"businesses", Businesses.c_str()},
     {"CompanionDataModel", "{}"},
-    {"gates", "{}"},
+    {"gates", "{Gates_0:{opened:b},Gates_1:{opened:b},Gates_2:{opened:b}}"},
     {"trainings", "{}"},
     {"EliteTrainingData", EliteTraining.c_str()},
     {"expensive_trainings", "{}"},

@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 #include "Core/Context/Bin.h"
 #include "Core/Utils/StringHash.h"
@@ -98,8 +99,9 @@ TEST_F(LocationViewTest, TheShippedCityLoadsWithItsDistrictsPlacementsSpawnsAndA
     EXPECT_TRUE(configured.contains("Punk_boss"));
 }
 
-// The city's ground is walkable from district to district, and its buildings are walked round.
-TEST_F(LocationViewTest, TheShippedCityBuildsItsNavigationMeshRoundItsBuildings) {
+// The city's ground is walkable from district to district once its gates stand open, each closed gate
+// closes its whole border, and its buildings are walked round.
+TEST_F(LocationViewTest, TheShippedCityBuildsItsNavigationMeshRoundItsBuildingsAndItsGates) {
     LocationView* loaded = LoadShippedCity();
     ASSERT_NE(loaded, nullptr);
     LocationView& city = *loaded;
@@ -110,10 +112,41 @@ TEST_F(LocationViewTest, TheShippedCityBuildsItsNavigationMeshRoundItsBuildings)
     auto* agent = walker->AddComponent<Engine::NavMeshAgent>();
     ASSERT_TRUE(agent->isOnNavMesh());
     Engine::NavMeshPath path;
-    for (const LocationDistrict* district : city.locationDistricts) {
-        EXPECT_TRUE(agent->CalculatePath(district->center, path)) << district->gameObject().name();
-        EXPECT_EQ(path.status(), Engine::NavMeshPathStatus::PathComplete) << district->gameObject().name();
+    const auto reaches = [&](const LocationDistrict& district) {
+        return agent->CalculatePath(district.center, path) &&
+               path.status() == Engine::NavMeshPathStatus::PathComplete;
+    };
+    ASSERT_EQ(city.locationDistricts.size(), 4u);
+    EXPECT_TRUE(reaches(*city.locationDistricts[0])) << "the character's own district";
+    for (size_t i = 1; i < city.locationDistricts.size(); ++i)
+        EXPECT_FALSE(reaches(*city.locationDistricts[i])) << city.locationDistricts[i]->gameObject().name();
+
+    // Each gate's barrier is its child "Obstacle": taking it away opens the way at once.
+    std::vector<Engine::GameObject*> barriers;
+    for (const GatesProxyData& gate : city.gates) {
+        ASSERT_NE(gate.core, nullptr) << gate.key;
+        ASSERT_EQ(gate.core->transform().childCount(), 1) << gate.key;
+        Engine::GameObject& barrier = gate.core->transform().GetChild(0)->gameObject();
+        EXPECT_EQ(barrier.name(), GateObstacle);
+        if (gate.key == "Gates_1")
+            barrier.SetActive(false);
+        barriers.push_back(&barrier);
     }
+    EXPECT_TRUE(reaches(*city.locationDistricts[2])) << "JunkYard, behind the open Gates_1";
+    EXPECT_FALSE(reaches(*city.locationDistricts[1])) << "the Farm, behind the closed Gates_0";
+    for (Engine::GameObject* barrier : barriers)
+        barrier->SetActive(false);
+    for (const LocationDistrict* district : city.locationDistricts)
+        EXPECT_TRUE(reaches(*district)) << district->gameObject().name();
+    barriers[1]->SetActive(true);
+    for (Engine::GameObject* barrier : barriers)
+        if (barrier != barriers[1])
+            barrier->SetActive(true);
+    barriers[0]->SetActive(false);
+    EXPECT_FALSE(reaches(*city.locationDistricts[2])) << "shut again behind Gates_1";
+    EXPECT_TRUE(reaches(*city.locationDistricts[1]));
+    EXPECT_FALSE(reaches(*city.locationDistricts[3])) << "the Docks, behind both barriers of Gates_2";
+
     const Engine::Vector3 house = city.houseProxyData.core->transform().position();
     EXPECT_FALSE(agent->CalculatePath(house, path)) << "nobody stands inside the house";
     ASSERT_TRUE(agent->Warp(house - Engine::Vector3(5.0f, 0.0f, 0.0f)));

@@ -31,6 +31,8 @@ struct NavigationWorld {
     std::unique_ptr<dtCrowd, NavMeshDeleter> crowd;
     dtQueryFilter filter;
     std::vector<NavMeshAgent*> agents;
+    // Which doors of the mesh are open, by door index.
+    std::vector<bool> doorsOpen;
     // Counts the builds, so that a path of an older mesh is refused.
     uint32_t version = 0;
     // Counts the crowd's steps, so that work spread over steps takes turns.

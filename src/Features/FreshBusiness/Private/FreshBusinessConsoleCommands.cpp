@@ -17,7 +17,7 @@
 #include "Engine/UI/Selectable.h"
 #include "Features/FreshBusiness/FreshBusinessCore.h"
 #include "Features/FreshBusiness/FreshBusinessRepository.h"
-#include "Features/Gates/GatesBarView.h"
+#include "Features/Buildings/GatesBarView.h"
 
 namespace Orvane::Features::FreshBusiness {
 

@@ -14,8 +14,13 @@ void QuestTriggerCommandRunner::Run(QuestTriggerCommand command, Core::GameConte
     Core::List<IProgressHandler*>* list = nullptr;
     if (!Core::TryGet(*handlers, command.questTrigger, list))
         return;
-    for (int32_t i = 0; i < list->length; ++i)
-        list->data[i]->AddProgress(command.progress, ctx);
+    // A handler may take itself out of the list (a goal reached): the next one then stands in its place.
+    for (int32_t i = 0; i < list->length;) {
+        IProgressHandler* handler = list->data[i];
+        handler->AddProgress(command.progress, ctx);
+        if (i < list->length && list->data[i] == handler)
+            ++i;
+    }
 }
 
 void QuestTriggerCommandRunner::Dispose() {

@@ -16,7 +16,7 @@ class TextLabel;
 struct LocaleInfo;
 }  // namespace Orvane::Engine
 
-namespace Orvane::Features::Gates {
+namespace Orvane::Features::Buildings {
 
 // A requirement bar over a building: a caption with one argument ("{0}"), and either no button, an inert
 // one, or a buy button with the coloured price that can be pressed only while the player's resources
@@ -58,4 +58,4 @@ class GatesBarViewProvider final : public Core::SingleStaticDataProvider<GatesBa
 inline constexpr std::string_view GatesBarViewTemplate = "UI/GatesBarView";
 void BuildGatesBarView(Engine::GameObject& root);
 
-}  // namespace Orvane::Features::Gates
+}  // namespace Orvane::Features::Buildings

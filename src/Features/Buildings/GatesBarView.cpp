@@ -1,4 +1,4 @@
-#include "Features/Gates/GatesBarView.h"
+#include "Features/Buildings/GatesBarView.h"
 
 #include <utility>
 
@@ -11,7 +11,7 @@
 #include "Features/GameResources/CostExtensions.h"
 #include "Features/GameResources/ResourcesRepository.h"
 
-namespace Orvane::Features::Gates {
+namespace Orvane::Features::Buildings {
 
 void GatesBarView::OnGet(Core::GameContext& ctx) {
     ctx_ = &ctx;
@@ -97,4 +97,4 @@ void BuildGatesBarView(Engine::GameObject& root) {
         Buildings::AddBarCaption(bar->btn->gameObject(), "ButtonText", {182.0f, 30.0f}, {0.0f, 0.0f}, 20.0f);
 }
 
-}  // namespace Orvane::Features::Gates
+}  // namespace Orvane::Features::Buildings

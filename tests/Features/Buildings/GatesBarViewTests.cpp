@@ -1,4 +1,4 @@
-#include "Features/Gates/GatesBarView.h"
+#include "Features/Buildings/GatesBarView.h"
 
 #include <gtest/gtest.h>
 
@@ -11,7 +11,7 @@
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Game/UI/WorldCanvas.h"
 
-namespace Orvane::Features::Gates {
+namespace Orvane::Features::Buildings {
 namespace {
 
 class GatesBarViewTest : public Tests::BuildingBarsScene {
@@ -82,4 +82,4 @@ TEST_F(GatesBarViewTest, TheBuyFormGreysWhileTheResourcesFallShortAndAPooledOneS
 }
 
 }  // namespace
-}  // namespace Orvane::Features::Gates
+}  // namespace Orvane::Features::Buildings
