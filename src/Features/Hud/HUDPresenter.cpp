@@ -111,7 +111,7 @@ int32_t HouseLevel(Core::GameContext& ctx) {
 
 bool TrainingUnlocked(Core::GameContext& ctx) {
     const Training::TrainingModel* training = FirstTraining(ctx);
-    return training != nullptr && training->isUnlocked;
+    return training != nullptr && training->IsUnlocked();
 }
 
 // Set once for the program by the quest feature's registration.

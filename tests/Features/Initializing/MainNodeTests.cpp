@@ -141,9 +141,14 @@ const std::vector<SavedNode> NewGameNodes = {
     {"businesses", Businesses.c_str()},
     {"CompanionDataModel", "{}"},
     {"gates", "{}"},
-    {"trainings", "{}"},
+    // The city's gym, offered later, and the advanced training, offered from the start.
+    {"trainings",
+     "{gym_0:{key:s,unlocked:b,upgrades:[{level:i},{level:i},{level:i},{level:i},{level:i},{level:i}],"
+     "available:b}}"},
     {"EliteTrainingData", "{unlocked:b,upgrades:{},available:b}"},
-    {"expensive_trainings", "{}"},
+    {"expensive_trainings",
+     "{expensive_training:{tier:i,available:b,unlocked:b,Upgrades:[{lvl:i},{lvl:i},{lvl:i},{lvl:i},{lvl:i},{"
+     "lvl:i},{lvl:i}]}}"},
     {"itemDrops", "{}"},
     {"InventoryData", "{filter:i,recycle:b,inited:b,unique_items:[]}"},
     {"BusinessDataModel", "{}"},
