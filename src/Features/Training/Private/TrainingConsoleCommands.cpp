@@ -6,12 +6,11 @@
 
 #include "Core/Context/ConsoleOwner.h"
 #include "Core/Context/GameContext.h"
-#include "Core/Pools/ListPool.h"
 #include "Core/Stats/StatType.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Text/Printable.h"
 #include "Features/ExpensiveTraining/ExpensiveTrainingRepository.h"
-#include "Features/GameResources/CostExtensions.h"
+#include "Features/GameResources/RentCost.h"
 #include "Features/Training/TrainingRepository.h"
 
 namespace Orvane::Features::Training {
@@ -58,9 +57,13 @@ Console::Handler Guarded(Body body) {
     return Driven::Guarded("the game has no gym", body);
 }
 
+// "15 Money", entries joined by " + ".
 std::string PriceText(std::unique_ptr<GameResources::CostList> cost) {
-    std::string text = std::string(GameResources::ToStringCost(*cost, false).View());
-    Core::ListPool<GameResources::ResourceData>::Release(std::move(cost));
+    const GameResources::RentedCost price{std::move(cost)};
+    std::string text;
+    for (int32_t i = 0; i < price.cost->length; ++i)
+        text += fmt::format("{}{:.10g} {}", i > 0 ? " + " : "", price.cost->data[i].value,
+                            price.cost->data[i].key);
     return text;
 }
 
@@ -79,25 +82,28 @@ ExpensiveTrainingModel* Advanced(Core::GameContext& ctx) {
 void PrintTraining(Console& console, TrainingRepository& repository, Core::GameContext& ctx,
                    const Console::Arguments&) {
     TrainingModel& gym = Gym(repository);
-    console.Print(fmt::format("training: {}{}", gym.IsUnlocked() ? "unlocked" : "locked",
-                              gym.IsAvailable() ? "" : ", not offered"));
+    std::string text = fmt::format("training: {}{}", gym.IsUnlocked() ? "unlocked" : "locked",
+                                   gym.IsAvailable() ? "" : ", not offered");
     for (const auto& line : gym.modifiers)
-        console.Print(fmt::format("  {} level {}/{} value {} next {}", NameOf(line->StatType()),
-                                  line->Level(), line->staticData->maxLevel, line->modifier->value,
-                                  line->IsMaxLevel() ? "MAX" : PriceText(line->GetUpgradeCost(ctx))));
+        text += fmt::format("\n  {} level {}/{} value {} next {}", NameOf(line->StatType()), line->Level(),
+                            line->staticData->maxLevel, line->modifier->value,
+                            line->IsMaxLevel() ? "MAX" : PriceText(line->GetUpgradeCost(ctx)));
     ExpensiveTrainingModel* advanced = Advanced(ctx);
-    if (advanced == nullptr)
+    if (advanced == nullptr) {
+        console.Print(text);
         return;
+    }
     const int32_t tier = advanced->Tier();
-    console.Print(fmt::format("advanced: tier {} {}/{} {} next {}", tier, advanced->TierUpgradesCount.Value(),
-                              advanced->MaxTierUpgradesCount.Value(),
-                              advanced->IsUnlocked() ? "unlocked" : "locked",
-                              advanced->AtMaxTier() ? "MAX" : PriceText(advanced->GetTierCost())));
+    text +=
+        fmt::format("\nadvanced: tier {} {}/{} {} next {}", tier, advanced->TierUpgradesCount.Value(),
+                    advanced->MaxTierUpgradesCount.Value(), advanced->IsUnlocked() ? "unlocked" : "locked",
+                    advanced->AtMaxTier() ? "MAX" : PriceText(advanced->GetTierCost()));
     for (const auto& line : advanced->upgrades)
-        console.Print(fmt::format("  {} level {}/{} value {} next {}{}", line->staticData->key, line->Lvl(),
-                                  line->GetMaxLevel(tier), line->modifier->value,
-                                  line->IsMaxLevel(tier) ? "MAX" : PriceText(line->GetUpgradeCost(ctx, tier)),
-                                  line->IsUnlocked(tier) ? "" : " (locked)"));
+        text += fmt::format("\n  {} level {}/{} value {} next {}{}", line->staticData->key, line->Lvl(),
+                            line->GetMaxLevel(tier), line->modifier->value,
+                            line->IsMaxLevel(tier) ? "MAX" : PriceText(line->GetUpgradeCost(ctx, tier)),
+                            line->IsUnlocked(tier) ? "" : " (locked)");
+    console.Print(text);
 }
 
 void Refuse(const std::string& what) {
