@@ -54,6 +54,9 @@ expect   Speed level 1/100 value 5
 expect advanced: tier 1 0/100 unlocked
 print stats
 expect   Speed 505
+print buildings
+expect gym_0 unlocked
+expect expensive_training unlocked
 EOF2
 run "kept" 0 "$dir/kept.txt"
 
