@@ -160,8 +160,9 @@ bool ExpensiveTrainingModel::TryUpgrade(Core::GameContext& ctx) {
 
 void ExpensiveTrainingModel::RefreshTierUpgrades() {
     const auto [levels, maxima] = GetTierUpgradesCount();
-    TierUpgradesCount.Value(levels);
+    // The maximum first: the window redraws on the count.
     MaxTierUpgradesCount.Value(maxima);
+    TierUpgradesCount.Value(levels);
     for (const auto& bonus : tierUpgradesModifiers)
         bonus->UpdateValue(0);
 }
