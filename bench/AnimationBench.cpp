@@ -1,8 +1,11 @@
 // The frame's animation pass: 200 unit bodies playing a controller (idle, a looping run, a swing on a
 // trigger that fades back by its exit time) with both hands held by the IK pass, and the window's
 // particle drawing for 100 playing effects. Goal: well under a millisecond of the 16.7 ms frame.
+// UnitsOnNavMesh: a whole frame of 200 of the game's enemy units walking a flat navigation mesh, their
+// bodies animated with both hands on a grip; with the frame's share of 60 fps.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 #include <vector>
 
@@ -12,6 +15,8 @@
 #include "Engine/Animation/HandIK.h"
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/Screen.h"
+#include "Engine/Navigation/NavMesh.h"
+#include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Presentation/DrawList.h"
 #include "Engine/Presentation/EffectDrawing.h"
 #include "Engine/Rendering/ParticleSystem.h"
@@ -19,6 +24,8 @@
 #include "Engine/Scene/SceneLoop.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time.h"
+#include "Features/Character/UnitCore.h"
+#include "Features/Shooting/UnitCoreStaticProvider.h"
 
 using namespace Orvane::Engine;
 
@@ -67,6 +74,60 @@ void AnimationPass(benchmark::State& state) {
     SceneLoop::Shutdown();
 }
 BENCHMARK(AnimationPass)->Arg(200);
+
+void UnitsOnNavMesh(benchmark::State& state) {
+    const auto count = static_cast<int>(state.range(0));
+    NavMeshSources sources;
+    sources.walkable = {{{0.0f, 0.0f, 0.0f}, {120.0f, 0.0f, 120.0f}}};
+    NavMesh::Build(sources);
+    std::vector<NavMeshAgent*> agents;
+    for (int i = 0; i < count; ++i) {
+        GameObject* root = GameObject::Create("Enemy");
+        Orvane::Features::Shooting::BuildEnemyUnit(*root);
+        auto* unit = root->GetComponent<Orvane::Features::Character::UnitCore>();
+        GameObject* grip = GameObject::Create("Grip", &root->transform());
+        unit->weaponIK->SetHandles(&grip->transform(), &grip->transform());
+        NavMeshAgent* agent = unit->agent.Get();
+        agent->SetEnabled(true);
+        agent->Warp(
+            {-50.0f + static_cast<float>(i % 20) * 5.0f, 0.0f, -50.0f + static_cast<float>(i / 20) * 5.0f});
+        agents.push_back(agent);
+    }
+    Time::Mutable().deltaTime = 1.0f / 60.0f;
+    double animation = 0.0;
+    const auto frame = [&](int64_t n) {
+        for (size_t i = 0; i < agents.size(); ++i)
+            if ((n + static_cast<int64_t>(i)) % 120 == 0)
+                agents[i]->SetDestination(
+                    {-50.0f + static_cast<float>((n + static_cast<int64_t>(i) * 7) % 100), 0.0f,
+                     -50.0f + static_cast<float>((n * 3 + static_cast<int64_t>(i)) % 100)});
+        SceneLoop::RunPendingStarts();
+        SceneLoop::RunUpdate();
+        NavMesh::UpdateAgents(1.0f / 60.0f);
+        const auto animationStart = std::chrono::steady_clock::now();
+        SceneLoop::RunAnimation();
+        animation += std::chrono::duration<double>(std::chrono::steady_clock::now() - animationStart).count();
+        SceneLoop::RunLateUpdate();
+        SceneLoop::EndOfFrame();
+    };
+    int64_t n = 0;
+    for (; n < 120; ++n)
+        frame(n);
+    double seconds = 0.0;
+    int64_t frames = 0;
+    animation = 0.0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        frame(n++);
+        seconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        ++frames;
+    }
+    state.counters["% of a 60 fps frame"] = seconds / static_cast<double>(frames) * 60.0 * 100.0;
+    state.counters["animation pass us"] = animation / static_cast<double>(frames) * 1e6;
+    SceneLoop::Shutdown();
+    NavMesh::RemoveAllNavMeshData();
+}
+BENCHMARK(UnitsOnNavMesh)->Arg(200)->Unit(benchmark::kMicrosecond);
 
 void EffectDrawing(benchmark::State& state) {
     const auto count = static_cast<int>(state.range(0));

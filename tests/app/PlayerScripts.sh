@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The player's console commands against the real game: the stats table with DPS and effective health,
 # an item given in one session and equipped in the next (so the save kept it), the character's
-# numbers read whole, the owned items listed, and refusals that name what would do.
+# numbers read whole with the weapon in its hands, the owned items listed, a weapon pick-up granted once
+# across restarts, and refusals that name what would do.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -12,6 +13,8 @@ trap 'rm -rf "$dir"' EXIT
 
 { cat "$here/TalkThroughTheIntro.txt"; cat <<'EOF2'; } >"$dir/give.txt"
 frames 60
+print unit
+expect weapon None
 print stats
 expect AttackRate 1
 expect AdditionalAttackSpeed 1
@@ -36,8 +39,10 @@ equip $uid
 expect equipped New_Pistol $uid in Weapon
 print stats
 expect dps
+frames 2
 print unit
 expect unit: health
+expect weapon Pistol
 EOF2
 run "equip" 0 "$dir/equip.txt"
 if grep -q "missing" "$dir/out"; then
@@ -57,6 +62,31 @@ expect New_Pistol Rare level 5
 expect New_Shotgun Epic level 3 equipped
 EOF2
 run "equip last" 0 "$dir/last.txt"
+
+# A weapon lying in the world is picked up once: a level 10 Common item, saved with the pick-up's memory,
+# so the next start lays it there in vain and grants nothing more.
+cat >"$dir/drop.txt" <<'EOF2'
+frames 60
+teleport 3 3
+drop weapon New_Uzi 3 3
+expect a New_Uzi lies at 3 3
+pick up
+expect picked up New_Uzi
+frames 2
+print items
+expect New_Uzi Common level 10
+save
+EOF2
+run "weapon pick-up" 0 "$dir/drop.txt"
+cat >"$dir/again.txt" <<'EOF2'
+frames 60
+drop weapon New_Uzi 3 3
+expect the New_Uzi pick-up was taken before: it stays gone
+print items
+EOF2
+run "weapon pick-up after a restart" 0 "$dir/again.txt"
+[ "$(grep -c "New_Uzi Common level 10" "$dir/out")" -eq 1 ] ||
+    { echo "FAIL: the weapon pick-up granted again after a restart"; cat "$dir/out"; exit 1; }
 
 printf 'give item New_Pistol legendary 1\n' >"$dir/rarity.txt"
 run "unknown rarity" 3 "$dir/rarity.txt"

@@ -9,7 +9,7 @@ dir="$(mktemp -d)"
 trap 'rm -rf "$dir"' EXIT
 
 { cat "$here/TalkThroughTheIntro.txt"; cat <<'EOF2'; } >"$dir/units.txt"
-frames 60
+frames 90
 print unit
 expect unit: health
 expect ready, bullets 12

@@ -3,7 +3,7 @@
 # over, and its regions are looked at, never its exact pixels: the loading window's title is gone, the
 # character the camera follows stands in the middle (the warm colours of its body), the sky is not one
 # colour, the display's currency icons are pictures, a building shows its locked and its unlocked
-# dressing, and the program still saves and exits 0.
+# dressing, the weapon the character is given is in its hands, and the program still saves and exits 0.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -222,6 +222,15 @@ look walk 'move 6 -4\nframes 20\n' 0.45 0.44 0.55 0.455 0.465 0.545 0.485 0.575
 [ "$(mean 1 2)" -ge 180 ] && [ "$(mean 1 1)" -le 120 ] || fail "walk: no green health bar over the character"
 [ "$(mean 2 2)" -ge 150 ] && [ "$(mean 2 1)" -le 100 ] || fail "walk: the spawn marker is not where the character left it"
 
+# A flamethrower equipped from the console as the character walks on: its orange tank and barrel in
+# the raised hand stand out beside the body (standing, the health bar hides what the hand holds), and the
+# display's weapon slot shows its picture. Bare hands there show the street and the shirt alone.
+look weapon 'give item New_Flamethrower Common 1\nequip last\nmove 6 -4\nframes 20\n' 0.512 0.465 0.535 0.49 \
+    0.535 0.76 0.625 0.92
+grep -qF "equipped New_Flamethrower" "$dir/out" || fail "weapon: not equipped"
+[ "$(field 1 colours)" -ge 9 ] || fail "weapon: $(field 1 colours) colours by the hand: no weapon held"
+[ "$(field 2 colours)" -ge 100 ] || fail "weapon: the weapon slot holds $(field 2 colours) colours: no icon"
+
 # In the car: the camera follows the blue car in the middle (no warm character there), the brown
 # sparrows of the flock beside the street sit on their perches, and the display's drive slot offers the
 # way out with its car icon.
@@ -232,6 +241,13 @@ grep -qF "getting into the car at 2 -18.5" "$dir/out" || fail "car: the player d
 [ "$(field 2 warm)" -ge 150 ] || fail "car: $(field 2 warm) warm pixels where the flock sits: no birds"
 [ "$(field 3 colours)" -ge 200 ] || fail "car: the drive slot holds $(field 3 colours) colours: no way out shown"
 
+# The locked Woodmill from the street before it: its unlock bar over the boarded-up building, the
+# caption on its dark panel above the green buy button with the price.
+look business 'teleport 80 3\nframes 60\n' 0.43 0.28 0.57 0.315 0.42 0.23 0.58 0.265
+[ "$(mean 1 2)" -ge $(($(mean 1 1) + 50)) ] ||
+    fail "business: mean red $(mean 1 1), green $(mean 1 2) where the buy button stands: no unlock bar"
+[ "$(field 2 colours)" -ge 100 ] || fail "business: the caption band holds $(field 2 colours) colours: no caption"
+
 # The pawn shop by the spawn, from the street in front of it: boarded up and grey while locked, in its
 # warm colour with its sign once its business is unlocked (last: the unlock stays in the save).
 look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
@@ -240,4 +256,4 @@ look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\ntelepor
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at, the character walking, a car and a building locked and unlocked"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at, the character holding its weapon and walking, a car, a business with its unlock bar and a building locked and unlocked"

@@ -185,11 +185,27 @@ void Animator::SetIKRotation(AvatarIKGoal goal, const Quaternion& rotation) {
 }
 
 void Animator::RunIKPass(int32_t layerIndex) {
-    gameObject().GetComponents(receivers_);
-    for (Component* component : receivers_)
-        if (auto* receiver = dynamic_cast<IAnimatorIKReceiver*>(component);
-            receiver != nullptr && component->isActiveAndEnabled())
-            receiver->OnAnimatorIK(layerIndex);
+    const GameObject& object = gameObject();
+    // The casts are made once per change of the object's components, not once per frame.
+    if (!receiversFound_ || receiversVersion_ != object.componentsVersion()) {
+        object.GetComponents(found_);
+        receivers_.clear();
+        for (Component* component : found_)
+            if (auto* receiver = dynamic_cast<IAnimatorIKReceiver*>(component))
+                receivers_.push_back({component, receiver});
+        receiversVersion_ = object.componentsVersion();
+        receiversFound_ = true;
+    }
+    for (std::size_t i = 0; i < receivers_.size(); ++i) {
+        const Receiver entry = receivers_[i];
+        if (entry.component->isActiveAndEnabled())
+            entry.receiver->OnAnimatorIK(layerIndex);
+        // A receiver that added or removed a component leaves the rest of the list to the next pass.
+        if (receiversVersion_ != object.componentsVersion()) {
+            receiversFound_ = false;
+            break;
+        }
+    }
 }
 
 // --- states ---

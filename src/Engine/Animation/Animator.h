@@ -164,7 +164,15 @@ private:
     float fadeElapsed_ = 0.0f;
     float fadeDuration_ = 0.0f;
     std::array<Goal, 4> goals_{};
-    std::vector<Component*> receivers_;  // kept, so a pass allocates nothing once grown
+    // The IK receivers of its object, searched again only when the object's components change.
+    struct Receiver {
+        Component* component;
+        IAnimatorIKReceiver* receiver;
+    };
+    std::vector<Receiver> receivers_;
+    std::vector<Component*> found_;  // kept, so a new search allocates nothing once grown
+    uint32_t receiversVersion_ = 0;
+    bool receiversFound_ = false;
     bool fireEvents_ = true;
     bool logWarnings_ = true;
 };

@@ -54,19 +54,21 @@ void HandIK::Update() {
 void HandIK::OnAnimatorIK(int32_t) {
     if (!useIK)
         return;
-    Animator* animator = gameObject().GetComponent<Animator>();
-    if (animator == nullptr)
+    if (animator.Get() == nullptr)
+        animator = gameObject().GetComponent<Animator>();
+    Animator* target = animator.Get();
+    if (target == nullptr)
         return;
     for (const Hand hand : {Hand::Left, Hand::Right}) {
         const HandState& state = hands_[Index(hand)];
         const AvatarIKGoal goal = hand == Hand::Left ? AvatarIKGoal::LeftHand : AvatarIKGoal::RightHand;
-        Transform* target = state.target.Get();
-        const float weight = target != nullptr && state.weight > 0.0f ? state.weight : 0.0f;
-        animator->SetIKPositionWeight(goal, weight);
-        animator->SetIKRotationWeight(goal, weight);
+        Transform* grip = state.target.Get();
+        const float weight = grip != nullptr && state.weight > 0.0f ? state.weight : 0.0f;
+        target->SetIKPositionWeight(goal, weight);
+        target->SetIKRotationWeight(goal, weight);
         if (weight > 0.0f) {
-            animator->SetIKPosition(goal, target->position());
-            animator->SetIKRotation(goal, target->rotation());
+            target->SetIKPosition(goal, grip->position());
+            target->SetIKRotation(goal, grip->rotation());
         }
     }
 }

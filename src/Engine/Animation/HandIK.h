@@ -20,6 +20,8 @@ class HandIK final : public Component, public IAnimatorIKReceiver {
 public:
     // Whether the pass touches the goals at all.
     bool useIK = true;
+    // Whose goals it sets; the animator of its own object while unset.
+    Handle<Animator> animator;
 
     // Both targets, both weights 1; a running ramp stops.
     void SetHandles(Transform* left, Transform* right);

@@ -105,6 +105,9 @@ public:
     }
 
     int32_t componentCount() const { return static_cast<int32_t>(components_.size()); }
+    // Changes whenever a component is added to or removed from the object, so that whoever keeps a
+    // search over its components knows when to search again.
+    uint32_t componentsVersion() const { return componentsVersion_; }
 
 private:
     friend class Transform;
@@ -136,6 +139,7 @@ private:
     bool activeInHierarchy_ = false;
     bool pendingDestroy_ = false;
     bool destroying_ = false;
+    uint32_t componentsVersion_ = 0;
     Scene* scene_ = nullptr;
     GameObject* parent_ = nullptr;
     std::vector<std::unique_ptr<GameObject>> children_;   // sibling order

@@ -70,6 +70,19 @@ bool BuildingCore::OffersHudAction() const {
     return actionsBin != nullptr && hudAction != nullptr && Core::IndexOf(*actionsBin, hudAction.get()) >= 0;
 }
 
+void BuildingCore::TakeDressing(std::string_view locked, std::string_view unlocked) {
+    tr = &transform();
+    turnOff.clear();
+    turnOn.clear();
+    for (int32_t i = 0; i < transform().childCount(); ++i) {
+        Engine::GameObject& child = transform().GetChild(i)->gameObject();
+        if (child.name() == locked)
+            turnOff.push_back(&child);
+        else if (child.name() == unlocked)
+            turnOn.push_back(&child);
+    }
+}
+
 void BuildingCore::OnDestroy() {
     sub.Dispose();
 }

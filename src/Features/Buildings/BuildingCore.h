@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "Core/Boot/SceneProvider.h"
@@ -88,6 +89,9 @@ public:
     virtual std::string BuildingKey() const;
     // Whether the HUD action is offered now (the player stands in the unlocked building).
     bool OffersHudAction() const;
+    // Takes its object as the building: the children named `locked` are shown while locked, those named
+    // `unlocked` once unlocked.
+    void TakeDressing(std::string_view locked, std::string_view unlocked);
 
 protected:
     void OnDestroy() override;

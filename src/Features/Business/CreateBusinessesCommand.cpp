@@ -12,22 +12,6 @@
 
 namespace Orvane::Features::Business {
 
-namespace {
-// The placed object's dressing by state: the children its look put under "Locked" and "Unlocked".
-void Dress(BusinessCore& core) {
-    core.tr = &core.transform();
-    core.turnOff.clear();
-    core.turnOn.clear();
-    for (int32_t i = 0; i < core.transform().childCount(); ++i) {
-        Engine::Transform* child = core.transform().GetChild(i);
-        if (child->gameObject().name() == Location::LockedDressing)
-            core.turnOff.push_back(&child->gameObject());
-        else if (child->gameObject().name() == Location::UnlockedDressing)
-            core.turnOn.push_back(&child->gameObject());
-    }
-}
-}  // namespace
-
 void BusinessesCreateSubsystem::Run(CreateBusinessesCommand, Core::GameContext& ctx) {
     businessCores = &ctx.GetKeyBin<BusinessCore*>();
     auto* location = ctx.Find<Location::TemporaryLocationProvider>();
@@ -51,7 +35,8 @@ void BusinessesCreateSubsystem::Run(CreateBusinessesCommand, Core::GameContext& 
         }
         core->businessKey = config.businessType;
         core->SetModel(&model);
-        Dress(*core);
+        // The placed object's dressing by state: the children its look put under each state.
+        core->TakeDressing(Location::LockedDressing, Location::UnlockedDressing);
         published_.ToKeyBin(*businessCores, Core::StringHash(config.businessType), core);
         published_.ToBin(ctx.GetBin<Buildings::BuildingCore*>(), static_cast<Buildings::BuildingCore*>(core));
         core->Init(ctx);

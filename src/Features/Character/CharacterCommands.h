@@ -17,6 +17,9 @@ struct AssemblyCharacterCommand : Core::ICommand {
 // Dresses the character in the body of the player's current skin.
 struct UpdateCharacterViewCommand : Core::ICommand {};
 
+// Puts the equipped weapon in the character's hands, or leaves them bare.
+struct UpdateCharacterWeaponCommand : Core::ICommand {};
+
 // The character has died: takes it out of play and starts its death. A character gone meanwhile (a
 // second death queued in the same frame) is passed over.
 struct CharacterDeathCommand : Core::ICommand {

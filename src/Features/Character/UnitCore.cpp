@@ -131,6 +131,10 @@ void UnitCore::StartReload() {
 }
 
 void UnitCore::EndReload() {
+    // Asked again while the off hand is on its way back (each frame the reload's time stays run out), the
+    // grip goes on rather than starting over, so the reload does end.
+    if (regripping_)
+        return;
     bullets = static_cast<int32_t>(StatValue(Core::StatType::Ammunition));
     Engine::HandIK* ik = weaponIK.Get();
     if (ik == nullptr) {

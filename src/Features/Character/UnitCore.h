@@ -33,6 +33,10 @@ using Game::StatusEffectsContainer;
 namespace Orvane::Features::UI {
 class HpBarView;
 }
+namespace Orvane::Features::Views {
+class UnitView;
+class WeaponView;
+}  // namespace Orvane::Features::Views
 
 namespace Orvane::Features::Character {
 
@@ -54,6 +58,9 @@ public:
     // The body's animator and hand IK, when it has a body.
     Engine::Handle<Engine::Animator> animator;
     Engine::Handle<Engine::HandIK> weaponIK;
+    // The pooled body and the pooled weapon in its hands, for units dressed from pools.
+    Engine::Handle<Views::UnitView> unitView;
+    Engine::Handle<Views::WeaponView> weaponView;
     Engine::Handle<UI::HealthBar> hpBarView;
     // How the unit walks the navigation mesh, when it does: on while the unit is out of its pool.
     Engine::Handle<Engine::NavMeshAgent> agent;

@@ -3,10 +3,17 @@
 #include <string>
 #include <vector>
 
+#include <glm/gtc/quaternion.hpp>
+
+#include "Engine/Animation/Animator.h"
+#include "Engine/Animation/HandIK.h"
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/Character/UnitCore.h"
+#include "Features/Views/ArmAimIK.h"
+#include "Features/Views/UnitView.h"
+#include "Features/Views/WeaponModels.h"
 
 namespace Orvane::Features::Character {
 
@@ -27,53 +34,6 @@ constexpr float ArmLength = 0.6f;
 constexpr float Shoulder = 0.36f;
 // The right arm is raised forward to hold what the person carries.
 constexpr float RaisedArm = 80.0f;
-
-// Length, thickness and colour of what a weapon type shows in the hand; a length of 0 shows nothing.
-struct HeldLook {
-    float length;
-    float thickness;
-    Color color;
-    bool round = false;
-};
-
-HeldLook HeldLookOf(Game::WeaponType type) {
-    using Game::WeaponType;
-    constexpr Color Metal{0.2f, 0.2f, 0.23f, 1.0f};
-    constexpr Color Wood{0.55f, 0.36f, 0.18f, 1.0f};
-    switch (type) {
-        case WeaponType::None:
-        case WeaponType::Fist:
-        case WeaponType::Knuckles:
-            return {0.0f, 0.0f, Metal};
-        case WeaponType::Bat:
-            return {0.9f, 0.09f, Wood};
-        case WeaponType::ScrapSword:
-            return {0.95f, 0.07f, {0.6f, 0.62f, 0.66f, 1.0f}};
-        case WeaponType::Grenade:
-            return {0.14f, 0.14f, {0.3f, 0.4f, 0.2f, 1.0f}, true};
-        case WeaponType::Pistol:
-        case WeaponType::DualRevolver:
-            return {0.3f, 0.08f, Metal};
-        case WeaponType::Uzi:
-            return {0.4f, 0.1f, Metal};
-        case WeaponType::Shotgun:
-            return {0.8f, 0.1f, Wood};
-        case WeaponType::SniperRifle:
-        case WeaponType::SuperSniper:
-            return {1.1f, 0.08f, Metal};
-        case WeaponType::RocketLauncher:
-        case WeaponType::AutoGrenadeLauncher:
-            return {1.0f, 0.2f, {0.3f, 0.38f, 0.25f, 1.0f}, true};
-        case WeaponType::Flamethrower:
-            return {0.8f, 0.16f, {0.75f, 0.3f, 0.1f, 1.0f}, true};
-        case WeaponType::LaserGun:
-        case WeaponType::GravityGun:
-            return {0.7f, 0.14f, {0.3f, 0.7f, 0.9f, 1.0f}};
-        case WeaponType::Minigun:
-            return {0.9f, 0.22f, Metal, true};
-    }
-    return {0.0f, 0.0f, Metal};
-}
 
 }  // namespace
 
@@ -111,6 +71,58 @@ WeaponLook& BuildFigure(GameObject& body, const FigureColors& colors, float heig
     return *weapon;
 }
 
+void DressFigure(GameObject& body, const FigureColors& colors) {
+    std::vector<ShapeRenderer*> parts;
+    body.GetComponentsInChildren(parts, true);
+    for (ShapeRenderer* part : parts) {
+        const std::string& name = part->gameObject().name();
+        if (name == "Leg")
+            part->color = colors.trousers;
+        else if (name == "Torso" || name == "LeftArm" || name == "Sleeve")
+            part->color = colors.shirt;
+        else if (name == "Head" || name == "Hand")
+            part->color = colors.skin;
+    }
+}
+
+void BuildBodyView(GameObject& root) {
+    constexpr float Height = 1.8f;
+    GameObject* body = GameObject::Create("Body", &root.transform());
+    body->transform().SetLocalPosition({0.0f, Height / 2.0f, 0.0f});
+    WeaponLook& look = BuildFigure(*body, CharacterColors, Height);
+    // The held weapon is the pooled view; the figure's own look stays empty.
+    look.unit = nullptr;
+    Engine::Transform& arm = *look.transform().parent();
+    // Weapons point out along the raised arm from the hand.
+    const Engine::Quaternion alongArm = glm::angleAxis(glm::radians(90.0f), Vector3(1.0f, 0.0f, 0.0f));
+    const auto grip = [&](std::string name, Engine::Transform& parent, const Vector3& at) {
+        GameObject* point = GameObject::Create(std::move(name), &parent);
+        point->transform().SetLocalPosition(at);
+        point->transform().SetLocalRotation(alongArm);
+        return &point->transform();
+    };
+    auto* view = root.AddComponent<Views::UnitView>();
+    view->rightHand = grip("RightHand", arm, {0.0f, -ArmLength, 0.0f});
+    view->weaponAttachment = grip("WeaponAttachment", arm, {0.0f, -ArmLength, 0.0f});
+    Engine::Transform& figure = *arm.parent();
+    const float hips = -ModelHeight * 0.5f + LegLength;
+    const float shoulders = hips + TorsoLength - 0.08f;
+    view->leftHand = grip("LeftHand", figure, {-Shoulder, shoulders - ArmLength, 0.0f});
+    auto* rightAim = arm.gameObject().AddComponent<Views::ArmAimIK>();
+    rightAim->shoulderBone = &arm;
+    view->rightArmAimIK = rightAim;
+    auto* animator = root.AddComponent<Engine::Animator>();
+    animator->AddParameter("weaponType", Engine::AnimatorParameterType::Int);
+    animator->AddParameter("weaponTypeFloat", Engine::AnimatorParameterType::Float);
+    animator->AddParameter("changeWeapon", Engine::AnimatorParameterType::Trigger);
+    animator->AddParameter("dead", Engine::AnimatorParameterType::Bool);
+    // What the unit's hits and reloads play.
+    animator->AddParameter("damage", Engine::AnimatorParameterType::Trigger);
+    animator->AddParameter("Rel", Engine::AnimatorParameterType::Trigger);
+    view->animator = animator;
+    view->weaponIK = root.AddComponent<Engine::HandIK>();
+}
+
 void PaintFigure(GameObject& body, const Color& color) {
     std::vector<ShapeRenderer*> parts;
     body.GetComponentsInChildren(parts, true);
@@ -119,7 +131,7 @@ void PaintFigure(GameObject& body, const Color& color) {
 }
 
 void WeaponLook::Shape(Game::WeaponType type, ShapeRenderer& shape) {
-    const HeldLook look = HeldLookOf(type);
+    const Views::WeaponShape look = Views::WeaponShapeOf(type);
     shape.SetEnabled(look.length > 0.0f);
     shape.shape = look.round ? Shape::Capsule : Shape::Box;
     // Along the arm, which points forward: the hand grips it near its back end.

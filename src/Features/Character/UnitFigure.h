@@ -57,5 +57,13 @@ private:
 WeaponLook& BuildFigure(Engine::GameObject& body, const FigureColors& colors, float height);
 // Every part of the figure under `body` in one colour (a straw dummy).
 void PaintFigure(Engine::GameObject& body, const Engine::Color& color);
+// The figure's parts in their colours: face and hands, shirt and arms, trousers.
+void DressFigure(Engine::GameObject& body, const FigureColors& colors);
+
+// The template of a skin's body: a pooled body view whose origin stands on the ground, with an animator
+// and hand IK, the right hand's grip and the weapon attachment in the raised right hand, and the arms'
+// aim.
+inline constexpr const char* BodyTemplate = "Units/Body";
+void BuildBodyView(Engine::GameObject& root);
 
 }  // namespace Orvane::Features::Character

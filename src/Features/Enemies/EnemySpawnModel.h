@@ -3,9 +3,11 @@
 #include <cstdint>
 #include <vector>
 
+#include "Core/Context/Var.h"
 #include "Core/GameData/SpawnDataModel.h"
 #include "Core/Repositories/BaseModel.h"
 #include "Engine/Math/Vector.h"
+#include "Features/Enemies/Difficulty.h"
 #include "Features/Enemies/EnemySpawnBalance.h"
 #include "Features/Enemies/EnemySpawnConfig.h"
 #include "Features/Enemies/EnemyStats.h"
@@ -32,6 +34,24 @@ public:
     std::vector<GameReward::RewardConfig> specialDrops;
     bool HiddenOnMap = true;
     bool HasMapElement = false;
+
+    // The income estimate's working figures, rebuilt every frame and never saved: the enemies fought at
+    // once, the group's damage per second and health, seconds to farm it, money per second by the
+    // cooldown alone and as the player farms it, item tokens per second, and the seconds the player needs
+    // to kill the group and the group to kill the player.
+    float averCnt = 0.0f;
+    double dps = 0.0;
+    double hp = 0.0;
+    double farmedTime = 0.0;
+    double gps = 0.0;
+    double currentGps = 0.0;
+    double itemCoinsGps = 0.0;
+    double curPlayerTime = 0.0;
+    double curEnemyTime = 0.0;
+    // Cleared when the estimate starts; the bot marks the bosses it has weighed up.
+    bool powerChecked = false;
+    // How hard the spawner is for the player now; the health bars show it.
+    Core::Var<Difficulty> difficulty;
 
     // Binds the model and builds its stats from the config (none without a config).
     void Init(Core::SpawnDataModel* data, EnemySpawnConfig* config, EnemySpawnBalance* balance) override;

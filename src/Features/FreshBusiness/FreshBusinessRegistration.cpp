@@ -4,6 +4,7 @@
 #include "Engine/Scene/Templates.h"
 #include "Features/FreshBusiness/FreshBusinessBar.h"
 #include "Features/FreshBusiness/FreshBusinessCommand.h"
+#include "Features/FreshBusiness/FreshBusinessSubsystem.h"
 #include "Features/FreshBusiness/Private/FreshBusinessProviders.h"
 
 namespace Orvane::Features::FreshBusiness {
@@ -12,6 +13,7 @@ void RegisterFreshBusiness() {
     Core::TypeRegistry<Core::DataProvider>::Register<FreshBusinessesProvider>();
     Core::TypeRegistry<Core::DataProvider>::Register<FreshBusinessBalanceProvider>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<FreshBusinessCommandRunner>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<FreshBusinessSubsystem>();
     Core::TypeRegistry<Core::DataProvider>::Register<FreshBusinessBarProvider>();
     Engine::Templates::RegisterBuiltIn(std::string(FreshBusinessBarTemplate), &BuildFreshBusinessBar);
 }

@@ -5,6 +5,7 @@
 
 #include "Core/Commands/Command.h"
 #include "Core/Commands/IProcess.h"
+#include "Core/Commands/SaveDataCommand.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/Pools/ListPool.h"
@@ -16,11 +17,15 @@
 #include "Engine/UI/TextLabel.h"
 #include "Features/AB/ABModel.h"
 #include "Features/AB/ABTestModel.h"
+#include "Features/Character/CharacterCommands.h"
 #include "Features/Ads/AdsRepository.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/GameReward/ItemReward.h"
 #include "Features/GunSmith/GunSmithRepository.h"
 #include "Features/House/HouseRepository.h"
+#include "Features/Inventory/ItemSlotModel.h"
+#include "Features/Inventory/PlayerModel.h"
+#include "Features/Items/ItemModel.h"
 #include "Features/Minimap/MinimapView.h"
 #include "Features/Notifications/ANotification.h"
 #include "Features/Notifications/NotificationBadgeView.h"
@@ -165,6 +170,7 @@ void HUDPresenter::Bind(Core::GameContext& context, UIView& root) {
     BindFeatures(context, display);
     BindButtons(context, display);
     BindCurrencies(context, display);
+    BindWeaponSlot(context, display);
     BindSpecialOffer(context, display);
     BindAdButton(context, display);
     if (!questWidget)
@@ -354,6 +360,31 @@ void HUDPresenter::BindCurrencies(Core::GameContext& ctx, StatefulComponent& dis
             });
         },
         true);
+}
+
+void HUDPresenter::BindWeaponSlot(Core::GameContext& ctx, StatefulComponent& display) {
+    StatefulComponent* slotView = display.GetInnerComponent(InnerComponentRole::Weapon);
+    Inventory::PlayerModel* player = ctx.Find<Inventory::PlayerModel>();
+    if (slotView == nullptr || player == nullptr)
+        return;
+    Inventory::ItemSlotModel* slot = player->GetSlotByRole("Weapon");
+    if (slot == nullptr || slot->data == nullptr)
+        return;
+    Engine::Handle<StatefulComponent> shown(slotView);
+    Core::GameContext* context = &ctx;
+    // Subscribing shows the slot at once and puts the weapon in the character's hands at start.
+    Subscribe<bool>(*slot->data->equipped, [shown, player, slot, context](const bool&, const bool& equipped) {
+        if (StatefulComponent* view = shown.Get()) {
+            view->SetState(equipped ? StateRole::Equipped : StateRole::Default);
+            if (equipped && view->HasImage(ImageRole::Icon)) {
+                const Items::ItemModel* item = player->FindItem(slot->ItemId());
+                if (item != nullptr && item->staticData != nullptr)
+                    StatefulUISupport::SetImage(*view, ImageRole::Icon, item->staticData->icon, *context);
+            }
+        }
+        Core::Execute(*context, Character::UpdateCharacterWeaponCommand{});
+        Core::Execute(*context, Core::SaveDataCommand{});
+    });
 }
 
 namespace {

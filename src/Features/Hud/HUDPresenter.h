@@ -48,6 +48,9 @@ private:
     void BindButtons(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
     void BindFeatures(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
     void BindCurrencies(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
+    // The weapon slot shows the equipped weapon's icon; each change of what is equipped arms the character
+    // anew and saves.
+    void BindWeaponSlot(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
     // The special offer's first three rewards and its timer, following the current offer.
     void BindSpecialOffer(Core::GameContext& ctx, StatefulUI::StatefulComponent& display);
     // The rewarded-ad button: the offer's icon and amount while one is on, and its time as a bar.

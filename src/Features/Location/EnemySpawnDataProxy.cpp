@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <fmt/format.h>
+
 #include "Core/Stats/StatExtensions.h"
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Assets/AssetJson.h"
@@ -160,6 +162,9 @@ EnemySpawnDataProxy EnemySpawnDataProxy::Read(const AssetNode& node) {
     record.hasGuards = Flag(node, "hasGuards");
     record.guardingSpawners =
         node.OptionalList("guardingSpawners", [](const AssetNode& entry) { return entry.AsString(); });
+    // The income estimate divides by the cooldown: a spawner that respawns at once would earn without end.
+    if (!record.skip && record.cooldown <= 0)
+        node.Fail(fmt::format("spawner '{}' needs a cooldown of 1 second or more", record.key));
     return record;
 }
 

@@ -66,7 +66,7 @@ struct EnemySpawnDataProxy {
     void Balance(std::span<const Simulation::SimulationStepData> steps);
 
     // Every field of the record by its name; "key" is required, the others default to 0, false or empty.
-    // Negative amounts and cooldowns are refused.
+    // Negative amounts are refused, and so is a cooldown below 1 second unless the record is skipped.
     static EnemySpawnDataProxy Read(const Engine::AssetNode& node);
 };
 

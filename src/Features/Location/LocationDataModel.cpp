@@ -8,6 +8,7 @@ LocationDataModel::LocationDataModel() {
     Create(quests, "quests");
     Create(spawns, "spawns");
     Create(last_startup_date, "last_startup_date");
+    Create(weaponDrops, "weaponDrops");
 }
 
 }  // namespace Orvane::Features::Location

@@ -20,6 +20,8 @@ public:
     Core::DicDataModel<Core::DataModel>* quests = nullptr;
     // The spawners' counters by spawn key.
     Core::DicDataModel<Core::SpawnDataModel>* spawns = nullptr;
+    // The weapon pick-ups of the location already picked up, by drop key: they never grant again.
+    Core::DicDataModel<Core::DataModel>* weaponDrops = nullptr;
     // Ticks of the UTC date of the last start that saw a new day; 0 before the first.
     Core::DataVar<int64_t>* last_startup_date = nullptr;
 };

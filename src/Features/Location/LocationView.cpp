@@ -49,6 +49,8 @@ struct Look {
 
 constexpr Look BuildingLook{ShapeRenderer::Shape::Box, {0.55f, 0.55f, 0.6f, 1.0f}, {4.0f, 3.0f, 4.0f}, true};
 constexpr Look BusinessLook{ShapeRenderer::Shape::Box, {0.95f, 0.75f, 0.2f, 1.0f}, {4.0f, 3.0f, 4.0f}, true};
+constexpr Look FreshBusinessLook{
+    ShapeRenderer::Shape::Box, {0.35f, 0.75f, 0.35f, 1.0f}, {4.0f, 3.0f, 4.0f}, true};
 constexpr Look TrainingLook{ShapeRenderer::Shape::Box, {0.3f, 0.5f, 0.95f, 1.0f}, {4.0f, 2.5f, 4.0f}, true};
 constexpr Look GateLook{ShapeRenderer::Shape::Box, {0.8f, 0.15f, 0.15f, 1.0f}, {6.0f, 3.0f, 0.6f}};
 constexpr Look PersonLook{
@@ -332,9 +334,15 @@ void BuildLocation(GameObject& root, const AssetNode& node) {
             {WithStateDressing(build.Place(entry, "Business " + config, BusinessLook), BusinessLook.color),
              config});
     }
-    for (const AssetNode& entry : Entries(node, "freshBusinesses"))
+    for (const AssetNode& entry : Entries(node, "freshBusinesses")) {
+        const std::string key = entry.String("key");
+        for (const FreshBusinessProxyData& placed : view->freshBusinesses)
+            if (placed.key == key)
+                entry.Fail("places the production business '" + key + "' a second time");
         view->freshBusinesses.push_back(
-            {KeyOf(entry), build.Place(entry, "FreshBusiness " + KeyOf(entry), BusinessLook)});
+            {key, WithStateDressing(build.Place(entry, "FreshBusiness " + key, FreshBusinessLook),
+                                    FreshBusinessLook.color)});
+    }
     if (const auto training = node.OptionalField("training"); training.has_value() && !training->IsNull())
         view->training = {build.Place(*training, "Training", TrainingLook),
                           training->OptionalString("config").value_or(""), KeyOf(*training)};

@@ -92,3 +92,38 @@ TEST_F(HandIKTest, TheRampGrowsWithFrameTimeAndEndsOnExactlyOne) {
 }
 
 }  // namespace
+
+namespace {
+
+// Counts the passes it takes part in.
+class PassCounter final : public Engine::Component, public Engine::IAnimatorIKReceiver {
+public:
+    int32_t passes = 0;
+    void OnAnimatorIK(int32_t) override { ++passes; }
+};
+
+// The animator keeps the receivers it found; a receiver added later takes part, a removed or disabled one
+// no longer does, and a hand IK that replaces its predecessor gets the goals.
+TEST_F(HandIKTest, ThePassFollowsTheReceiversAsTheBodysComponentsChange) {
+    Engine::GameObject& body = animator->gameObject();
+    ik->SetHandles(left, right);
+    animator->RunIKPass();
+    auto* counter = body.AddComponent<PassCounter>();
+    animator->RunIKPass();
+    EXPECT_EQ(counter->passes, 1);
+    counter->SetEnabled(false);
+    animator->RunIKPass();
+    EXPECT_EQ(counter->passes, 1);
+
+    Engine::DestroyImmediate(ik);
+    animator->SetIKPositionWeight(AvatarIKGoal::LeftHand, 0.0f);
+    animator->RunIKPass();  // under the sanitizer: no call into the destroyed one
+    EXPECT_FLOAT_EQ(animator->GetIKPositionWeight(AvatarIKGoal::LeftHand), 0.0f);
+
+    auto* next = body.AddComponent<Engine::HandIK>();
+    next->SetHandles(right, left);
+    animator->RunIKPass();
+    Tests::ExpectNear(animator->GetIKPosition(AvatarIKGoal::LeftHand), right->position());
+}
+
+}  // namespace

@@ -12,14 +12,23 @@
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
 #include "Core/FrameLoop/UpdateVars.h"
+#include "Core/Pools/CompositePool.h"
 #include "Core/Stats/StatType.h"
 #include "Engine/Rendering/ShapeRenderer.h"
+#include "Engine/Scene/Templates.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/Camera/CameraCore.h"
 #include "Features/Character/CharacterCore.h"
+#include "Features/Character/CharacterWeapon.h"
 #include "Features/Character/IRespawn.h"
+#include "Features/Character/UnitFigure.h"
 #include "Features/GameData/PlayerDataModel.h"
+#include "Features/GameData/SkinDataModel.h"
 #include "Features/Inventory/PlayerModel.h"
+#include "Features/Items/ItemStaticData.h"
+#include "Features/Views/UnitView.h"
+#include "Features/Views/WeaponModels.h"
+#include "Features/Views/WeaponView.h"
 #include "Support/SceneFixture.h"
 #include "Support/VectorNear.h"
 
@@ -28,6 +37,7 @@ namespace {
 using namespace Orvane;
 using Features::Character::AssemblyCharacterCommand;
 using Features::Character::CharacterCore;
+namespace Items = Features::Items;
 
 class AssemblyCharacterTest : public Tests::SceneTest {
 protected:
@@ -113,9 +123,9 @@ TEST_F(AssemblyCharacterTest, StandsAtTheSavedPositionPublishedOnceAndLeavesTheB
     EXPECT_EQ(CameraTargets().elems.length, 0) << "the camera never follows a character that is gone";
 }
 
-// Where the character stands: the saved position; after a death the open spawn point nearest to it; on
-// a record that never saved a position, or saved one that is not finite, the location's first open
-// spawn point.
+// Where the character stands: the saved position; after a death the open spawn point nearest to it on
+// the ground; on a record that never saved a position, or saved one that is not finite, the location's
+// initial spawn point.
 TEST_F(AssemblyCharacterTest, StandsAtTheSavedPositionOrTheSpawnPointTheRecordCallsFor) {
     struct Spawn final : Features::Character::IRespawn {
         Engine::Vector3 at;
@@ -126,9 +136,13 @@ TEST_F(AssemblyCharacterTest, StandsAtTheSavedPositionOrTheSpawnPointTheRecordCa
     };
     Spawn locked{{1.0f, 0.0f, 1.0f}, true}, first{{50.0f, 0.0f, 0.0f}, false},
         second{{9.0f, 0.0f, 9.0f}, false};
+    // The location's initial spawn point comes last in the bin, behind open points.
+    auto* initial = Engine::GameObject::Create("Spawn")->AddComponent<Features::Character::InitialRespawn>();
+    initial->position = {20.0f, 0.0f, 20.0f};
     for (Features::Character::IRespawn* spawn : {static_cast<Features::Character::IRespawn*>(&locked),
                                                  static_cast<Features::Character::IRespawn*>(&first),
-                                                 static_cast<Features::Character::IRespawn*>(&second)})
+                                                 static_cast<Features::Character::IRespawn*>(&second),
+                                                 static_cast<Features::Character::IRespawn*>(initial)})
         Core::Add(ctx.GetBin<Features::Character::IRespawn*>(), spawn);
     const struct {
         const char* name;
@@ -136,12 +150,19 @@ TEST_F(AssemblyCharacterTest, StandsAtTheSavedPositionOrTheSpawnPointTheRecordCa
         bool dead;
         Engine::Vector3 expected;
     } cases[] = {
-        {"never saved", {0.0f, 0.0f, 0.0f}, false, first.at},
-        {"saved off every map", {3.0f, std::numeric_limits<float>::infinity(), 1.0f}, false, first.at},
-        {"saved as no number", {std::numeric_limits<float>::quiet_NaN(), 0.0f, 1.0f}, false, first.at},
+        {"a first game", {0.0f, 0.0f, 0.0f}, false, initial->position},
+        {"saved off every map",
+         {3.0f, std::numeric_limits<float>::infinity(), 1.0f},
+         false,
+         initial->position},
+        {"saved as no number",
+         {std::numeric_limits<float>::quiet_NaN(), 0.0f, 1.0f},
+         false,
+         initial->position},
         {"saved, alive", {3.0f, 0.0f, -4.0f}, false, {3.0f, 0.0f, -4.0f}},
         {"died near the second", {8.0f, 0.0f, 8.0f}, true, second.at},
         {"died near the locked one", {1.0f, 0.0f, 1.0f}, true, second.at},
+        {"died high above the second: height does not count", {8.0f, 40.0f, 8.0f}, true, second.at},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -164,20 +185,73 @@ TEST_F(AssemblyCharacterTest, TheRunnerFirstInTheFrameOrderServesTheSharedQueue)
     revive.Dispose();
 }
 
-TEST_F(AssemblyCharacterTest, TheBodyViewIsAFigureThatTheNextSkinReplaces) {
+// The character's body is a pooled figure of the worn skin in its colours; a new skin returns the old
+// body to its pool and the weapon moves over to the new one. Without a character nothing is dressed and
+// nothing throws.
+TEST_F(AssemblyCharacterTest, TheBodyIsAPooledFigureOfTheWornSkinThatTakesTheWeaponAlong) {
+    Engine::Templates::Register("Test/Body", Features::Character::BuildBodyView);
+    Engine::Templates::Register("Test/Pistol", [](Engine::GameObject& root) {
+        Features::Views::BuildWeaponView(root, Items::WeaponType::Pistol);
+    });
+    Features::Inventory::SkinStaticData swat{"SWAT", "Test/Body"}, pavel{"Pavel", "Test/Body"};
+    pavel.shirt = {0.9f, 0.5f, 0.1f, 1.0f};
+    swat.shirt = {0.1f, 0.1f, 0.1f, 1.0f};
+    Features::GameData::SkinDataModel swatRecord, pavelRecord;
+    player.skinModels = {{&swatRecord, &swat}, {&pavelRecord, &pavel}};
+    pavelRecord.equipped->Value(true);
+    auto& bodies = *ctx.Get<Core::CompositePool<Features::Views::UnitView>>();
+    for (const char* key : {"SWAT", "Pavel"})
+        bodies
+            .RegisterPool(ctx, key, Core::ComponentReference<Features::Views::UnitView>("Test/Body"), false,
+                          0)
+            .GetResult();
+    ctx.Get<Core::CompositePool<Features::Views::WeaponView>>()
+        ->RegisterPool(ctx, "New_Pistol",
+                       Core::ComponentReference<Features::Views::WeaponView>("Test/Pistol"), false, 0)
+        .GetResult();
+
     Features::Character::UpdateCharacterViewSubsystem views;
     views.OnAwake(ctx);
-    EXPECT_THROW(views.Run({}, ctx), std::logic_error) << "no character to dress";
+    EXPECT_NO_THROW(views.Run({}, ctx)) << "no character to dress: not ready, no error";
     Assemble();
     CharacterCore& character = *Characters().elems.data[0];
     views.Run({}, ctx);
-    views.Run({}, ctx);
-    Frame();
-    ASSERT_EQ(character.transform().childCount(), 1) << "the earlier body is gone";
-    EXPECT_EQ(&character.transform().GetChild(0)->gameObject(), character.view.Get());
+    Features::Views::UnitView* first = character.unitView.Get();
+    ASSERT_NE(first, nullptr);
+    EXPECT_EQ(first->key, "Pavel");
+    EXPECT_EQ(first->transform().parent(), character.viewRoot);
+    EXPECT_EQ(character.weaponIK.Get(), first->weaponIK.Get());
     std::vector<Engine::ShapeRenderer*> shapes;
-    character.view->GetComponentsInChildren(shapes);
+    first->gameObject().GetComponentsInChildren(shapes);
     EXPECT_GE(shapes.size(), 6u) << "head, torso, arms and legs";
+    const auto torso = [&](Features::Views::UnitView& body) {
+        std::vector<Engine::ShapeRenderer*> parts;
+        body.gameObject().GetComponentsInChildren(parts);
+        for (Engine::ShapeRenderer* part : parts)
+            if (part->gameObject().name() == "Torso")
+                return part->color;
+        return Engine::Color(0.0f);
+    };
+    EXPECT_EQ(torso(*first), pavel.shirt);
+
+    Items::ItemStaticData pistol;
+    pistol.key = "New_Pistol";
+    pistol.weaponType = Items::WeaponType::Pistol;
+    pistol.useIK = true;
+    Features::Views::WeaponView* weapon =
+        Features::Character::CreateWeapon("New_Pistol", pistol, character, ctx, false);
+    ASSERT_NE(weapon, nullptr);
+
+    pavelRecord.equipped->Value(false);
+    swatRecord.equipped->Value(true);
+    views.Run({}, ctx);
+    Features::Views::UnitView* second = character.unitView.Get();
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->key, "SWAT");
+    EXPECT_TRUE(first->IsPooledIdle()) << "the old body waits in its pool";
+    EXPECT_EQ(torso(*second), swat.shirt);
+    EXPECT_EQ(weapon->transform().parent(), second->weaponAttachment) << "the weapon moves to the new hands";
+    EXPECT_EQ(second->weaponIK->Target(Engine::Hand::Right), weapon->rightHandle);
     EXPECT_TRUE(character.hasView);
     views.Dispose();
 }

@@ -121,6 +121,21 @@ const std::string Businesses = [] {
     return shape;
 }();
 
+// The twenty production businesses, each with its exact keys in their order and its three upgrade lines.
+const std::string FreshBusinesses = [] {
+    const std::string business =
+        ":{level:i,queueSize:i,inQueue:i,queue_data:[],last_resource:i,is_unlocked:b,uncollected:[],inited:b,"
+        "weight:f64,inStock:f64,upgrades_data:[{level:i},{level:i},{level:i}],processed:f64}";
+    std::string shape = "{";
+    for (const char* key :
+         {"Woodmill", "Apples", "Garage", "Tools", "Plant", "Chemicals", "Meds", "Windmill", "Pizza", "Bakery",
+          "Suburb_Woodmill", "Suburb_Apple_Juice", "Suburb_Junkyard", "Suburb_Brick_Factory",
+          "Suburb_Concrete_Factory", "Suburb_Powder_Lab", "Suburb_Clothes_Shop", "Suburb_Grain_Farm",
+          "Suburb_Fuel_Factory", "Suburb_Jewelry"})
+        shape += (shape.size() > 1 ? "," : "") + std::string(key) + business;
+    return shape + "}";
+}();
+
 // The store's packs: four of money and of each token, two of each ticket.
 const std::string Store = [] {
     const std::string pack = "{last_purchase:i,ready:b,amount:i,purchases:i}";
@@ -151,7 +166,7 @@ const std::vector<SavedNode> NewGameNodes = {
      "lvl:i},{lvl:i}]}}"},
     {"itemDrops", "{}"},
     {"InventoryData", "{filter:i,recycle:b,inited:b,unique_items:[]}"},
-    {"BusinessDataModel", "{}"},
+    {"BusinessDataModel", FreshBusinesses.c_str()},
     {"GunSmithData",
      "{level:i,is_unlocked:b,roll_level:i,roll_exp:i,roll_total_exp:i,inited:b,roll_count:i,"
      "roll_count_per_day:i,available:b,last_start_date:i}"},

@@ -3,9 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <string>
 #include <vector>
 
 #include "Core/Utils/FloatExtension.h"
+#include "Engine/Assets/AssetError.h"
+#include "Engine/Assets/AssetJson.h"
+#include "Support/ErrorText.h"
 
 namespace Orvane::Features::Location {
 namespace {
@@ -119,6 +123,22 @@ TEST(EnemySpawnDataProxyTest, BalancingFitsDamageHealthAndMoneyToTheTimelineStep
     EXPECT_EQ(fixed.district, 4);
     EXPECT_FLOAT_EQ(fixed.optimumTime, 0.0f);
     EXPECT_DOUBLE_EQ(fixed.damage, 10.0);
+}
+
+// The income estimate divides by the cooldown, so a spawner that is back at once is refused when read.
+TEST(EnemySpawnDataProxyTest, ACooldownBelowOneSecondIsRefusedNamingTheSpawnerUnlessTheRecordIsSkipped) {
+    const auto Read = [](const std::string& json) {
+        const auto document = Engine::AssetDocument::Parse(json, "Spawns.json");
+        return EnemySpawnDataProxy::Read(document.Root());
+    };
+    EXPECT_EQ(Read(R"({"key": "Punk", "cooldown": 60})").cooldown, 60);
+    EXPECT_EQ(Read(R"({"key": "Old", "skip": true})").cooldown, 0);
+    for (const char* json : {R"({"key": "Punk"})", R"({"key": "Punk", "cooldown": 0})"}) {
+        const std::string error = Tests::ErrorText<Engine::AssetError>([&] { Read(json); });
+        EXPECT_NE(error.find("spawner 'Punk' needs a cooldown of 1 second or more"), std::string::npos)
+            << error;
+        EXPECT_NE(error.find("Spawns.json"), std::string::npos) << error;
+    }
 }
 
 }  // namespace

@@ -13,6 +13,7 @@
 #include "Engine/Scene/Templates.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/TextLabel.h"
+#include "Features/FreshBusiness/FreshBusinessModel.h"
 #include "Game/UI/WorldCanvas.h"
 #include "StatefulUISupport/IconData.h"
 #include "Support/WorldCanvasScene.h"
@@ -56,11 +57,13 @@ TEST_F(BuildingBarsTest, TheBusinessBarShowsItsIconAndRemainingProgressAndLetsGo
     StatefulUISupport::IconData cafe{"cafe", "Sprites/cafe"};
     Core::Add(ctx.GetKeyBin<StatefulUISupport::IconData*>(), Core::StringHash(cafe.key), &cafe);
     auto* bar = WorldCanvas::Create<BusinessBarView>(ctx, &building->transform(), {0.0f, 2.0f, 0.0f});
+    FreshBusiness::FreshBusinessConfig config;
     FreshBusiness::FreshBusinessModel model;
-    model.staticData.iconKey = "cafe";
+    model.staticData = &config;
+    config.iconKey = "cafe";
     bar->Init(model, ctx);
     EXPECT_EQ(bar->icon->sprite, "Sprites/cafe");
-    model.staticData.iconKey = "unknown";
+    config.iconKey = "unknown";
     bar->Init(model, ctx);
     EXPECT_EQ(bar->icon->sprite, "Sprites/cafe");
     bar->UpdateProgress(30, 120.0);

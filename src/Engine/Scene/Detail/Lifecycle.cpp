@@ -289,6 +289,7 @@ struct Lifecycle::Impl {
             }
         }
         auto& components = object->components_;
+        ++object->componentsVersion_;
         components.erase(std::find_if(components.begin(), components.end(),
                                       [&](const auto& p) { return p.get() == component; }));
     }
@@ -417,6 +418,7 @@ void Lifecycle::Attach(GameObject* object, std::unique_ptr<Component> component,
     c->gameObject_ = object;
     c->frameHooks_ = frameHooks;
     object->components_.push_back(std::move(component));
+    ++object->componentsVersion_;
     if (!object->activeInHierarchy_ || object->destroying_)
         return;
     Impl::HookScope scope;

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <fmt/format.h>
 
@@ -10,6 +11,7 @@
 #include "Core/Context/ConsoleOwner.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
+#include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Navigation/NavMesh.h"
 #include "Engine/Scene/GameObject.h"
@@ -18,11 +20,13 @@
 #include "Features/Camera/CameraCore.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Enemies/EnemySpawnModel.h"
+#include "Features/Items/ItemStaticData.h"
 #include "Features/Location/LocationView.h"
 #include "Features/Location/Private/LocationCullingSubsystem.h"
 #include "Features/Location/Private/LocationDistrict.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
 #include "Features/Location/Temporary/TemporaryLocationRepository.h"
+#include "Features/Location/WeaponDrop.h"
 
 namespace Orvane::Features::Location {
 
@@ -33,7 +37,10 @@ using Engine::ConsoleError;
 
 using Driven = Core::ConsoleOwner<const TemporaryLocationRepository>;
 
-constexpr const char* Commands[] = {"print location", "teleport", "print navmesh"};
+// How near the character must stand to a pick-up: its trigger's radius.
+constexpr float PickUpReach = 1.0f;
+
+constexpr const char* Commands[] = {"print location", "teleport", "print navmesh", "drop weapon", "pick up"};
 
 LocationView& City(Core::GameContext& ctx) {
     TemporaryLocationProvider* provider = ctx.Find<TemporaryLocationProvider>();
@@ -134,6 +141,43 @@ void PrintNavMesh(Console& console, Core::GameContext&, const Console::Arguments
                               mesh.agentsOnMesh));
 }
 
+void DropWeapon(Console& console, Core::GameContext& ctx, const Console::Arguments& arguments) {
+    const std::string& key = arguments.words[0];
+    const float x = Engine::ReadCoordinate(arguments.words[1]);
+    const float z = Engine::ReadCoordinate(arguments.words[2]);
+    Items::ItemStaticData* data = nullptr;
+    if (!Core::TryGet(ctx.GetKeyBin<Items::ItemStaticData*>(), Core::StringHash(key), data) ||
+        data == nullptr || data->type != Items::ItemType::Weapon)
+        throw ConsoleError(fmt::format("'{}' is no weapon", key));
+    if (PlaceWeaponDrop(ctx, key, {}, {x, 0.0f, z}) == nullptr)
+        console.Print(fmt::format("the {} pick-up was taken before: it stays gone", key));
+    else
+        console.Print(fmt::format("a {} lies at {} {}", key, Number(x), Number(z)));
+}
+
+// What walking into a pick-up does, for the pick-ups within reach of where the character stands.
+void PickUp(Console& console, Core::GameContext& ctx, const Console::Arguments&) {
+    Character::CharacterCore* player = Player(ctx);
+    if (player == nullptr)
+        throw ConsoleError("no character");
+    const Core::Bin<WeaponDrop*>& bin = ctx.GetBin<WeaponDrop*>();
+    const std::vector<WeaponDrop*> drops(bin.elems.data, bin.elems.data + bin.elems.length);
+    int32_t picked = 0;
+    for (WeaponDrop* drop : drops) {
+        if (drop->IsPickedUp())
+            continue;
+        const Engine::Vector3 offset = drop->transform().position() - player->Position();
+        if (offset.x * offset.x + offset.z * offset.z > PickUpReach * PickUpReach)
+            continue;
+        const std::string key = drop->weaponKey;
+        drop->PickUp();
+        console.Print(fmt::format("picked up {}", key));
+        ++picked;
+    }
+    if (picked == 0)
+        throw ConsoleError("no pick-up within reach");
+}
+
 template <class Body>
 Console::Handler Guarded(Body body) {
     return [body](Console& console, const Console::Arguments& arguments) {
@@ -155,6 +199,9 @@ void LocationConsoleCommands::Add(TemporaryLocationRepository& repository, Core:
                        Guarded(&Teleport));
     console.AddCommand("print navmesh", ": prints the walkable mesh and its agents", 0, 0,
                        Guarded(&PrintNavMesh));
+    console.AddCommand("drop weapon", "KEY X Z: lays a weapon pick-up on the ground there", 3, 3,
+                       Guarded(&DropWeapon));
+    console.AddCommand("pick up", ": the character takes the pick-ups it stands at", 0, 0, Guarded(&PickUp));
 }
 
 void LocationConsoleCommands::Remove(const TemporaryLocationRepository& repository) {

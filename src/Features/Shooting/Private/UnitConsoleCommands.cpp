@@ -158,10 +158,11 @@ void PrintUnit(Core::GameContext& ctx, Console& console) {
     };
     console.Print(fmt::format(
         "unit: health {}, range {} ({} unbuffed), rate {}, projectiles {}, "
-        "resistance {}, evasion {}, {}, bullets {}, effects {}",
+        "resistance {}, evasion {}, {}, bullets {}, effects {}, weapon {}",
         Number(unit.Health()), shown(&UnitCore::AttackRange), shown(&UnitCore::AttackRangeWithoutBuffs),
         shown(&UnitCore::AttackRate), unit.ProjectilesPerShot(), Number(unit.ResistancePercent()),
-        Number(unit.EvasionChance()), unit.isReload ? "reloading" : "ready", unit.bullets, Effects(unit)));
+        Number(unit.EvasionChance()), unit.isReload ? "reloading" : "ready", unit.bullets, Effects(unit),
+        Game::WeaponTypeToTag(unit.Weapon.type)));
 }
 
 void SpawnEnemy(Driven& driven, Console& console, const Console::Arguments& arguments) {

@@ -2,6 +2,7 @@
 
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
+#include "Features/FreshBusiness/FreshBusinessModel.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Scene/GameObject.h"
@@ -56,9 +57,9 @@ void BusinessBarView::DisposeSub() {
 
 void BusinessBarView::Init(const FreshBusiness::FreshBusinessModel& model, Core::GameContext& ctx) {
     StatefulUISupport::IconData* data = nullptr;
-    if (icon != nullptr &&
+    if (icon != nullptr && model.staticData != nullptr &&
         Core::TryGet(ctx.GetKeyBin<StatefulUISupport::IconData*>(),
-                     Core::StringHash(model.staticData.iconKey), data) &&
+                     Core::StringHash(model.staticData->iconKey), data) &&
         data != nullptr)
         icon->sprite = data->sprite;
 }

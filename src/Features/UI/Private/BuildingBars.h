@@ -9,8 +9,11 @@
 #include "Core/Pools/IPoolable.h"
 #include "Core/Providers/SingleStaticDataProvider.h"
 #include "Engine/Scene/Component.h"
-#include "Features/FreshBusiness/FreshBusinessModel.h"
 #include "Game/UI/WorldBarElement.h"
+
+namespace Orvane::Features::FreshBusiness {
+class FreshBusinessModel;
+}
 
 namespace Orvane::Engine {
 class Button;

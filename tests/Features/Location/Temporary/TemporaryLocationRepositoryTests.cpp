@@ -24,13 +24,13 @@ using Enemies::EnemySpawnModel;
 
 constexpr const char* Spawns = R"([
     {"key": "Downtown", "i": 1, "enemySpawnsData": [
-        {"key": "Punk", "amount": 3, "hp": 60, "district": 7, "weaponTier": 3, "hasGuards": false,
+        {"key": "Punk", "amount": 3, "hp": 60, "cooldown": 30, "district": 7, "weaponTier": 3, "hasGuards": false,
          "guardingSpawners": ["Dummy"]},
         {"key": "Skipped", "skip": true},
-        {"key": "Punk_boss", "amount": 1, "hp": 600, "showTimer": true, "boss": true, "hasGuards": true,
+        {"key": "Punk_boss", "amount": 1, "hp": 600, "cooldown": 300, "showTimer": true, "boss": true, "hasGuards": true,
          "guardingSpawners": ["Punk"]}
     ]},
-    {"key": "Farm", "i": 2, "enemySpawnsData": [{"key": "Dummy", "amount": 1}]}
+    {"key": "Farm", "i": 2, "enemySpawnsData": [{"key": "Dummy", "amount": 1, "cooldown": 5}]}
 ])";
 
 std::vector<std::string> MapKeys(const msgpack::object& map) {
@@ -107,8 +107,9 @@ TEST_F(TemporaryLocationRepositoryTest, TheSaveHoldsTheLocationsNodesWithOneSpaw
     const msgpack::object_handle root =
         msgpack::unpack(reinterpret_cast<const char*>(bytes.data()), bytes.size());
     const msgpack::object& location = Child(Child(root.get(), "main"), "locationDataModel");
-    EXPECT_EQ(MapKeys(location),
-              (std::vector<std::string>{"businesses", "trainings", "quests", "spawns", "last_startup_date"}));
+    // "weaponDrops" holds the weapon pick-ups already taken, so that none grants twice.
+    EXPECT_EQ(MapKeys(location), (std::vector<std::string>{"businesses", "trainings", "quests", "spawns",
+                                                           "last_startup_date", "weaponDrops"}));
     const msgpack::object& spawns = Child(location, "spawns");
     EXPECT_EQ(MapKeys(spawns), (std::vector<std::string>{"Punk", "Punk_boss", "Dummy"}));
     EXPECT_EQ(MapKeys(Child(spawns, "Punk")), (std::vector<std::string>{"amount", "lastSpawn", "killCount"}));

@@ -1,0 +1,13 @@
+#include "Core/Context/TypeRegistry.h"
+#include "Core/Providers/DataProvider.h"
+#include "Features/Views/WeaponModels.h"
+#include "Features/Views/WeaponViewDataProvider.h"
+
+namespace Orvane::Features::Views {
+
+void RegisterViews() {
+    Core::TypeRegistry<Core::DataProvider>::Register<WeaponViewDataProvider>();
+    RegisterWeaponViewTemplates();
+}
+
+}  // namespace Orvane::Features::Views
