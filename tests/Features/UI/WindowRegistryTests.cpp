@@ -56,6 +56,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"CrystalBuyView", {"Store/CrystalBuyView"}},
         {"ResourceBuyView", {"Store/ResourceBuyView"}},
         {"StoreView", {"Store/StoreView"}},
+        {"Training", {"Training/TrainingView"}},
         {"Quests", {"Quests/QuestsView"}},
         {"SettingsView", {"Settings/SettingsView"}},
         {"RestoredView", {"Settings/RestoredView"}},

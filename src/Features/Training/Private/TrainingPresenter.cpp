@@ -301,10 +301,10 @@ void BuildTrainingWindow(Engine::GameObject& root) {
     Place(close.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {64.0f, 64.0f}, {-45.0f, -45.0f});
 
     Engine::Button& basicTab =
-        LabelledButton(view, ButtonRole::Upgrades, "BasicTab", "BASIC", &panel.transform());
+        LabelledButton(view, ButtonRole::Upgrades, "BasicTab", "TRAINING_BASIC", &panel.transform());
     Place(basicTab.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {220.0f, 52.0f}, {150.0f, -105.0f});
-    Engine::Button& advancedTab =
-        LabelledButton(view, ButtonRole::ExpensiveTraining, "AdvancedTab", "ADVANCED", &panel.transform());
+    Engine::Button& advancedTab = LabelledButton(view, ButtonRole::ExpensiveTraining, "AdvancedTab",
+                                                 "TRAINING_ADVANCED", &panel.transform());
     Place(advancedTab.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {220.0f, 52.0f}, {390.0f, -105.0f});
 
     Engine::GameObject& basic = view.Panel("Basic", &panel.transform());
@@ -323,7 +323,7 @@ void BuildTrainingWindow(Engine::GameObject& root) {
     Place(cost.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {340.0f, 40.0f}, {530.0f, -20.0f});
     Style(cost, 26.0f, Looks::Text, true);
     Engine::Button& tierUp =
-        LabelledButton(view, ButtonRole::Upgrade, "TierUp", "TIER UP", &advanced.transform());
+        LabelledButton(view, ButtonRole::Upgrade, "TierUp", "TRAINING_TIER_UP", &advanced.transform());
     Place(tierUp.gameObject(), {1.0f, 1.0f}, {1.0f, 1.0f}, {200.0f, 48.0f}, {-110.0f, -20.0f});
     StatefulUI::ContainerView& items =
         List(view, ContainerRole::Items, "Items", TrainingPresenter::StatItemKey, advanced);
