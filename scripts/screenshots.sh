@@ -50,7 +50,11 @@ for key in $windows; do
     rm -rf "$work/window"
     cp -r "$work/city" "$work/window"
     rm -f "$work/window/lock"
-    printf 'open %s\nframes 60\n' "$key" >"$work/window.txt"
+    case "$key" in
+        # The business window shows a business: the Woodmill, with money to restock it.
+        FreshBusinessView) printf 'give Money 1000\nopen business Woodmill\nframes 60\n' ;;
+        *) printf 'open %s\nframes 60\n' "$key" ;;
+    esac >"$work/window.txt"
     shoot "$work/window" "$work/window.txt" "$out/window-$key.png" || failed=$((failed + 1))
 done
 [ "$failed" -eq 0 ] || { echo "screenshots: $failed window(s) could not be shown" >&2; exit 1; }

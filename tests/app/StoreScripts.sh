@@ -17,6 +17,8 @@ expect approved com.orvanegame.crystal2 (local-1)
 frames 5
 print resources
 expect Hard 550
+save
+frames 2
 store pending
 expect no purchase is open
 EOF2
@@ -38,6 +40,8 @@ cat >"$dir/delivered.txt" <<'EOF2'
 wait 2
 print resources
 expect Hard 750
+save
+frames 2
 store pending
 expect no purchase is open
 EOF2

@@ -175,6 +175,13 @@ look ab 'open ABView\nframes 30\n' 0.4 0.05 0.6 0.13 0.83 0.05 0.88 0.14 0.14 0.
 [ "$(field 2 warm)" -ge 2000 ] || fail "a/b: $(field 2 warm) warm pixels where the close cross stands"
 [ "$(field 3 colours)" -ge 100 ] || fail "a/b: the rows hold $(field 3 colours) colours: no titles"
 
+# The coffee shop's window: its warm title, its red close cross and its ninety rows of icons, titles
+# and prices filling the panel.
+look coffee 'open EliteTraining\nframes 30\n' 0.4 0.01 0.6 0.08 0.95 0.01 0.99 0.08 0.02 0.1 0.98 0.97
+[ "$(field 1 warm)" -ge 1000 ] || fail "coffee: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 warm)" -ge 1000 ] || fail "coffee: $(field 2 warm) warm pixels where the close cross stands"
+[ "$(field 3 colours)" -ge 300 ] || fail "coffee: the rows hold $(field 3 colours) colours: no upgrades shown"
+
 # The message pop-up a tap on the locked gym shows: a whole band across the middle, with its text.
 look gym 'tap inner Gym ItemAction\nframes 20\n' 0.25 0.46 0.75 0.54 0.3 0.375 0.7 0.42
 grep -qF "tapped Gym ItemAction of HUD" "$dir/out" || fail "gym: not tapped"
@@ -194,6 +201,14 @@ look focus 'open Focus\nframes 30\n' 0.4 0.31 0.6 0.4
 look merge 'open MergeReward\nframes 30\n' 0.45 0.4 0.55 0.6
 [ "$(field 1 colours)" -le 3 ] && [ "$(mean 1 3)" -ge 55 ] ||
     fail "merge: the middle holds $(field 1 colours) colours of blue $(mean 1 3): no slot"
+
+# The Woodmill's window: its warm name at the top, the warm Restock and Collect buttons at the bottom
+# left and the warm buy buttons of the three upgrade lines down the right.
+look business 'give Money 1000\nopen business Woodmill\nframes 30\n' 0.42 0.06 0.58 0.14 0.06 0.78 0.44 0.87 \
+    0.8 0.19 0.94 0.53
+[ "$(field 1 warm)" -ge 1000 ] || fail "business: the title band holds $(field 1 warm) warm pixels: no name"
+[ "$(field 2 warm)" -ge 15000 ] || fail "business: $(field 2 warm) warm pixels where Restock and Collect stand"
+[ "$(field 3 warm)" -ge 15000 ] || fail "business: $(field 3 warm) warm pixels where the upgrade lines stand"
 
 # An ad's money on offer at the foot of the display, and a district's offer with its three rewards.
 look adoffer 'ads income Money 10\noffers district 2\nwait 31\n' 0.42 0.76 0.52 0.91 0.77 0.63 0.98 0.74
@@ -256,4 +271,4 @@ look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\ntelepor
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at, the character holding its weapon and walking, a car, a business with its unlock bar and a building locked and unlocked"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window and the coffee shop's among them), the character holding its weapon and walking, a car, a business with its unlock bar and a building locked and unlocked"

@@ -19,6 +19,19 @@ void BuildingCore::Dispose() {
     Engine::Destroy(&gameObject());
 }
 
+void BuildingCore::TakeDressing(std::string_view lockedName, std::string_view unlockedName) {
+    tr = &transform();
+    turnOff.clear();
+    turnOn.clear();
+    for (int32_t i = 0; i < transform().childCount(); ++i) {
+        Engine::GameObject& child = transform().GetChild(i)->gameObject();
+        if (child.name() == lockedName)
+            turnOff.push_back(&child);
+        else if (child.name() == unlockedName)
+            turnOn.push_back(&child);
+    }
+}
+
 void BuildingCore::Init(Core::GameContext& context) {
     ctx = &context;
     actionsBin = &context.GetBin<Game::UI::HUDAction*>();
@@ -68,19 +81,6 @@ std::string BuildingCore::BuildingKey() const {
 
 bool BuildingCore::OffersHudAction() const {
     return actionsBin != nullptr && hudAction != nullptr && Core::IndexOf(*actionsBin, hudAction.get()) >= 0;
-}
-
-void BuildingCore::TakeDressing(std::string_view locked, std::string_view unlocked) {
-    tr = &transform();
-    turnOff.clear();
-    turnOn.clear();
-    for (int32_t i = 0; i < transform().childCount(); ++i) {
-        Engine::GameObject& child = transform().GetChild(i)->gameObject();
-        if (child.name() == locked)
-            turnOff.push_back(&child);
-        else if (child.name() == unlocked)
-            turnOn.push_back(&child);
-    }
 }
 
 void BuildingCore::OnDestroy() {

@@ -65,6 +65,9 @@ public:
     Engine::Vector3 Position() const override { return pos; }
     void OnHudAction(Core::GameContext& context) override { OnBuildingEnter(context); }
 
+    // Takes the object's own transform and, as the dressing by state, its children named `lockedName`
+    // (shown while locked) and `unlockedName` (shown while unlocked).
+    void TakeDressing(std::string_view lockedName, std::string_view unlockedName);
     // Derived cores call this first, then make hudAction.
     virtual void Init(Core::GameContext& context);
     // Applies the dressing of `unlocked`; on a change from locked to unlocked plays the animation.
@@ -89,9 +92,6 @@ public:
     virtual std::string BuildingKey() const;
     // Whether the HUD action is offered now (the player stands in the unlocked building).
     bool OffersHudAction() const;
-    // Takes its object as the building: the children named `locked` are shown while locked, those named
-    // `unlocked` once unlocked.
-    void TakeDressing(std::string_view locked, std::string_view unlocked);
 
 protected:
     void OnDestroy() override;

@@ -7,7 +7,9 @@
 #include "Engine/Log.h"
 #include "Features/Buildings/BuildingActionBar.h"
 #include "Features/FreshBusiness/FreshBusinessModel.h"
+#include "Features/FreshBusiness/FreshBusinessPresenter.h"
 #include "Features/Gates/GatesBarView.h"
+#include "Game/UI/OpenWindow.h"
 #include "Game/UI/UIModule.h"
 #include "Game/UI/WorldCanvas.h"
 
@@ -82,12 +84,8 @@ void FreshBusinessCore::OnActionZoneExit(Core::GameContext& context) {
 
 void FreshBusinessCore::OnBuildingEnter(Core::GameContext& context) {
     // The business window takes the model it shows from the core that opens it.
-    auto* windows = context.Find<Game::UI::UIModule>();
-    if (windows == nullptr || windows->Get(FreshBusinessViewKey) == nullptr) {
+    if (model == nullptr || UI::Open<FreshBusinessPresenter>(context, *model) == nullptr)
         Engine::Log::Error("No window to show the business " + key);
-        return;
-    }
-    windows->Open(FreshBusinessViewKey, context);
 }
 
 void FreshBusinessCore::OnBuildingExit(Core::GameContext& context) {

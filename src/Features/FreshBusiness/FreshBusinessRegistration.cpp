@@ -4,8 +4,10 @@
 #include "Engine/Scene/Templates.h"
 #include "Features/FreshBusiness/FreshBusinessBar.h"
 #include "Features/FreshBusiness/FreshBusinessCommand.h"
+#include "Features/FreshBusiness/FreshBusinessPresenter.h"
 #include "Features/FreshBusiness/FreshBusinessSubsystem.h"
 #include "Features/FreshBusiness/Private/FreshBusinessProviders.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::FreshBusiness {
 
@@ -16,6 +18,9 @@ void RegisterFreshBusiness() {
     Core::TypeRegistry<Core::Subsystem<>>::Register<FreshBusinessSubsystem>();
     Core::TypeRegistry<Core::DataProvider>::Register<FreshBusinessBarProvider>();
     Engine::Templates::RegisterBuiltIn(std::string(FreshBusinessBarTemplate), &BuildFreshBusinessBar);
+    UI::RegisterWindow<FreshBusinessPresenter>(&BuildFreshBusinessWindow);
+    Engine::Templates::RegisterBuiltIn(FreshBusinessPresenter::PresetItemKey, &BuildWeightPresetItem);
+    Engine::Templates::RegisterBuiltIn(FreshBusinessPresenter::UpgradeItemKey, &BuildUpgradeItem);
 }
 
 }  // namespace Orvane::Features::FreshBusiness

@@ -64,6 +64,8 @@ constexpr Look PointLook{ShapeRenderer::Shape::Plane, {1.0f, 0.9f, 0.1f, 0.8f}, 
 constexpr Look CarLook{
     ShapeRenderer::Shape::Box, {0.2f, 0.7f, 0.7f, 1.0f}, {2.0f, 1.2f, 4.0f}, false, nullptr, true};
 constexpr Color PlainBuilding{0.6f, 0.6f, 0.62f, 1.0f};
+// Coffee brown, the coffee shop's walls once open.
+constexpr Color CoffeeLook{0.55f, 0.36f, 0.22f, 1.0f};
 // A mark on the street, flat so that the character standing on it shows whole.
 constexpr Look SpawnLook{ShapeRenderer::Shape::Plane, {0.2f, 0.85f, 0.4f, 1.0f}, {1.4f, 1.0f, 1.4f}};
 
@@ -346,7 +348,9 @@ void BuildLocation(GameObject& root, const AssetNode& node) {
     if (const auto training = node.OptionalField("training"); training.has_value() && !training->IsNull())
         view->training = {build.Place(*training, "Training", TrainingLook),
                           training->OptionalString("config").value_or(""), KeyOf(*training)};
-    view->eliteTraining.core = build.Single(node, "eliteTraining", TrainingLook);
+    // The coffee shop is bought open: it dresses by its state.
+    if (GameObject* coffee = build.Single(node, "eliteTraining", TrainingLook))
+        view->eliteTraining.core = WithStateDressing(coffee, CoffeeLook);
     view->expensiveTraining.core = build.Single(node, "expensiveTraining", TrainingLook);
     view->healingArea = build.Single(node, "healingArea", PointLook);
     if (const auto house = node.OptionalField("houseProxyData"); house.has_value() && !house->IsNull())

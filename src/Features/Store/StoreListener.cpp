@@ -13,6 +13,7 @@
 #include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Log.h"
+#include "Engine/Time.h"
 #include "Engine/Services/GameServices.h"
 #include "Engine/Tasks/Awaiters.h"
 #include "Engine/Text/Printable.h"
@@ -155,11 +156,17 @@ bool StoreListener::SaveWritten(int32_t writtenBefore) const {
 
 Engine::Task<void> StoreListener::ConfirmOnceSaved(Engine::Product product, int32_t writtenBefore) {
     const Engine::CancellationToken alive = lifetime_.Token();
+    // Looks every frame, so any save that reaches the file completes the purchase at once; asks for a
+    // save of its own at most once a second.
+    double nextRequest = Engine::Time::unscaledTime() + 1.0;
     while (!SaveWritten(writtenBefore)) {
-        co_await Engine::DelayUnscaled(1.0, alive);
+        co_await Engine::NextFrame(alive);
         const Core::GameDataProvider* save = ctx->Find<Core::GameDataProvider>();
-        if (save != nullptr && !save->isSaving && !SaveWritten(writtenBefore))
-            Core::ExecuteImmediate(*ctx, Core::SaveDataCommand{});
+        if (Engine::Time::unscaledTime() < nextRequest || save == nullptr || save->isSaving ||
+            SaveWritten(writtenBefore))
+            continue;
+        nextRequest = Engine::Time::unscaledTime() + 1.0;
+        Core::ExecuteImmediate(*ctx, Core::SaveDataCommand{});
     }
     std::erase(awaitingSave_, product.transactionID);
     if (controller != nullptr)

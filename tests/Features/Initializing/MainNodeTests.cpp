@@ -136,6 +136,16 @@ const std::string FreshBusinesses = [] {
     return shape + "}";
 }();
 
+// Every coffee shop upgrade gets its level entry, in the table's order.
+const std::string EliteTraining = [] {
+    std::string shape = "{unlocked:b,upgrades:{";
+    const Features::EliteTraining::EliteTrainingConfig table =
+        Features::EliteTraining::BuildEliteTrainingConfig();
+    for (size_t i = 0; i < table.upgradeConfigs.size(); ++i)
+        shape += (i > 0 ? "," : "") + table.upgradeConfigs[i].key + ":{level:i}";
+    return shape + "},available:b}";
+}();
+
 // The store's packs: four of money and of each token, two of each ticket.
 const std::string Store = [] {
     const std::string pack = "{last_purchase:i,ready:b,amount:i,purchases:i}";
@@ -160,7 +170,7 @@ const std::vector<SavedNode> NewGameNodes = {
     {"trainings",
      "{gym_0:{key:s,unlocked:b,upgrades:[{level:i},{level:i},{level:i},{level:i},{level:i},{level:i}],"
      "available:b}}"},
-    {"EliteTrainingData", "{unlocked:b,upgrades:{},available:b}"},
+    {"EliteTrainingData", EliteTraining.c_str()},
     {"expensive_trainings",
      "{expensive_training:{tier:i,available:b,unlocked:b,Upgrades:[{lvl:i},{lvl:i},{lvl:i},{lvl:i},{lvl:i},{"
      "lvl:i},{lvl:i}]}}"},

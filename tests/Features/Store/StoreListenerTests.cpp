@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "Core/Context/GameContext.h"
+#include "Core/Saving/GameDataProvider.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Services/GameServices.h"
@@ -57,6 +58,18 @@ StoreListener& Listener(GameHarness& game) {
     return *FindListener(game);
 }
 
+// Runs frames, with a little real time for the save's worker, until no save is being written or waits
+// to be: a purchase completes only once its grant is in the file.
+void SettleSaves(GameHarness& game) {
+    for (int frame = 0; frame < 2000; ++frame) {
+        const Core::GameDataProvider* save = Ctx(game).Find<Core::GameDataProvider>();
+        if (save == nullptr || (!save->isSaving && !save->hasPendingSave))
+            return;
+        game.RunFrames(1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+}
+
 // Boots and runs until the store is initialised.
 void BootToTheStore(GameHarness& game) {
     game.Boot();
@@ -65,6 +78,7 @@ void BootToTheStore(GameHarness& game) {
         game.RunFrames(1);
     ASSERT_NE(FindListener(game), nullptr);
     ASSERT_TRUE(FindListener(game)->initialized);
+    SettleSaves(game);
 }
 
 void WriteJournal(const Tests::TempDirectory& dir, const std::string& json) {
@@ -210,15 +224,19 @@ TEST(StoreListenerTest, APurchasePaidWhileTheGameWasClosedIsGrantedAtTheStart) {
     GameHarness game(dir.Path().string());
     BootToTheStore(game);
     game.RunFrames(2);
+    SettleSaves(game);
+    game.RunFrames(2);
     EXPECT_EQ(Amount(game, "Hard"), 550.0);
     EXPECT_TRUE(OpenPurchases(dir).empty());
     EXPECT_TRUE(Saved(game).grantedPurchases->ContainsKey("local-7"));
 }
 
-// Passes everything on, and ends the process the moment the game has answered a purchase: after the
-// grant and its save, before the store has heard "complete".
+// Passes everything on, and ends the process the moment the game says a purchase is complete: at once
+// when its grant was saved at once, or when it confirms the purchase after a save still in flight. Either
+// way after the grant and its save, before the store has heard "complete".
 class DiesBeforeTheStoreHearsTheAnswer final : public Engine::IPurchaseService,
-                                               public Engine::IDetailedStoreListener {
+                                               public Engine::IDetailedStoreListener,
+                                               public Engine::IStoreController {
 public:
     explicit DiesBeforeTheStoreHearsTheAnswer(Engine::IPurchaseService& store) : store_(store) {}
     void Initialize(Engine::IDetailedStoreListener& listener,
@@ -228,7 +246,8 @@ public:
     }
     void Detach(Engine::IDetailedStoreListener&) override { store_.Detach(*this); }
     void OnInitialized(Engine::IStoreController& c, Engine::IExtensionProvider& e) override {
-        game_->OnInitialized(c, e);
+        controller_ = &c;
+        game_->OnInitialized(*this, e);
     }
     void OnInitializeFailed(Engine::InitializationFailureReason r) override { game_->OnInitializeFailed(r); }
     void OnInitializeFailed(Engine::InitializationFailureReason r, std::string_view m) override {
@@ -236,8 +255,9 @@ public:
     }
     Engine::PurchaseProcessingResult ProcessPurchase(const Engine::PurchaseEvent& e) override {
         const Engine::PurchaseProcessingResult answer = game_->ProcessPurchase(e);
-        std::fflush(nullptr);
-        ::_exit(answer == Engine::PurchaseProcessingResult::Complete ? 0 : 3);
+        if (answer == Engine::PurchaseProcessingResult::Complete)
+            Die(0);
+        return answer;
     }
     void OnPurchaseFailed(const Engine::Product& p, Engine::PurchaseFailureReason r) override {
         game_->OnPurchaseFailed(p, r);
@@ -246,9 +266,20 @@ public:
         game_->OnPurchaseFailed(p, d);
     }
 
+    const std::vector<Engine::Product>& Products() const override { return controller_->Products(); }
+    const Engine::Product* WithId(std::string_view id) const override { return controller_->WithId(id); }
+    void InitiatePurchase(std::string_view id) override { controller_->InitiatePurchase(id); }
+    void ConfirmPendingPurchase(const Engine::Product&) override { Die(0); }
+
 private:
+    static void Die(int code) {
+        std::fflush(nullptr);
+        ::_exit(code);
+    }
+
     Engine::IPurchaseService& store_;
     Engine::IDetailedStoreListener* game_ = nullptr;
+    Engine::IStoreController* controller_ = nullptr;
 };
 
 TEST(StoreListenerTest, KilledBetweenTheGrantAndCompleteTheNextStartGrantsNothingMore) {
@@ -260,7 +291,10 @@ TEST(StoreListenerTest, KilledBetweenTheGrantAndCompleteTheNextStartGrantsNothin
                   DiesBeforeTheStoreHearsTheAnswer dying(Engine::Services::Purchasing());
                   Engine::Services::SetPurchasing(&dying);
                   game.Boot();
-                  game.RunFrames(600);
+                  for (int frame = 0; frame < 3000; ++frame) {
+                      game.RunFrames(1);
+                      std::this_thread::sleep_for(std::chrono::milliseconds(1));
+                  }
                   Engine::Services::SetPurchasing(nullptr);
                   return 1;
               }),
@@ -269,6 +303,8 @@ TEST(StoreListenerTest, KilledBetweenTheGrantAndCompleteTheNextStartGrantsNothin
 
     GameHarness game(directory);
     BootToTheStore(game);
+    game.RunFrames(2);
+    SettleSaves(game);
     game.RunFrames(2);
     EXPECT_EQ(Amount(game, "Hard"), 550.0) << "granted once, by the run that died";
     EXPECT_EQ(Saved(game).crystalData->GetOrCreate(1).amount->Value(), 1);

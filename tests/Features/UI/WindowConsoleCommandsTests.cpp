@@ -17,6 +17,7 @@
 #include "Features/Notifications/GameNotifications.h"
 #include "Features/Notifications/Notifications.h"
 #include "Game/UI/UIModule.h"
+#include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "Support/GameHarness.h"
 
@@ -80,6 +81,7 @@ TEST_F(WindowConsoleCommandsTest, WindowsOpenTapAndCloseWithTheStackPrintedTopFi
     EXPECT_EQ(Run("print view PopUp"), "view PopUp:\ntext Description = \"---\"");
     EXPECT_NE(Run("print view ABView").find("Items[0]: text Title = \"HeistAdSkip A\""), std::string::npos);
 
+    EXPECT_EQ(Run("tap item Items 0 ItemAction"), "tapped ItemAction of Items[0] of ABView");
     EXPECT_EQ(Run("tap Close"), "tapped Close of ABView");
     EXPECT_FALSE(ui->Get("ABView")->Opened);
     EXPECT_EQ(Run("print windows"), "windows (top first): PopUp 2, HUD 1");
@@ -120,12 +122,17 @@ TEST_F(WindowConsoleCommandsTest, LinesThatAskForWhatIsNotThereFail) {
                  false;
          },
          "tap Close", "the button Close of ABView cannot be tapped now (hidden or not interactable)"},
+        {[this] { ui->Open("ABView"); }, "tap item Nope 0 ItemAction",
+         "the top window ABView has no container Nope"},
+        {[this] { ui->Open("ABView"); }, "tap item Items 0 Close",
+         "the button Close of Items[0] in ABView cannot be tapped"},
     };
     for (const auto& c : cases) {
         if (c.before)
             c.before();
         EXPECT_EQ(Failure(c.line), c.message) << c.line;
     }
+    EXPECT_EQ(Failure("tap item Items 9999 ItemAction").rfind("'9999' is no item (0 to ", 0), 0u);
 }
 
 TEST_F(WindowConsoleCommandsTest, TheCommandsGoWithTheWindowManager) {

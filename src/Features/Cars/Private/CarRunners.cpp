@@ -156,6 +156,7 @@ void CarExitCommandRunner::Run(CarExitCommand command, Core::GameContext& ctx) {
     car->Unseat();
     Core::Execute(ctx, Character::AssemblyCharacterCommand{{}, false});
     Core::Execute(ctx, Character::UpdateCharacterViewCommand{});
+    Core::Execute(ctx, Character::UpdateCharacterWeaponCommand{});
 }
 
 void CarMovementSubsystem::OnAwake(Core::GameContext& ctx) {

@@ -6,6 +6,7 @@
 #include "Core/Utils/StringHash.h"
 #include "Features/EliteTraining/EliteTrainingBalance.h"
 #include "Features/FreshBusiness/FreshBusinessBalance.h"
+#include "Features/FreshBusiness/Private/BusinessWindowCommands.h"
 #include "Features/FreshBusiness/Private/PriceConsoleCommands.h"
 #include "Features/Simulation/SimulationData.h"
 
@@ -17,10 +18,12 @@ Engine::Task<void> FreshBusinessesProvider::Provide(Core::GameContext& ctx) {
     Core::KeyBin<FreshBusinessConfig*>& bin = ctx.GetKeyBin<FreshBusinessConfig*>();
     for (FreshBusinessConfig& config : configs)
         publications_.ToKeyBin(bin, Core::StringHash(config.key), &config);
+    BusinessWindowCommands::Add(*this, ctx);
     co_return;
 }
 
 void FreshBusinessesProvider::Dispose(Core::GameContext&) {
+    BusinessWindowCommands::Remove(*this);
     publications_.Withdraw();
 }
 

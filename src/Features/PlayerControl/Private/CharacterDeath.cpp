@@ -101,6 +101,7 @@ Engine::Task<void> CharacterDeathProcessor::Run(Core::GameContext& ctx, Characte
         co_await ShowAndWait<UI::WastedPresenter>(ctx, token);
     Core::Execute(ctx, Character::AssemblyCharacterCommand{{}, inDungeon});
     Core::Execute(ctx, Character::UpdateCharacterViewCommand{});
+    Core::Execute(ctx, Character::UpdateCharacterWeaponCommand{});
     FadeMusic(ctx, MusicVolume);
     co_await Engine::NextFrame(token);
     Core::ExecuteImmediate(ctx, User::UserSnapshotAnalyticsCommand{});

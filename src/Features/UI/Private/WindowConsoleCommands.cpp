@@ -17,6 +17,7 @@
 #include "Features/Notifications/Notifications.h"
 #include "Game/UI/RewardProcesses.h"
 #include "Game/UI/UIModule.h"
+#include "StatefulUI/ContainerView.h"
 #include "StatefulUI/RoleUtils.h"
 #include "StatefulUI/StatefulComponent.h"
 #include "StatefulUI/ViewCapture.h"
@@ -36,7 +37,7 @@ struct Driven {
 
 constexpr const char* Commands[] = {"open",       "close",        "tap",          "print windows",
                                     "print view", "print badges", "print popups", "print hud",
-                                    "tap inner",  "choose"};
+                                    "tap inner",  "tap item",     "choose"};
 
 // A failure below the console (a window without its template, say) fails the line like any other.
 template <class Body>
@@ -176,6 +177,38 @@ void TapInner(Console& console, UIModule& module, const Console::Arguments& argu
             return;
         }
     throw ConsoleError(fmt::format("the button {} of {} in {} cannot be tapped", name, inner, top.key));
+}
+
+// "tap item Upgrades 0 Upgrade": a button of one item of a container of the top window, items counted
+// from 0 in the order shown.
+void TapItem(Console& console, UIModule& module, const Console::Arguments& arguments) {
+    const std::string& containerName = arguments.words[0];
+    const std::string& name = arguments.words[2];
+    const int32_t role = ButtonRoleNamed(name);
+    BasePresenter& top = Top(module);
+    StatefulUI::BaseContainerView* container = nullptr;
+    for (StatefulUI::ContainerReference& reference : top.view->view->Containers)
+        if (reference.container != nullptr &&
+            StatefulUI::RoleUtils::GetName(StatefulUI::RoleUtils::ContainerRoleType(), reference.role) ==
+                containerName)
+            container = reference.container;
+    if (container == nullptr)
+        throw ConsoleError(
+            fmt::format("the top window {} has no container {}", top.key, Printable(containerName)));
+    const int32_t shown = container->instancesNum;
+    if (shown == 0)
+        throw ConsoleError(fmt::format("the container {} of {} is empty", containerName, top.key));
+    const int32_t index = Engine::ReadWholeNumber(arguments.words[1], 0, shown - 1, "item");
+    StatefulUI::StatefulComponent* item = container->instances.data[index].Get();
+    if (item != nullptr)
+        for (auto& button : item->Buttons)
+            if (Engine::Button* control = button.Role == role ? button.Button.Get() : nullptr;
+                control != nullptr && control->Press()) {
+                console.Print(fmt::format("tapped {} of {}[{}] of {}", name, containerName, index, top.key));
+                return;
+            }
+    throw ConsoleError(
+        fmt::format("the button {} of {}[{}] in {} cannot be tapped", name, containerName, index, top.key));
 }
 
 // "choose Language 1": picks an option of a dropdown of the top window, as the player would.
@@ -332,6 +365,9 @@ void WindowConsoleCommands::Add(UIModule& module) {
     console.AddCommand("print hud", ": prints what the heads-up display shows", 0, 0, Guarded(&PrintHud));
     console.AddCommand("tap inner", "INNER ROLE: taps a button inside a nested view of the top window", 2, 2,
                        Guarded(&TapInner));
+    console.AddCommand("tap item",
+                       "CONTAINER N ROLE: taps a button of item N of a container of the top window", 3, 3,
+                       Guarded(&TapItem));
     console.AddCommand("choose", "DROPDOWN N: chooses option N of a dropdown in the top window", 2, 2,
                        Guarded(&Choose));
 }
