@@ -1,15 +1,19 @@
 #pragma once
 
 #include "Core/Commands/Command.h"
-#include "Core/Commands/EmptyCommandRunner.h"
+#include "Core/Commands/CommandRunnerSubsystem.h"
 
 namespace Orvane::Features::ExpensiveTraining {
 
 // A start-up command: applies the expensive training upgrades to the player's stats.
 struct ExpensiveTrainingInitializeCommand : Core::ICommand {};
 
-// Its feature has nothing in the world to set up yet.
+// Puts the tier bonuses, then every line's "ADVANCED_GYM" modifier, on the player's stats for the whole
+// game; the bonuses count once their tiers are reached.
 class ExpensiveTrainingInitializeCommandRunner final
-    : public Core::EmptyCommandRunner<ExpensiveTrainingInitializeCommand> {};
+    : public Core::CommandRunnerSubsystem<ExpensiveTrainingInitializeCommand> {
+public:
+    void Run(ExpensiveTrainingInitializeCommand command, Core::GameContext& ctx) override;
+};
 
 }  // namespace Orvane::Features::ExpensiveTraining

@@ -16,4 +16,18 @@ inline std::unique_ptr<CostList> RentCost(std::string_view key, double value) {
     return cost;
 }
 
+// A rented cost that goes back to the pool when it leaves scope.
+struct RentedCost {
+    std::unique_ptr<CostList> cost;
+
+    RentedCost(std::unique_ptr<CostList> rented)
+        : cost(std::move(rented)) {}  // NOLINT(google-explicit-constructor)
+    RentedCost(const RentedCost&) = delete;
+    RentedCost& operator=(const RentedCost&) = delete;
+    ~RentedCost() {
+        if (cost != nullptr)
+            Core::ListPool<ResourceData>::Release(std::move(cost));
+    }
+};
+
 }  // namespace Orvane::Features::GameResources

@@ -116,7 +116,7 @@ int32_t HouseLevel(Core::GameContext& ctx) {
 
 bool TrainingUnlocked(Core::GameContext& ctx) {
     const Training::TrainingModel* training = FirstTraining(ctx);
-    return training != nullptr && training->isUnlocked;
+    return training != nullptr && training->IsUnlocked();
 }
 
 // Set once for the program by the quest feature's registration.
@@ -247,7 +247,8 @@ void HUDPresenter::BindFeatures(Core::GameContext& ctx, StatefulComponent& displ
                      [](bool active) { return active; });
     if (FirstTraining(ctx) != nullptr) {
         const bool unlocked = TrainingUnlocked(ctx);
-        SetInnerState(display, InnerComponentRole::Gym, ActiveIf(unlocked));
+        // The gym button stays live while the gym is locked: a tap says how to unlock it.
+        SetInnerState(display, InnerComponentRole::Gym, StateRole::Active);
         SetInnerState(display, InnerComponentRole::Store, ActiveIf(unlocked));
     }
     SetInnerState(display, InnerComponentRole::Mansion, StateRole::Inactive);

@@ -11,7 +11,7 @@
 #include "Features/Inventory/InventoryModel.h"
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/MailBox/MailBoxModel.h"
-#include "Features/Training/TrainingModel.h"
+#include "Game/IGymBadge.h"
 #include "Game/IStoreBadge.h"
 
 namespace Orvane::Features::Notifications {
@@ -105,20 +105,8 @@ void GymNotification::Init(Core::GameContext& ctx) {
 }
 
 void GymNotification::Update(Core::GameContext& ctx) {
-    // Any unlocked training decides, whichever place it has in the bin.
-    Core::KeyBin<Training::TrainingModel*>& trainings = ctx.GetKeyBin<Training::TrainingModel*>();
-    bool upgradable = false;
-    for (int32_t i = 0; i < trainings.iteration.length && !upgradable; ++i) {
-        Training::TrainingModel* training = Core::GetByIndex(trainings, i);
-        if (training == nullptr || !training->isUnlocked)
-            continue;
-        for (const auto& upgrade : training->modifiers)
-            if (upgrade->CanUpgrade(ctx, WithoutBuy)) {
-                upgradable = true;
-                break;
-            }
-    }
-    showNotify.Value(upgradable);
+    const Game::IGymBadge* gym = ctx.Find<Game::IGymBadge>();
+    showNotify.Value(gym != nullptr && gym->AnyUpgradeAffordable(ctx));
 }
 
 void BossesNotification::Init(Core::GameContext& ctx) {

@@ -166,9 +166,14 @@ const std::vector<SavedNode> NewGameNodes = {
     {"businesses", Businesses.c_str()},
     {"CompanionDataModel", "{}"},
     {"gates", "{Gates_0:{opened:b},Gates_1:{opened:b},Gates_2:{opened:b}}"},
-    {"trainings", "{}"},
+    // The city's gym, offered later, and the advanced training, offered from the start.
+    {"trainings",
+     "{gym_0:{key:s,unlocked:b,upgrades:[{level:i},{level:i},{level:i},{level:i},{level:i},{level:i}],"
+     "available:b}}"},
     {"EliteTrainingData", EliteTraining.c_str()},
-    {"expensive_trainings", "{}"},
+    {"expensive_trainings",
+     "{expensive_training:{tier:i,available:b,unlocked:b,Upgrades:[{lvl:i},{lvl:i},{lvl:i},{lvl:i},{lvl:i},{"
+     "lvl:i},{lvl:i}]}}"},
     {"itemDrops", "{}"},
     {"InventoryData", "{filter:i,recycle:b,inited:b,unique_items:[]}"},
     {"BusinessDataModel", FreshBusinesses.c_str()},

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,6 +21,8 @@
 #include "Features/Notifications/Notifications.h"
 #include "Features/Notifications/UpdateNotificationCommand.h"
 #include "Features/Training/TrainingModel.h"
+#include "Features/Training/TrainingRepository.h"
+#include "Game/IGymBadge.h"
 
 namespace Orvane::Features::Notifications {
 namespace {
@@ -29,7 +32,11 @@ using GameResources::ResourceData;
 // The resources with 100 Money, and the models the badges read, empty.
 class BadgesTest : public ::testing::Test, public Tests::ResourcesFixture {
 protected:
-    BadgesTest() { GameResources::Add(repository, ResourceData("Money", 100.0)); }
+    BadgesTest() {
+        GameResources::Add(repository, ResourceData("Money", 100.0));
+        gyms.models = &ctx.GetKeyBin<Training::TrainingModel*>();
+        gymBadge.Slot<Game::IGymBadge>(ctx, &gyms);
+    }
     ~BadgesTest() override {
         for (ANotification* badge : badges)
             badge->Dispose();
@@ -46,10 +53,16 @@ protected:
         Price(item.cost, price, levels);
         return item;
     }
-    Training::TrainingModel& AddTraining(int32_t key, bool unlocked, double price) {
+    // A gym with one line: with 100 Money a first speed level (5) is affordable, a critical one (2,500) not.
+    Training::TrainingModel& AddTraining(int32_t key, bool unlocked, Core::StatType line) {
+        auto& record = *trainingRecords.emplace_back(std::make_unique<Training::TrainingDataModel>());
+        record.unlocked->Value(unlocked);
         auto& model = *trainings.emplace_back(std::make_unique<Training::TrainingModel>());
-        model.isUnlocked = unlocked;
-        Price(model.modifiers.emplace_back(std::make_unique<Training::UpgradeModel>())->cost, price);
+        model.Init(&record, nullptr, &trainingBalance);
+        auto& upgrade = *model.modifiers.emplace_back(std::make_unique<Training::UpgradeModel>());
+        upgrade.Init(&record.upgrades->GetOrCreate(0),
+                     &trainingLines.emplace_back(Training::UpgradeStaticData{line, "Line", "", 5}),
+                     &trainingBalance);
         Core::Add(ctx.GetKeyBin<Training::TrainingModel*>(), key, &model);
         return model;
     }
@@ -63,6 +76,11 @@ protected:
     }
 
     Inventory::PlayerModel& player = *ctx.Get<Inventory::PlayerModel>();
+    Training::TrainingRepository gyms;
+    Core::Publications gymBadge;
+    Training::TrainingBalance trainingBalance;
+    std::deque<Training::UpgradeStaticData> trainingLines;
+    std::vector<std::unique_ptr<Training::TrainingDataModel>> trainingRecords;
     std::vector<std::unique_ptr<Training::TrainingModel>> trainings;
     std::vector<std::unique_ptr<ANotification>> owned;
     std::vector<ANotification*> badges;
@@ -181,28 +199,30 @@ TEST_F(BadgesTest, SpecialOfferAndQuestsBadgesAreAlwaysOn) {
 TEST_F(BadgesTest, GymBadgeLightsWhenAnyUnlockedTrainingHasAnAffordableUpgrade) {
     struct Gym {
         bool unlocked;
-        double price;
+        Core::StatType line;
     };
     struct Case {
         const char* name;
         std::vector<Gym> trainings;
         bool on;
     };
+    constexpr Core::StatType Cheap = Core::StatType::Speed;
+    constexpr Core::StatType Dear = Core::StatType::CritChance;
     const Case cases[] = {
         {"no training", {}, false},
-        {"unlocked and affordable", {{true, 60.0}}, true},
-        {"unlocked and too dear", {{true, 160.0}}, false},
-        {"locked and affordable", {{false, 60.0}}, false},
-        {"affordable first, locked last", {{true, 60.0}, {false, 160.0}}, true},
-        {"locked affordable first, unlocked too dear last", {{false, 60.0}, {true, 160.0}}, false},
-        {"too dear first, affordable last", {{true, 160.0}, {true, 60.0}}, true},
+        {"unlocked and affordable", {{true, Cheap}}, true},
+        {"unlocked and too dear", {{true, Dear}}, false},
+        {"locked and affordable", {{false, Cheap}}, false},
+        {"affordable first, locked last", {{true, Cheap}, {false, Dear}}, true},
+        {"locked affordable first, unlocked too dear last", {{false, Cheap}, {true, Dear}}, false},
+        {"too dear first, affordable last", {{true, Dear}, {true, Cheap}}, true},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         Core::Dispose(ctx.GetKeyBin<Training::TrainingModel*>());
         trainings.clear();
         for (std::size_t i = 0; i < c.trainings.size(); ++i)
-            AddTraining(static_cast<int32_t>(i), c.trainings[i].unlocked, c.trainings[i].price);
+            AddTraining(static_cast<int32_t>(i), c.trainings[i].unlocked, c.trainings[i].line);
         GymNotification badge;
         badge.Init(ctx);
         EXPECT_EQ(badge.showNotify.Value(), c.on);
@@ -211,10 +231,10 @@ TEST_F(BadgesTest, GymBadgeLightsWhenAnyUnlockedTrainingHasAnAffordableUpgrade) 
 }
 
 TEST_F(BadgesTest, GymBadgeFollowsResources) {
-    AddTraining(0, true, 150.0);
+    AddTraining(0, true, Core::StatType::CritChance);
     auto& badge = Started<GymNotification>();
     EXPECT_FALSE(badge.showNotify.Value());
-    GameResources::Add(repository, ResourceData("Money", 60.0));
+    GameResources::Add(repository, ResourceData("Money", 2400.0));
     EXPECT_TRUE(badge.showNotify.Value());
 }
 

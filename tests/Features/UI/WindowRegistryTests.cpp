@@ -56,6 +56,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"CrystalBuyView", {"Store/CrystalBuyView"}},
         {"ResourceBuyView", {"Store/ResourceBuyView"}},
         {"StoreView", {"Store/StoreView"}},
+        {"Training", {"Training/TrainingView"}},
         {"FreshBusinessView", {"FreshBusiness/FreshBusinessView"}},
         {"Quests", {"Quests/QuestsView"}},
         {"EliteTraining", {"EliteTraining/EliteTrainingView"}},

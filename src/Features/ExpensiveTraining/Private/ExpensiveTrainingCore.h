@@ -1,0 +1,29 @@
+#pragma once
+
+#include "Features/Buildings/BarredBuildingCore.h"
+
+namespace Orvane::Features::ExpensiveTraining {
+
+class ExpensiveTrainingModel;
+
+// The advanced training in the city: its unlock bar (50 Money) while locked, then the "GYM" action bar
+// and the HUD action that open the "Training" window on its advanced tab.
+class ExpensiveTrainingCore final : public Buildings::BarredBuildingCore {
+public:
+    ExpensiveTrainingModel* model = nullptr;
+
+    void Init(Core::GameContext& context) override;
+    Core::DataVar<bool>& GetState() override;
+    bool IsUnlocked() const override;
+    void OnBuildingEnter(Core::GameContext& context) override;
+    void OnBuildingExit(Core::GameContext&) override {}
+    std::string BuildingKey() const override { return "expensive_training"; }
+
+protected:
+    Buildings::IUnlockableBuildingModel& UnlockModel() override;
+    bool IsAvailable() const override;
+    const char* ActionCaption() const override { return "GYM"; }
+    const char* UnlockCaption() const override { return "GYM_UNLOCK"; }
+};
+
+}  // namespace Orvane::Features::ExpensiveTraining

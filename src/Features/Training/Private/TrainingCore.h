@@ -1,0 +1,30 @@
+#pragma once
+
+#include "Features/Buildings/BarredBuildingCore.h"
+
+namespace Orvane::Features::Training {
+
+class TrainingModel;
+
+// The gym in the city: the membership's unlock bar while it is offered and locked, the "GYM" action bar
+// and the HUD action that open the "Training" window once it is unlocked.
+class TrainingCore final : public Buildings::BarredBuildingCore {
+public:
+    TrainingModel* model = nullptr;
+
+    void Init(Core::GameContext& context) override;
+    Core::DataVar<bool>& GetState() override;
+    bool IsUnlocked() const override;
+    // Opens the window on the tab selected last.
+    void OnBuildingEnter(Core::GameContext& context) override;
+    void OnBuildingExit(Core::GameContext&) override {}
+    std::string BuildingKey() const override;
+
+protected:
+    Buildings::IUnlockableBuildingModel& UnlockModel() override;
+    bool IsAvailable() const override;
+    const char* ActionCaption() const override { return "GYM"; }
+    const char* UnlockCaption() const override { return "GYM_UNLOCK"; }
+};
+
+}  // namespace Orvane::Features::Training
