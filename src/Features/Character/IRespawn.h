@@ -13,6 +13,10 @@ public:
     virtual bool IsLocked() const = 0;
 };
 
+// The gym, in a bin of its own: once the first one is open, the character always comes back to life at
+// it, however far away.
+class IGymRespawn : public IRespawn {};
+
 // The location's first spawn point: always open.
 class InitialRespawn final : public Engine::Component, public IRespawn {
 public:

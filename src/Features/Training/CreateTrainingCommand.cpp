@@ -29,6 +29,7 @@ void TrainingCreateCommandRunner::Run(CreateTrainingCommand, Core::GameContext& 
     Buildings::DressFromChildren(*core, Location::LockedDressing, Location::UnlockedDressing);
     published_.ToBin(ctx.GetBin<Buildings::BuildingCore*>(), static_cast<Buildings::BuildingCore*>(core));
     published_.ToKeyBin(ctx.GetKeyBin<TrainingCore*>(), Core::StringHash(city->training.key), core);
+    published_.ToBin(ctx.GetBin<Character::IGymRespawn*>(), static_cast<Character::IGymRespawn*>(core));
     core->Init(ctx);
 }
 

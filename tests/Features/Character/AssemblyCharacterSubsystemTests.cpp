@@ -172,6 +172,23 @@ TEST_F(AssemblyCharacterTest, StandsAtTheSavedPositionOrTheSpawnPointTheRecordCa
         ASSERT_EQ(Characters().elems.length, 1);
         Tests::ExpectNear(Characters().elems.data[0]->Position(), c.expected);
     }
+
+    // The gym: nothing while it is locked; once open, the character always comes back at it.
+    struct Gym final : Features::Character::IGymRespawn {
+        bool locked = true;
+        Engine::Vector3 Position() const override { return {-70.0f, 0.0f, 30.0f}; }
+        bool IsLocked() const override { return locked; }
+    } gym;
+    Core::Add(ctx.GetBin<Features::Character::IGymRespawn*>(), &gym);
+    record.lastPosition->SetValue({8.0f, 0.0f, 8.0f});
+    record.dead->Value(true);
+    Assemble();
+    Tests::ExpectNear(Characters().elems.data[0]->Position(), second.at);
+    gym.locked = false;
+    record.dead->Value(true);
+    Assemble();
+    Tests::ExpectNear(Characters().elems.data[0]->Position(), gym.Position());
+    Core::Remove(ctx.GetBin<Features::Character::IGymRespawn*>(), &gym);
 }
 
 // Both runners serve the one queue: the first in the frame order takes every command.

@@ -182,6 +182,9 @@ void AssemblyCharacterSubsystem::Run(AssemblyCharacterCommand command, Core::Gam
 
 Engine::Vector3 AssemblyCharacterSubsystem::GetClosestSpawnPosition(Core::GameContext& ctx,
                                                                     const Engine::Vector3& lastPosition) {
+    const Core::Bin<IGymRespawn*>& gyms = ctx.GetBin<IGymRespawn*>();
+    if (gyms.elems.length > 0 && !gyms.elems.data[0]->IsLocked())
+        return gyms.elems.data[0]->Position();
     const IRespawn* respawn = NearestRespawn(ctx, lastPosition);
     return respawn != nullptr ? respawn->Position() : lastPosition;
 }

@@ -1,16 +1,21 @@
 #pragma once
 
 #include "Features/Buildings/BarredBuildingCore.h"
+#include "Features/Character/IRespawn.h"
 
 namespace Orvane::Features::Training {
 
 class TrainingModel;
 
 // The gym in the city: the membership's unlock bar while it is offered and locked, the "GYM" action bar
-// and the HUD action that open the "Training" window once it is unlocked.
-class TrainingCore final : public Buildings::BarredBuildingCore {
+// and the HUD action that open the "Training" window once it is unlocked. Once open it is where the
+// character comes back to life.
+class TrainingCore final : public Buildings::BarredBuildingCore, public Character::IGymRespawn {
 public:
     TrainingModel* model = nullptr;
+
+    Engine::Vector3 Position() const override { return BarredBuildingCore::Position(); }
+    bool IsLocked() const override { return BarredBuildingCore::IsLocked(); }
 
     void Init(Core::GameContext& context) override;
     Core::DataVar<bool>& GetState() override;
