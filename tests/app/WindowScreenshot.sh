@@ -169,6 +169,11 @@ grep -qF "opened StoreView" "$dir/out" || fail "store: not opened"
 [ "$(field 2 warm)" -ge 6000 ] || fail "store: $(field 2 warm) warm pixels where the money packs' buttons stand"
 [ "$(field 3 colours)" -ge 500 ] || fail "store: the gem row holds $(field 3 colours) colours: no pack pictures"
 
+# The gym's window on its basic tab: six training rows one under another, each with its warm buy button.
+look training 'frames 10\nopen Training\nframes 30\n' 0.45 0.24 0.59 0.81 0.09 0.24 0.44 0.81
+[ "$(field 1 warm)" -ge 20000 ] || fail "training: $(field 1 warm) warm pixels where the rows' buy buttons stand"
+[ "$(field 2 colours)" -ge 100 ] || fail "training: the rows hold $(field 2 colours) colours: no lines shown"
+
 # The A/B window: its header, its red close cross in the corner and the rows' titles inside the panel.
 look ab 'open ABView\nframes 30\n' 0.4 0.05 0.6 0.13 0.83 0.05 0.88 0.14 0.14 0.22 0.45 0.9
 [ "$(field 1 warm)" -ge 1000 ] || fail "a/b: the header band holds $(field 1 warm) warm pixels: no header"
@@ -282,4 +287,4 @@ grep -qF "opened Gates_1" "$dir/out" || fail "opengate: not opened"
     fail "opengate: the street ahead has mean red $(mean 1 1), blue $(mean 1 3): the barrier still stands"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window and the coffee shop's among them), the character holding its weapon and walking, a car, a business with its unlock bar, a building locked and unlocked and a gate closed and open"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business with its unlock bar, a building locked and unlocked and a gate closed and open"

@@ -309,7 +309,9 @@ void BuildTrainingWindow(Engine::GameObject& root) {
 
     Engine::GameObject& basic = view.Panel("Basic", &panel.transform());
     Place(basic, {0.0f, 0.0f}, {1.0f, 1.0f}, {-60.0f, -170.0f}, {0.0f, -60.0f});
-    List(view, ContainerRole::Stats, "Stats", TrainingPresenter::StatItemKey, basic);
+    StatefulUI::ContainerView& stats =
+        List(view, ContainerRole::Stats, "Stats", TrainingPresenter::StatItemKey, basic);
+    Place(stats.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
 
     Engine::GameObject& advanced = view.Panel("Advanced", &panel.transform());
     Place(advanced, {0.0f, 0.0f}, {1.0f, 1.0f}, {-60.0f, -170.0f}, {0.0f, -60.0f});
