@@ -173,13 +173,7 @@ void StorePresenter::SetUpCrystalView(StatefulUI::StatefulComponent& element, Cr
 
 void BuildStoreWindow(Engine::GameObject& root) {
     StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
-    Engine::GameObject& dim = view.Panel("Dim");
-    Layout::Stretch(dim);
-    UI::Fill(dim, Looks::Dim);
-
-    Engine::GameObject& panel = view.Panel("Panel");
-    Layout::CentredBox(panel, {1240.0f, 700.0f});
-    UI::Fill(panel, Looks::Panel);
+    Engine::GameObject& panel = UI::DimmedPanel(view, {1240.0f, 700.0f})->gameObject();
     Engine::GameObject* header = Engine::GameObject::Create("Header", &panel.transform());
     Layout::TopBar(*header, 60.0f, 10.0f, 90.0f);
     UI::Label(header->transform(), "STORE", 44.0f, Looks::Accent);

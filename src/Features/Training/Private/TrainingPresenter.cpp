@@ -288,12 +288,7 @@ void RowColours(StatefulUI::ViewBuilder& item, Engine::Image& background,
 
 void BuildTrainingWindow(Engine::GameObject& root) {
     StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
-    Engine::GameObject& dim = view.Panel("Dim");
-    Place(dim, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
-    Fill(dim, Looks::Dim);
-    Engine::GameObject& panel = view.Panel("Panel");
-    Place(panel, {0.5f, 0.5f}, {0.5f, 0.5f}, {1100.0f, 680.0f});
-    Fill(panel, Looks::Panel);
+    Engine::GameObject& panel = UI::DimmedPanel(view, {1100.0f, 680.0f})->gameObject();
     Engine::RichText& header = Caption(panel, "Header", "GYM");
     Place(header.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-200.0f, 60.0f}, {0.0f, -40.0f});
     Style(header, 44.0f, Looks::Accent, true);
