@@ -3,6 +3,7 @@
 #include "Features/Inventory/ItemSlotModel.h"
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Inventory/PlayerSkins.h"
+#include "Features/Inventory/RenderTextureProvider.h"
 
 namespace Orvane::Features::Inventory {
 
@@ -10,6 +11,7 @@ void RegisterInventory() {
     Core::TypeRegistry<Core::DataProvider>::Register<PlayerStaticDataProvider>();
     Core::TypeRegistry<Core::DataProvider>::Register<SlotStaticDataProvider>();
     Core::TypeRegistry<Core::DataProvider>::Register<SkinStaticDataProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<RenderTextureProvider>();
 }
 
 }  // namespace Orvane::Features::Inventory
