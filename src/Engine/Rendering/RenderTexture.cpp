@@ -21,6 +21,8 @@ void RenderTexture::Draw(Layer layer) {
 std::string RenderTexture::Describe() const {
     std::string out;
     for (const Layer& layer : layers_) {
+        if (layer.name.empty())
+            continue;
         if (!out.empty())
             out += ", ";
         out += layer.name;

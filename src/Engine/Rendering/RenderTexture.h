@@ -36,7 +36,7 @@ public:
     void Clear();
     void Draw(Layer layer);
     const std::vector<Layer>& layers() const { return layers_; }
-    // The layers' names in order, "Skin Pavel, Weapon Pistol": what a test compares.
+    // The named layers in order, "Skin Pavel, Weapon Pistol": what a test compares.
     std::string Describe() const;
     // Counts every change, so a drawing backend redraws only what changed.
     uint64_t version() const { return version_; }
