@@ -3,6 +3,10 @@
 #include "Core/Providers/DataProvider.h"
 #include "Features/Companions/CompanionCommands.h"
 #include "Features/Companions/CompanionProviders.h"
+#include "Features/Companions/CompanionsView.h"
+#include "Features/Companions/Private/CompanionPresenters.h"
+#include "Engine/Scene/Templates.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::Companions {
 
@@ -12,6 +16,14 @@ void RegisterCompanions() {
     Core::TypeRegistry<Core::DataProvider>::Register<CompanionBalanceProvider>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<AssemblyCompanionSubsystem>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<DestroyCompanionSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CompanionsViewSubsystem>();
+    UI::RegisterWindow<CompanionsPresenter>(&BuildCompanionsWindow);
+    UI::RegisterWindow<CompanionPresenter>(&BuildCompanionWindow);
+    Engine::Templates::RegisterBuiltIn(CompanionsPresenter::CompanionItemKey, &BuildCompanionItem);
+    Engine::Templates::RegisterBuiltIn(CompanionsPresenter::SlotItemKey, &BuildCompanionSlot);
+    Engine::Templates::RegisterBuiltIn(CompanionsPresenter::ResourceItemKey, &BuildCompanionResource);
+    Engine::Templates::RegisterBuiltIn(CompanionsPresenter::StarKey, &BuildCompanionStar);
+    Engine::Templates::RegisterBuiltIn(CompanionPresenter::BusinessStatKey, &BuildCompanionBusinessStat);
 }
 
 }  // namespace Orvane::Features::Companions
