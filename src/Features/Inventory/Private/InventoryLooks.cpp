@@ -61,14 +61,21 @@ void Marker(StatefulUI::ViewBuilder& view, InnerComponentRole role, const char* 
     UI::ShowIn(marker, StateRole::Active, StateRole::Inactive, mark);
 }
 
+// The windows are laid out for a large screen and shown smaller, so they fit a 1280 x 800 one.
+void FitSmallScreen(Engine::Transform& panel) {
+    panel.SetLocalScale({0.66f, 0.66f, 1.0f});
+}
+
 void BuildCell(StatefulUI::ViewBuilder& cell, Engine::Vector2 size) {
     Engine::GameObject& root = cell.root();
     Layout::Pin(root, Layout::TopLeft, size);
-    Engine::Image& background = cell.Image(ImageRole::Background, "Background");
-    background.color = Looks::Row;
-    Layout::Stretch(background.gameObject());
+    UI::Fill(root, Looks::Row);
+    // The rarity's colour goes with the item: an empty cell hides it.
     Engine::GameObject& content = cell.Panel("Content");
     Layout::Stretch(content);
+    Engine::Image& background = cell.Image(ImageRole::Background, "Background", {}, &content.transform());
+    background.color = Looks::Row;
+    Layout::Stretch(background.gameObject());
     Engine::Image& icon = cell.Image(ImageRole::Icon, "Icon", {}, &content.transform());
     Layout::Stretch(icon.gameObject(), 18.0f);
     Engine::RichText& tier = Caption(cell, TextRole::Tier, "Tier", &content.transform(), 22.0f, false);
@@ -121,6 +128,7 @@ void BuildInventoryFilterToggle(Engine::GameObject& root) {
     Layout::Stretch(all);
     UI::Label(all.transform(), "ALL", 24.0f, Looks::Text);
     UI::ShowIn(toggle, StateRole::Main, StateRole::Default, all);
+    UI::ShowIn(toggle, StateRole::Default, StateRole::Main, icon.gameObject());
 }
 
 void BuildInventoryCounter(Engine::GameObject& root) {
@@ -136,6 +144,7 @@ void BuildInventoryCounter(Engine::GameObject& root) {
 void BuildInventoryWindow(Engine::GameObject& root) {
     StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
     Engine::Transform* panel = UI::DimmedPanel(view, {1820.0f, 1000.0f});
+    FitSmallScreen(*panel);
     Engine::GameObject* header = Engine::GameObject::Create("Header", panel);
     Layout::TopBar(*header, 60.0f, 10.0f, 90.0f);
     UI::Label(header->transform(), "INVENTORY", 44.0f, Looks::Accent);
@@ -295,6 +304,7 @@ void BuildItemModSlot(Engine::GameObject& root) {
 void BuildItemWindow(Engine::GameObject& root) {
     StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
     Engine::Transform* panel = UI::DimmedPanel(view, {1400.0f, 940.0f});
+    FitSmallScreen(*panel);
     Engine::Button& close = LabelledButton(view, ButtonRole::Close, "Close", "X", panel, Looks::Close);
     Layout::Pin(close.gameObject(), Layout::TopRight, {60.0f, 60.0f}, {-40.0f, -40.0f});
 
