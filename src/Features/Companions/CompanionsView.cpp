@@ -9,6 +9,7 @@
 #include "Features/Companions/CompanionCrew.h"
 #include "Features/Items/ItemStaticData.h"
 #include "Game/UI/UIModule.h"
+#include "StatefulUISupport/IconData.h"
 
 namespace Orvane::Features::Companions {
 
@@ -27,6 +28,15 @@ const Items::ItemStaticData* Item(Core::GameContext& ctx, const std::string& key
         item->key != key)
         return nullptr;
     return item;
+}
+
+// The sprite path of an icon key, as the layers draw sprites by path; empty for an unknown key.
+std::string SpriteOf(Core::GameContext& ctx, const std::string& icon) {
+    StatefulUISupport::IconData* data = nullptr;
+    if (icon.empty() || !Core::TryGet(ctx.GetKeyBin<StatefulUISupport::IconData*>(), Core::StringHash(icon), data) ||
+        data == nullptr)
+        return {};
+    return data->sprite;
 }
 
 }  // namespace
@@ -102,13 +112,13 @@ void CompanionsViewSubsystem::Draw(Core::GameContext& ctx) {
         const CompanionModel* companion = crew->GetCompanion(slot.companion);
         const float x = 0.08f + 0.31f * static_cast<float>(i);
         texture->Draw(Layer{"Companion " + slot.companion + " " + slot.view,
-                            companion != nullptr ? companion->staticData->icon : std::string(), x, 0.25f, 0.22f,
-                            0.5f});
+                            companion != nullptr ? SpriteOf(ctx, companion->staticData->icon) : std::string(), x,
+                            0.2f, 0.22f, 0.56f});
         if (slot.weaponView.empty())
             continue;
         const Items::ItemStaticData* item = Item(ctx, companion != nullptr ? companion->staticData->weaponViewKey : "");
-        texture->Draw(Layer{"Weapon " + slot.weaponView, item != nullptr ? item->icon : std::string(), x + 0.14f,
-                            0.55f, 0.12f, 0.1f});
+        texture->Draw(Layer{"Weapon " + slot.weaponView, item != nullptr ? SpriteOf(ctx, item->icon) : std::string(),
+                            x + 0.12f, 0.5f, 0.14f, 0.2f});
     }
 }
 

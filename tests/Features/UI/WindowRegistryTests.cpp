@@ -65,6 +65,8 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"SettingsView", {"Settings/SettingsView"}},
         {"RestoredView", {"Settings/RestoredView"}},
         {"DungeonWasted", {"Heist/DungeonWasted"}},
+        {"Companions", {"Companions/CompanionsView"}},
+        {"Companion", {"Companions/CompanionView"}},
     };
     EXPECT_EQ(declared, expected);
 }

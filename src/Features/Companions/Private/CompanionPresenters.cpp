@@ -409,20 +409,22 @@ void BuildCompanionBusinessStat(Engine::GameObject& root) {
 
 void BuildCompanionsWindow(Engine::GameObject& root) {
     StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
-    Engine::Transform& panel = *UI::DimmedPanel(view, {1180.0f, 760.0f});
+    Engine::Transform& panel = *UI::DimmedPanel(view, {1180.0f, 680.0f});
     Engine::TextLabel& header = UI::Label(panel, "CREW", 40.0f, Looks::Accent);
-    UI::Layout::TopBar(header.gameObject(), 56.0f, 12.0f, 300.0f);
+    UI::Layout::TopBar(header.gameObject(), 56.0f, 10.0f, 300.0f);
     Engine::Button& close = ActionButton(view, ButtonRole::Close, "Close", "X", panel, Looks::Close);
     UI::Layout::Pin(close.gameObject(), UI::Layout::TopRight, {56.0f, 56.0f}, {-40.0f, -40.0f});
+    Engine::TextLabel& hint = UI::Label(panel, "COMPANIONS", 24.0f, Looks::Text);
+    UI::Layout::Pin(hint.gameObject(), UI::Layout::TopRight, {504.0f, 40.0f}, {-282.0f, -100.0f});
 
     StatefulUI::ContainerView& resources =
         view.Container(ContainerRole::Resources, "Resources", CompanionsPresenter::ResourceItemKey, &panel);
-    UI::Layout::TopBar(resources.gameObject(), 44.0f, 78.0f, 250.0f);
+    UI::Layout::Pin(resources.gameObject(), UI::Layout::TopLeft, {600.0f, 44.0f}, {330.0f, -100.0f});
     UI::Layout::Row(resources.gameObject(), 12.0f);
 
     // The stage of the equipped crew, over the three slots.
     Engine::GameObject& stage = view.Panel("Preview", &panel);
-    UI::Layout::Pin(stage, UI::Layout::TopLeft, {580.0f, 230.0f}, {320.0f, -250.0f});
+    UI::Layout::Pin(stage, UI::Layout::TopLeft, {600.0f, 250.0f}, {330.0f, -265.0f});
     Fill(stage, Engine::Color(0.06f, 0.07f, 0.1f, 1.0f));
     Engine::GameObject& picture = view.Panel("RawImage", &stage.transform());
     UI::Layout::Stretch(picture);
@@ -430,12 +432,12 @@ void BuildCompanionsWindow(Engine::GameObject& root) {
 
     StatefulUI::ContainerView& slots =
         view.Container(ContainerRole::CompanionSlots, "CompanionSlots", CompanionsPresenter::SlotItemKey, &panel);
-    UI::Layout::Pin(slots.gameObject(), UI::Layout::TopLeft, {580.0f, 180.0f}, {320.0f, -470.0f});
+    UI::Layout::Pin(slots.gameObject(), UI::Layout::TopLeft, {600.0f, 180.0f}, {330.0f, -500.0f});
     UI::Layout::Row(slots.gameObject(), 16.0f);
 
     StatefulUI::ContainerView& companions =
         view.Container(ContainerRole::Inventory, "Inventory", CompanionsPresenter::CompanionItemKey, &panel);
-    UI::Layout::Pin(companions.gameObject(), UI::Layout::TopRight, {520.0f, 640.0f}, {-290.0f, -420.0f});
+    UI::Layout::Pin(companions.gameObject(), UI::Layout::TopRight, {504.0f, 474.0f}, {-282.0f, -375.0f});
     UI::Layout::Grid(companions.gameObject(), {160.0f, 150.0f}, {12.0f, 12.0f});
 }
 
