@@ -67,6 +67,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"DungeonWasted", {"Heist/DungeonWasted"}},
         {"Companions", {"Companions/CompanionsView"}},
         {"Companion", {"Companions/CompanionView"}},
+        {"HouseView", {"House/HouseView"}},
     };
     EXPECT_EQ(declared, expected);
 }
