@@ -3,7 +3,6 @@
 #include "Core/Providers/DataProvider.h"
 #include "Features/Companions/CompanionCommands.h"
 #include "Features/Companions/CompanionProviders.h"
-#include "Features/Companions/CompanionsView.h"
 #include "Features/Companions/Private/CompanionPresenters.h"
 #include "Engine/Scene/Templates.h"
 #include "Game/UI/WindowRegistry.h"
@@ -16,7 +15,6 @@ void RegisterCompanions() {
     Core::TypeRegistry<Core::DataProvider>::Register<CompanionBalanceProvider>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<AssemblyCompanionSubsystem>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<DestroyCompanionSubsystem>();
-    Core::TypeRegistry<Core::Subsystem<>>::Register<CompanionsViewSubsystem>();
     UI::RegisterWindow<CompanionsPresenter>(&BuildCompanionsWindow);
     UI::RegisterWindow<CompanionPresenter>(&BuildCompanionWindow);
     Engine::Templates::RegisterBuiltIn(CompanionsPresenter::CompanionItemKey, &BuildCompanionItem);

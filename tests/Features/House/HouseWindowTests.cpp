@@ -5,6 +5,8 @@
 #include "Core/Context/GameContext.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
+#include "Engine/Scene/GameObject.h"
+#include "Features/House/HouseCore.h"
 #include "Features/House/HouseRepository.h"
 #include "Features/House/Private/HousePresenter.h"
 #include "Features/Initializing/OrvaneBoot.h"
@@ -85,6 +87,25 @@ TEST_F(HouseWindowTest, TheChancesShownAreThoseOfTheRowTheRollUses) {
     EXPECT_FALSE(chances.nextLevelData.has_value());
     EXPECT_EQ(chances.data[2].rarity, Rarity::Rare);
     EXPECT_FLOAT_EQ(chances.data[2].chance, 33.33f);
+}
+
+TEST_F(HouseWindowTest, AHouseCoreOpensTheWindowOfItsModelAndFollowsTheRenovation) {
+    Engine::GameObject* object = Engine::GameObject::Create("House");
+    HouseCore& core = *object->AddComponent<HouseCore>();
+    core.SetModel(*house);
+    core.Init(*ctx);
+    EXPECT_TRUE(core.IsLocked());
+    EXPECT_EQ(core.BuildingKey(), "House");
+    house->data->isUnlocked->Value(true);
+    EXPECT_FALSE(core.IsLocked());
+    core.OnBuildingEnter(*ctx);
+    game.RunFrames(20);
+    bool open = false;
+    for (const auto& [order, presenter] : ui->OpenWindows())
+        open = open || presenter == ui->Get(HousePresenter::WindowKey);
+    EXPECT_TRUE(open);
+    core.OnBuildingExit(*ctx);
+    Engine::DestroyImmediate(object);
 }
 
 }  // namespace

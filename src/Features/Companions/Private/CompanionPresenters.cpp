@@ -46,25 +46,12 @@ using UI::Fill;
 using UI::Place;
 using UI::Style;
 namespace Looks = UI::WindowLooks;
+using UI::UIExtensions::OnClick;
+using UI::UIExtensions::SetInteractable;
 
 namespace {
 
 constexpr const char* WindowResources[] = {"Money", "CompanionToken", "Hard"};
-
-void OnClick(StatefulComponent& view, ButtonRole role, std::function<void()> handler) {
-    for (StatefulUI::ButtonReference* reference : StatefulUISupport::GetButtons(view, role)) {
-        Engine::Button* button = reference->Button.Get();
-        if (button == nullptr)
-            continue;
-        button->onClick.RemoveAllListeners();
-        button->onClick.AddListener(handler);
-    }
-}
-
-void SetInteractable(StatefulComponent& view, ButtonRole role, bool interactable) {
-    if (StatefulUI::ButtonReference* reference = view.GetButton(role); reference != nullptr && reference->Button.Get())
-        reference->Button->interactable = interactable;
-}
 
 void SetColor(StatefulComponent& view, ImageRole role, const Engine::Color& color) {
     for (StatefulUI::ImageReference* image : StatefulUISupport::GetImages(view, role))

@@ -38,6 +38,8 @@ using UI::Fill;
 using UI::Place;
 using UI::Style;
 namespace Looks = UI::WindowLooks;
+using UI::UIExtensions::OnClick;
+using UI::UIExtensions::SetInteractable;
 
 namespace {
 
@@ -49,19 +51,6 @@ std::string Colored(std::unique_ptr<GameResources::CostList> cost, Core::GameCon
     const GameResources::RentedCost price{std::move(cost)};
     return std::string(
         GameResources::ToColoredCost(*price.cost, GameResources::ResourcesRepository::Of(ctx), true, false).View());
-}
-
-void OnClick(StatefulComponent& view, ButtonRole role, std::function<void()> handler) {
-    for (StatefulUI::ButtonReference* reference : StatefulUISupport::GetButtons(view, role))
-        if (Engine::Button* button = reference->Button.Get()) {
-            button->onClick.RemoveAllListeners();
-            button->onClick.AddListener(handler);
-        }
-}
-
-void SetInteractable(StatefulComponent& view, ButtonRole role, bool interactable) {
-    if (StatefulUI::ButtonReference* reference = view.GetButton(role); reference != nullptr && reference->Button.Get())
-        reference->Button->interactable = interactable;
 }
 
 std::string UpgradeText(HouseModel& house, Core::GameContext& ctx) {

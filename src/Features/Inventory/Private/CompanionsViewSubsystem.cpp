@@ -1,4 +1,4 @@
-#include "Features/Companions/CompanionsView.h"
+#include "Features/Inventory/Private/CompanionsViewSubsystem.h"
 
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
@@ -11,7 +11,12 @@
 #include "Game/UI/UIModule.h"
 #include "StatefulUISupport/IconData.h"
 
-namespace Orvane::Features::Companions {
+namespace Orvane::Features::Inventory {
+
+using Companions::CompanionCrew;
+using Companions::CompanionModel;
+using Companions::CompanionSlotModel;
+using Companions::CompanionsRenderTarget;
 
 namespace {
 
@@ -122,4 +127,4 @@ void CompanionsViewSubsystem::Draw(Core::GameContext& ctx) {
     }
 }
 
-}  // namespace Orvane::Features::Companions
+}  // namespace Orvane::Features::Inventory
