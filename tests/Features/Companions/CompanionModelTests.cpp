@@ -225,6 +225,14 @@ TEST_F(CompanionCrewTest, JoiningAndLeavingTheCrewQueuesTheWorldCommands) {
     EXPECT_EQ(destroyed.elems.length, before + 1);
 }
 
+TEST_F(CompanionCrewTest, TheTimelinesLevelsApplyWholeOrNotAtAll) {
+    EXPECT_THROW(crew.Set({{"Corvin", 30}, {"Nobody", 5}}), std::out_of_range);
+    EXPECT_EQ(Corvin().Level(), 1) << "a key of no companion changes nothing";
+    crew.Set({{"Corvin", 30}, {"Sam", 100}});
+    EXPECT_EQ(Corvin().Level(), 30);
+    EXPECT_NEAR(crew.GetCompanion("Sam")->Damage(), 900000.0, 1e-6);
+}
+
 TEST_F(CompanionCrewTest, ASlotIsBoughtForItsTimelinePriceOnce) {
     CompanionSlotModel& slot = *crew.companionSlots[1];
     const double price = Core::FloatExtension::CircleNumber(2.0 * 1800.0);
