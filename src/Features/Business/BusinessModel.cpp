@@ -159,6 +159,7 @@ bool BusinessModel::StartProduction(GameResources::ResourcesRepository& resource
     if (!PayConsumption(resources))
         return false;
     data->startProduction->Value(now);
+    WriteRemaining(now);
     data->inUse->Value(true);
     return true;
 }
@@ -182,6 +183,7 @@ void BusinessModel::Process(GameResources::ResourcesRepository& resources, int64
         // A batch waiting to be collected stays for the player; the automated cycle runs beside it.
         if (automated && PayConsumption(resources)) {
             data->startProduction->Value(now);
+            WriteRemaining(now);
             data->inUse->Value(true);
         }
         return;

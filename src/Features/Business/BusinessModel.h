@@ -14,6 +14,7 @@
 #include "Core/Repositories/BaseBalance.h"
 #include "Core/Repositories/BaseModel.h"
 #include "Features/GameResources/ResourceData.h"
+#include "Game/BusinessStats.h"
 
 namespace Orvane::Core {
 class Stat;
@@ -60,8 +61,6 @@ public:
 class BusinessConfigProvider final : public Core::StaticDataProvider<BusinessConfig> {};
 
 class BusinessBalance : public Core::BaseBalance {};
-
-enum class BusinessStats : int32_t { Speed = 0, Production = 1, Consumption = 2 };
 
 // One timed business over its save record: a batch turns the consumed resources into the produced ones
 // after `Speed` seconds. The player starts and collects each batch, unless a manager companion of high

@@ -15,6 +15,7 @@
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Initializing/OrvaneBoot.h"
+#include "Features/User/UserRepository.h"
 #include "Game/CheatVariables.h"
 #include "Support/GameHarness.h"
 #include "Support/TempDirectory.h"
@@ -184,16 +185,20 @@ TEST_F(BusinessCycleTest, AnAutomatedBusinessAwayForAnHourCreditsEveryBatchItCan
     }
 }
 
-TEST_F(BusinessCycleTest, OnlyAnUpgradeThatWasBoughtRaisesTheLevelAndCosts) {
+TEST_F(BusinessCycleTest, OnlyAnUpgradeThatWasBoughtRaisesTheLevelCostsAndCountsAsActivity) {
     GameResources::Remove(*resources, ResourceData("Money", Held("Money") - 39));
+    int32_t& activity = ctx->Find<User::UserRepository>()->model->upgradeActivityLastMinute;
+    const int32_t before = activity;
     Engine::Console& console = Engine::Console::Current();
     EXPECT_THROW(console.Execute("upgrade timed PawnShop"), Engine::ConsoleError);
     EXPECT_EQ(shop->data->level->Value(), 0);
     EXPECT_DOUBLE_EQ(Held("Money"), 39);
+    EXPECT_EQ(activity, before);
     Give("Money", 1);
     console.Execute("upgrade timed PawnShop");
     EXPECT_EQ(shop->data->level->Value(), 1);
     EXPECT_DOUBLE_EQ(Held("Money"), 0);
+    EXPECT_EQ(activity, before + 1);
     EXPECT_NEAR(Only(shop->GetConsumption()), 16.5, 1e-9);
 }
 
