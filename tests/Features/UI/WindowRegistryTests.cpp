@@ -63,6 +63,9 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"SettingsView", {"Settings/SettingsView"}},
         {"RestoredView", {"Settings/RestoredView"}},
         {"DungeonWasted", {"Heist/DungeonWasted"}},
+        {"Business", {"Business/BusinessView"}},
+        {"SelectManager", {"Business/SelectManagerView"}},
+        {"GangUnitHire", {"GangHire/GangUnitHireView"}},
     };
     EXPECT_EQ(declared, expected);
 }

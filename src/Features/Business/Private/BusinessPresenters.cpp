@@ -336,8 +336,8 @@ void BuildBusinessWindow(Engine::GameObject& root) {
     CloseCross(view, panel);
 
     ResourceRow(view, ContainerRole::Resources, "Resources", panel, "HELD", 120.0f);
-    ResourceRow(view, ContainerRole::Consumption, "Consumption", panel, "A BATCH TAKES", 200.0f);
-    ResourceRow(view, ContainerRole::Production, "Production", panel, "A BATCH GIVES", 280.0f);
+    ResourceRow(view, ContainerRole::Consumption, "Consumption", panel, "BATCH_TAKES", 200.0f);
+    ResourceRow(view, ContainerRole::Production, "Production", panel, "BATCH_GIVES", 280.0f);
 
     // The batch: Produce while idle, its progress while it runs, Collect once it is done.
     Engine::Button& produce =
@@ -376,7 +376,7 @@ void BuildBusinessWindow(Engine::GameObject& root) {
     Engine::Image& face = ManagerFace(inside, 1000.0f);
     Engine::GameObject* none = Engine::GameObject::Create("NoManager", &manager.transform());
     Layout::Pin(*none, Layout::Left, {380.0f, 60.0f}, {220.0f, 0.0f});
-    UI::Label(none->transform(), "NO MANAGER", 30.0f, Looks::Text, false);
+    UI::Label(none->transform(), "NO_MANAGER", 30.0f, Looks::Text, false);
     UI::ShowIn(inside, StateRole::Default, StateRole::Equipped, *none);
     UI::ShowIn(inside, StateRole::Equipped, StateRole::Default, face.gameObject());
     Engine::Button& equip = inside.Button(ButtonRole::Equip, "Equip");
@@ -442,7 +442,7 @@ void ManagerParts(StatefulUI::ViewBuilder& item, Engine::GameObject& root) {
     Engine::Button& unequip = item.Button(ButtonRole::Unequip, "Unequip");
     Layout::Pin(unequip.gameObject(), Layout::Right, {110.0f, 64.0f}, {-65.0f, 0.0f});
     unequip.targetGraphic = &Fill(unequip.gameObject(), Looks::Close);
-    UI::Label(unequip.transform(), "LET GO", 26.0f, Looks::Text);
+    UI::Label(unequip.transform(), "LET_GO", 26.0f, Looks::Text);
     UI::ShowIn(item, StateRole::Default, StateRole::Equipped, equip.gameObject());
     UI::ShowIn(item, StateRole::Equipped, StateRole::Default, unequip.gameObject());
 }
