@@ -10,21 +10,25 @@ namespace Orvane::Features::Business {
 
 class BusinessModel;
 
-// The "Business" window of a timed business: its level, the player's apples and money, what a batch
-// consumes and produces, the upgrade price, the running batch and the manager.
-class BusinessPresenter final : public UI::BasePresenter {
+// A window over one business, handed to it as the window opens.
+class BusinessWindow : public UI::BasePresenter {
 public:
-    static constexpr const char* WindowKey = "Business";
-    static constexpr const char* WindowTemplate = "Business/BusinessView";
-    static constexpr const char* ResourceItemKey = "Business/BusinessResource";
-
     BusinessModel* model = nullptr;
 
-    BusinessPresenter& OpenWithParams(BusinessModel& shown) {
+    BusinessWindow& OpenWithParams(BusinessModel& shown) {
         model = &shown;
         return *this;
     }
     void SetData(BusinessModel& shown) { OpenWithParams(shown); }
+};
+
+// The "Business" window of a timed business: its level, the player's apples and money, what a batch
+// consumes and produces, the upgrade price, the running batch and the manager.
+class BusinessPresenter final : public BusinessWindow {
+public:
+    static constexpr const char* WindowKey = "Business";
+    static constexpr const char* WindowTemplate = "Business/BusinessView";
+    static constexpr const char* ResourceItemKey = "Business/BusinessResource";
 
     void Bind(Core::GameContext& context, UI::UIView& root) override;
 
@@ -37,19 +41,11 @@ private:
 
 // The "SelectManager" window: the player's companions, each assigned as the business's manager or
 // let go, and the manager now assigned.
-class BusinessSelectManagerPresenter final : public UI::BasePresenter {
+class BusinessSelectManagerPresenter final : public BusinessWindow {
 public:
     static constexpr const char* WindowKey = "SelectManager";
     static constexpr const char* WindowTemplate = "Business/SelectManagerView";
     static constexpr const char* CompanionItemKey = "Business/ManagerItem";
-
-    BusinessModel* model = nullptr;
-
-    BusinessSelectManagerPresenter& OpenWithParams(BusinessModel& shown) {
-        model = &shown;
-        return *this;
-    }
-    void SetData(BusinessModel& shown) { OpenWithParams(shown); }
 
     void Bind(Core::GameContext& context, UI::UIView& root) override;
 };
