@@ -302,6 +302,14 @@ look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
 look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
 
+# The open pawn shop's window, from its building: the warm title over the held apples and money, what a
+# batch takes and gives, the warm upgrade button with its price, and the manager row.
+look timedbusiness 'give Apple 100\nteleport -25 13\nwait 1\ntap inner Action ItemAction\nwait 1\nframes 30\n' 0.36 0.06 0.64 0.14 0.65 0.5 0.87 0.62 0.29 0.15 0.33 0.23
+grep -qF "tapped Action ItemAction" "$dir/out" || fail "timedbusiness: the building's action was not tapped"
+[ "$(field 1 warm)" -ge 800 ] || fail "timedbusiness: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 warm)" -ge 6000 ] || fail "timedbusiness: $(field 2 warm) warm pixels where the upgrade button stands"
+[ "$(field 3 warm)" -ge 500 ] || fail "timedbusiness: $(field 3 warm) warm pixels where the held apples show: no apple"
+
 # The JunkYard's gate from the street below it: a red barrier across the way with its lock bar over it
 # while closed; gone once it is opened (last: the opening stays in the save).
 look gate 'teleport 0 31\nframes 60\n' 0.3 0.25 0.4 0.31 0.42 0.17 0.58 0.28

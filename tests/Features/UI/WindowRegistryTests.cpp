@@ -68,6 +68,9 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"Companions", {"Companions/CompanionsView"}},
         {"Companion", {"Companions/CompanionView"}},
         {"HouseView", {"House/HouseView"}},
+        {"Business", {"Business/BusinessView"}},
+        {"SelectManager", {"Business/SelectManagerView"}},
+        {"GangUnitHire", {"GangHire/GangUnitHireView"}},
     };
     EXPECT_EQ(declared, expected);
 }
