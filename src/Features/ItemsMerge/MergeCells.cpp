@@ -1,0 +1,162 @@
+#include "Features/ItemsMerge/MergeCells.h"
+
+#include <utility>
+
+#include "Core/Context/GameContext.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Selectable.h"
+#include "Engine/UI/TextLabel.h"
+#include "Game/UI/Layout.h"
+#include "Game/UI/StyleConfigs.h"
+#include "Game/UI/WindowTemplates.h"
+#include "StatefulUI/ContainerView.h"
+#include "StatefulUI/StatefulComponent.h"
+#include "StatefulUI/ViewBuilder.h"
+#include "StatefulUISupport/StatefulComponentExtensions.h"
+
+namespace Orvane::Features::ItemsMerge::Cells {
+
+using StatefulUI::ButtonRole;
+using StatefulUI::ContainerRole;
+using StatefulUI::ImageRole;
+using StatefulUI::InnerComponentRole;
+using StatefulUI::StateRole;
+using StatefulUI::TextRole;
+namespace Layout = Game::UI::Layout;
+namespace Looks = Game::UI::WindowLooks;
+
+void OnClick(StatefulUI::StatefulComponent& view, ButtonRole role, std::function<void()> handler,
+             bool interactable) {
+    StatefulUI::ButtonReference* reference = view.GetButton(role);
+    if (reference == nullptr || reference->Button.Get() == nullptr)
+        return;
+    Engine::Button& button = *reference->Button;
+    button.onClick.RemoveAllListeners();
+    button.onClick.AddListener(std::move(handler));
+    button.interactable = interactable;
+}
+
+const Game::UI::RarityConfig* RarityStyle(Core::GameContext& ctx, Game::Rarity rarity) {
+    const auto* rarities = ctx.Find<Game::UI::RaritiesConfig>();
+    if (rarities == nullptr)
+        return nullptr;
+    const auto found = rarities->find(rarity);
+    return found != rarities->end() ? &found->second : nullptr;
+}
+
+void ColorImages(StatefulUI::StatefulComponent& c, ImageRole role, const Engine::Color& color, bool keepAlpha,
+                 float alpha) {
+    for (StatefulUI::ImageReference* image : StatefulUISupport::GetImages(c, role))
+        if (Engine::Image* control = image->Image.Get()) {
+            control->color = color;
+            if (keepAlpha)
+                control->color.a = alpha;
+        }
+}
+
+void ColorTexts(StatefulUI::StatefulComponent& c, TextRole role, const Engine::Color& color) {
+    for (StatefulUI::TextReference* text : StatefulUISupport::GetTexts(c, role)) {
+        if (Engine::RichText* label = text->RichLabel.Get())
+            label->color = color;
+        if (Engine::Text* label = text->Text.Get())
+            label->color = color;
+    }
+}
+
+void SetImageAlpha(StatefulUI::StatefulComponent& c, ImageRole role, float alpha) {
+    for (StatefulUI::ImageReference* image : StatefulUISupport::GetImages(c, role))
+        if (Engine::Image* control = image->Image.Get())
+            control->color.a = alpha;
+}
+
+void ShowText(StatefulUI::StatefulComponent& c, TextRole role, bool shown) {
+    for (StatefulUI::TextReference* text : StatefulUISupport::GetTexts(c, role))
+        text->SetActive(shown);
+}
+
+void BuildMergeWindow(Engine::GameObject& root, const char* title, const char* slotKey, const char* cellKey,
+                      bool mergeAll) {
+    StatefulUI::ViewBuilder view = Game::UI::BuildWindowRoot(root);
+    Engine::Transform* panel = Game::UI::DimmedPanel(view, {1500.0f, 960.0f});
+    Engine::GameObject* header = Engine::GameObject::Create("Header", panel);
+    auto* caption = header->AddComponent<Engine::RichText>();
+    StatefulUI::LocalizeCaption(*caption, title);
+    Layout::TopBar(*header, 100.0f, 10.0f, 100.0f);
+    Game::UI::Style(*caption, 52.0f, Looks::Accent, true);
+
+    Engine::Button& close = view.Button(ButtonRole::Close, "Close", panel);
+    Layout::Pin(close.gameObject(), Layout::TopRight, {90.0f, 90.0f}, {-60.0f, -60.0f});
+    close.targetGraphic = &Game::UI::Fill(close.gameObject(), Looks::Close);
+    Game::UI::Label(close.transform(), "X", 44.0f, Looks::Text);
+
+    // The recipe on the left: three cells in a row, the result under them.
+    Engine::GameObject& recipe = view.Panel("Recipe", panel);
+    Layout::Pin(recipe, Layout::Left, {520.0f, 640.0f}, {300.0f, 40.0f});
+    Game::UI::Fill(recipe, Looks::Row);
+    StatefulUI::ContainerView& slots = view.Container(ContainerRole::Slots, "Slots", slotKey, &recipe.transform());
+    Layout::Pin(slots.gameObject(), Layout::Top, {480.0f, 150.0f}, {0.0f, -110.0f});
+    Layout::Row(slots.gameObject(), 15.0f);
+    StatefulUI::StatefulComponent& head = view.Inner(InnerComponentRole::HeadSlot, "HeadSlot", &recipe.transform());
+    BuildMergeCell(head.gameObject());
+    Layout::Pin(head.gameObject(), Layout::Bottom, {150.0f, 150.0f}, {0.0f, 230.0f});
+
+    Engine::Button& merge =
+        Game::UI::WideButton(view, ButtonRole::Merge, "Merge", &recipe.transform(), "MERGE", {0.0f, 60.0f},
+                             Looks::Accent);
+    Engine::GameObject* mergeDim = Engine::GameObject::Create("MergeDim", &merge.transform());
+    Layout::Stretch(*mergeDim);
+    Game::UI::Fill(*mergeDim, {0.0f, 0.0f, 0.0f, 0.55f});
+    Game::UI::ShowIn(view, StateRole::Inactive, StateRole::Active, *mergeDim);
+    if (mergeAll)
+        Game::UI::WideButton(view, ButtonRole::RollTen, "MergeAll", panel, "MERGE_ALL", {300.0f, 60.0f},
+                             Looks::Row);
+
+    StatefulUI::ContainerView& items = view.Container(ContainerRole::Items, "Items", cellKey, panel);
+    Layout::Stretch(items.gameObject(), {.left = 600.0f, .top = 130.0f, .right = 40.0f, .bottom = 40.0f});
+    Layout::Grid(items.gameObject(), {150.0f, 150.0f}, {12.0f, 12.0f});
+}
+
+void BuildMergeCell(Engine::GameObject& root) {
+    StatefulUI::ViewBuilder cell(root);
+    Layout::Pin(root, Layout::TopLeft, {150.0f, 150.0f});
+    Engine::Image& frame = cell.Image(ImageRole::Detail, "Frame");
+    Layout::Stretch(frame.gameObject());
+    frame.color = Looks::RowInactive;
+    cell.State(StateRole::Equipped);
+    cell.State(StateRole::Default);
+    cell.State(StateRole::Inactive);
+
+    StatefulUI::StatefulComponent& faceView = cell.Inner(InnerComponentRole::Item, "Item");
+    StatefulUI::ViewBuilder face(faceView);
+    Layout::Stretch(faceView.gameObject(), 6.0f);
+    Engine::Image& background = face.Image(ImageRole::Background, "Background");
+    Layout::Stretch(background.gameObject());
+    background.color = Looks::Row;
+    Engine::Image& detail = face.Image(ImageRole::Detail, "Detail");
+    Layout::Pin(detail.gameObject(), Layout::Bottom, {138.0f, 8.0f}, {0.0f, 4.0f});
+    Engine::Image& icon = face.Image(ImageRole::Icon, "Icon");
+    Layout::Stretch(icon.gameObject(), 22.0f);
+    Engine::RichText& tier = face.Text(TextRole::Tier, "Tier");
+    Layout::Pin(tier.gameObject(), Layout::TopLeft, {70.0f, 40.0f}, {40.0f, -24.0f});
+    Game::UI::Style(tier, 30.0f, Looks::Text, false);
+    Engine::RichText& level = face.Text(TextRole::Level, "Level");
+    Layout::Pin(level.gameObject(), Layout::Bottom, {140.0f, 36.0f}, {0.0f, 26.0f});
+    Game::UI::Style(level, 26.0f, Looks::Text, true);
+    Engine::Button& action = face.Button(ButtonRole::ItemAction, "ItemAction");
+    Layout::Stretch(action.gameObject());
+
+    // Chosen items wear a tick; items that cannot be chosen now are dimmed.
+    Engine::GameObject* dim = Engine::GameObject::Create("Dim", &faceView.transform());
+    Layout::Stretch(*dim);
+    Game::UI::Fill(*dim, {0.0f, 0.0f, 0.0f, 0.6f});
+    Game::UI::ShowIn(face, StateRole::Inactive, StateRole::Default, *dim);
+    Engine::GameObject* tick = Engine::GameObject::Create("Chosen", &faceView.transform());
+    Layout::Pin(*tick, Layout::TopRight, {40.0f, 40.0f}, {-24.0f, -24.0f});
+    Game::UI::Fill(*tick, Looks::Accent);
+    Game::UI::ShowIn(face, StateRole::Recycle, StateRole::Default, *tick);
+    face.State(StateRole::Preview);
+    face.State(StateRole::Item);
+}
+
+}  // namespace Orvane::Features::ItemsMerge::Cells
