@@ -18,6 +18,14 @@ void ItemsMergeRepository::Dispose(Core::GameContext& ctx) {
     SingleRepository::Dispose(ctx);
 }
 
+void ItemsMergeConfigProvider::ReadData(const Engine::AssetNode& node) {
+    if (!node.Has("maxRarity"))
+        return;
+    maxRarity = node.Int32("maxRarity");
+    if (maxRarity < 1)
+        node.Field("maxRarity").Fail("must be a tier from 1 up");
+}
+
 Engine::Task<void> ItemsMergeConfigProvider::Provide(Core::GameContext& ctx) {
     config_ = std::make_unique<ItemsMergeConfig>();
     config_->maxRarity = maxRarity;

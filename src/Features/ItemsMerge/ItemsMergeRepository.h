@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "Core/Context/Publications.h"
+#include "Engine/Assets/AssetJson.h"
 #include "Core/Providers/DataProvider.h"
 #include "Core/Repositories/SingleRepository.h"
 #include "Features/ItemsMerge/ItemsMergeData.h"
@@ -31,6 +32,8 @@ public:
     // The tier at which items stop merging.
     int32_t maxRarity = DefaultMaxRarity;
 
+    // {"maxRarity"?}: a tier from 1 up.
+    void ReadData(const Engine::AssetNode& node);
     Engine::Task<void> Provide(Core::GameContext& ctx) override;
     void Dispose(Core::GameContext& ctx) override;
 
