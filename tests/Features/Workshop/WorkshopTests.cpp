@@ -11,6 +11,7 @@
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/WeaponMods/WeaponModModel.h"
+#include "Features/Workshop/Private/WorkshopCore.h"
 #include "Features/Workshop/Private/WorkshopPresenter.h"
 #include "Features/Workshop/WorkShopRepository.h"
 #include "Support/GameHarness.h"
@@ -134,6 +135,24 @@ TEST_F(WorkshopTest, TheUnlockCostsTwoHundredHeistTokens) {
     workshop->TryUnlock(*ctx, false);
     EXPECT_TRUE(workshop->IsUnlocked());
     EXPECT_DOUBLE_EQ(Tokens(), 0.0);
+}
+
+TEST_F(WorkshopTest, TheWorkshopOffersItsUnlockBarOnScreenWhileLockedAndItsActionBarOnceOpen) {
+    ASSERT_EQ(ctx->GetBin<WorkshopCore*>().elems.length, 1);
+    WorkshopCore* core = ctx->GetBin<WorkshopCore*>().elems.data[0];
+    ASSERT_NE(core, nullptr);
+    core->OnScreen(*ctx);
+    ASSERT_NE(core->unlockBar, nullptr);
+    core->OffScreen(*ctx);
+    EXPECT_EQ(core->unlockBar, nullptr);
+    core->OnScreen(*ctx);
+    GameResources::Add(GameResources::ResourcesRepository::Of(*ctx), {"HeistToken", 200.0});
+    core->model->TryUnlock(*ctx, false);
+    EXPECT_EQ(core->unlockBar, nullptr);
+    core->OnActionZoneEnter(*ctx);
+    EXPECT_NE(core->buildingBar, nullptr);
+    core->OnActionZoneExit(*ctx);
+    EXPECT_EQ(core->buildingBar, nullptr);
 }
 
 }  // namespace
