@@ -13,7 +13,7 @@ void RegisterItemsMerge() {
     Core::TypeRegistry<Core::DataProvider>::Register<ItemsMergeConfigProvider>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<ItemsMergeInitializeCommandRunner>();
     UI::RegisterWindow<ItemsMergePresenter>(&BuildItemsMergeWindow);
-    Engine::Templates::RegisterBuiltIn(ItemsMergePresenter::SlotKey, &BuildItemsMergeCell);
+    Engine::Templates::RegisterBuiltIn(ItemsMergePresenter::SlotKey, &BuildItemsMergeSlot);
     Engine::Templates::RegisterBuiltIn(ItemsMergePresenter::CellKey, &BuildItemsMergeCell);
 }
 

@@ -1,5 +1,6 @@
 #include "Features/ItemsMerge/MergeCells.h"
 
+#include <initializer_list>
 #include <utility>
 
 #include "Core/Context/GameContext.h"
@@ -75,10 +76,30 @@ void ShowText(StatefulUI::StatefulComponent& c, TextRole role, bool shown) {
         text->SetActive(shown);
 }
 
+namespace {
+
+// The part is shown in each of `shownIn` and hidden in each of `hiddenIn`.
+void Visible(StatefulUI::ViewBuilder& view, std::initializer_list<StateRole> shownIn,
+             std::initializer_list<StateRole> hiddenIn, Engine::GameObject& part) {
+    for (const auto& [roles, shown] : {std::pair{shownIn, true}, std::pair{hiddenIn, false}})
+        for (StateRole role : roles) {
+            StatefulUI::StateReference* listed = nullptr;
+            for (StatefulUI::StateReference& existing : view.view().States)
+                if (existing.Role == static_cast<int32_t>(role))
+                    listed = &existing;
+            StatefulUI::StateDescription& visibility =
+                (listed != nullptr ? *listed : view.State(role)).Add(StatefulUI::StateDescriptionTargetType::SceneObject);
+            visibility.SceneObject = &part;
+            visibility.SceneObjectIsActive = shown;
+        }
+}
+
+}  // namespace
+
 void BuildMergeWindow(Engine::GameObject& root, const char* title, const char* slotKey, const char* cellKey,
                       bool mergeAll) {
     StatefulUI::ViewBuilder view = Game::UI::BuildWindowRoot(root);
-    Engine::Transform* panel = Game::UI::DimmedPanel(view, {1500.0f, 960.0f});
+    Engine::Transform* panel = Game::UI::DimmedPanel(view, {1180.0f, 660.0f});
     Engine::GameObject* header = Engine::GameObject::Create("Header", panel);
     auto* caption = header->AddComponent<Engine::RichText>();
     StatefulUI::LocalizeCaption(*caption, title);
@@ -92,14 +113,14 @@ void BuildMergeWindow(Engine::GameObject& root, const char* title, const char* s
 
     // The recipe on the left: three cells in a row, the result under them.
     Engine::GameObject& recipe = view.Panel("Recipe", panel);
-    Layout::Pin(recipe, Layout::Left, {520.0f, 640.0f}, {300.0f, 40.0f});
+    Layout::Pin(recipe, Layout::Left, {400.0f, 520.0f}, {230.0f, -20.0f});
     Game::UI::Fill(recipe, Looks::Row);
     StatefulUI::ContainerView& slots = view.Container(ContainerRole::Slots, "Slots", slotKey, &recipe.transform());
-    Layout::Pin(slots.gameObject(), Layout::Top, {480.0f, 150.0f}, {0.0f, -110.0f});
+    Layout::Pin(slots.gameObject(), Layout::Top, {360.0f, 110.0f}, {0.0f, -80.0f});
     Layout::Row(slots.gameObject(), 15.0f);
     StatefulUI::StatefulComponent& head = view.Inner(InnerComponentRole::HeadSlot, "HeadSlot", &recipe.transform());
-    BuildMergeCell(head.gameObject());
-    Layout::Pin(head.gameObject(), Layout::Bottom, {150.0f, 150.0f}, {0.0f, 230.0f});
+    BuildMergeCell(head.gameObject(), RecipeCellSize);
+    Layout::Pin(head.gameObject(), Layout::Bottom, {110.0f, 110.0f}, {0.0f, 200.0f});
 
     Engine::Button& merge =
         Game::UI::WideButton(view, ButtonRole::Merge, "Merge", &recipe.transform(), "MERGE", {0.0f, 60.0f},
@@ -109,17 +130,19 @@ void BuildMergeWindow(Engine::GameObject& root, const char* title, const char* s
     Game::UI::Fill(*mergeDim, {0.0f, 0.0f, 0.0f, 0.55f});
     Game::UI::ShowIn(view, StateRole::Inactive, StateRole::Active, *mergeDim);
     if (mergeAll)
-        Game::UI::WideButton(view, ButtonRole::RollTen, "MergeAll", panel, "MERGE_ALL", {300.0f, 60.0f},
+        Game::UI::WideButton(view, ButtonRole::RollTen, "MergeAll", panel, "MERGE_ALL", {240.0f, 65.0f},
                              Looks::Row);
 
     StatefulUI::ContainerView& items = view.Container(ContainerRole::Items, "Items", cellKey, panel);
-    Layout::Stretch(items.gameObject(), {.left = 600.0f, .top = 130.0f, .right = 40.0f, .bottom = 40.0f});
-    Layout::Grid(items.gameObject(), {150.0f, 150.0f}, {12.0f, 12.0f});
+    Layout::Stretch(items.gameObject(), {.left = 460.0f, .top = 120.0f, .right = 30.0f, .bottom = 130.0f});
+    Layout::Grid(items.gameObject(), {ListCellSize, ListCellSize}, {6.0f, 6.0f});
 }
 
-void BuildMergeCell(Engine::GameObject& root) {
+void BuildMergeCell(Engine::GameObject& root, float size) {
     StatefulUI::ViewBuilder cell(root);
-    Layout::Pin(root, Layout::TopLeft, {150.0f, 150.0f});
+    Layout::Pin(root, Layout::TopLeft, {size, size});
+    // Laid out for a recipe cell; a smaller list cell takes the same parts scaled down.
+    const float k = size / RecipeCellSize;
     Engine::Image& frame = cell.Image(ImageRole::Detail, "Frame");
     Layout::Stretch(frame.gameObject());
     frame.color = Looks::RowInactive;
@@ -129,20 +152,20 @@ void BuildMergeCell(Engine::GameObject& root) {
 
     StatefulUI::StatefulComponent& faceView = cell.Inner(InnerComponentRole::Item, "Item");
     StatefulUI::ViewBuilder face(faceView);
-    Layout::Stretch(faceView.gameObject(), 6.0f);
+    Layout::Stretch(faceView.gameObject(), 5.0f * k);
     Engine::Image& background = face.Image(ImageRole::Background, "Background");
     Layout::Stretch(background.gameObject());
     background.color = Looks::Row;
     Engine::Image& detail = face.Image(ImageRole::Detail, "Detail");
-    Layout::Pin(detail.gameObject(), Layout::Bottom, {138.0f, 8.0f}, {0.0f, 4.0f});
+    Layout::Pin(detail.gameObject(), Layout::Bottom, {100.0f * k, 6.0f * k}, {0.0f, 3.0f * k});
     Engine::Image& icon = face.Image(ImageRole::Icon, "Icon");
-    Layout::Stretch(icon.gameObject(), 22.0f);
+    Layout::Stretch(icon.gameObject(), 16.0f * k);
     Engine::RichText& tier = face.Text(TextRole::Tier, "Tier");
-    Layout::Pin(tier.gameObject(), Layout::TopLeft, {70.0f, 40.0f}, {40.0f, -24.0f});
-    Game::UI::Style(tier, 30.0f, Looks::Text, false);
+    Layout::Pin(tier.gameObject(), Layout::TopLeft, {60.0f * k, 30.0f * k}, {34.0f * k, -18.0f * k});
+    Game::UI::Style(tier, 24.0f * k, Looks::Text, false);
     Engine::RichText& level = face.Text(TextRole::Level, "Level");
-    Layout::Pin(level.gameObject(), Layout::Bottom, {140.0f, 36.0f}, {0.0f, 26.0f});
-    Game::UI::Style(level, 26.0f, Looks::Text, true);
+    Layout::Pin(level.gameObject(), Layout::Bottom, {100.0f * k, 28.0f * k}, {0.0f, 20.0f * k});
+    Game::UI::Style(level, 22.0f * k, Looks::Text, true);
     Engine::Button& action = face.Button(ButtonRole::ItemAction, "ItemAction");
     Layout::Stretch(action.gameObject());
 
@@ -150,13 +173,17 @@ void BuildMergeCell(Engine::GameObject& root) {
     Engine::GameObject* dim = Engine::GameObject::Create("Dim", &faceView.transform());
     Layout::Stretch(*dim);
     Game::UI::Fill(*dim, {0.0f, 0.0f, 0.0f, 0.6f});
-    Game::UI::ShowIn(face, StateRole::Inactive, StateRole::Default, *dim);
     Engine::GameObject* tick = Engine::GameObject::Create("Chosen", &faceView.transform());
-    Layout::Pin(*tick, Layout::TopRight, {40.0f, 40.0f}, {-24.0f, -24.0f});
+    Layout::Pin(*tick, Layout::TopRight, {28.0f * k, 28.0f * k}, {-18.0f * k, -18.0f * k});
     Game::UI::Fill(*tick, Looks::Accent);
-    Game::UI::ShowIn(face, StateRole::Recycle, StateRole::Default, *tick);
-    face.State(StateRole::Preview);
-    face.State(StateRole::Item);
+    constexpr StateRole Default = StateRole::Default, Inactive = StateRole::Inactive, Recycle = StateRole::Recycle,
+                        Preview = StateRole::Preview, Item = StateRole::Item;
+    Visible(face, {Inactive, Preview}, {Default, Recycle, Item}, *dim);
+    Visible(face, {Recycle}, {Default, Inactive, Preview, Item}, *tick);
+    dim->SetActive(false);
+    tick->SetActive(false);
+    // An empty list cell shows no face at all.
+    Visible(cell, {StateRole::Equipped, StateRole::Default}, {StateRole::Inactive}, faceView.gameObject());
 }
 
 }  // namespace Orvane::Features::ItemsMerge::Cells

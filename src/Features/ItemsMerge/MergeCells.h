@@ -42,6 +42,8 @@ void BuildMergeWindow(Engine::GameObject& root, const char* title, const char* s
 // A recipe or list cell: states Equipped, Default, Inactive; image Detail; its face, inner Item, with the
 // button ItemAction, images Icon, Background, Detail, texts Level, Tier, and states Default, Inactive,
 // Recycle, Preview, Item.
-void BuildMergeCell(Engine::GameObject& root);
+void BuildMergeCell(Engine::GameObject& root, float size);
+inline constexpr float RecipeCellSize = 110.0f;
+inline constexpr float ListCellSize = 80.0f;
 
 }  // namespace Orvane::Features::ItemsMerge::Cells

@@ -13,6 +13,7 @@ void RegisterWorkshop() {
     Core::TypeRegistry<Core::DataProvider>::Register<WorkshopConfigProvider>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<WorkshopInitializeCommandRunner>();
     UI::RegisterWindow<WorkshopPresenter>(&BuildWorkshopWindow);
+    Engine::Templates::RegisterBuiltIn(WorkshopPresenter::SlotKey, &BuildWorkshopSlot);
     Engine::Templates::RegisterBuiltIn(WorkshopPresenter::CellKey, &BuildWorkshopCell);
 }
 

@@ -14,6 +14,7 @@
 #include "Features/GameResources/RentCost.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/GunStore/GunStoreModel.h"
+#include "Features/GunStore/GunStoreRepository.h"
 #include "Features/ItemsMerge/MergeCells.h"
 #include "Game/UI/Layout.h"
 #include "Game/UI/UIExtensions.h"
@@ -47,6 +48,10 @@ std::string Colored(std::unique_ptr<GameResources::CostList> cost, const GameRes
 
 void GunStorePresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     BasePresenter::Bind(context, root);
+    // Opened without a model (the debug console's window command): the game's own store.
+    if (model == nullptr)
+        if (auto* repository = context.Find<GunStoreRepository>())
+            model = repository->model.get();
     if (root.view == nullptr || model == nullptr)
         return;
     StatefulComponent& window = *root.view;
@@ -95,7 +100,7 @@ void GunStorePresenter::Bind(Core::GameContext& context, UI::UIView& root) {
 
 void BuildGunStoreWindow(Engine::GameObject& root) {
     StatefulUI::ViewBuilder view = Game::UI::BuildWindowRoot(root);
-    Engine::Transform* panel = Game::UI::DimmedPanel(view, {1400.0f, 900.0f});
+    Engine::Transform* panel = Game::UI::DimmedPanel(view, {1180.0f, 680.0f});
     Engine::GameObject* header = Engine::GameObject::Create("Header", panel);
     auto* caption = header->AddComponent<Engine::RichText>();
     StatefulUI::LocalizeCaption(*caption, "GUN_STORE");
@@ -107,12 +112,12 @@ void BuildGunStoreWindow(Engine::GameObject& root) {
     Game::UI::Label(close.transform(), "X", 44.0f, Looks::Text);
 
     Engine::RichText& description = view.Text(TextRole::Description, "Description", {}, panel);
-    Layout::Pin(description.gameObject(), Layout::TopLeft, {500.0f, 90.0f}, {300.0f, -150.0f});
-    Game::UI::Style(description, 30.0f, Looks::Text, false);
+    Layout::Pin(description.gameObject(), Layout::TopLeft, {460.0f, 70.0f}, {260.0f, -110.0f});
+    Game::UI::Style(description, 26.0f, Looks::Text, false);
 
     StatefulUI::ContainerView& items = view.Container(ContainerRole::Items, "Items", GunStorePresenter::CellKey, panel);
-    Layout::Stretch(items.gameObject(), {.left = 40.0f, .top = 210.0f, .right = 40.0f, .bottom = 200.0f});
-    Layout::Grid(items.gameObject(), {420.0f, 150.0f}, {16.0f, 16.0f});
+    Layout::Stretch(items.gameObject(), {.left = 30.0f, .top = 150.0f, .right = 30.0f, .bottom = 130.0f});
+    Layout::Grid(items.gameObject(), {360.0f, 120.0f}, {16.0f, 16.0f});
 
     Engine::Button& one = Game::UI::WideButton(view, ButtonRole::Roll, "Roll", panel, "", {-220.0f, 90.0f}, Looks::Accent);
     Engine::RichText& oneCost = view.Text(TextRole::RollCost, "RollCost", {}, &one.transform());
@@ -127,19 +132,19 @@ void BuildGunStoreWindow(Engine::GameObject& root) {
 
 void BuildGunStoreItem(Engine::GameObject& root) {
     StatefulUI::ViewBuilder cell(root);
-    Layout::Pin(root, Layout::TopLeft, {420.0f, 150.0f});
+    Layout::Pin(root, Layout::TopLeft, {360.0f, 120.0f});
     Game::UI::Fill(root, Looks::Row);
     Engine::Image& icon = cell.Image(ImageRole::Icon, "Icon");
-    Layout::Pin(icon.gameObject(), Layout::Left, {120.0f, 120.0f}, {75.0f, 0.0f});
+    Layout::Pin(icon.gameObject(), Layout::Left, {96.0f, 96.0f}, {60.0f, 0.0f});
     Engine::RichText& title = cell.Text(TextRole::Title, "Title");
-    Layout::Pin(title.gameObject(), Layout::TopLeft, {260.0f, 50.0f}, {280.0f, -35.0f});
-    Game::UI::Style(title, 32.0f, Looks::Text, false);
+    Layout::Pin(title.gameObject(), Layout::TopLeft, {230.0f, 40.0f}, {240.0f, -28.0f});
+    Game::UI::Style(title, 26.0f, Looks::Text, false);
     Engine::Button& open = cell.Button(ButtonRole::Upgrade, "Upgrade");
-    Layout::Pin(open.gameObject(), Layout::BottomLeft, {260.0f, 60.0f}, {280.0f, 45.0f});
+    Layout::Pin(open.gameObject(), Layout::BottomLeft, {230.0f, 50.0f}, {240.0f, 35.0f});
     open.targetGraphic = &Game::UI::Fill(open.gameObject(), Looks::Accent);
     Engine::RichText& cost = cell.Text(TextRole::UpgradeCost, "UpgradeCost", {}, &open.transform());
     Layout::Stretch(cost.gameObject());
-    Game::UI::Style(cost, 28.0f, Looks::TextDark, true);
+    Game::UI::Style(cost, 24.0f, Looks::TextDark, true);
     // An opened weapon needs no more opening.
     Game::UI::ShowIn(cell, StateRole::Inactive, StateRole::Active, open.gameObject());
 }

@@ -147,6 +147,20 @@ void ItemsMergePresenter::SetUpRecipeSlot(ItemsMergeModel& itemsMerge, StatefulC
             StatefulUISupport::SetImage(*face, ImageRole::Icon, slot.iconKey, ctx);
         ColorFace(ctx, *face, *face, Game::GetRarityFromTier(slot.tier - 1));
     }
+    if (!slot.showItem.Value() && !slot.showPreview.Value()) {
+        // An empty cell: nothing of an earlier item stays drawn.
+        Cells::SetImageAlpha(*face, ImageRole::Icon, 0.0f);
+        face->SetText(TextRole::Level, "");
+        face->SetText(TextRole::Tier, "");
+        face->SetState(StateRole::Item);
+        return;
+    }
+    if (slot.showPreview.Value()) {
+        StatefulUISupport::SetImage(*face, ImageRole::Icon, slot.iconKey, ctx);
+        Cells::SetImageAlpha(*face, ImageRole::Icon, 0.5f);
+    } else {
+        Cells::SetImageAlpha(*face, ImageRole::Icon, 1.0f);
+    }
     int32_t level = slot.level;
     if (isResult)
         for (const Items::ItemModel* chosen : itemsMerge.selectedItems)
@@ -223,8 +237,12 @@ void BuildItemsMergeWindow(Engine::GameObject& root) {
     Cells::BuildMergeWindow(root, "MERGE", ItemsMergePresenter::SlotKey, ItemsMergePresenter::CellKey, true);
 }
 
+void BuildItemsMergeSlot(Engine::GameObject& root) {
+    Cells::BuildMergeCell(root, Cells::RecipeCellSize);
+}
+
 void BuildItemsMergeCell(Engine::GameObject& root) {
-    Cells::BuildMergeCell(root);
+    Cells::BuildMergeCell(root, Cells::ListCellSize);
 }
 
 }  // namespace Orvane::Features::ItemsMerge

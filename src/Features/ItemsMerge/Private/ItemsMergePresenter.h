@@ -45,6 +45,7 @@ private:
 };
 
 void BuildItemsMergeWindow(Engine::GameObject& root);
+void BuildItemsMergeSlot(Engine::GameObject& root);
 void BuildItemsMergeCell(Engine::GameObject& root);
 
 }  // namespace Orvane::Features::ItemsMerge

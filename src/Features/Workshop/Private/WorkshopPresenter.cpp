@@ -98,8 +98,15 @@ void WorkshopPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
 void WorkshopPresenter::DrawSlot(StatefulComponent& cell, WorkShopSlotModel& slot, Core::GameContext& ctx) {
     cell.SetState(slot.showItem.Value() ? StateRole::Equipped : StateRole::Default);
     StatefulComponent* face = cell.GetInnerComponent(InnerComponentRole::Item);
-    if (!slot.showItem.Value() || face == nullptr)
+    if (face == nullptr)
         return;
+    if (!slot.showItem.Value()) {
+        // An empty cell: nothing of an earlier modification stays drawn.
+        Cells::SetImageAlpha(*face, ImageRole::Icon, 0.0f);
+        face->SetText(TextRole::Tier, "");
+        face->SetText(TextRole::Level, "");
+        return;
+    }
     face->SetState(StateRole::Default);
     const float alpha = slot.showPreview.Value() ? 0.5f : 1.0f;
     StatefulUISupport::SetImage(*face, ImageRole::Icon, slot.iconKey, ctx);
@@ -170,12 +177,16 @@ void WorkshopPresenter::RebuildGrid(WorkshopModel& workshop, Core::GameContext& 
 }
 
 void BuildWorkshopWindow(Engine::GameObject& root) {
-    ItemsMerge::Cells::BuildMergeWindow(root, "WORKSHOP", WorkshopPresenter::CellKey, WorkshopPresenter::CellKey,
+    ItemsMerge::Cells::BuildMergeWindow(root, "WORKSHOP", WorkshopPresenter::SlotKey, WorkshopPresenter::CellKey,
                                         false);
 }
 
+void BuildWorkshopSlot(Engine::GameObject& root) {
+    ItemsMerge::Cells::BuildMergeCell(root, ItemsMerge::Cells::RecipeCellSize);
+}
+
 void BuildWorkshopCell(Engine::GameObject& root) {
-    ItemsMerge::Cells::BuildMergeCell(root);
+    ItemsMerge::Cells::BuildMergeCell(root, ItemsMerge::Cells::ListCellSize);
 }
 
 }  // namespace Orvane::Features::Workshop

@@ -31,6 +31,7 @@ class WorkshopPresenter final : public UI::BasePresenter {
 public:
     static constexpr const char* WindowKey = "WorkshopView";
     static constexpr const char* WindowTemplate = "Workshop/WorkshopView";
+    static constexpr const char* SlotKey = "Workshop/RecipeSlot";
     static constexpr const char* CellKey = "Workshop/ModCell";
 
     void Bind(Core::GameContext& context, UI::UIView& root) override;
@@ -41,6 +42,7 @@ private:
 };
 
 void BuildWorkshopWindow(Engine::GameObject& root);
+void BuildWorkshopSlot(Engine::GameObject& root);
 void BuildWorkshopCell(Engine::GameObject& root);
 
 }  // namespace Orvane::Features::Workshop
