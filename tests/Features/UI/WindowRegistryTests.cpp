@@ -63,6 +63,10 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"SettingsView", {"Settings/SettingsView"}},
         {"RestoredView", {"Settings/RestoredView"}},
         {"DungeonWasted", {"Heist/DungeonWasted"}},
+        {"ItemsMergeView", {"ItemsMerge/ItemsMergeView"}},
+        {"WorkshopView", {"Workshop/WorkshopView"}},
+        {"GunStoreView", {"GunStore/GunStoreView"}},
+        {"LootCasesView", {"LootCase/LootCasesView"}},
     };
     EXPECT_EQ(declared, expected);
 }
