@@ -12,6 +12,7 @@
 #include "Features/Ads/IAdsModel.h"
 #include "Features/LootCase/LootCaseDataModel.h"
 #include "Game/IReward.h"
+#include "Game/LootCaseGrant.h"
 
 namespace Orvane::Core {
 class GameContext;
@@ -34,7 +35,7 @@ inline constexpr std::string_view DROP = "drop";
 inline constexpr std::string_view PICK_UP = "pick_up";
 inline constexpr std::string_view USE = "use";
 inline constexpr std::string_view CANCEL = "cancel";
-inline constexpr std::string_view BUY = "buy`";
+inline constexpr std::string_view BUY = Game::LootCaseBoughtAction;
 }  // namespace LootCaseAnalyticsActions
 
 struct LootCaseConfig {
@@ -68,8 +69,9 @@ public:
 // A reward bundle that a kill may drop, rolled from a budget that grows with the player's district, and
 // opened by watching an advertisement or by buying its offer. Loot cases are switched off: nothing
 // makes a model in play.
-class LootCaseModel : public Core::BaseModel<LootCaseDataModel, LootCaseConfig, LootCaseBalance>,
-                      public Ads::IAdsModel {
+class LootCaseModel final : public Core::BaseModel<LootCaseDataModel, LootCaseConfig, LootCaseBalance>,
+                            public Ads::IAdsModel,
+                            public Game::ILootCaseGrant {
 public:
     static constexpr double MIN_MONEY = 25.0;
     static constexpr double MIN_TOKENS = 5.0;

@@ -18,11 +18,14 @@ void LootCaseRepository::Setup(Core::DataModel& root) {
 
 void LootCaseRepository::Init(Core::GameContext& ctx) {
     itemsBin = &ctx.GetKeyBin<LootCaseModel*>();
+    grants_ = &ctx.GetKeyBin<Game::ILootCaseGrant*>();
     IsEnabled = false;
 }
 
 void LootCaseRepository::Dispose(Core::GameContext& ctx) {
     Core::Dispose(ctx.GetKeyBin<LootCaseModel*>());
+    // The store's view of the same cases.
+    Core::Dispose(ctx.GetKeyBin<Game::ILootCaseGrant*>());
 }
 
 LootCaseModel& LootCaseRepository::CreateOrGet(const std::string& key, LootCaseConfig& config) {
@@ -37,6 +40,8 @@ LootCaseModel& LootCaseRepository::CreateOrGet(const std::string& key, LootCaseC
     model->Init(entry.get(), &config, balance.get());
     if (itemsBin != nullptr)
         Core::Add(*itemsBin, Core::StringHash(key), model.get());
+    if (grants_ != nullptr)
+        Core::Add(*grants_, Core::StringHash(key), static_cast<Game::ILootCaseGrant*>(model.get()));
     return *model;
 }
 

@@ -40,6 +40,7 @@ public:
     LootCaseModel& CreateOrGet(const std::string& key, LootCaseConfig& config);
 
 private:
+    Core::KeyBin<Game::ILootCaseGrant*>* grants_ = nullptr;
     std::map<std::string, std::unique_ptr<LootCaseDataModel>, std::less<>> liveEntries_;
     std::vector<std::unique_ptr<LootCaseBalance>> balances_;
     std::vector<std::unique_ptr<LootCaseModel>> models_;
