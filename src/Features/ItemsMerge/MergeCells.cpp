@@ -96,10 +96,8 @@ void Visible(StatefulUI::ViewBuilder& view, std::initializer_list<StateRole> sho
 
 }  // namespace
 
-void BuildMergeWindow(Engine::GameObject& root, const char* title, const char* slotKey, const char* cellKey,
-                      bool mergeAll) {
-    StatefulUI::ViewBuilder view = Game::UI::BuildWindowRoot(root);
-    Engine::Transform* panel = Game::UI::DimmedPanel(view, {1180.0f, 660.0f});
+Engine::Transform* ShopPanel(StatefulUI::ViewBuilder& view, const char* title, float height) {
+    Engine::Transform* panel = Game::UI::DimmedPanel(view, {1180.0f, height});
     Engine::GameObject* header = Engine::GameObject::Create("Header", panel);
     auto* caption = header->AddComponent<Engine::RichText>();
     StatefulUI::LocalizeCaption(*caption, title);
@@ -110,6 +108,13 @@ void BuildMergeWindow(Engine::GameObject& root, const char* title, const char* s
     Layout::Pin(close.gameObject(), Layout::TopRight, {90.0f, 90.0f}, {-60.0f, -60.0f});
     close.targetGraphic = &Game::UI::Fill(close.gameObject(), Looks::Close);
     Game::UI::Label(close.transform(), "X", 44.0f, Looks::Text);
+    return panel;
+}
+
+void BuildMergeWindow(Engine::GameObject& root, const char* title, const char* slotKey, const char* cellKey,
+                      bool mergeAll) {
+    StatefulUI::ViewBuilder view = Game::UI::BuildWindowRoot(root);
+    Engine::Transform* panel = ShopPanel(view, title, 660.0f);
 
     // The recipe on the left: three cells in a row, the result under them.
     Engine::GameObject& recipe = view.Panel("Recipe", panel);

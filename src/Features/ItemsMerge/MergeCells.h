@@ -11,9 +11,11 @@ class GameContext;
 }
 namespace Orvane::Engine {
 class GameObject;
+class Transform;
 }
 namespace Orvane::StatefulUI {
 class StatefulComponent;
+class ViewBuilder;
 }
 namespace Orvane::Game::UI {
 struct RarityConfig;
@@ -33,6 +35,9 @@ void ColorImages(StatefulUI::StatefulComponent& c, StatefulUI::ImageRole role, c
 void ColorTexts(StatefulUI::StatefulComponent& c, StatefulUI::TextRole role, const Engine::Color& color);
 void SetImageAlpha(StatefulUI::StatefulComponent& c, StatefulUI::ImageRole role, float alpha);
 void ShowText(StatefulUI::StatefulComponent& c, StatefulUI::TextRole role, bool shown);
+
+// A shop window's panel over the dimmed screen, `height` high, with its title and its red Close cross.
+Engine::Transform* ShopPanel(StatefulUI::ViewBuilder& view, const char* title, float height);
 
 // The merge windows' frame: title, Close, the recipe (container Slots, inner HeadSlot) and the list
 // (container Items of `cellKey`), the Merge button and, with `mergeAll`, the RollTen button. States

@@ -100,16 +100,7 @@ void GunStorePresenter::Bind(Core::GameContext& context, UI::UIView& root) {
 
 void BuildGunStoreWindow(Engine::GameObject& root) {
     StatefulUI::ViewBuilder view = Game::UI::BuildWindowRoot(root);
-    Engine::Transform* panel = Game::UI::DimmedPanel(view, {1180.0f, 680.0f});
-    Engine::GameObject* header = Engine::GameObject::Create("Header", panel);
-    auto* caption = header->AddComponent<Engine::RichText>();
-    StatefulUI::LocalizeCaption(*caption, "GUN_STORE");
-    Layout::TopBar(*header, 100.0f, 10.0f, 100.0f);
-    Game::UI::Style(*caption, 52.0f, Looks::Accent, true);
-    Engine::Button& close = view.Button(ButtonRole::Close, "Close", panel);
-    Layout::Pin(close.gameObject(), Layout::TopRight, {90.0f, 90.0f}, {-60.0f, -60.0f});
-    close.targetGraphic = &Game::UI::Fill(close.gameObject(), Looks::Close);
-    Game::UI::Label(close.transform(), "X", 44.0f, Looks::Text);
+    Engine::Transform* panel = Cells::ShopPanel(view, "GUN_STORE", 680.0f);
 
     Engine::RichText& description = view.Text(TextRole::Description, "Description", {}, panel);
     Layout::Pin(description.gameObject(), Layout::TopLeft, {460.0f, 70.0f}, {260.0f, -110.0f});
