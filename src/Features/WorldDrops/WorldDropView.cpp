@@ -14,7 +14,13 @@
 #include "Engine/Scene/Templates.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time.h"
+#include "Engine/Tasks/Awaiters.h"
+#include "Features/Analytics/AnalyticsCommand.h"
+#include "Features/Camera/DisplayFades.h"
 #include "Features/LootCase/LootCaseModel.h"
+#include "Features/LootCase/LootCasePresenter.h"
+#include "Game/UI/OpenWindow.h"
+#include "Game/UI/UIModule.h"
 
 namespace Orvane::Features::WorldDrops {
 
@@ -87,8 +93,11 @@ void WorldDropView::Update() {
     const float dt = Engine::Time::deltaTime();
     if (StepAppear(now, dt) && ctx != nullptr)
         Core::Add(ctx->GetBin<WorldDropView*>(), this);
-    // The pick-up window is the loot cases' own, and loot cases are off: a touched drop waits.
-    StepInteraction(dt);
+    if (StepInteraction(dt) && ctx != nullptr) {
+        WorldDropInteractCommand pickUp;
+        pickUp.dropView = Engine::Handle<WorldDropView>(this);
+        Core::ExecuteProcess(*ctx, pickUp);
+    }
 }
 
 void WorldDropTimerSystem::OnUpdate(const Core::UpdateVars& vars) {
@@ -112,6 +121,57 @@ void WorldDropTimerSystem::Tick(Core::Bin<WorldDropView*>& landed, Core::GameCon
         Core::Remove(landed, view);
         Engine::Destroy(&view->gameObject());
     }
+}
+
+namespace {
+
+// Out of the bin of landed drops and gone.
+void RemoveDrop(Core::GameContext& ctx, WorldDropView& view) {
+    Core::Remove(ctx.GetBin<WorldDropView*>(), &view);
+    view.IsInitialized = false;
+    Engine::Destroy(&view.gameObject());
+}
+
+}  // namespace
+
+Engine::Task<void> WorldDropInteractProcessRunner::Run(Core::GameContext& ctx, WorldDropInteractCommand command,
+                                                       Engine::CancellationTokenSource& cts) {
+    WorldDropView* view = command.dropView.Get();
+    if (view == nullptr)
+        co_return;
+    if (view->lootCaseKey.empty()) {
+        RemoveDrop(ctx, *view);
+        co_return;
+    }
+    auto* module = ctx.Find<Game::UI::UIModule>();
+    if (module == nullptr)
+        co_return;
+    const std::string key = view->lootCaseKey;
+    while (module->OpenedWindows() >= 1)
+        co_await Engine::NextFrame(cts.Token());
+    LootCase::LootCaseModel* model = nullptr;
+    Core::TryGet(ctx.GetKeyBin<LootCase::LootCaseModel*>(), Core::StringHash(key), model);
+    if (model == nullptr)
+        co_return;
+    ::Orvane::Camera::DisplayFades::FadeHud(ctx, 0.26f, false);
+    LootCase::LootCasePresenter* presenter = Game::UI::Open<LootCase::LootCasePresenter>(ctx, model);
+    Core::ExecuteImmediate(ctx, Analytics::AnalyticsCommand::CreateLootCaseAction(
+                                    model->Key(), LootCase::LootCaseAnalyticsActions::PICK_UP, ctx));
+    co_await Engine::NextFrame(cts.Token());
+    while (presenter != nullptr && presenter->Opened)
+        co_await Engine::NextFrame(cts.Token());
+    const bool used = presenter != nullptr && presenter->RemoveCase();
+    // The drop may have timed out meanwhile: the timer took it then.
+    view = command.dropView.Get();
+    if (view != nullptr && !used && view->IsInteracted)
+        view->ResetInteraction();
+    if (view != nullptr && view->IsInitialized && used) {
+        model->FinishDrop(ctx);
+        view->lootCaseModel = nullptr;
+        view->lootCaseKey.clear();
+        RemoveDrop(ctx, *view);
+    }
+    ::Orvane::Camera::DisplayFades::FadeHud(ctx, 0.26f, true);
 }
 
 void WorldDropSpawnSubsystem::Run(SpawnWorldDropCommand command, Core::GameContext& ctx) {

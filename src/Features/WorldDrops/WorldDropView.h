@@ -5,7 +5,10 @@
 #include "Core/Commands/Command.h"
 #include "Core/Commands/CommandRunnerSubsystem.h"
 #include "Core/Commands/Lifecycle.h"
+#include "Core/Commands/IProcess.h"
+#include "Core/Commands/ProcessRunnerSubsystem.h"
 #include "Core/Commands/Subsystem.h"
+#include "Engine/Scene/Handle.h"
 #include "Core/Context/Bin.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Scene/Component.h"
@@ -90,6 +93,21 @@ public:
     void OnUpdate(const Core::UpdateVars& vars) override;
     // One frame over the bin; the views whose time ran out leave it and are destroyed.
     static void Tick(Core::Bin<WorldDropView*>& landed, Core::GameContext* ctx, float dt);
+};
+
+// Picks a touched drop up: its loot case window, once no other window is open.
+struct WorldDropInteractCommand : Core::IProcess {
+    Engine::Handle<WorldDropView> dropView;
+};
+
+// One pick-up at a time in the process queue: waits for every window to close, opens the case's window
+// over the faded heads-up display, and afterwards takes the drop away when the case was granted, or lets
+// the player touch it again.
+class WorldDropInteractProcessRunner final : public Core::ProcessRunnerSubsystem<WorldDropInteractCommand> {
+public:
+    using ProcessRunnerSubsystem::Run;
+    Engine::Task<void> Run(Core::GameContext& ctx, WorldDropInteractCommand command,
+                           Engine::CancellationTokenSource& cts) override;
 };
 
 // Places a drop view of the command's template at the ground point and flies it out.

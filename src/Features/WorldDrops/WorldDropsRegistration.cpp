@@ -7,6 +7,7 @@ namespace Orvane::Features::WorldDrops {
 void RegisterWorldDrops() {
     Core::TypeRegistry<Core::Subsystem<>>::Register<WorldDropSpawnSubsystem>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<WorldDropTimerSystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<WorldDropInteractProcessRunner>();
 }
 
 }  // namespace Orvane::Features::WorldDrops

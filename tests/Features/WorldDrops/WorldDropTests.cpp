@@ -1,9 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <memory>
+
 #include "Core/Context/Bin.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/WorldDrops/WorldDropView.h"
+#include "Core/Commands/IProcess.h"
+#include "Core/Context/GameContext.h"
+#include "Features/Initializing/OrvaneBoot.h"
+#include "Features/LootCase/LootCasePresenter.h"
+#include "Features/LootCase/LootCaseRepository.h"
+#include "Game/UI/OpenWindow.h"
+#include "Support/GameHarness.h"
 #include "Support/SceneFixture.h"
 
 namespace Orvane::Features::WorldDrops {
@@ -60,6 +69,65 @@ TEST_F(WorldDropTest, ATouchedDropAsksForItsPickUpOnceItsDelayHasRun) {
     view->ResetInteraction();
     view->StartInteraction();
     EXPECT_TRUE(view->StepInteraction(0.1f)) << "the delay is not reset: it has run out already";
+}
+
+}  // namespace
+}  // namespace Orvane::Features::WorldDrops
+
+namespace Orvane::Features::WorldDrops {
+namespace {
+
+// The booted game with a dropped golden case lying in the city as a landed, touched drop.
+class WorldDropPickUpTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        game = std::make_unique<Tests::GameHarness>();
+        game->Boot();
+        game->RunFrames(10);
+        ctx = game->Host().Boot()->gameContext;
+        config.key = "golden_loot_case";
+        lootCase = &ctx->Find<LootCase::LootCaseRepository>()->CreateOrGet(config.key, config);
+        lootCase->Drop(*ctx);
+        drop = Engine::GameObject::Create("Drop")->AddComponent<WorldDropView>();
+        drop->Initialize();
+        drop->SetupLootCase(*ctx, config.key);
+        drop->LifetimeDuration = drop->MaxLifetimeDuration;
+        Core::Add(ctx->GetBin<WorldDropView*>(), drop);
+        drop->StartInteraction();
+        WorldDropInteractCommand pickUp;
+        pickUp.dropView = Engine::Handle<WorldDropView>(drop);
+        Core::ExecuteProcess(*ctx, pickUp);
+        game->RunFrames(5);
+    }
+    LootCase::LootCasePresenter* Window() { return Game::UI::FindWindow<LootCase::LootCasePresenter>(*ctx); }
+    bool Lies() { return Core::IndexOf(ctx->GetBin<WorldDropView*>(), drop) >= 0; }
+
+    std::unique_ptr<Tests::GameHarness> game;
+    Core::GameContext* ctx = nullptr;
+    LootCase::LootCaseConfig config;
+    LootCase::LootCaseModel* lootCase = nullptr;
+    WorldDropView* drop = nullptr;
+};
+
+TEST_F(WorldDropPickUpTest, ClosingTheCaseUnusedLeavesTheDropToBeTouchedAgain) {
+    ASSERT_NE(Window(), nullptr);
+    ASSERT_TRUE(Window()->Opened);
+    Window()->CloseWithoutOpen();
+    game->RunFrames(5);
+    EXPECT_TRUE(Lies());
+    EXPECT_FALSE(drop->IsInteracted);
+    EXPECT_TRUE(lootCase->HasCachedRewards());
+}
+
+TEST_F(WorldDropPickUpTest, TheDropGoesOnlyOnceItsCaseWasGranted) {
+    ASSERT_NE(Window(), nullptr);
+    ASSERT_TRUE(Window()->Opened);
+    // The advertisement's payout, then the window closes.
+    lootCase->GiveRewards(*ctx);
+    Window()->Close(*ctx);
+    game->RunFrames(5);
+    EXPECT_FALSE(Lies());
+    EXPECT_FALSE(lootCase->IsDropped);
 }
 
 }  // namespace
