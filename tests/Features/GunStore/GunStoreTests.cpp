@@ -14,6 +14,7 @@
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Items/ItemModel.h"
 #include "Game/ItemDataModel.h"
+#include "Support/BootedGame.h"
 #include "Support/GameHarness.h"
 
 namespace Orvane::Features::GunStore {
@@ -53,13 +54,10 @@ TEST(GunStoreBalance, EachWeaponOpensForItsBusinessResourceAndAnUnknownOneIsOutO
     }
 }
 
-class GunStoreTest : public ::testing::Test {
+class GunStoreTest : public Tests::BootedGame {
 protected:
     void SetUp() override {
-        game = std::make_unique<Tests::GameHarness>();
-        game->Boot();
-        game->RunFrames(10);
-        ctx = game->Host().Boot()->gameContext;
+        BootedGame::SetUp();
         store = ctx->Find<GunStoreRepository>()->model.get();
         ASSERT_NE(store, nullptr);
     }
@@ -68,8 +66,6 @@ protected:
         return std::find(store->items.begin(), store->items.end(), key) != store->items.end();
     }
 
-    std::unique_ptr<Tests::GameHarness> game;
-    Core::GameContext* ctx = nullptr;
     GunStoreModel* store = nullptr;
 };
 

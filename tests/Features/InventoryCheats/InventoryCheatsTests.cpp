@@ -19,18 +19,16 @@
 #include "Features/Workshop/WorkShopRepository.h"
 #include "Game/CheatVariables.h"
 #include "Game/ItemDataModel.h"
+#include "Support/BootedGame.h"
 #include "Support/GameHarness.h"
 
 namespace Orvane::Features::InventoryCheats {
 namespace {
 
-class InventoryCheatsTest : public ::testing::Test {
+class InventoryCheatsTest : public Tests::BootedGame {
 protected:
     void SetUp() override {
-        game = std::make_unique<Tests::GameHarness>();
-        game->Boot();
-        game->RunFrames(10);
-        ctx = game->Host().Boot()->gameContext;
+        BootedGame::SetUp();
         players = ctx->Find<Inventory::PlayerRepository>();
     }
     void Cheat(const std::string& title) {
@@ -38,8 +36,6 @@ protected:
         EXPECT_EQ(Engine::Console::Current().LastPrinted().rfind("cheat done: ", 0), 0u) << title;
     }
 
-    std::unique_ptr<Tests::GameHarness> game;
-    Core::GameContext* ctx = nullptr;
     Inventory::PlayerRepository* players = nullptr;
 };
 

@@ -20,6 +20,7 @@
 #include "Features/ItemsMerge/ItemsMergeRepository.h"
 #include "Game/ItemDataModel.h"
 #include "Game/UI/RewardProcesses.h"
+#include "Support/BootedGame.h"
 #include "Support/GameHarness.h"
 
 namespace Orvane::Features::ItemsMerge {
@@ -28,13 +29,10 @@ namespace {
 using Items::ItemModel;
 
 // The booted game with its merge model; items are given by hand.
-class ItemsMergeTest : public ::testing::Test {
+class ItemsMergeTest : public Tests::BootedGame {
 protected:
     void SetUp() override {
-        game = std::make_unique<Tests::GameHarness>();
-        game->Boot();
-        game->RunFrames(10);
-        ctx = game->Host().Boot()->gameContext;
+        BootedGame::SetUp();
         players = ctx->Find<Inventory::PlayerRepository>();
         auto* repository = ctx->Find<ItemsMergeRepository>();
         ASSERT_NE(repository, nullptr);
@@ -63,8 +61,6 @@ protected:
             ->data->intValue->Value();
     }
 
-    std::unique_ptr<Tests::GameHarness> game;
-    Core::GameContext* ctx = nullptr;
     Inventory::PlayerRepository* players = nullptr;
     ItemsMergeModel* merge = nullptr;
 };

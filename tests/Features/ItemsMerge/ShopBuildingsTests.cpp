@@ -14,18 +14,16 @@
 #include "Features/ItemsMerge/ItemsMergeRepository.h"
 #include "Features/ItemsMerge/Private/ItemsMergeCore.h"
 #include "Features/Minimap/IMapElement.h"
+#include "Support/BootedGame.h"
 #include "Support/GameHarness.h"
 
 namespace Orvane::Features::ItemsMerge {
 namespace {
 
-class ShopBuildingsTest : public ::testing::Test {
+class ShopBuildingsTest : public Tests::BootedGame {
 protected:
     void SetUp() override {
-        game = std::make_unique<Tests::GameHarness>();
-        game->Boot();
-        game->RunFrames(10);
-        ctx = game->Host().Boot()->gameContext;
+        BootedGame::SetUp();
     }
     template <class Core_>
     Core_* Only() {
@@ -42,8 +40,6 @@ protected:
         GameResources::Add(resources, {"Money", money});
     }
 
-    std::unique_ptr<Tests::GameHarness> game;
-    Core::GameContext* ctx = nullptr;
 };
 
 TEST_F(ShopBuildingsTest, TheStartUpPlacesTheThreeShopsInTheCityAndTheWorkshopAndGunStoreOnTheMinimap) {

@@ -15,6 +15,7 @@
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/LootCase/LootCasePresenter.h"
 #include "Features/LootCase/LootCaseRepository.h"
+#include "Support/BootedGame.h"
 #include "Support/GameHarness.h"
 
 namespace Orvane::Features::LootCase {
@@ -61,20 +62,15 @@ TEST(LootCaseBar, TheBarPreviewsTheHighestTiersAndAnAndMoreItemPastThree) {
     Core::ListPool<GameReward::Reward>::Release(std::move(three));
 }
 
-class LootCaseTest : public ::testing::Test {
+class LootCaseTest : public Tests::BootedGame {
 protected:
     void SetUp() override {
-        game = std::make_unique<Tests::GameHarness>();
-        game->Boot();
-        game->RunFrames(10);
-        ctx = game->Host().Boot()->gameContext;
+        BootedGame::SetUp();
         repository = ctx->Find<LootCaseRepository>();
         ASSERT_NE(repository, nullptr);
         config.key = "golden_loot_case";
     }
 
-    std::unique_ptr<Tests::GameHarness> game;
-    Core::GameContext* ctx = nullptr;
     LootCaseRepository* repository = nullptr;
     LootCaseConfig config;
 };

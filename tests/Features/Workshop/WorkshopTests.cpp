@@ -14,6 +14,7 @@
 #include "Features/Workshop/Private/WorkshopCore.h"
 #include "Features/Workshop/Private/WorkshopPresenter.h"
 #include "Features/Workshop/WorkShopRepository.h"
+#include "Support/BootedGame.h"
 #include "Support/GameHarness.h"
 
 namespace Orvane::Features::Workshop {
@@ -21,13 +22,10 @@ namespace {
 
 using WeaponMods::WeaponModModel;
 
-class WorkshopTest : public ::testing::Test {
+class WorkshopTest : public Tests::BootedGame {
 protected:
     void SetUp() override {
-        game = std::make_unique<Tests::GameHarness>();
-        game->Boot();
-        game->RunFrames(10);
-        ctx = game->Host().Boot()->gameContext;
+        BootedGame::SetUp();
         players = ctx->Find<Inventory::PlayerRepository>();
         workshop = ctx->Find<WorkShopRepository>()->model.get();
         ASSERT_NE(workshop, nullptr);
@@ -45,8 +43,6 @@ protected:
     }
     double Tokens() { return GameResources::ResourcesRepository::Of(*ctx).ModelOf("HeistToken").Amount(); }
 
-    std::unique_ptr<Tests::GameHarness> game;
-    Core::GameContext* ctx = nullptr;
     Inventory::PlayerRepository* players = nullptr;
     WorkshopModel* workshop = nullptr;
 };

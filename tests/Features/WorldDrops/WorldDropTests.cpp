@@ -12,6 +12,7 @@
 #include "Features/LootCase/LootCasePresenter.h"
 #include "Features/LootCase/LootCaseRepository.h"
 #include "Game/UI/OpenWindow.h"
+#include "Support/BootedGame.h"
 #include "Support/GameHarness.h"
 #include "Support/SceneFixture.h"
 
@@ -78,13 +79,10 @@ namespace Orvane::Features::WorldDrops {
 namespace {
 
 // The booted game with a dropped golden case lying in the city as a landed, touched drop.
-class WorldDropPickUpTest : public ::testing::Test {
+class WorldDropPickUpTest : public Tests::BootedGame {
 protected:
     void SetUp() override {
-        game = std::make_unique<Tests::GameHarness>();
-        game->Boot();
-        game->RunFrames(10);
-        ctx = game->Host().Boot()->gameContext;
+        BootedGame::SetUp();
         config.key = "golden_loot_case";
         lootCase = &ctx->Find<LootCase::LootCaseRepository>()->CreateOrGet(config.key, config);
         lootCase->Drop(*ctx);
@@ -102,8 +100,6 @@ protected:
     LootCase::LootCasePresenter* Window() { return Game::UI::FindWindow<LootCase::LootCasePresenter>(*ctx); }
     bool Lies() { return Core::IndexOf(ctx->GetBin<WorldDropView*>(), drop) >= 0; }
 
-    std::unique_ptr<Tests::GameHarness> game;
-    Core::GameContext* ctx = nullptr;
     LootCase::LootCaseConfig config;
     LootCase::LootCaseModel* lootCase = nullptr;
     WorldDropView* drop = nullptr;
