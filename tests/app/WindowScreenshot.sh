@@ -288,6 +288,27 @@ grep -qF "getting into the car at 2 -18.5" "$dir/out" || fail "car: the player d
 [ "$(field 2 warm)" -ge 150 ] || fail "car: $(field 2 warm) warm pixels where the flock sits: no birds"
 [ "$(field 3 colours)" -ge 200 ] || fail "car: the drive slot holds $(field 3 colours) colours: no way out shown"
 
+# The merge window with items to merge: its warm title, the warm merge button under the recipe and the
+# items' pictures in the list beside it.
+look mergeview 'give item Hat Common 1\ngive item Hat Common 1\ngive item New_Uzi Rare 4\nopen ItemsMergeView\nframes 30\n' \
+    0.4 0.08 0.6 0.17 0.1 0.75 0.34 0.86 0.4 0.2 0.75 0.33
+grep -qF "opened ItemsMergeView" "$dir/out" || fail "mergeview: not opened"
+[ "$(field 1 warm)" -ge 1000 ] || fail "mergeview: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 warm)" -ge 10000 ] || fail "mergeview: $(field 2 warm) warm pixels where the merge button stands"
+[ "$(field 3 colours)" -ge 100 ] || fail "mergeview: the list holds $(field 3 colours) colours: no items shown"
+
+# The gun store's window: its warm title, the nine weapons' pictures and the warm roll buttons.
+look gunstore 'open GunStoreView\nframes 30\n' 0.4 0.06 0.6 0.16 0.06 0.23 0.94 0.78 0.21 0.79 0.45 0.9
+grep -qF "opened GunStoreView" "$dir/out" || fail "gunstore: not opened"
+[ "$(field 1 warm)" -ge 1000 ] || fail "gunstore: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 colours)" -ge 300 ] || fail "gunstore: the weapons hold $(field 2 colours) colours: no pictures"
+[ "$(field 3 warm)" -ge 10000 ] || fail "gunstore: $(field 3 warm) warm pixels where the roll button stands"
+
+# The locked workshop from the street before it: its unlock bar with the green buy button.
+look workshop 'teleport 30 -3\nframes 60\n' 0.44 0.78 0.56 0.82
+[ "$(mean 1 2)" -ge $(($(mean 1 1) + 50)) ] ||
+    fail "workshop: mean red $(mean 1 1), green $(mean 1 2) where the buy button stands: no unlock bar"
+
 # The locked Woodmill from the street before it: its unlock bar over the boarded-up building, the
 # caption on its dark panel above the green buy button with the price.
 look business 'teleport 80 3\nframes 60\n' 0.43 0.28 0.57 0.315 0.42 0.23 0.58 0.265
@@ -322,4 +343,4 @@ grep -qF "opened Gates_1" "$dir/out" || fail "opengate: not opened"
     fail "opengate: the street ahead has mean red $(mean 1 1), blue $(mean 1 3): the barrier still stands"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business with its unlock bar, a building locked and unlocked and a gate closed and open"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked and a gate closed and open"

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <string_view>
-
-#include "Core/Repositories/SaveNodeRepository.h"
+#include "Core/Repositories/SingleRepository.h"
 #include "Features/GunStore/GunStoreData.h"
+#include "Features/GunStore/GunStoreModel.h"
 
 namespace Orvane::Features::GunStore {
 
-// Its save node under "main".
-inline constexpr std::string_view GunStoreDataKey = "GunStoreData";
-
 // The gun store: one record.
-class GunStoreRepository final : public Core::SaveNodeRepository<GunStoreData, GunStoreDataKey> {};
+class GunStoreRepository final
+    : public Core::SingleRepository<GunStoreModel, GunStoreData, GunStoreConfig, GunStoreBalance> {};
 
 }  // namespace Orvane::Features::GunStore

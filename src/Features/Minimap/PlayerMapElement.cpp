@@ -25,6 +25,17 @@ void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element) {
     Core::Execute(ctx, command);
 }
 
+void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPictogram pictogram,
+                         const std::string& iconKey) {
+    CreateMapElementCommand command;
+    command.mapElement = &element;
+    command.pictogramType =
+        pictogram == ShopPictogram::Workshop ? PictogramType::Workshop : PictogramType::GunSmith;
+    // Named, not overriding: the pictogram's own icon shows.
+    command.iconKey = iconKey;
+    Core::Execute(ctx, command);
+}
+
 void RemoveMapElement(Core::GameContext& ctx, IMapElement& element) {
     Core::ExecuteImmediate(ctx, RemoveMapElementCommand{{}, &element});
 }

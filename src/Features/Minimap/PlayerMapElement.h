@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace Orvane::Core {
 class GameContext;
 }
@@ -13,6 +15,11 @@ class IMapElement;
 bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element);
 // Queues the marker of a district gate, its pictogram "Gate", for `element`.
 void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element);
+// The pictograms of the item shops' buildings.
+enum class ShopPictogram { GunSmith, Workshop };
+// Queues the marker of a shop building for `element`, styled from its pictogram; `iconKey` is recorded only.
+void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPictogram pictogram,
+                         const std::string& iconKey = {});
 // Takes the element off the map; its marker goes back to its pool.
 void RemoveMapElement(Core::GameContext& ctx, IMapElement& element);
 

@@ -8,9 +8,9 @@
 #include "Core/Utils/StringHash.h"
 #include "Features/Analytics/AnalyticsCommand.h"
 #include "Features/GameResources/ResourceData.h"
-#include "Features/LootCase/LootCaseModel.h"
 #include "Features/Store/ProductIds.h"
 #include "Game/GrantRewardCommand.h"
+#include "Game/LootCaseGrant.h"
 
 namespace Orvane::Features::Store {
 namespace {
@@ -35,9 +35,9 @@ const std::array<LootCaseOfferConfig, 2>& LootCaseTable() {
     return table;
 }
 
-LootCase::LootCaseModel* CaseOf(Core::GameContext& ctx, std::string_view key) {
-    LootCase::LootCaseModel* model = nullptr;
-    Core::TryGet(ctx.GetKeyBin<LootCase::LootCaseModel*>(), Core::StringHash(key), model);
+Game::ILootCaseGrant* CaseOf(Core::GameContext& ctx, std::string_view key) {
+    Game::ILootCaseGrant* model = nullptr;
+    Core::TryGet(ctx.GetKeyBin<Game::ILootCaseGrant*>(), Core::StringHash(key), model);
     return model;
 }
 
@@ -68,12 +68,12 @@ bool CrystalModel::GiveReward(Core::GameContext& context, const StorePurchase&) 
 }
 
 bool LootCaseOfferModel::GiveReward(Core::GameContext& context, const StorePurchase&) {
-    LootCase::LootCaseModel* lootCase = CaseOf(context, Key());
+    Game::ILootCaseGrant* lootCase = CaseOf(context, Key());
     if (lootCase == nullptr)
         return false;
     lootCase->GiveRewards(context);
     Core::ExecuteImmediate(context, Analytics::AnalyticsCommand::CreateLootCaseAction(
-                                        Key(), LootCase::LootCaseAnalyticsActions::BUY, context));
+                                        Key(), Game::LootCaseBoughtAction, context));
     return true;
 }
 

@@ -200,7 +200,9 @@ const std::vector<SavedNode> NewGameNodes = {
     {"MansionData", Mansion.c_str()},
     {"BossesMapData", "{bosses_data:[]}"},
     {"ItemsMergeData", "{is_unlocked:b,available:b}"},
-    {"GunStoreData", "{isUnlocked:b,rolls:i,refresh:i,totalRolls:i,available:b,items:[]}"},
+    // The nine weapons of the store, opened or not.
+    {"GunStoreData", "{isUnlocked:b,rolls:i,refresh:i,totalRolls:i,available:b,items:[{opened:b},{opened:b},"
+                     "{opened:b},{opened:b},{opened:b},{opened:b},{opened:b},{opened:b},{opened:b}]}"},
     {"loot_cases", "{}"},
 };
 

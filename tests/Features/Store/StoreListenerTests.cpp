@@ -21,13 +21,13 @@
 #include "Features/BigGoal/BigGoalRepository.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/LootCase/LootCaseModel.h"
 #include "Features/Mounts/MountRepository.h"
 #include "Features/Store/ProductIds.h"
 #include "Features/Store/StoreRepository.h"
 #include "Features/User/UserRepository.h"
 #include "Support/ChildProcess.h"
 #include "Support/FileSizeLimit.h"
+#include "Game/LootCaseGrant.h"
 #include "Support/GameHarness.h"
 #include "Support/TempDirectory.h"
 
@@ -342,7 +342,7 @@ TEST(StoreListenerTest, AGrantTheSaveFileCannotHoldIsAnsweredCompleteOnlyOnceASa
     EXPECT_EQ(Amount(game, "Hard"), 200.0);
 }
 
-class FakeLootCase final : public LootCase::LootCaseModel {
+class FakeLootCase final : public Game::ILootCaseGrant {
 public:
     int opened = 0;
     void GiveRewards(Core::GameContext&) override { ++opened; }
@@ -364,14 +364,14 @@ TEST(StoreListenerTest, ALootCaseWithoutItsCaseStaysOpenAtTheStoreAndOneWithItIs
     EXPECT_EQ(Listener(game).ProcessPurchase({unknown}), Engine::PurchaseProcessingResult::Pending);
 
     FakeLootCase lootCase;
-    Core::Add(ctx.GetKeyBin<LootCase::LootCaseModel*>(), Core::StringHash(StoreKeys::GOLDEN_CASE), &lootCase);
+    Core::Add(ctx.GetKeyBin<Game::ILootCaseGrant*>(), Core::StringHash(StoreKeys::GOLDEN_CASE), &lootCase);
     const std::vector<std::string> catalogue = StoreListener::Catalogue(ctx);
     EXPECT_EQ(catalogue.size(), 29u);
     EXPECT_EQ(catalogue.back(), ProductIds::GOLDEN_CASE);
     EXPECT_EQ(Listener(game).ProcessPurchase({golden}), Engine::PurchaseProcessingResult::Complete);
     EXPECT_EQ(Listener(game).ProcessPurchase({golden}), Engine::PurchaseProcessingResult::Complete);
     EXPECT_EQ(lootCase.opened, 1) << "one transaction, one grant";
-    Core::Remove(ctx.GetKeyBin<LootCase::LootCaseModel*>(), Core::StringHash(StoreKeys::GOLDEN_CASE));
+    Core::Remove(ctx.GetKeyBin<Game::ILootCaseGrant*>(), Core::StringHash(StoreKeys::GOLDEN_CASE));
 }
 
 TEST(StoreListenerTest, TheBikeModelGrantsTheProductTheStoreDeliveredNotTheOneItLastShowed) {

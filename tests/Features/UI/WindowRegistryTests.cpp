@@ -71,6 +71,10 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"Business", {"Business/BusinessView"}},
         {"SelectManager", {"Business/SelectManagerView"}},
         {"GangUnitHire", {"GangHire/GangUnitHireView"}},
+        {"ItemsMergeView", {"ItemsMerge/ItemsMergeView"}},
+        {"WorkshopView", {"Workshop/WorkshopView"}},
+        {"GunStoreView", {"GunStore/GunStoreView"}},
+        {"LootCasesView", {"LootCase/LootCasesView"}},
     };
     EXPECT_EQ(declared, expected);
 }
