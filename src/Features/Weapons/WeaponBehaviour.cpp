@@ -59,7 +59,7 @@ public:
         source.lastShot = now;
         source.TriggerDoubleMeleeAttack = false;
         Engine::Animator* animator = source.animator.Get();
-        if (animator != nullptr)
+        if (animator != nullptr && animator->HasParameter(HitTrigger))
             animator->SetTrigger(HitTrigger);
         Engine::Random& random = Engine::Random::Global();
         const int32_t b = random.Range(0, 3);
@@ -68,10 +68,10 @@ public:
         const double chance = source.BonusSequentialShotChance();
         if (!wasBonusSwing && chance > 0.0)
             bonus = chance > random.value();
-        if (animator != nullptr) {
+        if (animator != nullptr && animator->HasParameter(SpeedMult))
             animator->SetFloat(SpeedMult, static_cast<float>(source.AttackSpeed()));
+        if (animator != nullptr && animator->HasParameter(HitIndex))
             animator->SetInteger(HitIndex, b);
-        }
         MeleeSmashData data;
         data.timer = static_cast<float>(extra) + hitTime;
         data.fullTimer = data.timer;
