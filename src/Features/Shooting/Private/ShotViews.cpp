@@ -80,13 +80,17 @@ void BlackHoleGravitation::Pull(float deltaTime) {
         Engine::Rigidbody* body = collider->attachedRigidbody();
         if (unit == nullptr || body == nullptr)
             continue;
-        const Vector3 position = unit->Position();
-        const Vector3 d{centre.x - position.x, 0.0f, centre.z - position.z};
-        const float s = d.x * d.x + d.z * d.z;
-        if (s <= 0.0f)
-            continue;
-        body->AddForce(gravityForce * s * (d / std::sqrt(s)) * deltaTime, Engine::ForceMode::Force);
+        body->AddForce(PullForce(centre, unit->Position(), gravityForce, deltaTime), Engine::ForceMode::Force);
     }
+}
+
+Vector3 BlackHoleGravitation::PullForce(const Vector3& centre, const Vector3& position, float gravityForce,
+                                        float deltaTime) {
+    const Vector3 d{centre.x - position.x, 0.0f, centre.z - position.z};
+    const float s = d.x * d.x + d.z * d.z;
+    if (!(s > 0.0f))
+        return Vector3(0.0f);
+    return gravityForce * s * (d / std::sqrt(s)) * deltaTime;
 }
 
 Vector3 BulletView::AutoTargetPos() const {

@@ -42,6 +42,10 @@ public:
     // One frame of the pull; the engine's update calls it while initialised.
     void Pull(float deltaTime);
     int32_t CapturedCount() const { return static_cast<int32_t>(affectedUnits_.size()); }
+    // The pull on a unit at `position` over one frame: toward the centre on the ground, growing with the
+    // square of the distance.
+    static Engine::Vector3 PullForce(const Engine::Vector3& centre, const Engine::Vector3& position,
+                                     float gravityForce, float deltaTime);
 
 protected:
     void Update() override;
