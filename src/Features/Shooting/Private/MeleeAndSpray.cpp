@@ -34,11 +34,7 @@ Vector3 Forward(const Engine::Transform* transform) {
 
 // Whether `collider` lies within half of `angle` of `direction` seen from `center`.
 bool InCone(const Vector3& center, const Vector3& direction, float angle, const Engine::Collider& collider) {
-    Vector3 min;
-    Vector3 max;
-    collider.WorldBounds(min, max);
-    const Vector3 at = (min + max) * 0.5f;
-    const Vector3 to = at - center;
+    const Vector3 to = collider.transform().position() - center;
     const float length = glm::length(to);
     return AngleDegrees(direction, length > 0.0f ? to / length : Vector3(0.0f)) < angle / 2.0f;
 }
