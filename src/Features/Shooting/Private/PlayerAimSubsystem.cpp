@@ -63,24 +63,33 @@ RangeCircles& RangeCircles::Of(CharacterCore& character) {
     if (auto* circles = object.GetComponent<RangeCircles>())
         return *circles;
     auto* circles = object.AddComponent<RangeCircles>();
-    for (size_t i = 0; i < circles->radiuses.size(); ++i) {
-        Engine::ShapeRenderer& ring =
-            Engine::ShapeRenderer::CreatePart(object, i == 0 ? "RangeCircle" : "RangeCircleInner",
-                                              Engine::ShapeRenderer::Shape::Sprite, Vector3(0.0f, 0.05f, 0.0f),
-                                              Vector3(1.0f), Engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
-        ring.sprite = "Range_Circle";
-        circles->radiuses[i] = &ring;
-    }
+    for (size_t c = 0; c < circles->radiuses.size(); ++c)
+        for (Engine::ShapeRenderer*& segment : circles->radiuses[c])
+            segment = &Engine::ShapeRenderer::CreatePart(object, c == 0 ? "RangeCircle" : "RangeCircleInner",
+                                                         Engine::ShapeRenderer::Shape::Box, Vector3(0.0f),
+                                                         Vector3(0.1f), Engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
     return *circles;
 }
 
-void RangeCircles::Show(float radius) {
-    for (size_t i = 0; i < radiuses.size(); ++i) {
-        if (radiuses[i] == nullptr)
-            continue;
-        const float size = 2.0f * radius * (i == 0 ? 1.0f : 0.5f);
-        radiuses[i]->size = Vector3(size, size, 1.0f);
-        radiuses[i]->color.a = alpha[i];
+void RangeCircles::Show(float newRadius) {
+    const bool relay = std::abs(newRadius - radius) > 1e-4f;
+    radius = newRadius;
+    for (size_t c = 0; c < radiuses.size(); ++c) {
+        const float r = radius * (c == 0 ? 1.0f : 0.5f);
+        const float length = 2.0f * glm::pi<float>() * r / static_cast<float>(Segments);
+        for (int32_t i = 0; i < Segments; ++i) {
+            Engine::ShapeRenderer* segment = radiuses[c][static_cast<size_t>(i)];
+            if (segment == nullptr)
+                continue;
+            segment->color.a = alpha[c];
+            if (!relay)
+                continue;
+            const float angle = 2.0f * glm::pi<float>() * static_cast<float>(i) / static_cast<float>(Segments);
+            Engine::Transform& t = segment->transform();
+            t.SetLocalPosition(Vector3(std::sin(angle) * r, 0.03f, std::cos(angle) * r));
+            t.SetLocalRotation(glm::angleAxis(angle + glm::half_pi<float>(), Vector3(0.0f, 1.0f, 0.0f)));
+            segment->size = Vector3(0.06f, 0.02f, length * 0.8f);
+        }
     }
 }
 

@@ -30,12 +30,16 @@ struct InputData;
 
 namespace Orvane::Features::Shooting {
 
-// The two rings around the character that show its reach; they fade in while an enemy is near.
+// The two rings on the ground around the character that show its reach (the outer one at the attack
+// range, the inner at half of it); they fade in while an enemy is near.
 class RangeCircles final : public Engine::Component {
 public:
-    std::array<Engine::ShapeRenderer*, 2> radiuses{};
+    static constexpr int32_t Segments = 32;
+
+    std::array<std::array<Engine::ShapeRenderer*, Segments>, 2> radiuses{};
     // The outer colours' alphas, 0..1.
     std::array<float, 2> alpha{};
+    float radius = -1.0f;
 
     static RangeCircles& Of(Character::CharacterCore& character);
     void Show(float radius);
