@@ -32,6 +32,7 @@
 #include "Features/Initializing/GameHost.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Items/ItemStaticData.h"
+#include "Features/Shooting/Private/BulletSystems.h"
 #include "Features/Shooting/Private/TrainingDummy.h"
 #include "Features/Views/UnitView.h"
 #include "Features/Views/WeaponView.h"
@@ -52,9 +53,9 @@ public:
 constexpr int32_t Units = 30;
 constexpr int64_t WarmUpFrames = 120;
 constexpr int64_t FightFrames = 600;
-constexpr std::array<const char*, 10> Arsenal{"New_Pistol",  "New_Shotgun",      "New_Uzi",        "New_RPG",
-                                              "New_Minigun", "New_Flamethrower", "New_LaserGun",   "New_Sniper",
-                                              "New_BaseballBat", "New_Grenade_Launcher"};
+constexpr std::array<const char*, 10> Arsenal{
+    "New_Pistol",       "New_Shotgun",  "New_Uzi",    "New_RPG",         "New_Minigun",
+    "New_Flamethrower", "New_LaserGun", "New_Sniper", "New_BaseballBat", "New_Grenade_Launcher"};
 
 // A unit's own numbers: the weapon's, at a cadence every weapon reaches within the fight.
 struct Sheet {
@@ -67,7 +68,7 @@ struct Sheet {
     }
 };
 
-void Arm(Core::GameContext& ctx, Enemies::EnemyCore& unit, const Items::ItemStaticData& item, Sheet& sheet) {
+void Arm(Enemies::EnemyCore& unit, const Items::ItemStaticData& item, Sheet& sheet) {
     sheet.Set(Core::StatType::Damage, 5.0);
     sheet.Set(Core::StatType::AttackRate, std::max(0.1, static_cast<double>(item.cd)));
     sheet.Set(Core::StatType::AdditionalAttackSpeed, 1.0);
@@ -95,6 +96,8 @@ void Arm(Core::GameContext& ctx, Enemies::EnemyCore& unit, const Items::ItemStat
 struct Result {
     double microsPerFrame = -1.0;
     double allocationsPerFrame = 0.0;
+    double hitsPerFrame = 0.0;
+    double projectilesPerFrame = 0.0;
 };
 
 Result FightOnce() {
@@ -119,13 +122,16 @@ Result FightOnce() {
             for (int32_t i = 0; i < Units; ++i) {
                 const float x = static_cast<float>(i % (Units / 2)) * 1.5f - 10.0f;
                 const float z = i < Units / 2 ? 4.0f : 12.0f;
-                Enemies::EnemyCore& unit = *Shooting::TrainingDummy::Spawn(ctx, at + Engine::Vector3(x, 0.0f, z))->unit;
+                Enemies::EnemyCore& unit =
+                    *Shooting::TrainingDummy::Spawn(ctx, at + Engine::Vector3(x, 0.0f, z))->unit;
                 if (i >= Units / 2)
-                    unit.viewRoot->SetRotation(glm::angleAxis(glm::pi<float>(), Engine::Vector3(0.0f, 1.0f, 0.0f)));
+                    unit.viewRoot->SetRotation(
+                        glm::angleAxis(glm::pi<float>(), Engine::Vector3(0.0f, 1.0f, 0.0f)));
                 Items::ItemStaticData* item = nullptr;
-                Core::TryGet(ctx.GetKeyBin<Items::ItemStaticData*>(), Core::StringHash(Arsenal[static_cast<size_t>(i) % Arsenal.size()]), item);
+                Core::TryGet(ctx.GetKeyBin<Items::ItemStaticData*>(),
+                             Core::StringHash(Arsenal[static_cast<size_t>(i) % Arsenal.size()]), item);
                 sheets.push_back(std::make_unique<Sheet>());
-                Arm(ctx, unit, *item, *sheets.back());
+                Arm(unit, *item, *sheets.back());
                 units.push_back(&unit);
             }
             const auto frame = [&] {
@@ -139,13 +145,19 @@ Result FightOnce() {
             };
             for (int64_t f = 0; f < WarmUpFrames; ++f)
                 frame();
+            const Shooting::ShotLog before = *ctx.Get<Shooting::ShotLog>();
             Tests::AllocationScope allocations;
             const auto start = std::chrono::steady_clock::now();
             for (int64_t f = 0; f < FightFrames; ++f)
                 frame();
-            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            const double seconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
             result.allocationsPerFrame = static_cast<double>(allocations.Count()) / FightFrames;
             result.microsPerFrame = seconds * 1e6 / FightFrames;
+            const Shooting::ShotLog& after = *ctx.Get<Shooting::ShotLog>();
+            result.hitsPerFrame = static_cast<double>(after.hits - before.hits) / FightFrames;
+            result.projectilesPerFrame =
+                static_cast<double>(after.projectilesFired - before.projectilesFired) / FightFrames;
         }
     }
     std::filesystem::remove_all(data);
@@ -161,6 +173,8 @@ void Firefight(benchmark::State& state) {
     }
     state.counters["us per frame"] = result.microsPerFrame;
     state.counters["allocations per frame"] = result.allocationsPerFrame;
+    state.counters["hits per frame"] = result.hitsPerFrame;
+    state.counters["projectiles per frame"] = result.projectilesPerFrame;
 }
 BENCHMARK(Firefight)->UseManualTime()->Iterations(1)->Unit(benchmark::kMicrosecond);
 

@@ -54,7 +54,8 @@ public:
             return;
         const double now = Engine::Time::time();
         const double rate = source.AttackRate();
-        const double extra = source.IsPlayer() && now - source.lastShot > 2.0 * rate ? PlayerFirstSwingExtra : 0.0;
+        const double extra =
+            source.IsPlayer() && now - source.lastShot > 2.0 * rate ? PlayerFirstSwingExtra : 0.0;
         const bool wasBonusSwing = source.TriggerDoubleMeleeAttack;
         source.lastShot = now;
         source.TriggerDoubleMeleeAttack = false;
@@ -118,7 +119,9 @@ public:
         return !unit.isReload;
     }
 
-    bool CanPerform(const UnitCore& unit) const override { return WeaponBehaviour::CanPerform(unit) && CanShoot(unit); }
+    bool CanPerform(const UnitCore& unit) const override {
+        return WeaponBehaviour::CanPerform(unit) && CanShoot(unit);
+    }
 
     void PerformShot(UnitCore& source, Core::GameContext& ctx, int32_t hitMask, int32_t bulletMask,
                      UnitCore* autoTarget, bool followTarget, UnitCore* secondaryTarget) const override {

@@ -95,7 +95,8 @@ protected:
 
 TEST_F(BootedRange, EveryTrajectoryArrivesAtItsTargetAndHitsIt) {
     Enemies::EnemyCore& dummy = Dummy({0.0f, 0.0f, 4.0f});
-    for (const TrajectoryType trajectory : {TrajectoryType::Forward, TrajectoryType::Throw, TrajectoryType::ThrowBouncy}) {
+    for (const TrajectoryType trajectory :
+         {TrajectoryType::Forward, TrajectoryType::Throw, TrajectoryType::ThrowBouncy}) {
         SCOPED_TRACE(static_cast<int>(trajectory));
         const int64_t hits = Hits();
         const double damage = dummy.LastAttackDamage;
@@ -182,7 +183,9 @@ TEST_F(BootedRange, AMissileThrowsShardsAndADelayedOneWaitsWithItsBlackHoleAndZo
         EXPECT_TRUE(shard.isShard);
         EXPECT_EQ(shard.trajectoryType, TrajectoryType::Throw);
         EXPECT_FLOAT_EQ(shard.radius, 1.0f);
-        EXPECT_LE(std::hypot(shard.targetPosition.x - shard.StartPos.x, shard.targetPosition.z - shard.StartPos.z), 5.0f);
+        EXPECT_LE(
+            std::hypot(shard.targetPosition.x - shard.StartPos.x, shard.targetPosition.z - shard.StartPos.z),
+            5.0f);
     }
     Fly();
     game.RunFrames(2);

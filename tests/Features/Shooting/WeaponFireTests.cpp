@@ -30,8 +30,8 @@ namespace {
 
 using Character::UnitCore;
 using Core::StatType;
-using Engine::Vector3;
 using Enemies::EnemyCore;
+using Engine::Vector3;
 using Weapons::WeaponBehaviour;
 
 template <class T>
@@ -148,7 +148,8 @@ TEST_F(FiringRange, ASequentialSpreadOfFiveOverFortyDegrees) {
     volleys.OnAwake(ctx);
     Weapons::ShootBulletData data;
     data.source = character;
-    volleys.Create(data, nullptr, *character->weaponView->bulletOrigin, *character->weaponView->bulletOrigin, 1.0f);
+    volleys.Create(data, nullptr, *character->weaponView->bulletOrigin, *character->weaponView->bulletOrigin,
+                   1.0f);
     std::vector<float> angles;
     for (const SpawnBulletCommand& bullet : Drain<SpawnBulletCommand>(ctx)) {
         angles.push_back(glm::degrees(std::atan2(bullet.direction.x, bullet.direction.z)));
@@ -161,7 +162,8 @@ TEST_F(FiringRange, ASequentialSpreadOfFiveOverFortyDegrees) {
         EXPECT_NEAR(angles[i], expected[i], 1e-3f);
     // No pellets: still a muzzle flash (and a shell only for a weapon with a shell key).
     SetPlayer(StatType::ProjectilesPerShot, 0.0);
-    volleys.Create(data, nullptr, *character->weaponView->bulletOrigin, *character->weaponView->bulletOrigin, 1.0f);
+    volleys.Create(data, nullptr, *character->weaponView->bulletOrigin, *character->weaponView->bulletOrigin,
+                   1.0f);
     EXPECT_TRUE(Drain<SpawnBulletCommand>(ctx).empty());
     EXPECT_EQ(Drain<SpawnMuzzleCommand>(ctx).size(), 2u);
 }
@@ -202,7 +204,8 @@ TEST_F(FiringRange, SequencesAndDualBarrelsTakeTurns) {
         const auto bullets = Drain<SpawnBulletCommand>(ctx);
         if (!bullets.empty()) {
             volleyFrames.push_back(frame);
-            EXPECT_LE(std::hypot(bullets[0].targetPosition.x, bullets[0].targetPosition.z - 5.0f), 2.0f + 1e-4f);
+            EXPECT_LE(std::hypot(bullets[0].targetPosition.x, bullets[0].targetPosition.z - 5.0f),
+                      2.0f + 1e-4f);
         }
     }
     EXPECT_EQ(volleyFrames, (std::vector<int>{0, 4, 8}));
@@ -252,7 +255,8 @@ TEST_F(FiringRange, ABlastLeavesOutTheDirectHitAndAPenetratingLineHitsEveryone) 
     const auto damage = Drain<ApplyDamageCommand>(ctx);
     ASSERT_EQ(damage.size(), 1u);
     EXPECT_EQ(damage[0].target.Get(), near) << "the directly hit unit is 3 or more away from the blast";
-    EXPECT_EQ(Drain<StatusEffects::ApplyStatusEffectCommand>(ctx).size(), 2u) << "both within the stun radius";
+    EXPECT_EQ(Drain<StatusEffects::ApplyStatusEffectCommand>(ctx).size(), 2u)
+        << "both within the stun radius";
     const auto effects = Drain<SpawnImpactCommand>(ctx);
     ASSERT_EQ(effects.size(), 1u);
     EXPECT_EQ(effects[0].position.y, 0.0f) << "a missile's effect sits on the ground";
@@ -341,7 +345,8 @@ TEST_F(FiringRange, MeleeHitsAFollowedTargetAnywhereAndAConeOnlyInFront) {
     EXPECT_TRUE(Drain<ApplyDamageCommand>(ctx).empty()) << "the cone faces away from it";
     EXPECT_TRUE(Drain<Game::PlaySoundCommand>(ctx).empty()) << "no sound when nobody is hit";
     EXPECT_TRUE(character->TriggerDoubleMeleeAttack) << "the bonus swing is granted all the same";
-    EXPECT_TRUE(WeaponBehaviour::meleeSmashBehaviour().CanPerform(*character)) << "at once, whatever the cadence";
+    EXPECT_TRUE(WeaponBehaviour::meleeSmashBehaviour().CanPerform(*character))
+        << "at once, whatever the cadence";
 
     EnemyCore* front = Target({0.3f, 0.0f, 1.5f});
     swing(false, nullptr);
@@ -475,7 +480,8 @@ TEST_F(AimRange, ASecondTargetOnTheRightTakesTheMainBarrel) {
     EXPECT_TRUE(swap);
     EXPECT_FALSE(PlayerAimSubsystem::CheckSecondaryTarget(*character, *ahead, behind, 100.0f, swap))
         << "more than 140 degrees apart";
-    EXPECT_FALSE(PlayerAimSubsystem::CheckSecondaryTarget(*character, *ahead, right, 4.0f, swap)) << "out of range";
+    EXPECT_FALSE(PlayerAimSubsystem::CheckSecondaryTarget(*character, *ahead, right, 4.0f, swap))
+        << "out of range";
     character->weaponView->offhandBulletOrigin = nullptr;
     EXPECT_FALSE(PlayerAimSubsystem::CheckSecondaryTarget(*character, *ahead, right, 100.0f, swap));
 }

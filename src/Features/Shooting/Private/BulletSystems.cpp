@@ -140,7 +140,8 @@ void ShakeCamera(Core::GameContext& ctx, std::string_view key) {
     if (key.empty())
         return;
     Camera::BaseCameraShake* shake = nullptr;
-    if (Core::TryGet(ctx.GetKeyBin<Camera::BaseCameraShake*>(), Core::StringHash(key), shake) && shake != nullptr)
+    if (Core::TryGet(ctx.GetKeyBin<Camera::BaseCameraShake*>(), Core::StringHash(key), shake) &&
+        shake != nullptr)
         Core::Add(ctx.GetBin<Camera::BaseCameraShake*>(), shake);
 }
 
@@ -167,7 +168,8 @@ void ShootingBulletSubsystem::OnUpdate(const Core::UpdateVars& vars) {
         }
         if (!data.hitPlayed) {
             data.hitPlayed = true;
-            if (Engine::Animator* body = source->animator.Get(); body != nullptr && body->HasParameter(ShotTrigger))
+            if (Engine::Animator* body = source->animator.Get();
+                body != nullptr && body->HasParameter(ShotTrigger))
                 body->SetTrigger(ShotTrigger);
         }
         if (data.shootDelay > 0.0f)
@@ -186,7 +188,8 @@ void ShootingBulletSubsystem::OnUpdate(const Core::UpdateVars& vars) {
         const Character::WeaponStaticSetup& weapon = source->Weapon;
         UnitCore* secondary = data.secondaryTarget.Get();
         const bool dual = weapon.dualShootingType != Game::DualShootingType::None &&
-                          source->SecondaryBarrelActive() && weaponView->HasOffhandBarrel() && secondary != nullptr;
+                          source->SecondaryBarrelActive() && weaponView->HasOffhandBarrel() &&
+                          secondary != nullptr;
         float dm = 1.0f;
         if (dual && weapon.dualShootingType == Game::DualShootingType::Synchronous && autoTarget == secondary)
             dm = weapon.secondaryDamageMultiplier;
@@ -217,9 +220,11 @@ void ShootingBulletSubsystem::OnUpdate(const Core::UpdateVars& vars) {
             source->mainTargetPosition = autoTarget->Position();
         if (dual)
             source->secondaryTargetPosition = secondary->Position();
-        Game::PlaySoundCommand sound;
-        sound.key = weapon.soundShotKey;
-        Core::Execute(*gameContext, sound);
+        if (!weapon.soundShotKey.empty()) {
+            Game::PlaySoundCommand sound;
+            sound.key = weapon.soundShotKey;
+            Core::Execute(*gameContext, sound);
+        }
         if (source->IsPlayer())
             Core::Execute(*gameContext, Haptics::HapticsCommand{});
         if (i >= records.length)
@@ -232,8 +237,9 @@ void ShootingBulletSubsystem::OnUpdate(const Core::UpdateVars& vars) {
     }
 }
 
-void ShootingBulletSubsystem::Create(const ShootBulletData& data, UnitCore* target, Engine::Transform& bulletOrigin,
-                                     Engine::Transform& muzzleOrigin, float damageMultiplier) {
+void ShootingBulletSubsystem::Create(const ShootBulletData& data, UnitCore* target,
+                                     Engine::Transform& bulletOrigin, Engine::Transform& muzzleOrigin,
+                                     float damageMultiplier) {
     UnitCore& source = *data.source.Get();
     const Character::WeaponStaticSetup& weapon = source.Weapon;
     Views::WeaponView& weaponView = *source.weaponView.Get();
@@ -262,7 +268,8 @@ void ShootingBulletSubsystem::Create(const ShootBulletData& data, UnitCore* targ
         Vector3 aim{0.0f};
         double maxTravel = range * range;
         bool aimed = false;
-        if (data.useGroupTarget && source.groupedTarget && weapon.shootingType != Character::ShootingType::Cone) {
+        if (data.useGroupTarget && source.groupedTarget &&
+            weapon.shootingType != Character::ShootingType::Cone) {
             aim = *source.groupedTarget;
             aimed = true;
         }
@@ -350,7 +357,8 @@ void ShootingBulletSubsystem::Create(const ShootBulletData& data, UnitCore* targ
     }
     SpawnShellCommand shell;
     shell.key = weapon.shellKey;
-    shell.position = weaponView.shellOrigin != nullptr ? weaponView.shellOrigin->position() : bulletOrigin.position();
+    shell.position =
+        weaponView.shellOrigin != nullptr ? weaponView.shellOrigin->position() : bulletOrigin.position();
     Core::Execute(*gameContext, shell);
     SpawnMuzzleCommand flash;
     flash.key = weapon.muzzleKey;
@@ -370,8 +378,8 @@ void SpawnBulletSubsystem::Run(SpawnBulletCommand command, Core::GameContext& ct
     bool headshot = false;
     if (source != nullptr && source->HeadshotChance() > 0.0)
         headshot = source->HeadshotChance() >= random.Range(0.0f, 1.0f);
-    BulletView* bullet = Core::CreatePooled<BulletView>(ctx, headshot ? std::string_view("SpecialBullet")
-                                                                      : std::string_view(command.key));
+    BulletView* bullet = Core::CreatePooled<BulletView>(
+        ctx, headshot ? std::string_view("SpecialBullet") : std::string_view(command.key));
     const float r = random.Range(0.0f, command.randomStartOffset);
     const Vector3 at = command.position + command.direction * r;
     bullet->Transform().SetPosition(at);
@@ -417,7 +425,8 @@ void SpawnBulletSubsystem::Run(SpawnBulletCommand command, Core::GameContext& ct
     ++ctx.Get<ShotLog>()->projectilesFired;
     if (headshot) {
         bullet->isHeadshot = true;
-        Core::Execute(ctx, SlowMotion::HeadshotSlowMotion(glm::distance(command.position, command.targetPosition)));
+        Core::Execute(
+            ctx, SlowMotion::HeadshotSlowMotion(glm::distance(command.position, command.targetPosition)));
     }
     if (command.missile) {
         SpawnMissileZoneCommand zone;
@@ -456,7 +465,8 @@ bool ShootingSubsystem::IsTargetVisible(const Vector3& screen) {
 bool ShootingSubsystem::IsVisible(const Vector3& position) const {
     const Core::Bin<Game::CameraCore*>& cameras = gameContext->GetBin<Game::CameraCore*>();
     // Without a camera (a bare world) nothing is off screen.
-    if (cameras.elems.length == 0 || cameras.elems.data[0] == nullptr || cameras.elems.data[0]->cam == nullptr)
+    if (cameras.elems.length == 0 || cameras.elems.data[0] == nullptr ||
+        cameras.elems.data[0]->cam == nullptr)
         return true;
     return IsTargetVisible(cameras.elems.data[0]->cam->WorldToScreenPoint(position));
 }
@@ -478,7 +488,8 @@ void ShootingSubsystem::OnUpdate(const Core::UpdateVars& vars) {
         if (b.hasSpeedCurve)
             speed *= Evaluate(*b.speedCurve, b.travel);
         if (b.hasRangeSpeedCurve)
-            speed *= Evaluate(*b.speedCurveByRange, b.range > 0.0 ? Clamp01(h / static_cast<float>(b.range)) : 1.0f);
+            speed *= Evaluate(*b.speedCurveByRange,
+                              b.range > 0.0 ? Clamp01(h / static_cast<float>(b.range)) : 1.0f);
         const Vector3 position = tr.position();
         const float rem = glm::distance(position, b.targetPosition);
         const float remH = std::sqrt(HorizontalSqr(position, b.targetPosition));
@@ -497,7 +508,8 @@ void ShootingSubsystem::OnUpdate(const Core::UpdateVars& vars) {
         switch (b.trajectoryType) {
             case TrajectoryType::Forward: {
                 const float move = speed * dt;
-                tr.SetPosition(rem <= move ? b.targetPosition : position + (b.targetPosition - position) / rem * move);
+                tr.SetPosition(rem <= move ? b.targetPosition
+                                           : position + (b.targetPosition - position) / rem * move);
                 const float whole = glm::distance(b.StartPos, b.targetPosition);
                 b.travel = whole > 0.0f ? rem / whole : 1.0f;
                 break;
@@ -526,7 +538,8 @@ void ShootingSubsystem::OnUpdate(const Core::UpdateVars& vars) {
             b.rb->velocity = now - b.prevPos;
         // The limit is a squared distance, compared with the squared distance travelled; the tolerance keeps
         // a bullet that lands exactly at the end of its range.
-        if (!b.missile && static_cast<double>(HorizontalSqr(now, b.StartPos)) > b.maxTravelDistance * (1.0 + 1e-4) + 1e-6) {
+        if (!b.missile &&
+            static_cast<double>(HorizontalSqr(now, b.StartPos)) > b.maxTravelDistance * (1.0 + 1e-4) + 1e-6) {
             Core::RemoveAt(*bin, i);
             Core::ReclaimPooled(*gameContext, &b);
             continue;
@@ -536,7 +549,8 @@ void ShootingSubsystem::OnUpdate(const Core::UpdateVars& vars) {
         bool wasHit = false;
         Engine::RaycastHit hit;
         auto check = [&](const Ray& ray) {
-            if (!FirstHit(ray.origin, ray.direction, ray.distance, Engine::LayerMask{b.HitLayer}, b.source.Get(), hit)) {
+            if (!FirstHit(ray.origin, ray.direction, ray.distance, Engine::LayerMask{b.HitLayer},
+                          b.source.Get(), hit)) {
                 b.prevPos = tr.position();
                 return false;
             }
@@ -592,7 +606,8 @@ void ShootingSubsystem::OnUpdate(const Core::UpdateVars& vars) {
     }
 }
 
-void ShootingSubsystem::ProcessImpact(UnitCore* collideTarget, BulletView& elem, const Vector3& targetPos) {
+ProcessBulletImpactCommand ImpactOf(BulletView& elem, UnitCore* collideTarget, const Vector3& targetPos,
+                                    float stunPushForce) {
     ProcessBulletImpactCommand command;
     command.startPos = elem.StartPos;
     command.targetPos = targetPos;
@@ -613,9 +628,14 @@ void ShootingSubsystem::ProcessImpact(UnitCore* collideTarget, BulletView& elem,
     command.impactCameraShakeKey = elem.impactShakeKey;
     command.IsSecondarySource = elem.isSecondarySource;
     command.shardSamageMultiplier = elem.shardsDamageMultiplier;
+    command.stunPushForce = stunPushForce;
+    return command;
+}
+
+void ShootingSubsystem::ProcessImpact(UnitCore* collideTarget, BulletView& elem, const Vector3& targetPos) {
     const UnitCore* source = elem.source.Get();
-    command.stunPushForce = source != nullptr ? source->Weapon.stunPushForce : 0.0f;
-    Core::Execute(*gameContext, command);
+    Core::Execute(*gameContext, ImpactOf(elem, collideTarget, targetPos,
+                                         source != nullptr ? source->Weapon.stunPushForce : 0.0f));
     if (elem.shardsCount > 0)
         GenerateShards(elem);
 }
@@ -656,7 +676,8 @@ void ShootingSubsystem::GenerateShards(BulletView& elem) {
 bool ProcessBulletImpactSubsystem::CountHit(UnitCore& target, const UnitCore* source, int64_t shotIndex,
                                             int32_t maxShots, int64_t& count) {
     const int32_t sourceId = source != nullptr ? source->GetInstanceID() : 0;
-    const bool sameShot = shotIndex == target.lastReceivedShotIndex && sourceId == target.lastReceivedShotSource;
+    const bool sameShot =
+        shotIndex == target.lastReceivedShotIndex && sourceId == target.lastReceivedShotSource;
     count = sameShot ? target.receivedSameShotsCount + 1 : 1;
     target.receivedSameShotsCount = count;
     target.lastReceivedShotIndex = shotIndex;
@@ -669,7 +690,8 @@ void ProcessBulletImpactSubsystem::Run(ProcessBulletImpactCommand command, Core:
     ShakeCamera(ctx, command.impactCameraShakeKey);
     SpawnImpactCommand effect;
     effect.key = command.impactEffectKey;
-    effect.position = command.isMissile ? Vector3(command.targetPos.x, 0.0f, command.targetPos.z) : command.targetPos;
+    effect.position =
+        command.isMissile ? Vector3(command.targetPos.x, 0.0f, command.targetPos.z) : command.targetPos;
     effect.rotation = command.isMissile ? Quaternion(1.0f, 0.0f, 0.0f, 0.0f) : command.projectileRotation;
     Core::Execute(ctx, effect);
     const Vector3 d = command.targetPos - command.startPos;
@@ -692,22 +714,25 @@ void ProcessBulletImpactSubsystem::Run(ProcessBulletImpactCommand command, Core:
         const float length = glm::length(d);
         if (collideTarget == nullptr && length > 0.0f) {
             Engine::RaycastHit hit;
-            if (FirstHit(command.startPos, d / length, length, Engine::LayerMask{command.hitLayer}, command.source.Get(), hit))
+            if (FirstHit(command.startPos, d / length, length, Engine::LayerMask{command.hitLayer},
+                         command.source.Get(), hit))
                 collideTarget = FindUnit(*collisionMap_, hit.collider);
         }
         CollectTargetsLine(command, collideTarget, line_);
         list = &line_;
     }
     if (collideTarget != nullptr) {
-        if (!command.isMissile || glm::distance(command.targetPos, collideTarget->Position()) < command.missileRadius)
+        if (!command.isMissile ||
+            glm::distance(command.targetPos, collideTarget->Position()) < command.missileRadius)
             ApplyImpact(command, *collideTarget);
     }
     if (list == nullptr)
         return;
     if (!command.isShard) {
         if (command.hasPenetration) {
-            Engine::Rigidbody* body =
-                collideTarget != nullptr && collideTarget->col != nullptr ? collideTarget->col->attachedRigidbody() : nullptr;
+            Engine::Rigidbody* body = collideTarget != nullptr && collideTarget->col != nullptr
+                                          ? collideTarget->col->attachedRigidbody()
+                                          : nullptr;
             if (body != nullptr && command.penetrationPushForce > 0.0f)
                 body->AddForce(pushDirection * command.penetrationPushForce, Engine::ForceMode::Impulse);
         } else if (command.isMissile) {
@@ -721,9 +746,10 @@ void ProcessBulletImpactSubsystem::Run(ProcessBulletImpactCommand command, Core:
         ApplyImpact(command, *list->data[i]);
 }
 
-void ProcessBulletImpactSubsystem::CollectTargets(const ProcessBulletImpactCommand& command, Core::List<UnitCore*>& list) {
-    const int32_t found = Engine::Physics::OverlapSphere(command.targetPos, command.missileRadius,
-                                                         Engine::LayerMask{command.hitLayer}, std::span(colliders_));
+void ProcessBulletImpactSubsystem::CollectTargets(const ProcessBulletImpactCommand& command,
+                                                  Core::List<UnitCore*>& list) {
+    const int32_t found = Engine::Physics::OverlapSphere(
+        command.targetPos, command.missileRadius, Engine::LayerMask{command.hitLayer}, std::span(colliders_));
     const UnitCore* direct = command.collideTarget.Get();
     const UnitCore* source = command.source.Get();
     for (int32_t i = 0; i < found; ++i)
@@ -732,8 +758,8 @@ void ProcessBulletImpactSubsystem::CollectTargets(const ProcessBulletImpactComma
             Core::Add(list, unit);
 }
 
-void ProcessBulletImpactSubsystem::CollectTargetsLine(const ProcessBulletImpactCommand& command, UnitCore* collideTarget,
-                                                      Core::List<UnitCore*>& list) {
+void ProcessBulletImpactSubsystem::CollectTargetsLine(const ProcessBulletImpactCommand& command,
+                                                      UnitCore* collideTarget, Core::List<UnitCore*>& list) {
     const Vector3 d = command.targetPos - command.startPos;
     const float length = glm::length(d);
     if (!(length > 0.0f))
@@ -778,7 +804,8 @@ void ProcessBulletImpactSubsystem::ApplyImpact(const ProcessBulletImpactCommand&
     gameContext->Get<ShotLog>()->CountHit();
 }
 
-void ProcessBulletImpactSubsystem::ApplyEffects(const ProcessBulletImpactCommand& command, UnitCore& unit, float push) {
+void ProcessBulletImpactSubsystem::ApplyEffects(const ProcessBulletImpactCommand& command, UnitCore& unit,
+                                                float push) {
     UnitCore* source = command.source.Get();
     if (source == nullptr)
         return;
@@ -820,7 +847,8 @@ void BulletMissileDetonationSubsystem::OnBinAddElem(const BulletMissileData& ele
     zone.radius = bullet->radius;
     zone.center = bullet->Transform().position();
     zone.source = bullet->source;
-    zone.baseDamage = source->GetStatValueSafe(Core::StatType::Damage) * source->Weapon.damageZoneStaticData.damagePercent;
+    zone.baseDamage =
+        source->GetStatValueSafe(Core::StatType::Damage) * source->Weapon.damageZoneStaticData.damagePercent;
     zone.hitMask = Engine::LayerMask{source->hitMask};
     Core::Add(gameContext->GetBin<DamageZoneData>(), zone);
 }
@@ -850,28 +878,7 @@ void BulletMissileDetonationSubsystem::OnUpdate(const Core::UpdateVars& vars) {
         Core::RemoveAt(*bin, i);
         if (bullet == nullptr)
             continue;
-        ProcessBulletImpactCommand command;
-        command.startPos = bullet->StartPos;
-        command.targetPos = data.targetPos;
-        command.forwardDir = bullet->direction;
-        command.projectileRotation = bullet->Transform().rotation();
-        command.collideTarget = data.collideTarget;
-        command.source = bullet->source;
-        command.impactEffectKey = bullet->impactKey;
-        command.hitLayer = bullet->layer;
-        command.missileRadius = bullet->radius;
-        command.penetrationPushForce = bullet->penetrationPushForce;
-        command.damageMultiplier = bullet->damageMultiplier;
-        command.shotIndex = bullet->shotIndex;
-        command.isMissile = bullet->missile;
-        command.hasPenetration = bullet->hasPenetration;
-        command.isShard = bullet->isShard;
-        command.isHeadshot = bullet->isHeadshot;
-        command.impactCameraShakeKey = bullet->impactShakeKey;
-        command.IsSecondarySource = bullet->isSecondarySource;
-        command.shardSamageMultiplier = bullet->shardsDamageMultiplier;
-        command.stunPushForce = 0.0f;
-        Core::Execute(*gameContext, command);
+        Core::Execute(*gameContext, ImpactOf(*bullet, data.collideTarget.Get(), data.targetPos, 0.0f));
         bullet->reached = true;
         Core::ReclaimPooled(*gameContext, bullet);
     }
@@ -920,7 +927,8 @@ void SpawnMuzzleSystem::Run(SpawnMuzzleCommand command, Core::GameContext& ctx) 
 }
 
 void SpawnShellSystem::Run(SpawnShellCommand command, Core::GameContext& ctx) {
-    if (std::all_of(command.key.begin(), command.key.end(), [](char c) { return std::isspace(static_cast<unsigned char>(c)); }))
+    if (std::all_of(command.key.begin(), command.key.end(),
+                    [](char c) { return std::isspace(static_cast<unsigned char>(c)); }))
         return;
     ShellView* view = Core::CreatePooled<ShellView>(ctx, command.key, command.position, command.rotation);
     if (view->ps != nullptr)

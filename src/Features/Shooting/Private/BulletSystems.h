@@ -33,10 +33,14 @@ struct ShotLog {
 
 // The nearest hit of the ray that is not the collider of `ignore`: a unit's shots never stop at its own
 // body.
-bool FirstHit(const Engine::Vector3& origin, const Engine::Vector3& direction, float distance, Engine::LayerMask mask,
-              const Character::UnitCore* ignore, Engine::RaycastHit& hit);
+bool FirstHit(const Engine::Vector3& origin, const Engine::Vector3& direction, float distance,
+              Engine::LayerMask mask, const Character::UnitCore* ignore, Engine::RaycastHit& hit);
 // Adds the shake under `key` to the running shakes; an unknown or empty key shakes nothing.
 void ShakeCamera(Core::GameContext& ctx, std::string_view key);
+
+// The hand-off of a projectile's end to the hit rules.
+ProcessBulletImpactCommand ImpactOf(BulletView& elem, Character::UnitCore* collideTarget,
+                                    const Engine::Vector3& targetPos, float stunPushForce);
 
 // Turns pending projectile shots into volleys: waits out their delays, repeats sequences, fires one or
 // two barrels, spreads the pellets and launches them with a shell and a muzzle flash.
@@ -45,8 +49,8 @@ public:
     void OnAwake(Core::GameContext& ctx) override;
     void OnUpdate(const Core::UpdateVars& vars) override;
     // One volley at `target` from the barrel `bulletOrigin`, flashing at `muzzleOrigin`.
-    void Create(const Weapons::ShootBulletData& data, Character::UnitCore* target, Engine::Transform& bulletOrigin,
-                Engine::Transform& muzzleOrigin, float damageMultiplier);
+    void Create(const Weapons::ShootBulletData& data, Character::UnitCore* target,
+                Engine::Transform& bulletOrigin, Engine::Transform& muzzleOrigin, float damageMultiplier);
 
 private:
     CollisionMap* collisionMap_ = nullptr;
@@ -69,7 +73,8 @@ public:
     // Prepares the arc of a new projectile.
     void OnBinAddElem(BulletView* const& elem) override;
 
-    void ProcessImpact(Character::UnitCore* collideTarget, BulletView& elem, const Engine::Vector3& targetPos);
+    void ProcessImpact(Character::UnitCore* collideTarget, BulletView& elem,
+                       const Engine::Vector3& targetPos);
     void GenerateShards(BulletView& elem);
     // Whether a screen point lies within the screen and its 20 percent margin.
     static bool IsTargetVisible(const Engine::Vector3& screenPosition);

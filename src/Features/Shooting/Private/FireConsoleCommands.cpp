@@ -68,8 +68,8 @@ UnitCore* Nearest(Core::GameContext& ctx, const UnitCore& from) {
 void Fire(FireDriven& driven, Console& console, const std::string& key) {
     Core::GameContext& ctx = *driven.ctx;
     Items::ItemStaticData* item = nullptr;
-    if (!Core::TryGet(ctx.GetKeyBin<Items::ItemStaticData*>(), Core::StringHash(key), item) || item == nullptr ||
-        item->type != Game::ItemType::Weapon)
+    if (!Core::TryGet(ctx.GetKeyBin<Items::ItemStaticData*>(), Core::StringHash(key), item) ||
+        item == nullptr || item->type != Game::ItemType::Weapon)
         throw ConsoleError(fmt::format("'{}' is no weapon (the items: {})", Engine::Printable(key),
                                        Core::KeyNames(ctx.GetKeyBin<Items::ItemStaticData*>())));
     CharacterCore& character = FiringCharacter(ctx);
@@ -93,9 +93,10 @@ void Fire(FireDriven& driven, Console& console, const std::string& key) {
     // Fired by hand: ready at once, whatever the cadence, the magazine or the spin-up.
     character.lastShot = -std::numeric_limits<double>::infinity();
     character.isReload = false;
-    character.bullets = character.Weapon.overheat
-                            ? 0
-                            : std::max(1, static_cast<int32_t>(character.GetStatValueSafe(Core::StatType::Ammunition)));
+    character.bullets =
+        character.Weapon.overheat
+            ? 0
+            : std::max(1, static_cast<int32_t>(character.GetStatValueSafe(Core::StatType::Ammunition)));
     character.spin = 1.0f;
     character.TriggerDoubleMeleeAttack = false;
     Engine::Transform& view = character.viewRoot != nullptr ? *character.viewRoot : character.Transform();
@@ -110,9 +111,10 @@ void PrintShots(const FireDriven& driven, Console& console) {
     Core::GameContext& ctx = *driven.ctx;
     const ShotLog& log = *ctx.Get<ShotLog>();
     const int32_t thisFrame = log.frame == Engine::Time::frameCount() ? log.hitsThisFrame : 0;
-    console.Print(fmt::format("shots: {} in flight, {} landed missiles, {} hits this frame, {} since the last fire",
-                              ctx.GetBin<BulletView*>().elems.length, ctx.GetBin<BulletMissileData>().elems.length,
-                              thisFrame, log.hits - driven.hitsAtFire));
+    console.Print(
+        fmt::format("shots: {} in flight, {} landed missiles, {} hits this frame, {} since the last fire",
+                    ctx.GetBin<BulletView*>().elems.length, ctx.GetBin<BulletMissileData>().elems.length,
+                    thisFrame, log.hits - driven.hitsAtFire));
 }
 
 }  // namespace
@@ -121,9 +123,12 @@ void AddFireConsoleCommands(Core::GameContext& ctx) {
     Engine::Runtime::Slot<FireDriven>() = FireDriven{&ctx, 0};
     Console& console = Console::Current();
     console.AddCommand("fire", "WEAPON_KEY: equips the weapon and fires it at the nearest enemy", 1, 1,
-                       [](Console& c, const Console::Arguments& a) { Fire(Engine::Runtime::Slot<FireDriven>(), c, a.words[0]); });
-    console.AddCommand("print shots", ": projectiles in flight and the hits resolved this frame and since the last fire",
-                       0, 0, [](Console& c, const Console::Arguments&) { PrintShots(Engine::Runtime::Slot<FireDriven>(), c); });
+                       [](Console& c, const Console::Arguments& a) {
+                           Fire(Engine::Runtime::Slot<FireDriven>(), c, a.words[0]);
+                       });
+    console.AddCommand(
+        "print shots", ": projectiles in flight and the hits resolved this frame and since the last fire", 0,
+        0, [](Console& c, const Console::Arguments&) { PrintShots(Engine::Runtime::Slot<FireDriven>(), c); });
 }
 
 void RemoveFireConsoleCommands(const Core::GameContext& ctx) {

@@ -59,7 +59,8 @@ void MeleeAttackSubsystem::OnUpdate(const Core::UpdateVars& vars) {
         }
         if (!data.inited) {
             data.inited = true;
-            if (Engine::Animator* animator = source->animator.Get(); animator != nullptr && animator->HasParameter(MeleeSpeedMult))
+            if (Engine::Animator* animator = source->animator.Get();
+                animator != nullptr && animator->HasParameter(MeleeSpeedMult))
                 animator->SetFloat(MeleeSpeedMult, 1.0f);
         }
         data.timer -= vars.dt;
@@ -79,17 +80,19 @@ void MeleeAttackSubsystem::OnUpdate(const Core::UpdateVars& vars) {
         Game::PlaySoundCommand sound;
         sound.key = source->Weapon.soundShotKey;
         const Quaternion rotation = LookRotation(forward);
+        const bool audible = !sound.key.empty();
         if (smash.autoHit) {
             if (smash.byPlayer)
                 Core::Execute(*gameContext, Haptics::HapticsCommand{});
-            Core::Execute(*gameContext, sound);
+            if (audible)
+                Core::Execute(*gameContext, sound);
             if (UnitCore* target = smash.target.Get())
                 ApplyHit(*target, source, rotation, target->Position() - ImpactOffset * forward);
             continue;
         }
         const int32_t found = CheckCollision(smash.tr->position(), forward, smash.visionAngle, smash.radius,
                                              smash.hitMask, source);
-        if (found > 0)
+        if (found > 0 && audible)
             Core::Execute(*gameContext, sound);
         for (int32_t c = 0; c < found; ++c) {
             Engine::Collider* collider = visibleTargets[static_cast<size_t>(c)];
@@ -101,8 +104,9 @@ void MeleeAttackSubsystem::OnUpdate(const Core::UpdateVars& vars) {
     }
 }
 
-int32_t MeleeAttackSubsystem::CheckCollision(const Vector3& center, const Vector3& direction, float visionAngle,
-                                             float radius, int32_t hitMask, const UnitCore* source) {
+int32_t MeleeAttackSubsystem::CheckCollision(const Vector3& center, const Vector3& direction,
+                                             float visionAngle, float radius, int32_t hitMask,
+                                             const UnitCore* source) {
     const int32_t found = Engine::Physics::OverlapSphere(center, radius, Engine::LayerMask{hitMask},
                                                          std::span(targetsWithinDistance_));
     int32_t count = 0;
@@ -111,7 +115,8 @@ int32_t MeleeAttackSubsystem::CheckCollision(const Vector3& center, const Vector
         Engine::Collider* collider = targetsWithinDistance_[static_cast<size_t>(i)];
         if (collider == own || !InCone(center, direction, visionAngle, *collider))
             continue;
-        if (std::find(visibleTargets.begin(), visibleTargets.begin() + count, collider) == visibleTargets.begin() + count)
+        if (std::find(visibleTargets.begin(), visibleTargets.begin() + count, collider) ==
+            visibleTargets.begin() + count)
             visibleTargets[static_cast<size_t>(count++)] = collider;
     }
     return count;
@@ -141,7 +146,8 @@ void MeleeAttackSubsystem::ApplyHit(UnitCore& damagable, UnitCore* source, const
     stun.target = &damagable;
     stun.source = source;
     const Views::UnitView* view = source->unitView.Get();
-    stun.applyDirection = view != nullptr && view->tr != nullptr ? view->tr->forward() : source->Transform().forward();
+    stun.applyDirection =
+        view != nullptr && view->tr != nullptr ? view->tr->forward() : source->Transform().forward();
     Core::Execute(*gameContext, stun);
 }
 
@@ -170,10 +176,12 @@ void SprayActivationSubsystem::Spin(UnitCore& unit, float dt) {
         unit.spin -= dt;
     }
     unit.spin = std::clamp(unit.spin, 0.0f, 1.0f);
-    if (const Views::WeaponView* view = unit.weaponView.Get(); view != nullptr && view->spinTransform != nullptr) {
+    if (const Views::WeaponView* view = unit.weaponView.Get();
+        view != nullptr && view->spinTransform != nullptr) {
         Engine::Transform& spinner = *view->spinTransform;
-        spinner.SetLocalRotation(spinner.localRotation() *
-                                 glm::angleAxis(glm::radians(unit.spin * dt * 360.0f), Vector3(0.0f, 0.0f, 1.0f)));
+        spinner.SetLocalRotation(
+            spinner.localRotation() *
+            glm::angleAxis(glm::radians(unit.spin * dt * 360.0f), Vector3(0.0f, 0.0f, 1.0f)));
     }
 }
 
@@ -212,11 +220,11 @@ void SprayWeaponSystem::OnUpdate(const Core::UpdateVars& vars) {
             continue;
         visibleCount = 0;
         if (data.laser && data.laserOrigin != nullptr)
-            CheckCollisionLaser(*source, data.hasPenetration, *data.laserOrigin, data.radius, data.collateralRadius,
-                                data.hitMask, data.laserThickness);
+            CheckCollisionLaser(*source, data.hasPenetration, *data.laserOrigin, data.radius,
+                                data.collateralRadius, data.hitMask, data.laserThickness);
         else
-            CheckCollisionCone(data.tr->position(), Forward(data.dirTr), data.visionAngle, data.radius, data.hitMask,
-                               source);
+            CheckCollisionCone(data.tr->position(), Forward(data.dirTr), data.visionAngle, data.radius,
+                               data.hitMask, source);
         for (int32_t t = 0; t < visibleCount; ++t) {
             const SprayTargetData& target = visibleTargets[static_cast<size_t>(t)];
             if (UnitCore* unit = FindUnit(*collisionMap_, target.target))
@@ -237,16 +245,18 @@ void SprayWeaponSystem::CheckCollisionCone(const Vector3& center, const Vector3&
     }
 }
 
-void SprayWeaponSystem::CheckCollisionLaser(UnitCore& source, bool hasPenetration, const Engine::Transform& laserOrigin,
-                                            float radius, float collateralRadius, int32_t hitMask, float laserThickness) {
+void SprayWeaponSystem::CheckCollisionLaser(UnitCore& source, bool hasPenetration,
+                                            const Engine::Transform& laserOrigin, float radius,
+                                            float collateralRadius, int32_t hitMask, float laserThickness) {
     const Vector3 u = glm::normalize(laserOrigin.forward());
     const Vector3 start = laserOrigin.position() - LaserBackOff * u;
     float length = 0.0f;
     Vector3 impact{0.0f};
     const Engine::Collider* own = source.col;
     if (hasPenetration) {
-        const int32_t found = Engine::Physics::SphereCastAll(start, laserThickness, u, radius + collateralRadius,
-                                                             Engine::LayerMask{hitMask}, std::span(targetsRaycastHits_));
+        const int32_t found =
+            Engine::Physics::SphereCastAll(start, laserThickness, u, radius + collateralRadius,
+                                           Engine::LayerMask{hitMask}, std::span(targetsRaycastHits_));
         bool any = false;
         for (int32_t i = 0; i < found; ++i) {
             const Engine::RaycastHit& hit = targetsRaycastHits_[static_cast<size_t>(i)];
@@ -272,13 +282,14 @@ void SprayWeaponSystem::CheckCollisionLaser(UnitCore& source, bool hasPenetratio
 
 void SprayWeaponSystem::ApplyHit(float deltaTime, UnitCore* source, UnitCore& damagable, double damage,
                                  bool isCollateral) {
-    const double dealt =
-        ApplyDamageSubsystem::ApplyFastDamage(deltaTime, *gameContext, source, damagable, damage, isCollateral, false);
+    const double dealt = ApplyDamageSubsystem::ApplyFastDamage(deltaTime, *gameContext, source, damagable,
+                                                               damage, isCollateral, false);
     gameContext->Get<ShotLog>()->CountHit();
     FloatingText::SpawnFloatingTextCommand text;
     text.transform = &damagable.Transform();
     text.value = dealt;
-    text.key = FloatingTextKeys::Damage(source != nullptr ? source->GetInstanceID() : 0, damagable.GetInstanceID());
+    text.key =
+        FloatingTextKeys::Damage(source != nullptr ? source->GetInstanceID() : 0, damagable.GetInstanceID());
     Core::Add(gameContext->GetBin<FloatingText::SpawnFloatingTextCommand>(), std::move(text));
 }
 

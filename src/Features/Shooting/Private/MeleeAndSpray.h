@@ -22,8 +22,8 @@ public:
 
     void OnAwake(Core::GameContext& ctx) override;
     void OnUpdate(const Core::UpdateVars& vars) override;
-    void ApplyHit(Character::UnitCore& damagable, Character::UnitCore* source, const Engine::Quaternion& hitRotation,
-                  const Engine::Vector3& hitPosition);
+    void ApplyHit(Character::UnitCore& damagable, Character::UnitCore* source,
+                  const Engine::Quaternion& hitRotation, const Engine::Vector3& hitPosition);
     // Fills the visible colliders: those within the radius whose direction from the centre lies within
     // half the angle of `direction`; the attacker's own body never.
     int32_t CheckCollision(const Engine::Vector3& center, const Engine::Vector3& direction, float visionAngle,
@@ -62,11 +62,13 @@ public:
     void OnUpdate(const Core::UpdateVars& vars) override;
     void ApplyHit(float deltaTime, Character::UnitCore* source, Character::UnitCore& damagable, double damage,
                   bool isCollateral);
-    void CheckCollisionCone(const Engine::Vector3& center, const Engine::Vector3& direction, float visionAngle,
-                            float radius, int32_t hitMask, const Character::UnitCore* source);
+    void CheckCollisionCone(const Engine::Vector3& center, const Engine::Vector3& direction,
+                            float visionAngle, float radius, int32_t hitMask,
+                            const Character::UnitCore* source);
     // Sets the source's beam length and impact point.
-    void CheckCollisionLaser(Character::UnitCore& source, bool hasPenetration, const Engine::Transform& laserOrigin,
-                             float radius, float collateralRadius, int32_t hitMask, float laserThickness);
+    void CheckCollisionLaser(Character::UnitCore& source, bool hasPenetration,
+                             const Engine::Transform& laserOrigin, float radius, float collateralRadius,
+                             int32_t hitMask, float laserThickness);
 
     std::array<SprayTargetData, Engine::Physics::QueryBufferSize> visibleTargets{};
     int32_t visibleCount = 0;

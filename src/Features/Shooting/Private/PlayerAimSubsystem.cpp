@@ -41,7 +41,8 @@ Engine::Transform& ViewOf(UnitCore& unit) {
 }
 
 void SetAiming(UnitCore& unit, bool aiming) {
-    if (Engine::Animator* animator = unit.animator.Get(); animator != nullptr && animator->HasParameter(AimingBool))
+    if (Engine::Animator* animator = unit.animator.Get();
+        animator != nullptr && animator->HasParameter(AimingBool))
         animator->SetBool(AimingBool, aiming);
 }
 
@@ -65,9 +66,9 @@ RangeCircles& RangeCircles::Of(CharacterCore& character) {
     auto* circles = object.AddComponent<RangeCircles>();
     for (size_t c = 0; c < circles->radiuses.size(); ++c)
         for (Engine::ShapeRenderer*& segment : circles->radiuses[c])
-            segment = &Engine::ShapeRenderer::CreatePart(object, c == 0 ? "RangeCircle" : "RangeCircleInner",
-                                                         Engine::ShapeRenderer::Shape::Box, Vector3(0.0f),
-                                                         Vector3(0.1f), Engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
+            segment = &Engine::ShapeRenderer::CreatePart(
+                object, c == 0 ? "RangeCircle" : "RangeCircleInner", Engine::ShapeRenderer::Shape::Box,
+                Vector3(0.0f), Vector3(0.1f), Engine::Color{1.0f, 1.0f, 1.0f, 0.0f});
     return *circles;
 }
 
@@ -84,7 +85,8 @@ void RangeCircles::Show(float newRadius) {
             segment->color.a = alpha[c];
             if (!relay)
                 continue;
-            const float angle = 2.0f * glm::pi<float>() * static_cast<float>(i) / static_cast<float>(Segments);
+            const float angle =
+                2.0f * glm::pi<float>() * static_cast<float>(i) / static_cast<float>(Segments);
             Engine::Transform& t = segment->transform();
             t.SetLocalPosition(Vector3(std::sin(angle) * r, 0.03f, std::cos(angle) * r));
             t.SetLocalRotation(glm::angleAxis(angle + glm::half_pi<float>(), Vector3(0.0f, 1.0f, 0.0f)));
@@ -114,7 +116,8 @@ float PlayerAimSubsystem::FastDistance(const Vector3& source, const Vector3& tar
     return dx * dx + dz * dz;
 }
 
-bool PlayerAimSubsystem::TryFindTarget(const CharacterCore& player, UnitCore*& closest, UnitCore*& secondary) {
+bool PlayerAimSubsystem::TryFindTarget(const CharacterCore& player, UnitCore*& closest,
+                                       UnitCore*& secondary) {
     closestEnemyDistance = std::numeric_limits<float>::max();
     secondaryClosestEnemyDistance = std::numeric_limits<float>::max();
     closest = nullptr;
@@ -145,10 +148,12 @@ bool PlayerAimSubsystem::TryFindTarget(const CharacterCore& player, UnitCore*& c
 }
 
 bool PlayerAimSubsystem::CheckSecondaryTarget(const CharacterCore& source, const UnitCore& autoTarget,
-                                              const UnitCore* secondaryTarget, float sqrAr, bool& needToSwap) {
+                                              const UnitCore* secondaryTarget, float sqrAr,
+                                              bool& needToSwap) {
     needToSwap = false;
     const Views::WeaponView* view = source.weaponView.Get();
-    if (secondaryTarget == nullptr || !source.SecondaryBarrelActive() || view == nullptr || !view->HasOffhandBarrel())
+    if (secondaryTarget == nullptr || !source.SecondaryBarrelActive() || view == nullptr ||
+        !view->HasOffhandBarrel())
         return false;
     if (secondaryTarget == &autoTarget)
         return true;
@@ -158,12 +163,12 @@ bool PlayerAimSubsystem::CheckSecondaryTarget(const CharacterCore& source, const
         return false;
     const Vector3 toTarget = autoTarget.Position() - from;
     const Vector3 toCandidate = candidate - from;
-    if (std::abs(SignedAngleY(Vector3(toTarget.x, 0.0f, toTarget.z), Vector3(toCandidate.x, 0.0f, toCandidate.z))) >
-        SecondaryTargetMaxAngle)
+    if (std::abs(SignedAngleY(Vector3(toTarget.x, 0.0f, toTarget.z),
+                              Vector3(toCandidate.x, 0.0f, toCandidate.z))) > SecondaryTargetMaxAngle)
         return false;
     const float length = glm::length(toCandidate);
     const Vector3 right = const_cast<CharacterCore&>(source).viewRoot != nullptr ? source.viewRoot->right()
-                                                                                   : source.transform().right();
+                                                                                 : source.transform().right();
     needToSwap = length > 0.0f && glm::dot(toCandidate / length, right) > 0.0f;
     return true;
 }
@@ -172,11 +177,13 @@ void PlayerAimSubsystem::UpdateManualAim(float dt, const Input::InputData& input
     Engine::Transform& view = ViewOf(player);
     if (glm::dot(input.aimDirection, input.aimDirection) > 0.0f) {
         TurnToward(view, input.aimDirection, TurnRate * dt);
-        if (&Weapons::GetBehaviourAccordingToStaticData(player.Weapon) != &Weapons::WeaponBehaviour::meleeSmashBehaviour())
+        if (&Weapons::GetBehaviourAccordingToStaticData(player.Weapon) !=
+            &Weapons::WeaponBehaviour::meleeSmashBehaviour())
             if (Views::WeaponView* weapon = player.weaponView.Get())
-                weapon->Transform().SetRotation(Engine::Slerp(
-                    weapon->Transform().rotation(),
-                    LookRotation(Vector3(input.aimDirection.x, 0.0f, input.aimDirection.z)), WeaponTurnRate * dt));
+                weapon->Transform().SetRotation(
+                    Engine::Slerp(weapon->Transform().rotation(),
+                                  LookRotation(Vector3(input.aimDirection.x, 0.0f, input.aimDirection.z)),
+                                  WeaponTurnRate * dt));
         SetAiming(player, true);
         return;
     }
@@ -248,8 +255,9 @@ void PlayerAimSubsystem::Aim(CharacterCore& c, const Input::InputData& input, fl
     Vector3 a = target->Position() - from;
     const Weapons::WeaponBehaviour& behaviour = Weapons::GetBehaviourAccordingToStaticData(c.Weapon);
     if (&behaviour != &Weapons::WeaponBehaviour::meleeSmashBehaviour()) {
-        const bool shotgunClose = c.Weapon.type == Game::WeaponType::Shotgun &&
-                                  FastDistance(from, target->Position()) <= KNOCK_OUT_AIM_DISTANCE * KNOCK_OUT_AIM_DISTANCE;
+        const bool shotgunClose =
+            c.Weapon.type == Game::WeaponType::Shotgun &&
+            FastDistance(from, target->Position()) <= KNOCK_OUT_AIM_DISTANCE * KNOCK_OUT_AIM_DISTANCE;
         if (c.Weapon.useGroupedTarget && c.groupedTarget && !shotgunClose)
             a = *c.groupedTarget - from;
         if (ok && secondary != target)

@@ -65,8 +65,10 @@ public:
     bool TryFindTarget(const Character::CharacterCore& player, Character::UnitCore*& closest,
                        Character::UnitCore*& secondary);
     static void UpdateManualAim(float dt, const Input::InputData& input, Character::CharacterCore& player);
-    static bool CheckSecondaryTarget(const Character::CharacterCore& source, const Character::UnitCore& autoTarget,
-                                     const Character::UnitCore* secondaryTarget, float sqrAr, bool& needToSwap);
+    static bool CheckSecondaryTarget(const Character::CharacterCore& source,
+                                     const Character::UnitCore& autoTarget,
+                                     const Character::UnitCore* secondaryTarget, float sqrAr,
+                                     bool& needToSwap);
     static float FastDistance(const Engine::Vector3& source, const Engine::Vector3& target);
 
 private:

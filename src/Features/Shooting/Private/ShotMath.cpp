@@ -42,7 +42,8 @@ Quaternion FromToRotation(const Vector3& from, const Vector3& to) {
     if (d > 0.99999f)
         return Quaternion(1.0f, 0.0f, 0.0f, 0.0f);
     if (d < -0.99999f) {
-        const Vector3 axis = std::abs(a.y) < 0.9f ? glm::normalize(glm::cross(a, MathUp)) : glm::normalize(glm::cross(a, MathForward));
+        const Vector3 axis = std::abs(a.y) < 0.9f ? glm::normalize(glm::cross(a, MathUp))
+                                                  : glm::normalize(glm::cross(a, MathForward));
         return glm::angleAxis(glm::pi<float>(), axis);
     }
     const Vector3 axis = glm::cross(a, b);

@@ -56,11 +56,13 @@ void BlackHoleGravitation::Pull(float deltaTime) {
     if (collisionMap_ == nullptr)
         return;
     const Vector3 centre = transform().position();
-    const int32_t found = Engine::Physics::OverlapSphere(centre, radius, resultsLayerMask, std::span(results_));
+    const int32_t found =
+        Engine::Physics::OverlapSphere(centre, radius, resultsLayerMask, std::span(results_));
     for (int32_t i = 0; i < found; ++i) {
         Engine::Collider* collider = results_[static_cast<size_t>(i)];
-        auto captured = std::find_if(affectedUnits_.begin(), affectedUnits_.end(),
-                                     [collider](const CapturedUnitData& d) { return d.collider == collider; });
+        auto captured =
+            std::find_if(affectedUnits_.begin(), affectedUnits_.end(),
+                         [collider](const CapturedUnitData& d) { return d.collider == collider; });
         if (captured == affectedUnits_.end()) {
             UnitCore* unit = FindUnit(*collisionMap_, collider);
             Engine::NavMeshAgent* agent = unit != nullptr ? unit->agent.Get() : nullptr;
@@ -80,7 +82,8 @@ void BlackHoleGravitation::Pull(float deltaTime) {
         Engine::Rigidbody* body = collider->attachedRigidbody();
         if (unit == nullptr || body == nullptr)
             continue;
-        body->AddForce(PullForce(centre, unit->Position(), gravityForce, deltaTime), Engine::ForceMode::Force);
+        body->AddForce(PullForce(centre, unit->Position(), gravityForce, deltaTime),
+                       Engine::ForceMode::Force);
     }
 }
 
@@ -165,7 +168,8 @@ GameObject* Look(GameObject& root, ShapeRenderer::Shape shape, const Vector3& si
 template <ShapeRenderer::Shape S, int SizeCm, uint32_t Rgb>
 void BuildBullet(GameObject& root) {
     auto* view = root.AddComponent<BulletView>();
-    const Color color{((Rgb >> 16) & 0xff) / 255.0f, ((Rgb >> 8) & 0xff) / 255.0f, (Rgb & 0xff) / 255.0f, 1.0f};
+    const Color color{((Rgb >> 16) & 0xff) / 255.0f, ((Rgb >> 8) & 0xff) / 255.0f, (Rgb & 0xff) / 255.0f,
+                      1.0f};
     const float size = SizeCm / 100.0f;
     view->showOnPlayObject = Look(root, S, Vector3(size, size, size * 2.0f), color);
 }
@@ -173,7 +177,8 @@ void BuildBullet(GameObject& root) {
 void BuildBlackHole(GameObject& root) {
     BuildBullet<ShapeRenderer::Shape::Sphere, 35, 0x7a3cff>(root);
     auto* view = root.GetComponent<BulletView>();
-    view->missileChargeObject = Look(root, ShapeRenderer::Shape::Sphere, Vector3(1.2f), Color{0.15f, 0.0f, 0.3f, 0.8f});
+    view->missileChargeObject =
+        Look(root, ShapeRenderer::Shape::Sphere, Vector3(1.2f), Color{0.15f, 0.0f, 0.3f, 0.8f});
     view->missileChargeObject->SetActive(false);
     view->gravitation = root.AddComponent<BlackHoleGravitation>();
 }
@@ -181,7 +186,8 @@ void BuildBlackHole(GameObject& root) {
 template <class TView, ShapeRenderer::Shape S, int SizeCm, uint32_t Rgb, int DurationMs, int LifetimeMs>
 void BuildEffect(GameObject& root) {
     auto* view = root.AddComponent<TView>();
-    const Color color{((Rgb >> 16) & 0xff) / 255.0f, ((Rgb >> 8) & 0xff) / 255.0f, (Rgb & 0xff) / 255.0f, 0.9f};
+    const Color color{((Rgb >> 16) & 0xff) / 255.0f, ((Rgb >> 8) & 0xff) / 255.0f, (Rgb & 0xff) / 255.0f,
+                      0.9f};
     const float size = SizeCm / 100.0f;
     Look(root, S, Vector3(size), color);
     view->ps = Burst(root, DurationMs / 1000.0f, LifetimeMs / 1000.0f, color);
@@ -189,7 +195,8 @@ void BuildEffect(GameObject& root) {
 
 void BuildMissileZone(GameObject& root) {
     auto* view = root.AddComponent<MissileZoneView>();
-    view->root = Look(root, ShapeRenderer::Shape::Plane, Vector3(1.0f, 0.02f, 1.0f), Color{0.9f, 0.1f, 0.1f, 0.45f});
+    view->root =
+        Look(root, ShapeRenderer::Shape::Plane, Vector3(1.0f, 0.02f, 1.0f), Color{0.9f, 0.1f, 0.1f, 0.45f});
     view->root->SetActive(false);
 }
 
