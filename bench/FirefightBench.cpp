@@ -13,6 +13,8 @@
 #include <string_view>
 #include <vector>
 
+#include <fmt/format.h>
+
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/Stats/Stat.h"
@@ -20,6 +22,7 @@
 #include "Core/Utils/IntHashMap.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Console/Console.h"
 #include "Engine/Files.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Log.h"
@@ -32,8 +35,7 @@
 #include "Features/Initializing/GameHost.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Items/ItemStaticData.h"
-#include "Features/Shooting/Private/BulletSystems.h"
-#include "Features/Shooting/Private/TrainingDummy.h"
+#include "Features/Shooting/ShotLog.h"
 #include "Features/Views/UnitView.h"
 #include "Features/Views/WeaponView.h"
 #include "Features/Weapons/WeaponBehaviour.h"
@@ -117,13 +119,17 @@ Result FightOnce() {
         if (Bench::GameLoaded(host)) {
             Core::GameContext& ctx = *host.Boot()->gameContext;
             const Engine::Vector3 at = ctx.GetBin<Character::CharacterCore*>().elems.data[0]->Position();
+            Engine::Console& console = Engine::Console::Current();
+            console.SetOutput([](std::string_view) {});
             std::vector<std::unique_ptr<Sheet>> sheets;
             std::vector<Enemies::EnemyCore*> units;
             for (int32_t i = 0; i < Units; ++i) {
                 const float x = static_cast<float>(i % (Units / 2)) * 1.5f - 10.0f;
                 const float z = i < Units / 2 ? 4.0f : 12.0f;
-                Enemies::EnemyCore& unit =
-                    *Shooting::TrainingDummy::Spawn(ctx, at + Engine::Vector3(x, 0.0f, z))->unit;
+                // Training dummies: they never die, so the fight goes on for the whole run.
+                console.Execute(fmt::format("spawn dummy {} {}", at.x + x, at.z + z));
+                const Core::Bin<Enemies::EnemyCore*>& enemies = ctx.GetBin<Enemies::EnemyCore*>();
+                Enemies::EnemyCore& unit = *enemies.elems.data[enemies.elems.length - 1];
                 if (i >= Units / 2)
                     unit.viewRoot->SetRotation(
                         glm::angleAxis(glm::pi<float>(), Engine::Vector3(0.0f, 1.0f, 0.0f)));

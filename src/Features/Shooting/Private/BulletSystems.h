@@ -14,22 +14,13 @@
 #include "Features/Shooting/Private/ShotMath.h"
 #include "Features/Shooting/Private/ShotViews.h"
 #include "Features/Shooting/ShotCommands.h"
+#include "Features/Shooting/ShotLog.h"
 #include "Features/Weapons/ShotRecords.h"
 
 namespace Orvane::Engine {
 class Transform;
 }
 namespace Orvane::Features::Shooting {
-
-// What the console reports of the shooting: hits resolved in the current frame and in all.
-struct ShotLog {
-    int64_t frame = -1;
-    int32_t hitsThisFrame = 0;
-    int64_t hits = 0;
-    int64_t projectilesFired = 0;
-
-    void CountHit();
-};
 
 // The nearest hit of the ray that is not the collider of `ignore`: a unit's shots never stop at its own
 // body.
