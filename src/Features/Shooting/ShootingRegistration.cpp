@@ -29,6 +29,7 @@ void RegisterShooting() {
     Subsystems::Register<MeleeAttackSubsystem>();
     Subsystems::Register<SprayActivationSubsystem>();
     Subsystems::Register<SprayWeaponSystem>();
+    Subsystems::Register<SprayLaserVisualSubsystem>();
     Subsystems::Register<SpawnMuzzleSystem>();
     Subsystems::Register<SpawnShellSystem>();
     Subsystems::Register<SpawnImpactSystem>();

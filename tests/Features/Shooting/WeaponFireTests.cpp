@@ -9,6 +9,7 @@
 #include "Core/FrameLoop/UpdateVars.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Random.h"
+#include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/Input/InputData.h"
 #include "Features/Shooting/ApplyDamage.h"
@@ -413,6 +414,21 @@ TEST_F(FiringRange, SpinUpAndTheLaserBeam) {
     EXPECT_EQ(FindUnit(map(), spray.visibleTargets[1].target), far);
     EXPECT_TRUE(spray.visibleTargets[1].isCollateral);
     EXPECT_FLOAT_EQ(character->targetLaserDistance, 12.25f);
+
+    // The beam grows toward that length while firing and fades out once the unit stops.
+    character->Weapon.spray = character->Weapon.laser = true;
+    character->weaponView->laserTr = &origin;
+    character->IsAttacking(true);
+    for (int frame = 0; frame < 30; ++frame)
+        SprayLaserVisualSubsystem::Update(*character, false, 1.0f / 60.0f);
+    LaserBeam& beam = LaserBeam::Of(origin);
+    EXPECT_NEAR(beam.Distance, 12.25f, 0.01f);
+    EXPECT_TRUE(beam.bar->gameObject().activeSelf());
+    character->IsAttacking(false);
+    for (int frame = 0; frame < 60; ++frame)
+        SprayLaserVisualSubsystem::Update(*character, false, 1.0f / 60.0f);
+    EXPECT_LT(character->targetLaserDistance, 0.1f);
+    EXPECT_FALSE(beam.bar->gameObject().activeSelf());
 }
 
 class AimRange : public FiringRange {

@@ -6,10 +6,13 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Rendering/ShapeRenderer.h"
+#include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Features/Character/UnitCore.h"
 #include "Features/FloatingText/FloatingTextSubsystems.h"
 #include "Features/Haptics/HapticsCommand.h"
+#include "Features/Input/InputData.h"
 #include "Features/Shooting/ApplyDamage.h"
 #include "Features/Shooting/Private/BulletSystems.h"
 #include "Features/Shooting/ShotCommands.h"
@@ -291,6 +294,55 @@ void SprayWeaponSystem::ApplyHit(float deltaTime, UnitCore* source, UnitCore& da
     text.key =
         FloatingTextKeys::Damage(source != nullptr ? source->GetInstanceID() : 0, damagable.GetInstanceID());
     Core::Add(gameContext->GetBin<FloatingText::SpawnFloatingTextCommand>(), std::move(text));
+}
+
+// --- Laser beam ---------------------------------------------------------------------------------------
+
+LaserBeam& LaserBeam::Of(Engine::Transform& laserTr) {
+    Engine::GameObject& object = laserTr.gameObject();
+    if (auto* beam = object.GetComponent<LaserBeam>())
+        return *beam;
+    auto* beam = object.AddComponent<LaserBeam>();
+    beam->bar = &Engine::ShapeRenderer::CreatePart(object, "LaserBeam", Engine::ShapeRenderer::Shape::Box,
+                                                   Vector3(0.0f), Vector3(0.06f, 0.06f, 0.0f),
+                                                   Engine::Color{1.0f, 0.15f, 0.2f, 0.9f});
+    beam->Show(false);
+    return *beam;
+}
+
+void LaserBeam::Show(bool active) {
+    if (bar == nullptr)
+        return;
+    bar->gameObject().SetActive(active);
+    bar->transform().SetLocalPosition(Vector3(0.0f, 0.0f, Distance / 2.0f));
+    bar->size.z = Distance;
+}
+
+void SprayLaserVisualSubsystem::OnAwake(Core::GameContext& ctx) {
+    gameContext = &ctx;
+    collisionMap_ = &ctx.GetKeyBin<UnitCore*>();
+    inputs_ = &ctx.GetBin<Input::InputData>();
+}
+
+void SprayLaserVisualSubsystem::OnUpdate(const Core::UpdateVars& vars) {
+    const bool moving = inputs_->elems.length > 0 && inputs_->elems.data[0].isMoving;
+    for (int32_t i = 0; i < collisionMap_->iteration.length; ++i)
+        if (UnitCore* unit = Core::GetByIndex(*collisionMap_, i); unit != nullptr && unit->Weapon.spray)
+            Update(*unit, moving, vars.dt);
+}
+
+void SprayLaserVisualSubsystem::Update(UnitCore& unit, bool moving, float dt) {
+    Views::WeaponView* view = unit.weaponView.Get();
+    if (view == nullptr || view->laserTr == nullptr || !unit.Weapon.laser)
+        return;
+    LaserBeam& beam = LaserBeam::Of(*view->laserTr);
+    beam.Distance += (unit.targetLaserDistance - beam.Distance) * std::clamp(30.0f * dt, 0.0f, 1.0f);
+    view->sprayAppearTime -= dt;
+    if (!unit.IsAttacking() || moving)
+        unit.targetLaserDistance -= unit.targetLaserDistance * std::clamp(10.0f * dt, 0.0f, 1.0f);
+    else
+        view->sprayAppearTime = 0.5f;
+    beam.Show(unit.targetLaserDistance > 0.1f && view->sprayAppearTime > 0.0f);
 }
 
 }  // namespace Orvane::Features::Shooting

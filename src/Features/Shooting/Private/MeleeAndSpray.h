@@ -8,8 +8,17 @@
 #include "Core/Context/Bin.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Scene/Component.h"
 #include "Features/Shooting/CollisionMap.h"
 #include "Features/Weapons/ShotRecords.h"
+
+namespace Orvane::Engine {
+class ShapeRenderer;
+class Transform;
+}  // namespace Orvane::Engine
+namespace Orvane::Features::Input {
+struct InputData;
+}
 
 namespace Orvane::Features::Shooting {
 
@@ -78,6 +87,29 @@ private:
     CollisionMap* collisionMap_ = nullptr;
     std::array<Engine::Collider*, Engine::Physics::QueryBufferSize> targetsWithinDistance_{};
     std::array<Engine::RaycastHit, Engine::Physics::QueryBufferSize> targetsRaycastHits_{};
+};
+
+// The beam of a laser gun: a thin bar from the barrel, `Distance` long.
+class LaserBeam final : public Engine::Component {
+public:
+    float Distance = 0.0f;
+    Engine::ShapeRenderer* bar = nullptr;
+
+    // The beam on the weapon's barrel, made the first time a laser fires from it.
+    static LaserBeam& Of(Engine::Transform& laserTr);
+    void Show(bool active);
+};
+
+// Grows a laser's beam toward what it hits and lets it fade once the unit stops firing.
+class SprayLaserVisualSubsystem final : public Core::Subsystem<>, public Core::IAwake, public Core::IUpdate {
+public:
+    void OnAwake(Core::GameContext& ctx) override;
+    void OnUpdate(const Core::UpdateVars& vars) override;
+    static void Update(Character::UnitCore& unit, bool moving, float dt);
+
+private:
+    CollisionMap* collisionMap_ = nullptr;
+    Core::Bin<Input::InputData>* inputs_ = nullptr;
 };
 
 }  // namespace Orvane::Features::Shooting
