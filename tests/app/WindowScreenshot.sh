@@ -342,5 +342,11 @@ grep -qF "opened Gates_1" "$dir/out" || fail "opengate: not opened"
 [ "$(mean 1 1)" -le $(($(mean 1 3) + 30)) ] ||
     fail "opengate: the street ahead has mean red $(mean 1 1), blue $(mean 1 3): the barrier still stands"
 
+# A rocket fired at a dummy four metres ahead: its explosion's orange ball over the dummy, where the
+# dummy alone shows a few hundred warm pixels of straw.
+look shot 'teleport 0 0\nframes 5\nspawn dummy 0 4\nframes 30\nfire New_RPG\nframes 13\n' 0.44 0.33 0.56 0.47
+grep -qF "fire New_RPG: fired" "$dir/out" || fail "shot: the rocket was not fired"
+[ "$(field 1 warm)" -ge 1500 ] || fail "shot: $(field 1 warm) warm pixels over the dummy: no explosion"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked and a gate closed and open"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open and a rocket exploding on a dummy"

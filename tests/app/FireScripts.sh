@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Every weapon a player can hold fired at a training dummy by the console: each lands hits on it (melee
+# swings, bullets, pellets, rockets and grenades, sprays and the black hole), and a wrong key or no
+# target is refused with a reason.
+set -uo pipefail
+here="$(cd "$(dirname "$0")" && pwd)"
+orvane="$1"
+dir="$(mktemp -d)"
+trap 'rm -rf "$dir"' EXIT
+
+. "$here/RunGame.sh"
+
+weapons="New_Knuckles New_BaseballBat Suburb_Scrapsword New_Pistol New_Shotgun New_Uzi New_Grenade_Launcher
+New_Sniper New_RPG New_Minigun New_Flamethrower New_LaserGun Suburb_Dual_Revolver Suburb_Grenade_Launcher
+Suburb_SuperSniper Suburb_Gravity_Gun"
+
+{
+    cat "$here/TalkThroughTheIntro.txt"
+    printf 'frames 30\n'
+    printf 'teleport 0 0\nframes 5\nspawn dummy 0 1.2\nframes 5\n'
+    for weapon in $weapons; do
+        printf 'fire %s\nexpect fire %s: fired\nframes 150\nprint shots\nexpect shots:\n' "$weapon" "$weapon"
+    done
+    printf 'print unit 1\n'
+} >"$dir/fire.txt"
+run "fire" 0 "$dir/fire.txt"
+
+failures=0
+for weapon in $weapons; do
+    hits="$(grep -A1 "^fire $weapon: fired" "$dir/out" | sed -n 's/.* \([0-9]*\) since the last fire.*/\1/p' | head -n 1)"
+    echo "$weapon: ${hits:-no} hits"
+    if [ -z "$hits" ] || [ "$hits" -lt 1 ]; then
+        echo "FAIL: $weapon landed no hit on the dummy"
+        failures=$((failures + 1))
+    fi
+done
+[ "$failures" -eq 0 ] || { cat "$dir/out"; exit 1; }
+
+# Refusals stop a script with their reason.
+printf 'frames 30\nfire Nothing\n' >"$dir/nothing.txt"
+run "no weapon" 3 "$dir/nothing.txt"
+grep -qF "'Nothing' is no weapon" "$dir/out" || { echo "FAIL: a wrong key is not named"; cat "$dir/out"; exit 1; }
+printf 'frames 30\nfire New_Pistol\n' >"$dir/alone.txt"
+run "no target" 3 "$dir/alone.txt"
+grep -qF "no live enemy to fire at" "$dir/out" || { echo "FAIL: firing at nobody is not refused"; cat "$dir/out"; exit 1; }
+
