@@ -1,7 +1,11 @@
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
+#include "Core/Providers/DataProvider.h"
+#include "Engine/Scene/Templates.h"
 #include "Features/AiBehaviour/EnemySpawning.h"
 #include "Features/AiBehaviour/EnemyTimeline.h"
+#include "Features/AiBehaviour/EnemyUpkeep.h"
+#include "Features/AiBehaviour/Private/SpawnTimerBar.h"
 #include "Features/AiBehaviour/Private/EnemyActions.h"
 #include "Features/AiBehaviour/Private/EnemySensors.h"
 #include "Features/AiBehaviour/Private/EnemySolvers.h"
@@ -14,6 +18,11 @@ void RegisterAiBehaviour() {
     Subsystems::Register<EnemyDestroySubsystem>();
     Subsystems::Register<EnemySpawnTrackSystem>();
     Subsystems::Register<EnemyConsoleSubsystem>();
+    Subsystems::Register<EnemyCullingSystem>();
+    Subsystems::Register<EnemyGuardingCheckSystem>();
+    Subsystems::Register<EnemyCurrencyBarUpdateCommandRunner>();
+    Core::TypeRegistry<Core::DataProvider>::Register<EnemySpawnTimerBarProvider>();
+    Engine::Templates::RegisterBuiltIn(std::string(EnemySpawnTimerBarTemplate), &BuildEnemySpawnTimerBar);
 
     using Sensors = Core::TypeRegistry<AI::BaseSensor>;
     Sensors::Register<ClosestEnemySensor>();

@@ -7,6 +7,7 @@
 #include "Core/GameData/SpawnDataModel.h"
 #include "Core/Repositories/BaseModel.h"
 #include "Engine/Math/Vector.h"
+#include "Engine/Scene/Handle.h"
 #include "Features/Enemies/Difficulty.h"
 #include "Features/Enemies/EnemySpawnBalance.h"
 #include "Features/Enemies/EnemySpawnConfig.h"
@@ -46,8 +47,9 @@ public:
     // The group's aggression, shared by all its enemies.
     bool aggressive = false;
     float aggressionTime = 0.0f;
-    // The timer bar over the empty spawner is up.
+    // The timer bar over the empty spawner is up, and the bar.
     bool shownTimer = false;
+    Engine::Handle<Engine::Component> timerView;
     // Seconds to the next spawn (may be negative) and to the next UTC midnight, for the timer bar.
     Core::Var<int64_t> timer;
     Core::Var<int64_t> resetTimer;

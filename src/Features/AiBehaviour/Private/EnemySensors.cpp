@@ -20,7 +20,7 @@ namespace Orvane::Features::AiBehaviour {
 namespace {
 const Engine::Vector3 Nowhere{99999.0f, 99999.0f, 99999.0f};
 constexpr float Largest = std::numeric_limits<float>::max();
-constexpr float RegenShare = 0.1f;
+constexpr double RegenShare = 0.1;
 constexpr float AttackSprayTime = 0.5f;
 
 void ShowHealth(AiUnitCore& unit) {

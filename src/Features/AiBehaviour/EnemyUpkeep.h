@@ -1,0 +1,39 @@
+#pragma once
+
+#include "Core/Commands/Command.h"
+#include "Core/Commands/CommandRunnerSubsystem.h"
+#include "Core/Commands/Lifecycle.h"
+#include "Core/Commands/Subsystem.h"
+
+namespace Orvane::Features::AiBehaviour {
+
+// Freezes the physics of calm enemies away from the player: kinematic beyond a squared distance of 50
+// (about 7.07 m) while their group is not aggressive.
+class EnemyCullingSystem final : public Core::Subsystem<>, public Core::IAwake, public Core::IUpdate {
+public:
+    static constexpr float CullDistanceSqr = 50.0f;
+
+    void OnAwake(Core::GameContext& ctx) override { gameContext = &ctx; }
+    void OnUpdate(const Core::UpdateVars& vars) override;
+};
+
+// Counts the live guards of every guarded enemy: it stays protected while any is left, and its bar
+// shows the count and, for half a second after each hit, the message to beat the guards first.
+class EnemyGuardingCheckSystem final : public Core::Subsystem<>, public Core::IAwake, public Core::IUpdate {
+public:
+    static constexpr double MessageSeconds = 0.5;
+
+    void OnAwake(Core::GameContext& ctx) override { gameContext = &ctx; }
+    void OnUpdate(const Core::UpdateVars& vars) override;
+};
+
+// The money under every enemy's health bar is shown anew with the player's current drop bonus.
+struct EnemyCurrencyBarUpdateCommand : Core::ICommand {};
+
+class EnemyCurrencyBarUpdateCommandRunner final
+    : public Core::CommandRunnerSubsystem<EnemyCurrencyBarUpdateCommand> {
+public:
+    void Run(EnemyCurrencyBarUpdateCommand command, Core::GameContext& ctx) override;
+};
+
+}  // namespace Orvane::Features::AiBehaviour
