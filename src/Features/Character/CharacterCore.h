@@ -34,6 +34,8 @@ public:
     // The nearest enemy within reach and the nearest of all, as the aim last found them.
     Engine::Handle<UnitCore> actualClosestEnemy;
     Engine::Handle<UnitCore> closestEnemy;
+    // The second target of a weapon with an offhand barrel, as the aim last fired at it.
+    Engine::Handle<UnitCore> closestSecondaryEnemy;
     // The enemy the character last walked at; its death holds the next approach back a moment.
     Engine::Handle<UnitCore> lastAttackedEnemy;
     bool hasTarget = false;

@@ -87,6 +87,8 @@ public:
     // While above 0 new stuns are refused.
     float ignoreStunDuration = 0.0f;
     int64_t lastReceivedShotIndex = 0;
+    // Instance id of the unit whose shot lastReceivedShotIndex counts: indices are per attacker.
+    int32_t lastReceivedShotSource = 0;
     int64_t killByDoubleShotSequence = 0;
     int64_t receivedSameShotsCount = 0;
     int64_t shotsCount = 0;

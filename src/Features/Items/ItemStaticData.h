@@ -105,7 +105,8 @@ public:
     int32_t sequentialShotsCount = 0;
     int32_t projectilesPerShot = 0;
     int32_t barrelsCount = 0;
-    int32_t maxProjectilesCountToDamageSingleTargetInASingleShot = 4;
+    // Every pellet up to this count of one shot damages a target: three, as the weapons were tuned.
+    int32_t maxProjectilesCountToDamageSingleTargetInASingleShot = 3;
 
     // Behaviour
     bool melee = false;

@@ -11,6 +11,7 @@
 #include "Features/Character/CharacterCore.h"
 #include "Features/Character/UnitFigure.h"
 #include "Features/Enemies/EnemyCore.h"
+#include "Features/Shooting/Private/FireConsoleCommands.h"
 #include "Features/Shooting/Private/UnitConsoleCommands.h"
 
 namespace Orvane::Features::Shooting {
@@ -82,11 +83,13 @@ Engine::Task<void> UnitCoreStaticProvider::Provide(Core::GameContext& ctx) {
     ctx.Set<Core::ComponentPool<Enemies::EnemyCore>>(enemies_.get());
     ctx.Set<Core::ComponentPool<CharacterCore>>(characters_.get());
     AddUnitConsoleCommands(ctx);
+    AddFireConsoleCommands(ctx);
     co_await Engine::WhenAll(enemies_->WarmUp(ctx, true, EnemyWarmUp), characters_->WarmUp(ctx, false, 0));
 }
 
 void UnitCoreStaticProvider::Dispose(Core::GameContext& ctx) {
     RemoveUnitConsoleCommands(ctx);
+    RemoveFireConsoleCommands(ctx);
     if (enemies_)
         enemies_->Dispose();
     if (characters_)

@@ -6,19 +6,13 @@
 #include "Core/Context/GameContext.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Enemies/EnemyCore.h"
+#include "Features/Shooting/Private/ShotMath.h"
 
 namespace Orvane::Features::Shooting {
 
 namespace {
-constexpr float NearlyZero = 1e-5f;
 constexpr double NeighbourRangeFactor = 1.5;
 
-float AngleDegrees(const Engine::Vector3& a, const Engine::Vector3& b) {
-    const float lengths = glm::length(a) * glm::length(b);
-    if (glm::length(a) < NearlyZero || glm::length(b) < NearlyZero)
-        return 0.0f;
-    return glm::degrees(std::acos(std::clamp(glm::dot(a, b) / lengths, -1.0f, 1.0f)));
-}
 }  // namespace
 
 float GroupedTargetSystem::HalfConeAngle(double spread) {
