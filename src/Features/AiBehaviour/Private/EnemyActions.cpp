@@ -126,7 +126,7 @@ bool ShootAction::Run(Core::GameContext& ctx, AiUnitCore& unit, BrainContext& co
     toTarget.y = 0.0f;
     Engine::Vector3 forward = BodyForward(unit);
     forward.y = 0.0f;
-    const float limit = unit.Weapon.melee ? SwingAngle : ShotAngle;
+    const float limit = SwingsInMelee(unit) ? SwingAngle : ShotAngle;
     if (AngleBetween(toTarget, forward) >= limit)
         return false;
     if (Character::UnitCore* target = context.closestEnemy.Get())

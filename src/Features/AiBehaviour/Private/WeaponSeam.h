@@ -9,11 +9,12 @@ class UnitCore;
 
 namespace Orvane::Features::AiBehaviour {
 
-// Whether the unit's weapon may attack now: alive, not recovering from a stun, not reloading, a shot
-// in the magazine (or endless ammunition) and a full attack interval since its last shot.
+// Whether the unit may attack now: able to fight and its weapon's cadence allows it.
 bool CanAttack(const Character::UnitCore& unit);
+// Whether the unit's weapon attacks with a melee swing.
+bool SwingsInMelee(const Character::UnitCore& unit);
 
-// The unit attacks `target` with its weapon: one hit for the damage rules, one shot of its magazine.
-void FireAt(Core::GameContext& ctx, Character::UnitCore& unit, Character::UnitCore& target);
+// The unit attacks `target` with its equipped weapon; false when the weapon did not fire.
+bool FireAt(Core::GameContext& ctx, Character::UnitCore& unit, Character::UnitCore& target);
 
 }  // namespace Orvane::Features::AiBehaviour
