@@ -6,6 +6,7 @@
 #include "Features/AiBehaviour/EnemyTimeline.h"
 #include "Features/AiBehaviour/EnemyUpkeep.h"
 #include "Features/AiBehaviour/Private/SpawnTimerBar.h"
+#include "Features/AiBehaviour/Private/CompanionAI.h"
 #include "Features/AiBehaviour/Private/EnemyActions.h"
 #include "Features/AiBehaviour/Private/EnemySensors.h"
 #include "Features/AiBehaviour/Private/EnemySolvers.h"
@@ -51,6 +52,10 @@ void RegisterAiBehaviour() {
     Solvers::Register<PatrolBoundsSolver>();
     Solvers::Register<IdlePropSolver>();
     Solvers::Register<SeekSolver>();
+    Solvers::Register<CompanionMoveToEnemySolver>();
+    Solvers::Register<FollowSolver>();
+    Solvers::Register<CompanionShootSolver>();
+    Solvers::Register<CompanionIdleSolver>();
 
     using Actions = Core::TypeRegistry<AI::BaseAction>;
     Actions::Register<StunAction>();
@@ -64,6 +69,9 @@ void RegisterAiBehaviour() {
     Actions::Register<IdlePropAction>();
     Actions::Register<PlayAnimationAction>();
     Actions::Register<DeathAction>();
+    Actions::Register<CompanionFollowAction>();
+    Actions::Register<CompanionShootAction>();
+    Actions::Register<CompanionIdleAction>();
 }
 
 }  // namespace Orvane::Features::AiBehaviour
