@@ -286,5 +286,11 @@ grep -qF "opened Gates_1" "$dir/out" || fail "opengate: not opened"
 [ "$(mean 1 1)" -le $(($(mean 1 3) + 30)) ] ||
     fail "opengate: the street ahead has mean red $(mean 1 1), blue $(mean 1 3): the barrier still stands"
 
+# A street crew across the road from the player: its red shirts under orange health bars with their money
+# rows, down and to the right of the character the camera follows.
+look enemies 'set player_invul 1\nteleport 14 -16\nframes 20\nprint spawner Punk_2\n' 0.5 0.55 1 1
+grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not out"
+[ "$(field 1 warm)" -ge 2500 ] || fail "enemies: $(field 1 warm) warm pixels where the crew stands: no enemies drawn"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business with its unlock bar, a building locked and unlocked and a gate closed and open"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business with its unlock bar, a building locked and unlocked, a gate closed and open and a street crew"

@@ -9,9 +9,15 @@
 #include "Core/Context/KeyBin.h"
 #include "Core/Pools/ComponentPool.h"
 #include "Core/Utils/StringHash.h"
+#include "Engine/Clock.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Navigation/NavMeshAgent.h"
+#include "Core/Utils/FloatExtension.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/Time.h"
+#include "Engine/UI/TextLabel.h"
 #include "Features/AI/AiBrain.h"
+#include "Features/AiBehaviour/Private/SpawnTimerBar.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Enemies/EnemyCore.h"
 #include "Features/Enemies/EnemySpawnModel.h"
@@ -112,6 +118,98 @@ TEST_F(EnemySpawningInTheGame, HealthBarsShowTheBonusMoneyAndPooledCoresCarryNoO
     Core::ExecuteImmediate(*ctx, command);
     EXPECT_EQ(punk.instances.back(), armed) << "the pool hands the same core out again";
     EXPECT_DOUBLE_EQ(armed->damage, 3.0);
+}
+
+class DeathJournal final : public Enemies::IEnemyDeathListener {
+public:
+    std::vector<std::string> deaths;
+    Engine::Vector3 where{0.0f};
+    void OnEnemyDied(Core::GameContext&, EnemyCore& enemy, Enemies::IEnemySpawn* spawn, const std::string& spawnKey,
+                     const Engine::Vector3& position) override {
+        EXPECT_EQ(enemy.spawn, spawn);
+        deaths.push_back(spawnKey);
+        where = position;
+    }
+};
+
+// A killed enemy is announced once, where it fell, and counted on its spawner at once; its body leaves
+// the world a moment later.
+TEST_F(EnemySpawningInTheGame, AKillIsAnnouncedAndCountedAndTheBodyLeavesLater) {
+    game.RunFrames(60);
+    DeathJournal journal;
+    Core::Add(ctx->GetBin<Enemies::IEnemyDeathListener*>(), &journal);
+    EnemySpawnModel& punk = Spawner("Punk");
+    ASSERT_EQ(punk.instances.size(), 3u);
+    EnemyCore* victim = punk.instances[1];
+    victim->health = 0.0;
+    game.RunFrames(2);
+    EXPECT_EQ(journal.deaths, std::vector<std::string>{"Punk"});
+    EXPECT_LT(glm::length(journal.where - victim->Position()), 0.5f) << "where it fell";
+    EXPECT_EQ(punk.amount, 2);
+    EXPECT_EQ(punk.data->amount->Value(), 2);
+    EXPECT_EQ(punk.data->dayKillCount->Value(), 1);
+    EXPECT_EQ(punk.instances.size(), 3u) << "the body lies a moment";
+    game.AdvanceSeconds(2.5);
+    EXPECT_EQ(punk.instances.size(), 2u);
+    EXPECT_EQ(Core::IndexOf(ctx->GetBin<EnemyCore*>(), victim), -1);
+    EXPECT_EQ(journal.deaths.size(), 1u);
+    Core::Remove(ctx->GetBin<Enemies::IEnemyDeathListener*>(), &journal);
+}
+
+// The boss stands guarded by the Punk crew: its bar counts the crew, and flashes the message to beat them
+// first for half a second after a hit.
+TEST_F(EnemySpawningInTheGame, AGuardedBossCountsItsGuardsAndFlashesItsMessageAfterAHit) {
+    game.RunFrames(60);
+    Engine::Console::Current().Execute("teleport 20 20");
+    game.RunFrames(60);
+    EnemySpawnModel& boss = Spawner("Punk_boss");
+    ASSERT_EQ(boss.instances.size(), 1u);
+    EnemyCore& enemy = *boss.instances[0];
+    EXPECT_EQ(enemy.guardsSpawnerCount, Spawner("Punk").amount);
+    EXPECT_GT(enemy.guardsSpawnerCount, 0);
+    EXPECT_FALSE(enemy.GuardsDefeated());
+    auto* bar = dynamic_cast<UI::HpBarView*>(enemy.hpBarView.Get());
+    ASSERT_NE(bar, nullptr);
+    ASSERT_NE(bar->guardsBar, nullptr);
+    ASSERT_NE(bar->guardsBar->defeatGuardsMessage, nullptr);
+    enemy.lastReceivedDamageTime = static_cast<float>(Engine::Time::time());
+    game.RunFrames(1);
+    EXPECT_TRUE(bar->guardsBar->defeatGuardsMessage->activeSelf());
+    game.AdvanceSeconds(0.6);
+    EXPECT_FALSE(bar->guardsBar->defeatGuardsMessage->activeSelf());
+}
+
+// An empty spawner on screen shows the seconds to its next enemy, and to the daily reset only when its
+// cooldown grows with the day's kills; the bar goes once the spawner has an enemy again.
+TEST_F(EnemySpawningInTheGame, AnEmptySpawnerOnScreenShowsItsCountdownsUntilItsEnemyIsBack) {
+    game.RunFrames(60);
+    Engine::Console::Current().Execute("teleport 20 20");
+    game.RunFrames(60);
+    EnemySpawnModel& boss = Spawner("Punk_boss");
+    ASSERT_EQ(boss.instances.size(), 1u);
+    for (const int64_t increment : {int64_t{600}, int64_t{0}}) {
+        boss.staticData->cooldownDailyKillIncrement = increment;
+        EnemyCore* enemy = boss.instances[0];
+        boss.RemoveUnit(Core::FloatExtension::TotalSeconds(Engine::Clock::UtcNow()));
+        Core::ExecuteImmediate(*ctx, Enemies::DestroyEnemyCommand{{}, enemy});
+        game.RunFrames(2);
+        ASSERT_TRUE(boss.shownTimer);
+        auto* bar = dynamic_cast<EnemySpawnTimerBar*>(boss.timerView.Get());
+        ASSERT_NE(bar, nullptr);
+        EXPECT_EQ(bar->title->text(), "Next spawn in");
+        EXPECT_EQ(bar->text->text(), Core::FloatExtension::TimeString(boss.timer.Value()));
+        EXPECT_GT(boss.timer.Value(), 0);
+        EXPECT_EQ(bar->resetTimerText->gameObject().activeSelf(), increment > 0) << increment;
+        EXPECT_EQ(bar->resetTitle->gameObject().activeSelf(), increment > 0) << increment;
+
+        // Back a cooldown later.
+        Engine::Console::Current().Execute("set addSeconds 100000");
+        game.RunFrames(2);
+        ASSERT_EQ(boss.instances.size(), 1u);
+        EXPECT_FALSE(boss.shownTimer);
+        EXPECT_EQ(boss.timerView.Get(), nullptr);
+        Engine::Console::Current().Execute("set addSeconds 0");
+    }
 }
 
 }  // namespace
