@@ -5,6 +5,7 @@
 #include "Features/AiBehaviour/EnemySpawning.h"
 #include "Features/AiBehaviour/EnemyTimeline.h"
 #include "Features/AiBehaviour/EnemyUpkeep.h"
+#include "Features/AiBehaviour/TargetMarkers.h"
 #include "Features/AiBehaviour/Private/SpawnTimerBar.h"
 #include "Features/AiBehaviour/Private/CompanionAI.h"
 #include "Features/AiBehaviour/Private/EnemyActions.h"
@@ -22,6 +23,9 @@ void RegisterAiBehaviour() {
     Subsystems::Register<EnemyCullingSystem>();
     Subsystems::Register<EnemyGuardingCheckSystem>();
     Subsystems::Register<EnemyCurrencyBarUpdateCommandRunner>();
+    Subsystems::Register<PlayerTargetSubsystem>();
+    Core::TypeRegistry<Core::DataProvider>::Register<EnemyTargetViewProvider>();
+    Engine::Templates::RegisterBuiltIn(std::string(EnemyTargetViewTemplate), &BuildEnemyTargetView);
     Core::TypeRegistry<Core::DataProvider>::Register<EnemySpawnTimerBarProvider>();
     Engine::Templates::RegisterBuiltIn(std::string(EnemySpawnTimerBarTemplate), &BuildEnemySpawnTimerBar);
 
