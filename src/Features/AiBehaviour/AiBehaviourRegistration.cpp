@@ -22,6 +22,7 @@ void RegisterAiBehaviour() {
     Subsystems::Register<EnemyConsoleSubsystem>();
     Subsystems::Register<EnemyCullingSystem>();
     Subsystems::Register<EnemyGuardingCheckSystem>();
+    Subsystems::Register<EnemyHitFlashSystem>();
     Subsystems::Register<EnemyCurrencyBarUpdateCommandRunner>();
     Subsystems::Register<PlayerTargetSubsystem>();
     Core::TypeRegistry<Core::DataProvider>::Register<EnemyTargetViewProvider>();

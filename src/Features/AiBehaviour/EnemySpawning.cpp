@@ -155,6 +155,9 @@ void EnemySpawnSubsystem::Run(Enemies::SpawnEnemyCommand command, Core::GameCont
     root.SetLocalScale(zeroScale ? Engine::Vector3(1.0f) : command.scale);
     if (enemy.viewRoot != nullptr)
         enemy.viewRoot->SetLocalRotation(Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
+    enemy.viewKey = command.key;
+    enemy.hitFlashing = false;
+    enemy.lastReceivedDamageTime = -1.0f;
     DressEnemy(enemy, command.key);
 
     // Set on every spawn: a pooled core still holds the last enemy's numbers.

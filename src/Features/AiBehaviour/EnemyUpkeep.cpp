@@ -1,10 +1,14 @@
 #include "Features/AiBehaviour/EnemyUpkeep.h"
 
+#include <algorithm>
+
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/ShapeRenderer.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Time.h"
 #include "Features/AiBehaviour/Private/Steering.h"
@@ -60,6 +64,30 @@ void EnemyGuardingCheckSystem::OnUpdate(const Core::UpdateVars&) {
             if (message->activeSelf() != show)
                 message->SetActive(show);
         }
+    }
+}
+
+void EnemyHitFlashSystem::OnUpdate(const Core::UpdateVars&) {
+    const Core::Bin<EnemyCore*>& enemies = gameContext->GetBin<EnemyCore*>();
+    const double now = Engine::Time::time();
+    for (int32_t i = 0; i < enemies.elems.length; ++i) {
+        EnemyCore& enemy = *enemies.elems.data[i];
+        const double t = now - enemy.lastReceivedDamageTime;
+        const bool flashing = enemy.lastReceivedDamageTime >= 0.0f && t >= 0.0 && t < FlashSeconds;
+        if ((!flashing && !enemy.hitFlashing) || enemy.viewRoot == nullptr)
+            continue;
+        parts_.clear();
+        enemy.viewRoot->gameObject().GetComponentsInChildren(parts_);
+        if (!enemy.hitFlashing) {
+            enemy.flashBase.resize(parts_.size());
+            for (std::size_t p = 0; p < parts_.size(); ++p)
+                enemy.flashBase[p] = parts_[p]->color;
+        }
+        enemy.hitFlashing = flashing;
+        const float f = flashing ? std::clamp(static_cast<float>(t) / FlashSeconds, 0.0f, 1.0f) : 1.0f;
+        const Engine::Color tint{1.0f, f, f, 1.0f};
+        for (std::size_t p = 0; p < parts_.size() && p < enemy.flashBase.size(); ++p)
+            parts_[p]->color = enemy.flashBase[p] * tint;
     }
 }
 

@@ -1,9 +1,15 @@
 #pragma once
 
+#include <vector>
+
 #include "Core/Commands/Command.h"
 #include "Core/Commands/CommandRunnerSubsystem.h"
 #include "Core/Commands/Lifecycle.h"
 #include "Core/Commands/Subsystem.h"
+
+namespace Orvane::Engine {
+class ShapeRenderer;
+}
 
 namespace Orvane::Features::AiBehaviour {
 
@@ -25,6 +31,18 @@ public:
 
     void OnAwake(Core::GameContext& ctx) override { gameContext = &ctx; }
     void OnUpdate(const Core::UpdateVars& vars) override;
+};
+
+// A hit flashes the enemy's body red, fading back to its own colours over 0.18 s.
+class EnemyHitFlashSystem final : public Core::Subsystem<>, public Core::IAwake, public Core::IUpdate {
+public:
+    static constexpr float FlashSeconds = 0.18f;
+
+    void OnAwake(Core::GameContext& ctx) override { gameContext = &ctx; }
+    void OnUpdate(const Core::UpdateVars& vars) override;
+
+private:
+    std::vector<Engine::ShapeRenderer*> parts_;
 };
 
 // The money under every enemy's health bar is shown anew with the player's current drop bonus.

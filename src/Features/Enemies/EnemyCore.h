@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string>
+#include <vector>
+
 #include "Features/Character/AiUnitCore.h"
 #include "Features/Enemies/IEnemySpawn.h"
 
@@ -32,6 +35,10 @@ public:
     bool special = false;
     bool recruit = false;
     bool isDummy = false;
+    // The key of its looks; whether a hit's flash is on them now, and their colours under it.
+    std::string viewKey;
+    bool hitFlashing = false;
+    std::vector<glm::vec4> flashBase;
     // Extent (x, z) of the area it spawned in; patrols stay inside it.
     Engine::Vector3 spawnSize{0.0f};
 

@@ -13,6 +13,7 @@
 #include "Engine/Console/Console.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Core/Utils/FloatExtension.h"
+#include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Time.h"
 #include "Engine/UI/TextLabel.h"
@@ -184,6 +185,29 @@ TEST_F(EnemySpawningInTheGame, TargetMarkersFollowTheAimsTargetsInOrder) {
     Core::Remove(targets, Shooting::AimTarget{targets.elems.data[0].unit.Get()});
     EXPECT_EQ(markers.elems.length, targets.elems.length);
     EXPECT_EQ(gone->Transform().position().x, EnemyTargetView::ParkedCoordinate);
+}
+
+// A hit flashes the body red and it fades back to the enemy's own colours within 0.18 s.
+TEST_F(EnemySpawningInTheGame, AHitFlashesTheBodyRedAndItFadesBack) {
+    game.RunFrames(60);
+    EnemyCore& enemy = *Spawner("Punk").instances[0];
+    std::vector<Engine::ShapeRenderer*> parts;
+    enemy.viewRoot->gameObject().GetComponentsInChildren(parts);
+    ASSERT_FALSE(parts.empty());
+    std::vector<Engine::Color> dressed;
+    for (const Engine::ShapeRenderer* part : parts)
+        dressed.push_back(part->color);
+    enemy.lastReceivedDamageTime = static_cast<float>(Engine::Time::time());
+    game.RunFrames(1);
+    int reddened = 0;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        EXPECT_EQ(parts[i]->color.r, dressed[i].r) << "red stays";
+        reddened += parts[i]->color.g < dressed[i].g || parts[i]->color.b < dressed[i].b ? 1 : 0;
+    }
+    EXPECT_GT(reddened, 0);
+    game.AdvanceSeconds(0.2);
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        EXPECT_EQ(parts[i]->color, dressed[i]) << "part " << i;
 }
 
 // The boss stands guarded by the Punk crew: its bar counts the crew, and flashes the message to beat them
