@@ -9,6 +9,8 @@
 #include <string_view>
 #include <type_traits>
 
+#include "Core/Utils/FloatExtension.h"
+#include "Engine/Clock.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Text/Printable.h"
 #include "Game/Rarity.h"
@@ -113,6 +115,11 @@ void CheatVariables::AddConsoleVariables(Engine::Console& console) {
     console.AddVariable("player_invul", Switch(&CheatVariables::playerInvul));
     console.AddVariable("always_drop_world_items", Switch(&CheatVariables::alwaysDropWorldItems));
     console.AddVariable("show_debug_stats", Switch(&CheatVariables::showDebugStats));
+}
+
+int64_t CheatVariables::TotalSeconds() {
+    const CheatVariables& cheats = Current();
+    return Core::FloatExtension::TotalSeconds(Engine::Clock::UtcNow(), cheats.addSeconds, cheats.addDays);
 }
 
 }  // namespace Orvane::Game

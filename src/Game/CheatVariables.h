@@ -47,6 +47,8 @@ struct CheatVariables {
     static void SetPlayerInvul(bool on) { Current().playerInvul = on; }
     static bool SkipFocus() { return Current().skipFocus; }
     static void SetSkipFocus(bool on) { Current().skipFocus = on; }
+    // The game clock in whole Unix seconds, with the debug offsets: the frames' totalSeconds.
+    static int64_t TotalSeconds();
 
     // Registers every switch under its console name, read and written on the current game's switches.
     static void AddConsoleVariables(Engine::Console& console);

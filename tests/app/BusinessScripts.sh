@@ -15,7 +15,7 @@ trap 'rm -rf "$dir"' EXIT
 
 { cat "$here/TalkThroughTheIntro.txt"; cat <<'EOF2'; } >"$dir/unlock.txt"
 print businesses
-expect businesses: PawnShop locked, Bar locked
+expect businesses: PawnShop locked, level 0, manual, idle, no manager; Bar locked,
 print buildings
 expect buildings: PawnShop locked, on screen, no HUD action; Bar locked, off screen, no HUD action
 reward business PawnShop
@@ -34,7 +34,7 @@ run "unlock" 0 "$dir/unlock.txt"
 cat >"$dir/kept.txt" <<'EOF2'
 frames 10
 print businesses
-expect businesses: PawnShop opened, Bar locked
+expect businesses: PawnShop opened, level 0, manual, idle, no manager; Bar locked,
 print buildings
 expect buildings: PawnShop unlocked, on screen, no HUD action; Bar locked, off screen, no HUD action
 teleport -25 13

@@ -1,11 +1,13 @@
 #include "Features/Business/CreateBusinessesCommand.h"
 
 #include <stdexcept>
+#include <string>
 
 #include "Core/Context/GameContext.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Text/Printable.h"
 #include "Features/Business/BusinessRepository.h"
 #include "Features/Business/Private/BusinessCore.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
@@ -24,22 +26,27 @@ void BusinessesCreateSubsystem::Run(CreateBusinessesCommand, Core::GameContext& 
     for (const Location::BusinessProxyData& placement : city->businesses) {
         if (placement.core == nullptr)
             continue;
-        BusinessConfig config;
-        config.businessType = placement.config;
-        BusinessModel& model = repository->Create(config.businessType, config);
+        BusinessConfig* config = nullptr;
+        if (!Core::TryGet(ctx.GetKeyBin<BusinessConfig*>(), Core::StringHash(placement.config), config) ||
+            config == nullptr || config->businessType != placement.config)
+            throw std::runtime_error("The city places the timed business '" +
+                                     std::string(Engine::Printable(placement.config)) +
+                                     "', which has no business config");
+        BusinessModel& model = repository->Create(config->businessType, *config);
         BusinessCore* core = placement.core->GetComponent<BusinessCore>();
         if (core == nullptr) {
             core = placement.core->AddComponent<BusinessCore>();
             core->pos = placement.core->transform().position();
             core->rot = placement.core->transform().rotation();
         }
-        core->businessKey = config.businessType;
+        core->businessKey = config->businessType;
         core->SetModel(&model);
         // The placed object's dressing by state: the children its look put under each state.
         core->TakeDressing(Location::LockedDressing, Location::UnlockedDressing);
-        published_.ToKeyBin(*businessCores, Core::StringHash(config.businessType), core);
+        published_.ToKeyBin(*businessCores, Core::StringHash(config->businessType), core);
         published_.ToBin(ctx.GetBin<Buildings::BuildingCore*>(), static_cast<Buildings::BuildingCore*>(core));
         core->Init(ctx);
+        published_.ToBin(ctx.GetBin<BusinessCore*>(), core);
     }
 }
 

@@ -21,9 +21,9 @@ public:
     Core::DataVar<bool>& GetState() override;
     bool IsUnlocked() const override;
     bool IsLocked() const override { return !IsUnlocked(); }
-    // The business's window is not built yet: entering it shows nothing.
-    void OnBuildingEnter(Core::GameContext&) override {}
-    void OnBuildingExit(Core::GameContext&) override {}
+    // Opens the business's window on its model; leaving closes it.
+    void OnBuildingEnter(Core::GameContext& context) override;
+    void OnBuildingExit(Core::GameContext& context) override;
     // A timed business has no bar while locked.
     void OnScreen(Core::GameContext&) override {}
     void OffScreen(Core::GameContext&) override {}

@@ -6,7 +6,6 @@
 #include "Core/Commands/Command.h"
 #include "Core/Commands/IProcess.h"
 #include "Core/FrameLoop/DebugTimer.h"
-#include "Core/Utils/FloatExtension.h"
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
 #include "Engine/Services/AnalyticsService.h"
@@ -136,9 +135,7 @@ void OrvaneInitializer::UpdatePass() {
     if (!initializationCompleted)
         return;
     frameLoop.FillUpdateVars();
-    const Inventory::CheatVariables& cheats = Inventory::CheatVariables::Current();
-    frameLoop.updateVars.totalSeconds =
-        Core::FloatExtension::TotalSeconds(Engine::Clock::UtcNow(), cheats.addSeconds, cheats.addDays);
+    frameLoop.updateVars.totalSeconds = Inventory::CheatVariables::TotalSeconds();
     try {
         frameLoop.RunUpdates();
     } catch (const std::exception& error) {
