@@ -348,5 +348,11 @@ look shot 'teleport 0 0\nframes 5\nspawn dummy 0 4\nframes 30\nfire New_RPG\nfra
 grep -qF "fire New_RPG: fired" "$dir/out" || fail "shot: the rocket was not fired"
 [ "$(field 1 warm)" -ge 1500 ] || fail "shot: $(field 1 warm) warm pixels over the dummy: no explosion"
 
+# A street crew across the road from the player: its red shirts under orange health bars with their money
+# rows, down and to the right of the character the camera follows.
+look enemies 'set player_invul 1\nteleport 14 -16\nframes 20\nprint spawner Punk_2\n' 0.5 0.55 1 1
+grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not out"
+[ "$(field 1 warm)" -ge 2500 ] || fail "enemies: $(field 1 warm) warm pixels where the crew stands: no enemies drawn"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open and a rocket exploding on a dummy"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy and a street crew"

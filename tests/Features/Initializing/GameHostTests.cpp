@@ -215,6 +215,16 @@ TEST(GameHostTest, ASecondRunLoadsTheSaveAndWritesItBackUnchangedButForTheSessio
     auto& playerAfter = after["main"]["PlayerDataModel"];
     EXPECT_GT(playerAfter["playTime"].get<double>(), playerBefore["playTime"].get<double>());
     playerAfter["playTime"] = playerBefore["playTime"];
+    // The spawners near the camera go on filling their groups, one enemy a frame: their counters only
+    // move on, and none is lost.
+    auto& spawnsBefore = before["main"]["locationDataModel"]["spawns"];
+    auto& spawnsAfter = after["main"]["locationDataModel"]["spawns"];
+    ASSERT_EQ(spawnsAfter.size(), spawnsBefore.size());
+    for (const auto& [key, spawner] : spawnsBefore.items()) {
+        EXPECT_GE(spawnsAfter[key]["amount"].get<int>(), spawner["amount"].get<int>()) << key;
+        EXPECT_GE(spawnsAfter[key]["lastSpawn"].get<int64_t>(), spawner["lastSpawn"].get<int64_t>()) << key;
+    }
+    spawnsAfter = spawnsBefore;
     EXPECT_EQ(after, before);
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
 }
