@@ -1,5 +1,7 @@
 #include "Features/GameResources/CostExtensions.h"
 
+#include <fmt/format.h>
+
 #include "Core/Context/GameContext.h"
 #include "Core/Pools/ListPool.h"
 #include "Core/Utils/FloatExtension.h"
@@ -90,6 +92,14 @@ Engine::PooledTextBuilder ToColoredCost(const CostList& price, const ResourcesRe
         if (withNewLine)
             text->Append('\n');
     }
+    return text;
+}
+
+std::string ToPlainCost(std::unique_ptr<CostList> price) {
+    std::string text;
+    for (int32_t i = 0; i < price->length; ++i)
+        text += fmt::format("{}{:.10g} {}", i > 0 ? " + " : "", price->data[i].value, price->data[i].key);
+    Core::ListPool<ResourceData>::Release(std::move(price));
     return text;
 }
 
