@@ -21,6 +21,7 @@
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetJson.h"
+#include "Features/AI/AiBrain.h"
 #include "Features/AB/ABConfig.h"
 #include "Features/Analytics/EventsAnalyticsProvider.h"
 #include "Features/Analytics/IAnalyticsProvider.h"
@@ -55,7 +56,10 @@ bool Registered(const std::string& name) {
     return Core::TypeRegistry<Core::DataProvider>::Contains(name) ||
            Core::TypeRegistry<Core::Subsystem<>>::Contains(name) ||
            Core::TypeRegistry<Core::ScriptableModule>::Contains(name) ||
-           Core::ComponentTypeRegistry<Core::GameInitializer>::Contains(name);
+           Core::ComponentTypeRegistry<Core::GameInitializer>::Contains(name) ||
+           Core::TypeRegistry<AI::BaseSensor>::Contains(name) ||
+           Core::TypeRegistry<AI::BaseActionSolver>::Contains(name) ||
+           Core::TypeRegistry<AI::BaseAction>::Contains(name);
 }
 
 // Registrations take their names from the C++ types, while the assets keep naming them as before: every

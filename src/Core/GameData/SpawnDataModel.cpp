@@ -5,7 +5,6 @@ namespace Orvane::Core {
 SpawnDataModel::SpawnDataModel() {
     Create(amount, "amount");
     Create(lastSpawn, "lastSpawn");
-    Create(killCount, "killCount");
     Create(dayKillCount, "killCount");
 }
 

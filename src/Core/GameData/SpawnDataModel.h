@@ -18,9 +18,6 @@ public:
     DataVar<int64_t>* lastSpawn = nullptr;
     // Kills here since the last daily reset; saved under "killCount".
     DataVar<int32_t>* dayKillCount = nullptr;
-    // Kills during this run only: created under "killCount" first and then displaced there by
-    // dayKillCount, so it is never written or read.
-    DataVar<int32_t>* killCount = nullptr;
 };
 
 }  // namespace Orvane::Core

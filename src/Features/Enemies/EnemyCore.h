@@ -3,7 +3,16 @@
 #include "Features/Character/AiUnitCore.h"
 #include "Features/Enemies/IEnemySpawn.h"
 
+namespace Orvane::Features::AI {
+class AiBrain;
+}
+namespace Orvane::Features::GameReward {
+class ISpecialDropProvider;
+}
+
 namespace Orvane::Features::Enemies {
+
+struct PatrolData;
 
 // An enemy made by a spawner; training dummies are enemies too. Its health is its own, not saved. Its
 // aggression is its spawn's, so that one hit rouses the whole group; without a spawn it stays calm.
@@ -15,6 +24,16 @@ public:
     double damage = 0.0;
     double health = 0.0;
     IEnemySpawn* spawn = nullptr;
+    // What runs it while it is in the world.
+    AI::AiBrain* brain = nullptr;
+    const PatrolData* patrolData = nullptr;
+    GameReward::ISpecialDropProvider* specialDrop = nullptr;
+    bool isRanged = false;
+    bool special = false;
+    bool recruit = false;
+    bool isDummy = false;
+    // Extent (x, z) of the area it spawned in; patrols stay inside it.
+    Engine::Vector3 spawnSize{0.0f};
 
     double Damage() const override { return damage; }
     double Health() const override { return health; }

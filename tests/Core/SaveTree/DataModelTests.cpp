@@ -88,19 +88,17 @@ TEST(DataModel, BusinessRecordKeepsItsKeysInOrder) {
     EXPECT_EQ(read.startProduction->Value(), 1'767'225'600);
 }
 
-TEST(DataModel, TheLaterChildUnderADuplicateKeyIsWrittenAtTheFirstPosition) {
+TEST(DataModel, ASpawnNodeHoldsItsThreeCountersWithTheDayKillsUnderKillCount) {
     SpawnDataModel spawn;
     spawn.amount->Value(2);
     spawn.lastSpawn->Value(100);
-    spawn.killCount->Value(9);
     spawn.dayKillCount->Value(4);
-    // "amount" 2, "lastSpawn" 100, "killCount" 4: three entries, the in-memory counter nowhere.
+    // "amount" 2, "lastSpawn" 100, "killCount" 4.
     EXPECT_EQ(Written(spawn),
               "83 a6 61 6d 6f 75 6e 74 02 a9 6c 61 73 74 53 70 61 77 6e 64 a9 6b 69 6c 6c 43 6f 75 6e 74 04");
 
     Read(spawn, "81 a9 6b 69 6c 6c 43 6f 75 6e 74 07");
     EXPECT_EQ(spawn.dayKillCount->Value(), 7);
-    EXPECT_EQ(spawn.killCount->Value(), 9);  // still usable in memory, untouched by the read
 }
 
 TEST(DataModel, UnknownKeysAreSkippedWholeAndMissingKeysKeepTheirValues) {

@@ -225,11 +225,12 @@ TEST_F(FloatingTextTest, LabelsTakeTheFourOffsetsInTurnAndAreProjectedFromTheirT
 TEST(FloatingTextInTheGame, TheBootedGameShowsAndReclaimsLabels) {
     Tests::GameHarness game;
     game.Boot();
-    game.RunFrames(10);
+    // Long enough for the nearby spawners to have put out their enemies, one a frame.
+    game.RunFrames(120);
     ASSERT_NE(game.Host().Initializer(), nullptr);
     ASSERT_TRUE(game.Host().Initializer()->initialized);
     Core::GameContext& ctx = *game.Host().Boot()->gameContext;
-    // The character's health bar is on the world canvas already.
+    // The character's and the enemies' health bars are on the world canvas already.
     const int32_t before = ctx.GetBin<UI::IWorldCanvasElement*>().elems.length;
     Engine::GameObject* unit = Engine::GameObject::Create("Unit");
     SpawnFloatingTextCommand hit;

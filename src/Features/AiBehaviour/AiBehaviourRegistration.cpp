@@ -1,0 +1,60 @@
+#include "Core/Commands/Subsystem.h"
+#include "Core/Context/TypeRegistry.h"
+#include "Features/AiBehaviour/EnemySpawning.h"
+#include "Features/AiBehaviour/EnemyTimeline.h"
+#include "Features/AiBehaviour/Private/EnemyActions.h"
+#include "Features/AiBehaviour/Private/EnemySensors.h"
+#include "Features/AiBehaviour/Private/EnemySolvers.h"
+
+namespace Orvane::Features::AiBehaviour {
+
+void RegisterAiBehaviour() {
+    using Subsystems = Core::TypeRegistry<Core::Subsystem<>>;
+    Subsystems::Register<EnemySpawnSubsystem>();
+    Subsystems::Register<EnemyDestroySubsystem>();
+    Subsystems::Register<EnemySpawnTrackSystem>();
+    Subsystems::Register<EnemyConsoleSubsystem>();
+
+    using Sensors = Core::TypeRegistry<AI::BaseSensor>;
+    Sensors::Register<ClosestEnemySensor>();
+    Sensors::Register<ClosestNPCSensor>();
+    Sensors::Register<AggressionSensor>();
+    Sensors::Register<EnemyRegenSensor>();
+    Sensors::Register<PropRegenSensor>();
+    Sensors::Register<HealthBarSensor>();
+    Sensors::Register<CompanionClosestEnemySensor>();
+
+    using Solvers = Core::TypeRegistry<AI::BaseActionSolver>;
+    Solvers::Register<StunSolver>();
+    Solvers::Register<ReloadSolver>();
+    Solvers::Register<DeathSolver>();
+    Solvers::Register<AwareOfPlayerSolver>();
+    Solvers::Register<FindBestPositionSolver>();
+    Solvers::Register<AttackClosestNPCSolver>();
+    Solvers::Register<MoveToClosestNPCSolver>();
+    Solvers::Register<PatrolSolver>();
+    Solvers::Register<StationarySolver>();
+    Solvers::Register<HideSolver>();
+    Solvers::Register<MoveSolver>();
+    Solvers::Register<ChasePlayerSolver>();
+    Solvers::Register<ShootSolver>();
+    Solvers::Register<IdleSolver>();
+    Solvers::Register<PatrolBoundsSolver>();
+    Solvers::Register<IdlePropSolver>();
+    Solvers::Register<SeekSolver>();
+
+    using Actions = Core::TypeRegistry<AI::BaseAction>;
+    Actions::Register<StunAction>();
+    Actions::Register<ReloadAction>();
+    Actions::Register<ShootAction>();
+    Actions::Register<AimAction>();
+    Actions::Register<MoveAction>();
+    Actions::Register<ChasePlayerAction>();
+    Actions::Register<PatrolBoundsAction>();
+    Actions::Register<IdleAction>();
+    Actions::Register<IdlePropAction>();
+    Actions::Register<PlayAnimationAction>();
+    Actions::Register<DeathAction>();
+}
+
+}  // namespace Orvane::Features::AiBehaviour
