@@ -20,7 +20,7 @@ using Engine::ConsoleError;
 
 using Driven = Core::ConsoleOwner<GunSmithRepository>;
 
-constexpr const char* Commands[] = {"roll", "print gunsmith"};
+constexpr const char* Commands[] = {"roll", "print gunsmith", "unlock gunsmith"};
 
 template <class Body>
 Console::Handler Guarded(Body body) {
@@ -53,6 +53,19 @@ void Roll(Console& console, GunSmithRepository& repository, Core::GameContext& c
                               smith.data->rollCount->Value(), smith.RollLevel()));
 }
 
+// As a quest's offer followed by a tap on the unlock bar: paid as the bar pays.
+void Unlock(Console& console, GunSmithRepository& repository, Core::GameContext& ctx,
+            const Console::Arguments&) {
+    GunSmithModel& smith = *repository.model;
+    if (smith.IsUnlocked())
+        throw ConsoleError("the gun smith is unlocked already");
+    smith.data->available->Value(true);
+    if (!smith.CanUnlock(ctx, false))
+        throw ConsoleError("the gun smith costs " + GameResources::ToPlainCost(smith.GetUnlockCost()));
+    smith.TryUnlock(ctx, false);
+    console.Print(fmt::format("the gun smith is unlocked at tier {}", smith.Level()));
+}
+
 }  // namespace
 
 void GunSmithConsoleCommands::Add(GunSmithRepository& repository, Core::GameContext& ctx) {
@@ -61,6 +74,8 @@ void GunSmithConsoleCommands::Add(GunSmithRepository& repository, Core::GameCont
     console.AddCommand("print gunsmith", ": shows the gun smith's levels, roll experience and prices", 0, 0,
                        Guarded(&PrintGunSmith));
     console.AddCommand("roll", "N: makes N rolls at the gun smith, paid in ItemToken", 1, 1, Guarded(&Roll));
+    console.AddCommand("unlock gunsmith", ": offers the gun smith and buys it as its unlock bar does", 0, 0,
+                       Guarded(&Unlock));
 }
 
 void GunSmithConsoleCommands::Remove(const GunSmithRepository& repository) {
