@@ -17,11 +17,11 @@ constexpr Engine::EnumName<EaseType> EaseNames[] = {{"Linear", EaseType::Linear}
                                                     {"InExpo", EaseType::InExpo}};
 
 std::unique_ptr<DropConfig> ReadDrop(const Engine::AssetNode& node) {
-    const std::string type = node.String("type");
-    if (type == "WorldItem")
+    const std::string kind = node.String("kind");
+    if (kind == "WorldItem")
         return std::make_unique<WorldItemDropConfig>();
-    if (type != "Resource")
-        node.Field("type").Fail("must be Resource or WorldItem");
+    if (kind != "Resource")
+        node.Field("kind").Fail("must be Resource or WorldItem");
     auto drop = std::make_unique<ResourceDropConfig>();
     const Engine::AssetNode resource = node.Object("resourceData");
     drop->resourceData = GameResources::ResourceData(resource.String("key"), resource.Double("value"));

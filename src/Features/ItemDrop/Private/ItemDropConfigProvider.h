@@ -18,8 +18,8 @@ class ItemDropConfigProvider final : public Core::DataProvider {
 public:
     std::vector<std::unique_ptr<ItemsDropConfig>> configs;
 
-    // {"configs": [{"key", "itemCap", "district", "refreshRate", "dropConfig": {"type": "Resource",
-    // "resourceData": {"key", "value"}} or {"type": "WorldItem"}, "byTime", "forBoss", "items", "cooldown",
+    // {"configs": [{"key", "itemCap", "district", "refreshRate", "dropConfig": {"kind": "Resource",
+    // "resourceData": {"key", "value"}} or {"kind": "WorldItem"}, "byTime", "forBoss", "items", "cooldown",
     // "type": "Linear" or "InExpo", "chance", "isUnlockedByDefault", "unlockEvent", "value"}, ...]}: keys
     // unique and not empty, a timed source with a positive cooldown.
     void ReadData(const Engine::AssetNode& node);
