@@ -10,6 +10,9 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Pools/ListPool.h"
 #include "Engine/Clock.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/Canvas.h"
+#include "Engine/UI/Selectable.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/GunSmith/GunSmithRepository.h"
@@ -19,6 +22,8 @@
 #include "Features/Items/ItemModel.h"
 #include "Features/UI/SmallWindows.h"
 #include "Game/UI/OpenWindow.h"
+#include "StatefulUI/ContainerView.h"
+#include "StatefulUI/StatefulComponent.h"
 #include "Support/GameHarness.h"
 
 using namespace Orvane;
@@ -221,6 +226,42 @@ TEST_F(GunSmithModelTest, TheChancesWindowGetsThisRowAndTheNextBelowTheCap) {
     EXPECT_TRUE(chances->data.isMax);
     EXPECT_EQ(chances->data.nextLevel, -1);
     EXPECT_FALSE(chances->data.nextLevelData.has_value());
+}
+
+// The counter at its top tier: "MAX" and no upgrade; reached road-map cells half faded and Active, the
+// others whole and Inactive; ten rolls priced red while only nine are paid for.
+TEST_F(GunSmithModelTest, TheWindowShowsTheTopTierTheRoadMapAndUnaffordableRolls) {
+    Unlock();
+    Give("ItemToken", 5 + 6 + 7 + 8 + 9 + 10 + 11 + 12 + 13);
+    GunSmithPresenter* window = UI::Open<GunSmithPresenter>(*ctx, smith);
+    ASSERT_NE(window, nullptr);
+    game.RunFrames(2);
+    ASSERT_NE(window->view, nullptr);
+    StatefulUI::StatefulComponent& view = *window->view->view;
+    EXPECT_NE(view.GetText(StatefulUI::TextRole::RollCostTen)->Value().find("#FF6666"), std::string::npos)
+        << view.GetText(StatefulUI::TextRole::RollCostTen)->Value();
+    EXPECT_EQ(view.GetText(StatefulUI::TextRole::RollCost)->Value().find("#FF6666"), std::string::npos);
+    view.GetButton(StatefulUI::ButtonRole::RollTen)->Button.Get()->onClick.Invoke();
+    EXPECT_EQ(smith->data->rollCount->Value(), 0) << "ten rolls with tokens for nine do nothing";
+
+    smith->data->level->Value(smith->staticData->maxLevel);
+    EXPECT_EQ(view.GetText(StatefulUI::TextRole::UpgradeCost)->Value(), "MAX");
+    EXPECT_FALSE(view.GetButton(StatefulUI::ButtonRole::Upgrade)->Button.Get()->interactable);
+    smith->data->level->Value(3);
+    EXPECT_EQ(view.GetText(StatefulUI::TextRole::Level)->Value(), "3 TIER");
+    StatefulUI::ContainerReference* items = nullptr;
+    ASSERT_TRUE(view.TryGetContainer(StatefulUI::ContainerRole::Items, items));
+    ASSERT_EQ(items->container->instances.length, 16);
+    for (int32_t i : {2, 3}) {
+        SCOPED_TRACE(i);
+        StatefulUI::StatefulComponent& cell = *items->container->instances.data[i].Get();
+        const bool reached = i < 3;
+        ASSERT_FALSE(cell.StateHistory.empty());
+        EXPECT_EQ(cell.StateHistory.back(), static_cast<int32_t>(reached ? StatefulUI::StateRole::Active
+                                                                         : StatefulUI::StateRole::Inactive));
+        Engine::GameObject* fade = cell.GetObject(StatefulUI::ObjectRole::FadeGroup)->Object.Get();
+        EXPECT_FLOAT_EQ(fade->GetComponent<Engine::CanvasGroup>()->alpha, reached ? 0.5f : 1.0f);
+    }
 }
 
 }  // namespace
