@@ -21,8 +21,8 @@
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetJson.h"
-#include "Features/AI/AiBrain.h"
 #include "Features/AB/ABConfig.h"
+#include "Features/AI/AiBrain.h"
 #include "Features/Analytics/EventsAnalyticsProvider.h"
 #include "Features/Analytics/IAnalyticsProvider.h"
 #include "Features/Initializing/GameHost.h"
@@ -75,8 +75,10 @@ TEST(FeatureTypes, EveryClassTheAssetsNameIsRegisteredUnderThatName) {
     for (const std::string& type : types)
         if (!Registered(type))
             unregistered.insert(type);
-    const std::set<std::string> dataKinds = {"Armor",       "Body",        "Boots",  "Gloves", "Helmet",
-                                             "PerlinShake", "SimpleShake", "Target", "Tree",   "Weapon"};
+    // The drop sources' ease curve is a kind of data too.
+    const std::set<std::string> dataKinds = {"Armor",  "Body",   "Boots",       "Gloves",
+                                             "Helmet", "Linear", "PerlinShake", "SimpleShake",
+                                             "Target", "Tree",   "Weapon"};
     EXPECT_EQ(unregistered, dataKinds);
 }
 

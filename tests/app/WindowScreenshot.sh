@@ -214,6 +214,15 @@ look coffee 'open EliteTraining\nframes 30\n' 0.4 0.01 0.6 0.08 0.95 0.01 0.99 0
 [ "$(field 2 warm)" -ge 1000 ] || fail "coffee: $(field 2 warm) warm pixels where the close cross stands"
 [ "$(field 3 colours)" -ge 300 ] || fail "coffee: the rows hold $(field 3 colours) colours: no upgrades shown"
 
+# The gun smith's counter once bought: its warm title, the road map's sixteen coloured weapon cells and
+# the two warm roll buttons with their prices.
+look gunsmith 'give Money 25\nunlock gunsmith\nopen GunSmithView\nframes 30\n' 0.4 0.06 0.6 0.14 \
+    0.08 0.16 0.92 0.5 0.57 0.6 0.85 0.73
+grep -qF "the gun smith is unlocked at tier 1" "$dir/out" || fail "gunsmith: not unlocked"
+[ "$(field 1 warm)" -ge 1000 ] || fail "gunsmith: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 colours)" -ge 300 ] || fail "gunsmith: the road map holds $(field 2 colours) colours: no weapons shown"
+[ "$(field 3 warm)" -ge 20000 ] || fail "gunsmith: $(field 3 warm) warm pixels where the roll buttons stand"
+
 # The message pop-up a tap on the locked gym shows: a whole band across the middle, with its text.
 look gym 'tap inner Gym ItemAction\nframes 20\n' 0.25 0.46 0.75 0.54 0.3 0.375 0.7 0.42
 grep -qF "tapped Gym ItemAction of HUD" "$dir/out" || fail "gym: not tapped"

@@ -8,10 +8,10 @@
 #include "Core/SaveTree/DicDataModel.h"
 #include "Core/SaveTree/ListDataModel.h"
 #include "Features/Companions/CompanionDataModel.h"
+#include "Features/GameData/ItemDropGroupData.h"
 #include "Features/GameData/ItemSlotDataModel.h"
 #include "Features/GameData/LastPositionDataModel.h"
 #include "Features/GameData/SkinDataModel.h"
-#include "Features/ItemDrop/ItemDropGroupData.h"
 #include "Game/ItemDataModel.h"
 #include "Game/WeaponModData.h"
 
@@ -63,7 +63,7 @@ public:
     Core::DicDataModel<WeaponMods::WeaponModSlotData>* modSlots = nullptr;
     Core::DataVar<int32_t>* deaths = nullptr;
     // By item source key; saved under "item_drop_groups".
-    Core::DicDataModel<ItemDrop::ItemDropGroupData>* itemDropGroups = nullptr;
+    Core::DicDataModel<GameData::ItemDropGroupData>* itemDropGroups = nullptr;
     // Engine::DateTime ticks (100 ns since 0001-01-01 00:00 UTC) of the last grant of item groups;
     // saved under "last_item_send_time".
     Core::DataVar<int64_t>* lastItemSendTime = nullptr;

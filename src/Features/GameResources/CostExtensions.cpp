@@ -103,4 +103,9 @@ std::string CostText(const CostList& cost) {
     return text;
 }
 
+std::string ToPlainCost(std::unique_ptr<CostList> price) {
+    const RentedCost rented{std::move(price)};
+    return CostText(*rented.cost);
+}
+
 }  // namespace Orvane::Features::GameResources

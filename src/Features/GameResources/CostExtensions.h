@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "Engine/Text/TextBuilderPool.h"
 #include "Features/GameResources/ResourceData.h"
@@ -35,5 +36,7 @@ Engine::PooledTextBuilder ToStringCost(const CostList& price, bool withNewLine);
 Engine::PooledTextBuilder ToStringCost(const ResourceData& price);
 Engine::PooledTextBuilder ToColoredCost(const CostList& price, const ResourcesRepository& resources,
                                         bool withMax, bool withNewLine);
+// Plain text for the console: "15 Money + 1 New_Pistol", the list released.
+std::string ToPlainCost(std::unique_ptr<CostList> price);
 
 }  // namespace Orvane::Features::GameResources

@@ -195,7 +195,7 @@ void LiveIncomeSubsystem::UpdateGps() {
             resourcesRepository->ModelOf(business.staticData->outRes).data->gps->Value(gps);
     }
     if (const auto* gunStore = gameContext->Find<GunSmith::GunSmithModel>();
-        gunStore != nullptr && gunStore->level >= 1)
+        gunStore != nullptr && gunStore->Level() >= 1)
         RaiseGps(resourcesRepository->ModelOf("ItemToken"), tokens + GunStoreTokenGps);
 }
 

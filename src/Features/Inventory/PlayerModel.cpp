@@ -302,7 +302,7 @@ double PlayerModel::GetWeaponSimulationDamageMultiplier(std::string_view weaponK
 }
 
 void PlayerModel::IncrementItemGroup(std::string_view source, int32_t commonCount) {
-    ItemDrop::ItemDropGroupData& group = data->itemDropGroups->GetOrCreate(source);
+    GameData::ItemDropGroupData& group = data->itemDropGroups->GetOrCreate(source);
     group.commonCount->Value(group.commonCount->Value() + commonCount);
     group.itemCount->Value(group.itemCount->Value() + 1);
 }

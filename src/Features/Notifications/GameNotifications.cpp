@@ -7,10 +7,10 @@
 #include "Core/Context/KeyBin.h"
 #include "Features/BossesMap/BossesMapModel.h"
 #include "Features/GameResources/ResourcesRepository.h"
-#include "Features/GunSmith/GunSmithModel.h"
 #include "Features/Inventory/InventoryModel.h"
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/MailBox/MailBoxModel.h"
+#include "Game/IGunSmithLevel.h"
 #include "Game/IGymBadge.h"
 #include "Game/IStoreBadge.h"
 
@@ -23,6 +23,12 @@ using GameResources::ResourcesRepository;
 // Upgrades are checked as they stand: no store window opens and nothing is bought.
 constexpr bool WithoutBuy = false;
 constexpr bool WithoutShow = false;
+
+// Item upgrades are offered once the gun smith has a level.
+int32_t GunSmithLevel(Core::GameContext& ctx) {
+    const auto* smith = ctx.Find<Game::IGunSmithLevel>();
+    return smith != nullptr ? smith->Level() : 0;
+}
 
 }  // namespace
 
@@ -60,7 +66,7 @@ void InventoryNotification::Update(Core::GameContext& ctx) {
                 break;
             }
     }
-    showNotify.Value(upgradable && ctx.Get<GunSmith::GunSmithModel>()->level > 0);
+    showNotify.Value(upgradable && GunSmithLevel(ctx) > 0);
 }
 
 void NewItemNotification::Init(Core::GameContext& ctx) {

@@ -212,12 +212,14 @@ TEST_F(LiveIncomeTest, TheMoneyRateNeverFallsWhileOutputRatesFollowTheirBusiness
 }
 
 TEST_F(LiveIncomeTest, ALevelledGunStoreAddsToTheTokenRate) {
+    GunSmith::GunSmithData record;
     GunSmith::GunSmithModel gunStore;
+    gunStore.data = &record;
     ctx.Set<GunSmith::GunSmithModel>(&gunStore);
     Start();
     income.Tick();
     EXPECT_EQ(Gps("ItemToken"), 0.0) << "a gun store at level 0 adds nothing";
-    gunStore.level = 1;
+    record.level->Value(1);
     income.Tick();
     EXPECT_DOUBLE_EQ(Gps("ItemToken"), 3.0 / 285.0 + 0.083);
     ctx.Unset<GunSmith::GunSmithModel>(&gunStore);

@@ -127,11 +127,26 @@ const std::string FreshBusinesses = [] {
         ":{level:i,queueSize:i,inQueue:i,queue_data:[],last_resource:i,is_unlocked:b,uncollected:[],inited:b,"
         "weight:f64,inStock:f64,upgrades_data:[{level:i},{level:i},{level:i}],processed:f64}";
     std::string shape = "{";
-    for (const char* key :
-         {"Woodmill", "Apples", "Garage", "Tools", "Plant", "Chemicals", "Meds", "Windmill", "Pizza", "Bakery",
-          "Suburb_Woodmill", "Suburb_Apple_Juice", "Suburb_Junkyard", "Suburb_Brick_Factory",
-          "Suburb_Concrete_Factory", "Suburb_Powder_Lab", "Suburb_Clothes_Shop", "Suburb_Grain_Farm",
-          "Suburb_Fuel_Factory", "Suburb_Jewelry"})
+    for (const char* key : {"Woodmill",
+                            "Apples",
+                            "Garage",
+                            "Tools",
+                            "Plant",
+                            "Chemicals",
+                            "Meds",
+                            "Windmill",
+                            "Pizza",
+                            "Bakery",
+                            "Suburb_Woodmill",
+                            "Suburb_Apple_Juice",
+                            "Suburb_Junkyard",
+                            "Suburb_Brick_Factory",
+                            "Suburb_Concrete_Factory",
+                            "Suburb_Powder_Lab",
+                            "Suburb_Clothes_Shop",
+                            "Suburb_Grain_Farm",
+                            "Suburb_Fuel_Factory",
+                            "Suburb_Jewelry"})
         shape += (shape.size() > 1 ? "," : "") + std::string(key) + business;
     return shape + "}";
 }();
@@ -174,7 +189,12 @@ const std::vector<SavedNode> NewGameNodes = {
     {"expensive_trainings",
      "{expensive_training:{tier:i,available:b,unlocked:b,Upgrades:[{lvl:i},{lvl:i},{lvl:i},{lvl:i},{lvl:i},{"
      "lvl:i},{lvl:i}]}}"},
-    {"itemDrops", "{}"},
+    // One record per designer drop source.
+    {"itemDrops",
+     "{world_items:{amount:i,lastRefresh:i,lastDrop:i,charges:i,isUnlocked:b},kill_tokens:{amount:i,"
+     "lastRefresh:i,"
+     "lastDrop:i,charges:i,isUnlocked:b},boss_tokens:{amount:i,lastRefresh:i,lastDrop:i,charges:i,isUnlocked:"
+     "b}}"},
     {"InventoryData", "{filter:i,recycle:b,inited:b,unique_items:[]}"},
     {"BusinessDataModel", FreshBusinesses.c_str()},
     {"GunSmithData",

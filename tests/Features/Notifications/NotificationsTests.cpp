@@ -11,7 +11,6 @@
 #include "Features/BossesMap/BossesMapModel.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesFixture.h"
-#include "Features/GunSmith/GunSmithModel.h"
 #include "Features/Inventory/InventoryModel.h"
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/MailBox/MailBoxModel.h"
@@ -22,6 +21,7 @@
 #include "Features/Notifications/UpdateNotificationCommand.h"
 #include "Features/Training/TrainingModel.h"
 #include "Features/Training/TrainingRepository.h"
+#include "Game/IGunSmithLevel.h"
 #include "Game/IGymBadge.h"
 
 namespace Orvane::Features::Notifications {
@@ -36,6 +36,7 @@ protected:
         GameResources::Add(repository, ResourceData("Money", 100.0));
         gyms.models = &ctx.GetKeyBin<Training::TrainingModel*>();
         gymBadge.Slot<Game::IGymBadge>(ctx, &gyms);
+        gymBadge.Slot<Game::IGunSmithLevel>(ctx, &smith);
     }
     ~BadgesTest() override {
         for (ANotification* badge : badges)
@@ -77,6 +78,11 @@ protected:
 
     Inventory::PlayerModel& player = *ctx.Get<Inventory::PlayerModel>();
     Training::TrainingRepository gyms;
+    // The gun smith's level.
+    struct : Game::IGunSmithLevel {
+        int32_t level = 0;
+        int32_t Level() const override { return level; }
+    } smith;
     Core::Publications gymBadge;
     Training::TrainingBalance trainingBalance;
     std::deque<Training::UpgradeStaticData> trainingLines;
@@ -107,7 +113,7 @@ TEST_F(BadgesTest, InventoryBadgeLightsForAnEquippedUpgradableItemOnceTheGunSmit
         SCOPED_TRACE(c.name);
         player.itemModels.clear();
         Items::ItemModel& item = Item(c.equipped, c.price, c.levels);
-        ctx.Get<GunSmith::GunSmithModel>()->level = c.smithLevel;
+        smith.level = c.smithLevel;
         InventoryNotification badge;
         badge.Init(ctx);
         EXPECT_EQ(badge.showNotify.Value(), c.on);
@@ -131,7 +137,7 @@ TEST_F(BadgesTest, InventoryBadgeMarksModificationSlots) {
         {"empty with a modification to fit", false, 60.0, true, true, true},
         {"empty with nothing to fit", false, 60.0, false, false, false},
     };
-    ctx.Get<GunSmith::GunSmithModel>()->level = 1;
+    smith.level = 1;
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         player.weaponModModels.clear();
@@ -158,7 +164,7 @@ TEST_F(BadgesTest, InventoryBadgeMarksModificationSlots) {
 }
 
 TEST_F(BadgesTest, InventoryBadgeFollowsResourcesAndTheInventoryFlag) {
-    ctx.Get<GunSmith::GunSmithModel>()->level = 1;
+    smith.level = 1;
     Item(true, 150.0);
     auto& badge = Started<InventoryNotification>();
     EXPECT_FALSE(badge.showNotify.Value());

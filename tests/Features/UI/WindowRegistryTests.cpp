@@ -62,6 +62,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"FreshBusinessView", {"FreshBusiness/FreshBusinessView"}},
         {"Quests", {"Quests/QuestsView"}},
         {"EliteTraining", {"EliteTraining/EliteTrainingView"}},
+        {"GunSmithView", {"GunSmith/GunSmithView"}},
         {"SettingsView", {"Settings/SettingsView"}},
         {"RestoredView", {"Settings/RestoredView"}},
         {"DungeonWasted", {"Heist/DungeonWasted"}},

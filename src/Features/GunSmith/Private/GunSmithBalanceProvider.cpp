@@ -41,6 +41,15 @@ void GunSmithBalanceProvider::ReadData(const Engine::AssetNode& node) {
     for (std::size_t i = 0; i < probabilities.size(); ++i)
         if (probabilities[i].empty())
             node.Field("probabilities").At(i).Fail("must list at least one rarity");
+    if (const auto smith = node.OptionalField("config"); smith.has_value()) {
+        config.key = smith->String("key");
+        config.maxLevel = smith->Int32("maxLevel");
+        config.rollMaxLevel = smith->Int32("rollMaxLevel");
+        if (config.maxLevel < 1)
+            smith->Field("maxLevel").Fail("must be at least 1");
+        if (config.rollMaxLevel < 1)
+            smith->Field("rollMaxLevel").Fail("must be at least 1");
+    }
 }
 
 Engine::Task<void> GunSmithBalanceProvider::Provide(Core::GameContext& ctx) {
@@ -49,6 +58,7 @@ Engine::Task<void> GunSmithBalanceProvider::Provide(Core::GameContext& ctx) {
     balance->levelUpCosts = levelUpCosts;
     balance->probabilities = probabilities;
     publications_.Slot<GunSmithBalance>(ctx, balance.get());
+    publications_.Slot<GunSmithConfig>(ctx, &config);
     co_return;
 }
 

@@ -7,6 +7,7 @@
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Assets/AssetJson.h"
 #include "Features/GunSmith/GunSmithBalance.h"
+#include "Features/GunSmith/GunSmithModel.h"
 
 namespace Orvane::Features::GunSmith {
 
@@ -17,9 +18,12 @@ public:
     std::unique_ptr<GunSmithBalance> balance;
     std::vector<std::vector<GameResources::ResourceData>> levelUpCosts;
     std::vector<std::vector<ProbabilityData>> probabilities;
+    // The smith the location places.
+    GunSmithConfig config;
 
     // {"levelUpCosts": [[{"key", "value"}, ...] per smith level], "probabilities": [[{"rarity",
-    // "chance"}, ...] per roll level]}: amounts and weights not negative, each rarity table not empty.
+    // "chance"}, ...] per roll level], "config": {"key", "maxLevel", "rollMaxLevel"}}: amounts and weights
+    // not negative, each rarity table not empty.
     void ReadData(const Engine::AssetNode& node);
 
     Engine::Task<void> Provide(Core::GameContext& ctx) override;

@@ -10,7 +10,7 @@
 #include "Engine/Console/Console.h"
 #include "Engine/Text/Printable.h"
 #include "Features/ExpensiveTraining/ExpensiveTrainingRepository.h"
-#include "Features/GameResources/RentCost.h"
+#include "Features/GameResources/CostExtensions.h"
 #include "Features/Training/TrainingRepository.h"
 
 namespace Orvane::Features::Training {
@@ -57,12 +57,6 @@ Console::Handler Guarded(Body body) {
     return Driven::Guarded("the game has no gym", body);
 }
 
-// "15 Money", entries joined by " + ".
-std::string PriceText(std::unique_ptr<GameResources::CostList> cost) {
-    const GameResources::RentedCost price{std::move(cost)};
-    return GameResources::CostText(*price.cost);
-}
-
 TrainingModel& Gym(TrainingRepository& repository) {
     TrainingModel* model = repository.First();
     if (model == nullptr)
@@ -81,9 +75,10 @@ void PrintTraining(Console& console, TrainingRepository& repository, Core::GameC
     std::string text = fmt::format("training: {}{}", gym.IsUnlocked() ? "unlocked" : "locked",
                                    gym.IsAvailable() ? "" : ", not offered");
     for (const auto& line : gym.modifiers)
-        text += fmt::format("\n  {} level {}/{} value {} next {}", NameOf(line->StatType()), line->Level(),
-                            line->staticData->maxLevel, line->modifier->value,
-                            line->IsMaxLevel() ? "MAX" : PriceText(line->GetUpgradeCost(ctx)));
+        text +=
+            fmt::format("\n  {} level {}/{} value {} next {}", NameOf(line->StatType()), line->Level(),
+                        line->staticData->maxLevel, line->modifier->value,
+                        line->IsMaxLevel() ? "MAX" : GameResources::ToPlainCost(line->GetUpgradeCost(ctx)));
     ExpensiveTrainingModel* advanced = Advanced(ctx);
     if (advanced == nullptr) {
         console.Print(text);
@@ -93,12 +88,13 @@ void PrintTraining(Console& console, TrainingRepository& repository, Core::GameC
     text +=
         fmt::format("\nadvanced: tier {} {}/{} {} next {}", tier, advanced->TierUpgradesCount.Value(),
                     advanced->MaxTierUpgradesCount.Value(), advanced->IsUnlocked() ? "unlocked" : "locked",
-                    advanced->AtMaxTier() ? "MAX" : PriceText(advanced->GetTierCost()));
+                    advanced->AtMaxTier() ? "MAX" : GameResources::ToPlainCost(advanced->GetTierCost()));
     for (const auto& line : advanced->upgrades)
-        text += fmt::format("\n  {} level {}/{} value {} next {}{}", line->staticData->key, line->Lvl(),
-                            line->GetMaxLevel(tier), line->modifier->value,
-                            line->IsMaxLevel(tier) ? "MAX" : PriceText(line->GetUpgradeCost(ctx, tier)),
-                            line->IsUnlocked(tier) ? "" : " (locked)");
+        text += fmt::format(
+            "\n  {} level {}/{} value {} next {}{}", line->staticData->key, line->Lvl(),
+            line->GetMaxLevel(tier), line->modifier->value,
+            line->IsMaxLevel(tier) ? "MAX" : GameResources::ToPlainCost(line->GetUpgradeCost(ctx, tier)),
+            line->IsUnlocked(tier) ? "" : " (locked)");
     console.Print(text);
 }
 

@@ -5,7 +5,7 @@
 #include "Core/SaveTree/DataModel.h"
 #include "Core/SaveTree/DataVar.h"
 
-namespace Orvane::Features::ItemDrop {
+namespace Orvane::Features::GameData {
 
 // Items gained from one source, under the source key in "item_drop_groups" of the player record. The
 // item source reports build their logic on it.
@@ -18,4 +18,4 @@ public:
     Core::DataVar<int32_t>* itemCount = nullptr;
 };
 
-}  // namespace Orvane::Features::ItemDrop
+}  // namespace Orvane::Features::GameData
