@@ -68,7 +68,7 @@ void LootCaseTimerUpdateSystem::OnUpdate(const Core::UpdateVars& vars) {
     if (cases == nullptr || gameContext == nullptr || cases->iteration.length == 0)
         return;
     const Core::Bin<GunSmith::GunSmithModel*>& smiths = gameContext->GetBin<GunSmith::GunSmithModel*>();
-    const bool open = smiths.elems.length > 0 && smiths.elems.data[0]->isUnlocked;
+    const bool open = smiths.elems.length > 0 && smiths.elems.data[0]->IsUnlocked();
     std::vector<LootCaseModel*> all;
     for (int32_t i = 0; i < cases->iteration.length; ++i)
         all.push_back(Core::GetByIndex(*cases, i));

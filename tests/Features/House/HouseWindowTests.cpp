@@ -53,7 +53,7 @@ TEST_F(HouseWindowTest, TheWindowShowsTheTierItsRewardsAndTheRoll) {
     StatefulUI::ViewCapture window = Open();
     EXPECT_EQ(window.state(), "Default");
     EXPECT_EQ(window.texts.at("Level"), "1 TIER");
-    EXPECT_EQ(window.texts.at("Exp"), "3/25 EXP");
+    EXPECT_EQ(window.texts.at("Exp"), "3/25 XP");
     EXPECT_EQ(window.texts.at("RollLevel"), "1 LVL");
     EXPECT_NE(window.texts.at("RollCostTen").find("ROLL X10\n"), std::string::npos) << window.texts.at("RollCostTen");
     EXPECT_FALSE(window.buttons.at("Upgrade")) << "no wood";
