@@ -18,11 +18,24 @@ bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element) {
     return true;
 }
 
-void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element) {
+namespace {
+
+// A building's marker: its pictogram, no icon or colour of its own, shown from the start.
+void QueueBuildingMapElement(Core::GameContext& ctx, IMapElement& element, PictogramType pictogram) {
     CreateMapElementCommand command;
     command.mapElement = &element;
-    command.pictogramType = PictogramType::Gate;
+    command.pictogramType = pictogram;
     Core::Execute(ctx, command);
+}
+
+}  // namespace
+
+void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element) {
+    QueueBuildingMapElement(ctx, element, PictogramType::Gate);
+}
+
+void QueueTrainingMapElement(Core::GameContext& ctx, IMapElement& element) {
+    QueueBuildingMapElement(ctx, element, PictogramType::Training);
 }
 
 void RemoveMapElement(Core::GameContext& ctx, IMapElement& element) {

@@ -13,6 +13,8 @@ class IMapElement;
 bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element);
 // Queues the marker of a district gate, its pictogram "Gate", for `element`.
 void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element);
+// Queues the marker of a training building (the gym or the advanced training), its pictogram "Training".
+void QueueTrainingMapElement(Core::GameContext& ctx, IMapElement& element);
 // Takes the element off the map; its marker goes back to its pool.
 void RemoveMapElement(Core::GameContext& ctx, IMapElement& element);
 

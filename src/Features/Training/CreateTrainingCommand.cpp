@@ -6,6 +6,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Features/Location/LocationView.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
+#include "Features/Minimap/PlayerMapElement.h"
 #include "Features/Training/Private/TrainingCore.h"
 #include "Features/Training/TrainingRepository.h"
 
@@ -31,6 +32,7 @@ void TrainingCreateCommandRunner::Run(CreateTrainingCommand, Core::GameContext& 
     published_.ToKeyBin(ctx.GetKeyBin<TrainingCore*>(), Core::StringHash(city->training.key), core);
     published_.ToBin(ctx.GetBin<Character::IGymRespawn*>(), static_cast<Character::IGymRespawn*>(core));
     core->Init(ctx);
+    Minimap::QueueTrainingMapElement(ctx, *core);
 }
 
 void TrainingCreateCommandRunner::Dispose() {
