@@ -17,7 +17,8 @@ void BossesMapRepository::Init(Core::GameContext& ctx) {
         auto& boss = *map.bossMapModels.emplace_back(std::make_unique<BossMapModel>());
         boss.data = &saved;
         // Each subscription reads the saved flag at once and keeps the plain copy in step.
-        boss.killedSub = saved.killed->Subscribe([&boss](const bool&, const bool& now) { boss.killed = now; });
+        boss.killedSub =
+            saved.killed->Subscribe([&boss](const bool&, const bool& now) { boss.killed = now; });
         boss.claimedSub =
             saved.claimed->Subscribe([&boss](const bool&, const bool& now) { boss.claimed = now; });
     }

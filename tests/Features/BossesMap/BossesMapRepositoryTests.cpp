@@ -35,9 +35,10 @@ TEST(BossesMapRepositoryTest, EveryBossHasItsEntryFromTheStartAndAKillSurvivesAR
     }
     Tests::GameHarness game(data.Path().string());
     game.Boot();
-        game.AdvanceSeconds(1.0);
+    game.AdvanceSeconds(1.0);
     Core::GameContext& ctx = *game.Host().Boot()->gameContext;
-    EXPECT_EQ(ctx.Find<BossesMapRepository>()->data->bossesData->values.length, BossesMapRepository::BossCount);
+    EXPECT_EQ(ctx.Find<BossesMapRepository>()->data->bossesData->values.length,
+              BossesMapRepository::BossCount);
     EXPECT_TRUE(ctx.Get<BossesMapModel>()->bossMapModels[3]->killed);
     EXPECT_FALSE(ctx.Get<BossesMapModel>()->bossMapModels[4]->killed);
 }

@@ -148,12 +148,11 @@ TEST_F(GatesTest, EachOpeningFocusesEachCoreOnceReportsOnceAndNeverLowersTheDist
     };
     const std::vector<Case> cases = {
         {"reward on Gates_0", "Gates_0", [](GatesTest& t) { t.Reward("Gates_0"); }, 0, 1, 0, 0},
-        {"reward on the closed spawner gate", "Gates_1", [](GatesTest& t) { t.Reward("Gates_1"); }, 0,
-         1, 1, 1},
+        {"reward on the closed spawner gate", "Gates_1", [](GatesTest& t) { t.Reward("Gates_1"); }, 0, 1, 1,
+         1},
         {"kills from Punk_boss", "Gates_1", [](GatesTest& t) { t.Kill("Punk_boss"); }, 0, 1, 1, 1},
         {"boss 0 killed", "Gates_2", [](GatesTest& t) { t.KillBoss(0); }, 0, 2, 0, 2},
-        {"boss 0 killed in a later district", "Gates_2", [](GatesTest& t) { t.KillBoss(0); }, 5, 2, 0,
-         5},
+        {"boss 0 killed in a later district", "Gates_2", [](GatesTest& t) { t.KillBoss(0); }, 5, 2, 0, 5},
         {"reward on the boss gate", "Gates_2", [](GatesTest& t) { t.Reward("Gates_2"); }, 1, 2, 1, 2},
     };
     for (const Case& c : cases) {

@@ -127,11 +127,26 @@ const std::string FreshBusinesses = [] {
         ":{level:i,queueSize:i,inQueue:i,queue_data:[],last_resource:i,is_unlocked:b,uncollected:[],inited:b,"
         "weight:f64,inStock:f64,upgrades_data:[{level:i},{level:i},{level:i}],processed:f64}";
     std::string shape = "{";
-    for (const char* key :
-         {"Woodmill", "Apples", "Garage", "Tools", "Plant", "Chemicals", "Meds", "Windmill", "Pizza", "Bakery",
-          "Suburb_Woodmill", "Suburb_Apple_Juice", "Suburb_Junkyard", "Suburb_Brick_Factory",
-          "Suburb_Concrete_Factory", "Suburb_Powder_Lab", "Suburb_Clothes_Shop", "Suburb_Grain_Farm",
-          "Suburb_Fuel_Factory", "Suburb_Jewelry"})
+    for (const char* key : {"Woodmill",
+                            "Apples",
+                            "Garage",
+                            "Tools",
+                            "Plant",
+                            "Chemicals",
+                            "Meds",
+                            "Windmill",
+                            "Pizza",
+                            "Bakery",
+                            "Suburb_Woodmill",
+                            "Suburb_Apple_Juice",
+                            "Suburb_Junkyard",
+                            "Suburb_Brick_Factory",
+                            "Suburb_Concrete_Factory",
+                            "Suburb_Powder_Lab",
+                            "Suburb_Clothes_Shop",
+                            "Suburb_Grain_Farm",
+                            "Suburb_Fuel_Factory",
+                            "Suburb_Jewelry"})
         shape += (shape.size() > 1 ? "," : "") + std::string(key) + business;
     return shape + "}";
 }();
@@ -166,8 +181,9 @@ const std::string Store = [] {
 const std::string Bosses = [] {
     std::string list;
     for (int i = 0; i < 20; ++i)
-        list += std::string(i ? "," : "") +
-                "{killed:b,claimed:b,animated:b,unlocked:b,last_try:i,last_start_date:i,day_battles:i,can_try:b}";
+        list +=
+            std::string(i ? "," : "") +
+            "{killed:b,claimed:b,animated:b,unlocked:b,last_try:i,last_start_date:i,day_battles:i,can_try:b}";
     return "{bosses_data:[" + list + "]}";
 }();
 
