@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Assets/AssetError.h"
 #include "Engine/Assets/AssetJson.h"
 
@@ -24,6 +25,10 @@ GymStaticData GymStaticData::Read(const Engine::AssetNode& node) {
         if (value < 0.0f)
             throw Engine::AssetError(std::string("The gym's ") + name + " may not be negative", node.File());
     return data;
+}
+
+GymStaticData GymStaticData::Shipped() {
+    return Read(Engine::AssetDatabase::Main().Root(GymAsset).Object("staticData"));
 }
 
 }  // namespace Orvane::Features::Gym

@@ -10,6 +10,9 @@ class AssetNode;
 
 namespace Orvane::Features::Gym {
 
+// The asset of the gym's designer data.
+inline constexpr std::string_view GymAsset = "Gym/Gym";
+
 // The gym's designer numbers ("Features/Gym"). Only the first-run energy, stamina and inner strength are
 // read; the rest are kept for the designers.
 class GymStaticData final : public Core::IConfig {
@@ -28,6 +31,8 @@ public:
 
     // Refuses a missing or non-numeric field, or a negative base value.
     static GymStaticData Read(const Engine::AssetNode& node);
+    // The shipped numbers: "staticData" of the asset "Gym/Gym".
+    static GymStaticData Shipped();
 };
 
 }  // namespace Orvane::Features::Gym

@@ -6,8 +6,10 @@
 
 #include "Core/Context/GameContext.h"
 #include "Core/Stats/StatModifier.h"
+#include "Engine/Assets/AssetDatabase.h"
 #include "Features/Gym/GymBalance.h"
 #include "Features/Gym/GymModel.h"
+#include "Features/Gym/GymPerks.h"
 #include "Features/Gym/GymRepository.h"
 #include "Support/MainSaveTree.h"
 
@@ -17,9 +19,14 @@ namespace Orvane::Tests {
 // data and balance in a context, and gym stats given flat values as upgrades and perks would give them.
 class GymHarness {
 public:
-    explicit GymHarness(const std::vector<uint8_t>& saved = {}) {
-        staticData.baseEnergy = 60.0f;
-        staticData.baseStamina = 1200.0f;
+    // With `withPerks` the shipped perk tables too (their level-0 values then feed the stats).
+    explicit GymHarness(const std::vector<uint8_t>& saved = {}, bool withPerks = false) {
+        Engine::AssetDatabase::InitShipped();
+        staticData = Features::Gym::GymStaticData::Shipped();
+        if (withPerks) {
+            tables = Features::Gym::GymTables::Shipped();
+            ctx.Set<Features::Gym::GymTables>(&tables);
+        }
         ctx.Set<Features::Gym::GymStaticData>(&staticData);
         ctx.Set<Features::Gym::GymBalance>(&balance);
         tree.Build(repository, saved);
@@ -62,6 +69,7 @@ public:
 
     Core::GameContext ctx;
     Features::Gym::GymStaticData staticData;
+    Features::Gym::GymTables tables;
     Features::Gym::GymNormalBalance balance;
     MainSaveTree tree;
     Features::Gym::GymRepository repository;

@@ -273,3 +273,66 @@ TEST_F(GymExerciseTest, TheSimulationExercisesAndRestsWithoutEverGoingBelowEmpty
 
 }  // namespace
 }  // namespace Orvane::Features::Gym
+
+namespace Orvane::Features::Gym {
+namespace {
+
+TEST(GymPerksTest, PerkValuesFollowTheirLevels) {
+    struct Case {
+        StatType stat;
+        int32_t level;
+        double value;
+    };
+    for (const Case& c :
+         {Case{StatType::CritExercise, 0, 0}, Case{StatType::CritExercise, 1, 10},
+          Case{StatType::CritExercise, 5, 22}, Case{StatType::PointerSpeed, 0, 1},
+          Case{StatType::PointerSpeed, 5, 1.6}, Case{StatType::AdrenalineCapacity, 0, 0},
+          Case{StatType::AdrenalineCapacity, 1, 30}, Case{StatType::AdrenalineCapacity, 2, 38},
+          Case{StatType::SuperSuccessRange, 0, 0}, Case{StatType::SuperSuccessRange, 1, 14.8916},
+          Case{StatType::SuperSuccessEnergyConsumption, 0, 92}, Case{StatType::Energy, 3, 30}}) {
+        SCOPED_TRACE(testing::Message() << static_cast<int>(c.stat) << " at " << c.level);
+        EXPECT_NEAR(Perks::GymPerksBalance::GetValue(c.stat, c.level), c.value, 1e-4);
+    }
+}
+
+// The shipped tables feed the gym's stats from the first start; a perk level is free, level-up choices
+// give potions or stat levels, and a reload rebuilds the stat bonuses without granting potions again.
+TEST(GymPerksTest, ShippedPerksFeedTheStatsAndLevelUpChoicesSurviveAReload) {
+    std::vector<uint8_t> saved;
+    {
+        Tests::GymHarness gym({}, true);
+        ASSERT_EQ(gym.repository.perks.size(), 15u);
+        ASSERT_EQ(gym.repository.levelUpPerks.size(), 4u);
+        GymModel& model = gym.model();
+        EXPECT_EQ(model.Value(StatType::PointerSpeed), 1.0);
+        EXPECT_EQ(model.Value(StatType::Concentration), 1.0);
+        EXPECT_EQ(model.Value(StatType::PumpRageValue), 5.0);
+        gym.repository.Perk("breath_gymnastic")->Upgrade();
+        EXPECT_NEAR(model.Value(StatType::PointerSpeed), 1.12, 1e-6);
+        EXPECT_EQ(
+            gym.repository.Perk("adrenaline_rush_capacity")->GetDescription(1),
+            "Дает возможность сделать укол и во время следующего упражнения преобразует весь текущий "
+            "адреналин в замедление скорости бара, а также повышает награду за тренировку на 1% за каждую "
+            "единицу адреналина в уколе\nРазмер шприца с адреналином 0 > 30");
+
+        LevelUpPerks::GymLevelUpPerkModel& potions = *gym.repository.LevelUpPerk("energy_potions");
+        EXPECT_EQ(potions.staticData->Text(), "+5 energy potions");
+        potions.LevelUp();
+        potions.LevelUp();
+        EXPECT_EQ(potions.Level(), 2);
+        EXPECT_EQ(model.data->energyPotion->Value(), 10);
+        LevelUpPerks::GymLevelUpPerkModel& points = *gym.repository.LevelUpPerk("points_mult");
+        EXPECT_EQ(points.staticData->Text(), "+5% PointsMultiplier");
+        points.LevelUp();
+        points.LevelUp();
+        saved = gym.tree.Save();
+    }
+    Tests::GymHarness gym(saved, true);
+    EXPECT_EQ(gym.model().data->energyPotion->Value(), 10) << "not granted again";
+    EXPECT_NEAR(gym.model().Value(StatType::PointerSpeed), 1.12, 1e-6);
+    gym.Set(StatType::PointsMultiplier, 1.0);
+    EXPECT_NEAR(gym.model().Value(StatType::PointsMultiplier), 1.1, 1e-9) << "+10% from two levels";
+}
+
+}  // namespace
+}  // namespace Orvane::Features::Gym
