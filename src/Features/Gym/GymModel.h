@@ -35,6 +35,9 @@ struct GymSetReward {
     float val = 0.0f;  // added to the inner strength and to the experience
     float total = 0.0f;
     bool proteinShock = false;
+    // What the multipliers stood at when the exercise ended.
+    float pumpRage = 0.0f;
+    float adrenalineBoost = 0.0f;
 };
 
 // The gym mini-game's state: its saved record, its 25 stats (Strength to PumpRageValue) and the running

@@ -297,6 +297,8 @@ GymSetReward GrantSetReward(GymModel& model, float random, double nowSeconds) {
     reward.coef = GetCoefMoneyFromWeight(static_cast<float>(Weight(model)));
     reward.tempPoints = model.tempPoints.Value();
     reward.doYpadyPoints = model.doYpadyPoints.Value();
+    reward.pumpRage = model.pumpRage.Value();
+    reward.adrenalineBoost = model.adrenalineBoost.Value();
     reward.val = reward.doYpadyPoints + reward.tempPoints * reward.coef;
     model.data->innerStrength->Value(model.data->innerStrength->Value() + reward.val);
     AddExp(model, reward.val);

@@ -1,0 +1,220 @@
+#include "Features/Gym/Private/GymWindows.h"
+
+#include <cmath>
+
+#include <fmt/format.h>
+
+#include "Core/Context/GameContext.h"
+#include "Core/Utils/FloatExtension.h"
+#include "Engine/Scene/GameObject.h"
+#include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/Selectable.h"
+#include "Engine/UI/TextLabel.h"
+#include "Features/Gym/GymModel.h"
+#include "Features/Gym/GymPerks.h"
+#include "Features/Gym/GymRepository.h"
+#include "Game/UI/WindowTemplates.h"
+#include "StatefulUI/ContainerView.h"
+#include "StatefulUI/StatefulComponent.h"
+
+namespace Orvane::Features::Gym {
+
+using Core::StatType;
+using StatefulUI::ButtonRole;
+using StatefulUI::ContainerRole;
+using StatefulUI::StatefulComponent;
+using StatefulUI::StateRole;
+using StatefulUI::TextRole;
+namespace Looks = UI::WindowLooks;
+
+namespace {
+
+std::string F(double value) {
+    return Core::FloatExtension::Format(value);
+}
+
+// Each button of the role does exactly one thing: whatever an earlier binding added goes first.
+void OnClick(StatefulComponent& view, ButtonRole role, std::function<void()> handler,
+             bool interactable = true) {
+    StatefulUI::ButtonReference* reference = view.GetButton(role);
+    if (reference == nullptr || reference->Button.Get() == nullptr)
+        return;
+    reference->Button->onClick.RemoveAllListeners();
+    reference->Button->onClick.AddListener(std::move(handler));
+    reference->Button->interactable = interactable;
+}
+
+// The gym windows close without a sound.
+void CloseButtons(UI::BasePresenter& presenter, StatefulComponent& view, Core::GameContext& ctx) {
+    OnClick(view, ButtonRole::Close, [&presenter, context = &ctx] {
+        if (auto* module = context->Find<UI::UIModule>())
+            module->Close(presenter, *context);
+    });
+}
+
+GymRepository* Gym(Core::GameContext& ctx) {
+    auto* repository = ctx.Find<GymRepository>();
+    return repository != nullptr && repository->model != nullptr ? repository : nullptr;
+}
+
+StatefulUI::ContainerView& List(StatefulUI::ViewBuilder& view, const char* itemKey,
+                                Engine::Transform& panel) {
+    StatefulUI::ContainerView& list = view.Container(ContainerRole::Upgrades, "Upgrades", itemKey, &panel);
+    UI::Place(list.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-40.0f, -180.0f}, {0.0f, 10.0f});
+    auto* rows = list.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
+    rows->SetSpacing(8.0f);
+    rows->SetChildControlHeight(false);
+    rows->SetChildForceExpandHeight(false);
+    return list;
+}
+
+Engine::RichText& Text(StatefulUI::ViewBuilder& view, TextRole role, const char* name,
+                       Engine::Transform& parent, Engine::Vector2 anchorMin, Engine::Vector2 anchorMax,
+                       Engine::Vector2 size, Engine::Vector2 position, float fontSize) {
+    Engine::RichText& text = view.Text(role, name, {}, &parent);
+    UI::Place(text.gameObject(), anchorMin, anchorMax, size, position);
+    UI::Style(text, fontSize, Looks::Text, true);
+    return text;
+}
+
+}  // namespace
+
+std::string SetRewardText(const GymSetReward& reward, GymModel& model) {
+    std::string text = "Base points: " + F(reward.tempPoints) + "x" + F(reward.coef) + " ";
+    if (model.Value(StatType::DoYpady) > 0.0)
+        text += "+" + F(reward.doYpadyPoints);
+    text += " = " + F(reward.val) + "\nExperience: " + F(reward.val) + "\n";
+    if (const double multiplier = model.Value(StatType::PointsMultiplier); multiplier > 1.0)
+        text += "Point mult: x" + F(multiplier) + "\n";
+    if (const double pump = model.Value(StatType::PumpRage); pump > 0.0)
+        text += "Pump rage: " + F(reward.pumpRage) + " * " + F(pump) + "% = x" +
+                F(pump * reward.pumpRage * 0.01 + 1.0) + "\n";
+    if (reward.adrenalineBoost > 0.0f)
+        text += "Adrenaline: " + F(reward.adrenalineBoost * 0.01 + 1.0) + "\n";
+    if (reward.proteinShock)
+        text += "ProteinShock: x" + F(model.Value(StatType::CritValueExercise)) + "\n";
+    return text + fmt::format("\n\n<size=120%>Total: {:.0f}", reward.total);
+}
+
+void GymExerciseRewardPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
+    BasePresenter::Bind(context, root);
+    GymRepository* gym = Gym(context);
+    if (root.view == nullptr || gym == nullptr)
+        return;
+    CloseButtons(*this, *root.view, context);
+    root.view->SetText(TextRole::Value, SetRewardText(gym->model->lastSetReward, *gym->model));
+}
+
+void LevelUpPerkPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
+    BasePresenter::Bind(context, root);
+    GymRepository* gym = Gym(context);
+    if (root.view == nullptr || gym == nullptr)
+        return;
+    StatefulUI::ContainerReference* list = root.view->GetContainer(ContainerRole::Upgrades);
+    if (list == nullptr)
+        return;
+    Core::GameContext* ctx = &context;
+    list->container->SetData(
+        context, static_cast<int32_t>(gym->levelUpPerks.size()),
+        [this, gym, ctx](StatefulComponent& row, int32_t index) {
+            LevelUpPerks::GymLevelUpPerkModel* perk = gym->levelUpPerks[static_cast<size_t>(index)].get();
+            row.SetText(TextRole::Title, perk->staticData->Text());
+            OnClick(row, ButtonRole::Upgrade, [this, gym, ctx, perk] {
+                if (auto* module = ctx->Find<UI::UIModule>())
+                    module->Close(*this, *ctx);
+                Core::DataVar<int32_t>& points = *gym->model->data->levelPoints;
+                points.Value(points.Value() - 1);
+                perk->LevelUp();
+            });
+        },
+        true);
+}
+
+void GymPerkDescriptionPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
+    BasePresenter::Bind(context, root);
+    if (root.view == nullptr || model == nullptr)
+        return;
+    CloseButtons(*this, *root.view, context);
+    root.view->SetText(TextRole::Title, model->staticData->label);
+    root.view->SetText(TextRole::Value, model->GetDescription(model->Level() + 1));
+}
+
+void GymAchievementsPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
+    BasePresenter::Bind(context, root);
+    if (root.view == nullptr)
+        return;
+    CloseButtons(*this, *root.view, context);
+    // The designers' achievement table is empty: the list shows no row.
+    if (StatefulUI::ContainerReference* list = root.view->GetContainer(ContainerRole::Upgrades))
+        list->container->SetData(
+            context, 0, [](StatefulComponent&, int32_t) {}, true);
+}
+
+void BuildGymExerciseRewardWindow(Engine::GameObject& root) {
+    StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
+    Engine::Transform* panel = UI::DimmedPanel(view, {760.0f, 560.0f});
+    Engine::TextLabel& header = UI::Label(*panel, "GYM_SET_DONE", 40.0f, Looks::Accent);
+    UI::Place(header.gameObject(), {0.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, 70.0f}, {0.0f, -60.0f});
+    Text(view, TextRole::Value, "Value", *panel, {0.0f, 0.0f}, {1.0f, 1.0f}, {-80.0f, -220.0f}, {0.0f, 20.0f},
+         26.0f);
+    UI::CloseButton(view, panel, "CLOSE", 40.0f);
+}
+
+void BuildLevelUpWindow(Engine::GameObject& root) {
+    StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
+    Engine::Transform* panel = UI::DimmedPanel(view, {700.0f, 620.0f});
+    List(view, LevelUpPerkPresenter::ItemKey, *panel);
+}
+
+void BuildLevelUpPerk(Engine::GameObject& root) {
+    StatefulUI::ViewBuilder item(root);
+    UI::Place(root, {0.5f, 1.0f}, {0.5f, 1.0f}, {600.0f, 80.0f});
+    UI::Fill(root, Looks::Row);
+    Text(item, TextRole::Title, "Title", root.transform(), {0.0f, 0.0f}, {0.65f, 1.0f}, {0.0f, 0.0f},
+         {0.0f, 0.0f}, 26.0f);
+    Engine::Button& choose = item.Button(ButtonRole::Upgrade, "Upgrade");
+    UI::Place(choose.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {180.0f, 60.0f}, {-100.0f, 0.0f});
+    choose.targetGraphic = &UI::Fill(choose.gameObject(), Looks::Accent);
+    UI::Label(choose.transform(), "CHOOSE", 24.0f, Looks::TextDark);
+}
+
+void BuildPerkDescriptionWindow(Engine::GameObject& root) {
+    StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
+    Engine::Transform* panel = UI::DimmedPanel(view, {760.0f, 480.0f});
+    Text(view, TextRole::Title, "Title", *panel, {0.0f, 1.0f}, {1.0f, 1.0f}, {-60.0f, 70.0f}, {0.0f, -60.0f},
+         36.0f);
+    Text(view, TextRole::Value, "Value", *panel, {0.0f, 0.0f}, {1.0f, 1.0f}, {-80.0f, -240.0f}, {0.0f, 10.0f},
+         24.0f);
+    UI::CloseButton(view, panel, "CLOSE", 40.0f);
+}
+
+void BuildGymAchievementsWindow(Engine::GameObject& root) {
+    StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
+    Engine::Transform* panel = UI::DimmedPanel(view, {760.0f, 640.0f});
+    List(view, GymAchievementsPresenter::ItemKey, *panel);
+    UI::CloseButton(view, panel, "CLOSE", 40.0f);
+}
+
+void BuildGymAchievement(Engine::GameObject& root) {
+    StatefulUI::ViewBuilder item(root);
+    UI::Place(root, {0.5f, 1.0f}, {0.5f, 1.0f}, {660.0f, 80.0f});
+    Engine::Image& background = UI::Fill(root, Looks::Row);
+    Text(item, TextRole::Title, "Title", root.transform(), {0.0f, 0.0f}, {0.25f, 1.0f}, {0.0f, 0.0f},
+         {0.0f, 0.0f}, 24.0f);
+    Text(item, TextRole::Value, "Value", root.transform(), {0.25f, 0.0f}, {0.7f, 1.0f}, {0.0f, 0.0f},
+         {0.0f, 0.0f}, 22.0f);
+    Engine::Button& collect = item.Button(ButtonRole::Upgrade, "Upgrade");
+    UI::Place(collect.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {170.0f, 56.0f}, {-95.0f, 0.0f});
+    collect.targetGraphic = &UI::Fill(collect.gameObject(), Looks::Accent);
+    UI::Label(collect.transform(), "CLAIM", 22.0f, Looks::TextDark);
+    for (const auto& [role, color] :
+         {std::pair{StateRole::Active, Looks::Row}, std::pair{StateRole::Inactive, Looks::RowInactive}}) {
+        StatefulUI::StateDescription& fill =
+            item.State(role).Add(StatefulUI::StateDescriptionTargetType::Image);
+        fill.Image = &background;
+        fill.ImageImpact = StatefulUI::ImageImpactType::SetColor;
+        fill.ImageSetColor = color;
+    }
+}
+
+}  // namespace Orvane::Features::Gym

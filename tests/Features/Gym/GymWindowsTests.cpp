@@ -1,0 +1,114 @@
+#include "Features/Gym/Private/GymWindows.h"
+
+#include <gtest/gtest.h>
+
+#include "Core/Pools/ComponentReference.h"
+#include "Core/Pools/CompositePool.h"
+#include "Engine/Scene/Templates.h"
+#include "Features/Gym/GymModelExtensions.h"
+#include "Game/UI/OpenWindow.h"
+#include "GymHarness.h"
+#include "StatefulUI/ContainerView.h"
+#include "StatefulUI/StatefulComponent.h"
+#include "StatefulUI/ViewCapture.h"
+#include "Support/ViewCapture.h"
+#include "Support/WindowStage.h"
+
+namespace Orvane::Features::Gym {
+namespace {
+
+using StatefulUI::ButtonRole;
+namespace X = GymModelExtensions;
+
+// The gym's small windows on a window manager of their own, over a live gym with the shipped tables.
+class GymWindowsTest : public Tests::WindowStage {
+protected:
+    void SetUp() override {
+        WindowStage::SetUp();
+        gym.Upgrades(0);
+        ctx.Set<GymRepository>(&gym.repository);
+        for (const auto& [key, build] :
+             {std::pair{LevelUpPerkPresenter::ItemKey, &BuildLevelUpPerk},
+              std::pair{GymAchievementsPresenter::ItemKey, &BuildGymAchievement}}) {
+            Engine::Templates::Register(key, build);
+            rows.RegisterPool(ctx, key, Core::ComponentReference<StatefulUI::StatefulComponent>(key), false,
+                              0)
+                .GetResult();
+        }
+        ctx.Set<Core::CompositePool<StatefulUI::StatefulComponent>>(&rows);
+    }
+    void TearDown() override {
+        ctx.Unset<GymRepository>(&gym.repository);
+        module.Dispose(ctx);
+        rows.Dispose();
+        ctx.Unset<Core::CompositePool<StatefulUI::StatefulComponent>>(&rows);
+        WindowStage::TearDown();
+    }
+    GymModel& model() { return gym.model(); }
+
+    Tests::GymHarness gym{{}, true};
+    Core::CompositePool<StatefulUI::StatefulComponent> rows;
+};
+
+TEST_F(GymWindowsTest, TheRewardWindowShowsTheRewardGrantedWhenTheExerciseEnded) {
+    auto& reward = Declare<GymExerciseRewardPresenter>(&BuildGymExerciseRewardWindow);
+    model().data->weight->Value(50.0);
+    X::StartExercise(model());
+    for (int i = 0; i < 3; ++i) {
+        model().pointerVal.Value(0.5f);
+        model().data->energy->Value(60.0);
+        X::StartRepeat(model());
+        X::ProcessRepeat(model(), 2.0);
+        X::EndRepeat(model(), 0.0);
+    }
+    X::EndExercise(model(), 0.0);
+    ASSERT_EQ(model().data->innerStrength->Value(), 54.0) << "granted before any window opens";
+
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_NE(Game::UI::Open<GymExerciseRewardPresenter>(ctx), nullptr);
+        EXPECT_EQ(StatefulUI::CaptureView(*reward.view->view).texts.at("Value"),
+                  "Base points: 6x9  = 54\nExperience: 54\n\n\n<size=120%>Total: 54");
+        EXPECT_TRUE(Tests::Press(*reward.view->view, ButtonRole::Close));
+        EXPECT_FALSE(reward.Opened);
+        Frames(1);
+    }
+    EXPECT_EQ(model().data->innerStrength->Value(), 54.0) << "showing it again grants nothing";
+}
+
+TEST_F(GymWindowsTest, EachLevelUpChoiceSpendsOneWaitingPointAndClosesTheWindow) {
+    auto& levelUp = Declare<LevelUpPerkPresenter>(&BuildLevelUpWindow);
+    model().data->levelPoints->Value(2);
+    ASSERT_NE(Game::UI::Open<LevelUpPerkPresenter>(ctx), nullptr);
+    const StatefulUI::ViewCapture shown = StatefulUI::CaptureView(*levelUp.view->view);
+    std::vector<std::string> titles;
+    for (const StatefulUI::ViewCapture& row : shown.containers.at("Upgrades"))
+        titles.push_back(row.texts.at("Title"));
+    EXPECT_EQ(titles, (std::vector<std::string>{"+5 energy potions", "+1 stamina potions", "+1 Strength",
+                                                "+5% PointsMultiplier"}));
+    StatefulUI::StatefulComponent& potions =
+        *levelUp.view->view->GetContainer(StatefulUI::ContainerRole::Upgrades)
+             ->container->instances.data[0]
+             .Get();
+    EXPECT_TRUE(Tests::Press(potions, ButtonRole::Upgrade));
+    EXPECT_FALSE(levelUp.Opened);
+    EXPECT_EQ(model().data->levelPoints->Value(), 1);
+    EXPECT_EQ(model().data->energyPotion->Value(), 5);
+}
+
+TEST_F(GymWindowsTest, ThePerkDescriptionShowsTheNextLevelAndTheAchievementsListIsEmpty) {
+    auto& description = Declare<GymPerkDescriptionPresenter>(&BuildPerkDescriptionWindow);
+    auto& achievements = Declare<GymAchievementsPresenter>(&BuildGymAchievementsWindow);
+    ASSERT_NE(Game::UI::Open<GymPerkDescriptionPresenter>(ctx, gym.repository.Perk("protein_shock_1")),
+              nullptr);
+    const StatefulUI::ViewCapture shown = StatefulUI::CaptureView(*description.view->view);
+    EXPECT_EQ(shown.texts.at("Title"), "Протеиновый шок. Шанс");
+    EXPECT_EQ(shown.texts.at("Value"), "Шанс 0% > 10% получить доп звезды после подхода");
+    EXPECT_TRUE(Tests::Press(*description.view->view, ButtonRole::Close));
+    EXPECT_FALSE(description.Opened);
+
+    ASSERT_NE(Game::UI::Open<GymAchievementsPresenter>(ctx), nullptr);
+    EXPECT_TRUE(StatefulUI::CaptureView(*achievements.view->view).containers.at("Upgrades").empty());
+}
+
+}  // namespace
+}  // namespace Orvane::Features::Gym
