@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "Core/Context/Bin.h"
 #include "Core/Pools/ComponentReference.h"
 #include "Core/Pools/CompositePool.h"
 #include "Engine/Scene/Templates.h"
+#include "Features/Gym/GymBarView.h"
 #include "Features/Gym/GymModelExtensions.h"
 #include "Game/UI/OpenWindow.h"
 #include "GymHarness.h"
@@ -108,6 +110,63 @@ TEST_F(GymWindowsTest, ThePerkDescriptionShowsTheNextLevelAndTheAchievementsList
 
     ASSERT_NE(Game::UI::Open<GymAchievementsPresenter>(ctx), nullptr);
     EXPECT_TRUE(StatefulUI::CaptureView(*achievements.view->view).containers.at("Upgrades").empty());
+}
+
+}  // namespace
+}  // namespace Orvane::Features::Gym
+
+namespace Orvane::Features::Gym {
+namespace {
+
+// The HUD over two visits: one tap does one thing however often the HUD was bound, its bar view is in the
+// gym's bin exactly while it is open, the end of an exercise opens the reward window once and waiting
+// level points open the level-up window.
+TEST_F(GymWindowsTest, TheHudDrivesTheExerciseOncePerTapAndOpensTheRewardAndLevelUpWindows) {
+    auto& hud = Declare<GymPresenter>(&BuildGymHudWindow);
+    auto& reward = Declare<GymExerciseRewardPresenter>(&BuildGymExerciseRewardWindow);
+    auto& levelUp = Declare<LevelUpPerkPresenter>(&BuildLevelUpWindow);
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_NE(Game::UI::Open<GymPresenter>(ctx), nullptr);
+        EXPECT_EQ(ctx.GetBin<GymBarView*>().elems.length, 1);
+        EXPECT_TRUE(Tests::Press(*hud.view->view, ButtonRole::Close));
+        Frames(1);
+        EXPECT_EQ(ctx.GetBin<GymBarView*>().elems.length, 0) << "the bar view leaves with the HUD";
+    }
+    ASSERT_NE(Game::UI::Open<GymPresenter>(ctx), nullptr);
+    StatefulUI::StatefulComponent& view = *hud.view->view;
+    const StatefulUI::ViewCapture shown = StatefulUI::CaptureView(view);
+    EXPECT_EQ(shown.state(), "Default");
+    for (const auto& [role, text] :
+         std::vector<std::pair<std::string, std::string>>{{"Weight", "WEIGHT: 30KG (x3.1)"},
+                                                          {"Power", "STRENGTH: 55"},
+                                                          {"MaxWeight", "Max weight: 0KG"},
+                                                          {"Energy", "60/60"},
+                                                          {"Stamina", "1.2K/1.2K"}})
+        EXPECT_EQ(shown.texts.at(role), text) << role;
+    X::SetWeight(model(), 50.0);
+    EXPECT_EQ(StatefulUI::CaptureView(view).texts.at("Weight"), "WEIGHT: 50KG (x9.0)");
+
+    GymClickArea& area =
+        *view.GetObject(StatefulUI::ObjectRole::ClickArea)->Object->GetComponent<GymClickArea>();
+    area.Click();
+    EXPECT_TRUE(model().isExercise.Value());
+    EXPECT_FALSE(model().inRepeat.Value()) << "one tap starts the exercise, not a repeat as well";
+    EXPECT_EQ(StatefulUI::CaptureView(view).state(), "Exercise");
+    model().pointerVal.Value(0.5f);
+    area.Click();
+    EXPECT_TRUE(model().inRepeat.Value());
+    for (int frame = 0; frame < 40 && model().inRepeat.Value(); ++frame) {
+        GymBarView* const bars[] = {ctx.GetBin<GymBarView*>().elems.data[0]};
+        GymProcessFrame(model(), 0.1f, 0, bars);
+    }
+    ASSERT_FALSE(model().inRepeat.Value());
+    EXPECT_TRUE(Tests::Press(view, ButtonRole::Stop));
+    EXPECT_FALSE(model().isExercise.Value());
+    EXPECT_TRUE(reward.Opened);
+    EXPECT_GT(model().data->innerStrength->Value(), 0.0);
+
+    model().data->levelPoints->Value(1);
+    EXPECT_TRUE(levelUp.Opened);
 }
 
 }  // namespace

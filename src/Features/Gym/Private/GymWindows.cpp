@@ -4,13 +4,18 @@
 
 #include <fmt/format.h>
 
+#include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Utils/FloatExtension.h"
+#include "Engine/Clock.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/UI/LayoutGroup.h"
+#include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
+#include "Features/Gym/GymBarView.h"
 #include "Features/Gym/GymModel.h"
+#include "Features/Gym/GymModelExtensions.h"
 #include "Features/Gym/GymPerks.h"
 #include "Features/Gym/GymRepository.h"
 #include "Game/UI/WindowTemplates.h"
@@ -22,10 +27,12 @@ namespace Orvane::Features::Gym {
 using Core::StatType;
 using StatefulUI::ButtonRole;
 using StatefulUI::ContainerRole;
+using StatefulUI::ObjectRole;
 using StatefulUI::StatefulComponent;
 using StatefulUI::StateRole;
 using StatefulUI::TextRole;
 namespace Looks = UI::WindowLooks;
+namespace X = GymModelExtensions;
 
 namespace {
 
@@ -96,6 +103,72 @@ std::string SetRewardText(const GymSetReward& reward, GymModel& model) {
     return text + fmt::format("\n\n<size=120%>Total: {:.0f}", reward.total);
 }
 
+std::string WeightText(double weight) {
+    return "WEIGHT: " + F(weight) + "KG (x" +
+           fmt::format("{:.1f}", X::GetCoefMoneyFromWeight(static_cast<float>(weight))) + ")";
+}
+
+void GymPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
+    BasePresenter::Bind(context, root);
+    GymRepository* gym = Gym(context);
+    if (root.view == nullptr || gym == nullptr)
+        return;
+    StatefulComponent& hud = *root.view;
+    GymModel& model = *gym->model;
+    Core::GameContext* ctx = &context;
+    const auto open = [ctx](const char* key) {
+        if (auto* module = ctx->Find<UI::UIModule>())
+            module->Open(key, *ctx);
+    };
+
+    if (StatefulUI::ObjectReference* bar = hud.GetObject(ObjectRole::Bar))
+        if (auto* view = bar->Object.Get() != nullptr ? bar->Object->GetComponent<GymBarView>() : nullptr) {
+            Core::Bin<GymBarView*>& bars = context.GetBin<GymBarView*>();
+            Core::Add(bars, view);
+            subscriptions.emplace_back([&bars, view] { Core::Remove(bars, view); });
+        }
+    if (StatefulUI::ObjectReference* area = hud.GetObject(ObjectRole::ClickArea))
+        if (auto* click =
+                area->Object.Get() != nullptr ? area->Object->GetComponent<GymClickArea>() : nullptr) {
+            click->onClick.Clear();
+            click->onClick.Add([&model] {
+                if (X::CanExercise(model))
+                    X::StartExercise(model);
+                else if (X::CanRepeat(model))
+                    X::StartRepeat(model);
+            });
+            subscriptions.emplace_back([click] { click->onClick.Clear(); });
+        }
+    const auto bar = [&hud, &model](TextRole text, StatType stat, Core::DataVar<double>& held) {
+        return [&hud, &model, text, stat, &held](const double&, const double&) {
+            hud.SetText(text, F(held.Value()) + "/" + F(model.Value(stat)));
+        };
+    };
+    Subscribe<double>(*model.data->energy, bar(TextRole::Energy, StatType::Energy, *model.data->energy));
+    Subscribe<double>(*model.data->stamina, bar(TextRole::Stamina, StatType::Stamina, *model.data->stamina));
+    Subscribe<double>(*model.data->weight, [&hud](const double&, const double& weight) {
+        hud.SetText(TextRole::Weight, WeightText(weight));
+    });
+    Subscribe<double>(model.StatOf(StatType::Strength), [&hud](const double&, const double& value) {
+        hud.SetText(TextRole::Power, "STRENGTH: " + F(value));
+    });
+    Subscribe<double>(*model.data->maxWeight, [&hud](const double&, const double& value) {
+        hud.SetText(TextRole::MaxWeight, "Max weight: " + F(value) + "KG");
+    });
+    Subscribe<bool>(model.isExercise, [&hud, open](const bool& was, const bool& now) {
+        hud.SetState(now ? StateRole::Exercise : StateRole::Default);
+        if (was && !now)
+            open(GymExerciseRewardPresenter::WindowKey);
+    });
+    Subscribe<int32_t>(*model.data->levelPoints, [open](const int32_t&, const int32_t& points) {
+        if (points > 0)
+            open(LevelUpPerkPresenter::WindowKey);
+    });
+    OnClick(hud, ButtonRole::Stop,
+            [&model] { X::EndExercise(model, Core::FloatExtension::TotalSeconds(Engine::Clock::UtcNow())); });
+    CloseButtons(*this, hud, context);
+}
+
 void GymExerciseRewardPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     BasePresenter::Bind(context, root);
     GymRepository* gym = Gym(context);
@@ -148,6 +221,39 @@ void GymAchievementsPresenter::Bind(Core::GameContext& context, UI::UIView& root
     if (StatefulUI::ContainerReference* list = root.view->GetContainer(ContainerRole::Upgrades))
         list->container->SetData(
             context, 0, [](StatefulComponent&, int32_t) {}, true);
+}
+
+void BuildGymHudWindow(Engine::GameObject& root) {
+    StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
+    Engine::Transform& screen = root.transform();
+    Engine::GameObject& area = view.Object(ObjectRole::ClickArea, "ClickArea", &screen);
+    UI::Place(area, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    area.AddComponent<GymClickArea>();
+    Engine::GameObject& barObject = view.Object(ObjectRole::Bar, "Bar", &screen);
+    UI::Place(barObject, {0.5f, 0.0f}, {0.5f, 0.0f}, {900.0f, 48.0f}, {0.0f, 220.0f});
+    UI::Fill(barObject, Looks::Row);
+    auto& bar = *barObject.AddComponent<GymBarView>();
+    bar.root = barObject.GetComponent<Engine::RectTransform>();
+    Engine::GameObject* pointer = Engine::GameObject::Create("Pointer", &barObject.transform());
+    UI::Place(*pointer, {0.0f, 0.0f}, {0.0f, 1.0f}, {12.0f, 20.0f});
+    UI::Fill(*pointer, Looks::Accent);
+    bar.pointer = pointer->GetComponent<Engine::RectTransform>();
+    struct Line {
+        TextRole role;
+        const char* name;
+        Engine::Vector2 position;
+    };
+    for (const Line& line :
+         {Line{TextRole::Weight, "Weight", {0.0f, -60.0f}}, Line{TextRole::Power, "Power", {0.0f, -110.0f}},
+          Line{TextRole::MaxWeight, "MaxWeight", {0.0f, -160.0f}},
+          Line{TextRole::Energy, "Energy", {-300.0f, -60.0f}},
+          Line{TextRole::Stamina, "Stamina", {300.0f, -60.0f}}})
+        Text(view, line.role, line.name, screen, {0.5f, 1.0f}, {0.5f, 1.0f}, {420.0f, 44.0f}, line.position,
+             28.0f);
+    Engine::Button& stop =
+        UI::WideButton(view, ButtonRole::Stop, "Stop", &screen, "STOP", {0.0f, 120.0f}, Looks::Close);
+    UI::ShowIn(view, StateRole::Exercise, StateRole::Default, stop.gameObject());
+    UI::CloseButton(view, &screen, "CLOSE", 40.0f);
 }
 
 void BuildGymExerciseRewardWindow(Engine::GameObject& root) {

@@ -61,6 +61,23 @@ public:
     void Bind(Core::GameContext& context, UI::UIView& root) override;
 };
 
+// "GymHud": the exercise screen over a gym visit. Its tap target and bar view belong to this visit
+// only: the tap handler is replaced at every binding and the bar view leaves the gym's bin when the HUD
+// closes, so a second visit neither taps twice nor moves a bar no one sees.
+class GymPresenter final : public UI::BasePresenter {
+public:
+    static constexpr const char* WindowKey = "GymHud";
+    static constexpr const char* WindowTemplate = "Gym/GymHud";
+
+    void Bind(Core::GameContext& context, UI::UIView& root) override;
+};
+
+// "WEIGHT: 50KG (x9.0)".
+std::string WeightText(double weight);
+
+// Objects Bar (with its GymBarView) and ClickArea (with its GymClickArea); texts Weight, Power, Energy,
+// Stamina, MaxWeight; buttons Stop, Close; states Exercise and Default.
+void BuildGymHudWindow(Engine::GameObject& root);
 // Texts Value; button Close.
 void BuildGymExerciseRewardWindow(Engine::GameObject& root);
 // Container Upgrades of LevelUpPerk rows.
