@@ -9,6 +9,7 @@
 #include "Features/Minimap/PlayerMapElement.h"
 #include "Features/Training/Private/TrainingCore.h"
 #include "Features/Training/TrainingRepository.h"
+#include "Features/Training/TrainingView.h"
 
 namespace Orvane::Features::Training {
 
@@ -27,6 +28,8 @@ void TrainingCreateCommandRunner::Run(CreateTrainingCommand, Core::GameContext& 
         core->rot = object.transform().rotation();
     }
     core->model = model;
+    if (core->trainingView == nullptr)
+        core->trainingView = &BuildTrainingFigure(object.transform());
     Buildings::DressFromChildren(*core, Location::LockedDressing, Location::UnlockedDressing);
     published_.ToBin(ctx.GetBin<Buildings::BuildingCore*>(), static_cast<Buildings::BuildingCore*>(core));
     published_.ToKeyBin(ctx.GetKeyBin<TrainingCore*>(), Core::StringHash(city->training.key), core);

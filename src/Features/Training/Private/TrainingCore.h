@@ -7,6 +7,7 @@
 namespace Orvane::Features::Training {
 
 class TrainingModel;
+class TrainingView;
 
 // The gym in the city: the membership's unlock bar while it is offered and locked, the "GYM" action bar
 // and the HUD action that open the "Training" window once it is unlocked. Once open it is where the
@@ -16,6 +17,8 @@ class TrainingCore final : public Buildings::BarredBuildingCore,
                            public Minimap::IMapElement {
 public:
     TrainingModel* model = nullptr;
+    // The figure the gym's exercise shows.
+    TrainingView* trainingView = nullptr;
 
     Engine::Vector3 Position() const override { return BarredBuildingCore::Position(); }
     Engine::Quaternion Rotation() const override { return BarredBuildingCore::Rotation(); }
