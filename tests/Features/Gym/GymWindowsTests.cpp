@@ -8,6 +8,7 @@
 #include "Engine/Scene/Templates.h"
 #include "Features/Gym/GymBarView.h"
 #include "Features/Gym/GymModelExtensions.h"
+#include "Features/Gym/GymUpgrades.h"
 #include "Game/UI/OpenWindow.h"
 #include "GymHarness.h"
 #include "StatefulUI/ContainerView.h"
@@ -29,9 +30,9 @@ protected:
         WindowStage::SetUp();
         gym.Upgrades(0);
         ctx.Set<GymRepository>(&gym.repository);
-        for (const auto& [key, build] :
-             {std::pair{LevelUpPerkPresenter::ItemKey, &BuildLevelUpPerk},
-              std::pair{GymAchievementsPresenter::ItemKey, &BuildGymAchievement}}) {
+        for (const auto& [key, build] : {std::pair{LevelUpPerkPresenter::ItemKey, &BuildLevelUpPerk},
+                                         std::pair{GymAchievementsPresenter::ItemKey, &BuildGymAchievement},
+                                         std::pair{GymUpgradesPresenter::ItemKey, &BuildGymUpgrade}}) {
             Engine::Templates::Register(key, build);
             rows.RegisterPool(ctx, key, Core::ComponentReference<StatefulUI::StatefulComponent>(key), false,
                               0)
@@ -167,6 +168,59 @@ TEST_F(GymWindowsTest, TheHudDrivesTheExerciseOncePerTapAndOpensTheRewardAndLeve
 
     model().data->levelPoints->Value(1);
     EXPECT_TRUE(levelUp.Opened);
+}
+
+}  // namespace
+}  // namespace Orvane::Features::Gym
+
+namespace Orvane::Features::Gym {
+namespace {
+
+// The upgrades of the shipped list and the perks, each page a state of the window; the upgrades' premium
+// price is out of reach, a perk level is free, and a perk's info opens its description.
+TEST_F(GymWindowsTest, TheUpgradesWindowListsUpgradesAndPerksOnItsTwoPages) {
+    const std::vector<GymUpgrade> list = ShippedGymUpgrades();
+    const GymCorporateUpgradeBalance upgradeBalance;
+    gym.ctx.Set<std::vector<GymUpgrade>>(const_cast<std::vector<GymUpgrade>*>(&list));
+    gym.ctx.Set<GymUpgradeBalance>(const_cast<GymCorporateUpgradeBalance*>(&upgradeBalance));
+    Tests::MainSaveTree upgradesTree;
+    GymUpgradeRepository upgrades;
+    upgradesTree.Build(upgrades, {});
+    upgrades.Init(gym.ctx);
+    ctx.Set<GymUpgradeRepository>(&upgrades);
+    auto& window = Declare<GymUpgradesPresenter>(&BuildGymUpgradesWindow);
+    auto& description = Declare<GymPerkDescriptionPresenter>(&BuildPerkDescriptionWindow);
+
+    ASSERT_NE(Game::UI::Open<GymUpgradesPresenter>(ctx), nullptr);
+    StatefulUI::StatefulComponent& view = *window.view->view;
+    StatefulUI::ViewCapture shown = StatefulUI::CaptureView(view);
+    EXPECT_EQ(shown.state(), "Active");
+    ASSERT_EQ(shown.containers.at("Upgrades").size(), list.size());
+    const StatefulUI::ViewCapture& energy = shown.containers.at("Upgrades")[1];
+    EXPECT_EQ(energy.texts.at("Level"), "Level 0");
+    EXPECT_EQ(energy.texts.at("Value"), "Energy  60 > <color=green>68.4");
+    EXPECT_EQ(energy.texts.at("UpgradeCost"), "9.99B Hard");
+    EXPECT_FALSE(energy.buttons.at("Upgrade"));
+
+    EXPECT_TRUE(Tests::Press(view, ButtonRole::Perks));
+    shown = StatefulUI::CaptureView(view);
+    EXPECT_EQ(shown.state(), "Inactive");
+    ASSERT_EQ(shown.containers.at("Perks").size(), 15u);
+    const auto perkRow = [&view](int index) -> StatefulUI::StatefulComponent& {
+        return *view.GetContainer(StatefulUI::ContainerRole::Perks)->container->instances.data[index].Get();
+    };
+    EXPECT_EQ(StatefulUI::CaptureView(perkRow(3)).texts.at("UpgradeCost"), "FREE");
+    EXPECT_TRUE(Tests::Press(perkRow(3), ButtonRole::Upgrade));
+    EXPECT_EQ(gym.repository.Perk("breath_gymnastic")->Level(), 1);
+    EXPECT_EQ(StatefulUI::CaptureView(perkRow(3)).texts.at("Level"), "Level 1");
+    EXPECT_TRUE(Tests::Press(perkRow(3), ButtonRole::Info));
+    EXPECT_TRUE(description.Opened);
+    EXPECT_EQ(description.model, gym.repository.Perk("breath_gymnastic"));
+
+    module.Close(GymPerkDescriptionPresenter::WindowKey, ctx);
+    module.Close(GymUpgradesPresenter::WindowKey, ctx);
+    ctx.Unset<GymUpgradeRepository>(&upgrades);
+    upgrades.Dispose(gym.ctx);
 }
 
 }  // namespace

@@ -1,11 +1,13 @@
 #include "Features/Gym/Private/GymWindows.h"
 
 #include <cmath>
+#include <tuple>
 
 #include <fmt/format.h>
 
 #include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
+#include "Core/Pools/ListPool.h"
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Clock.h"
 #include "Engine/Scene/GameObject.h"
@@ -13,14 +15,17 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
+#include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Gym/GymBarView.h"
 #include "Features/Gym/GymModel.h"
 #include "Features/Gym/GymModelExtensions.h"
 #include "Features/Gym/GymPerks.h"
 #include "Features/Gym/GymRepository.h"
+#include "Features/Gym/GymUpgrades.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
+#include "StatefulUISupport/StatefulComponentExtensions.h"
 
 namespace Orvane::Features::Gym {
 
@@ -169,6 +174,99 @@ void GymPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     CloseButtons(*this, hud, context);
 }
 
+namespace {
+
+// A price as "9.9B Hard"; a price without a resource is free.
+std::string CostText(const GameResources::CostList& cost) {
+    std::string text;
+    for (const GameResources::ResourceData& entry : cost)
+        if (!entry.key.empty())
+            text += (text.empty() ? "" : " ") + F(entry.value) + " " + entry.key;
+    return text.empty() ? std::string("FREE") : text;
+}
+
+void Row(StatefulComponent& row, Core::GameContext& ctx, const std::string& icon, int32_t level,
+         std::string value, const GameResources::CostList& cost) {
+    StatefulUISupport::SetImage(row, StatefulUI::ImageRole::Icon, icon, ctx);
+    row.SetText(TextRole::Level, "Level " + std::to_string(level));
+    row.SetText(TextRole::Value, std::move(value));
+    row.SetText(TextRole::UpgradeCost, CostText(cost));
+}
+
+}  // namespace
+
+void GymUpgradesPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
+    BasePresenter::Bind(context, root);
+    if (root.view == nullptr)
+        return;
+    StatefulComponent& window = *root.view;
+    CloseButtons(*this, window, context);
+    OnClick(window, ButtonRole::Perks, [&window] { window.SetState(StateRole::Inactive); });
+    OnClick(window, ButtonRole::Upgrades, [&window] { window.SetState(StateRole::Active); });
+    window.SetState(StateRole::Active);
+    if (auto* resources = context.Find<GameResources::ResourcesRepository>())
+        Subscribe<void>(*resources, [this] { Refresh(); });
+    Refresh();
+}
+
+void GymUpgradesPresenter::Refresh() {
+    if (view == nullptr || view->view == nullptr)
+        return;
+    StatefulComponent& window = *view->view;
+    Core::GameContext* context = ctx;
+    if (auto* upgrades = context->Find<GymUpgradeRepository>())
+        if (StatefulUI::ContainerReference* list = window.GetContainer(ContainerRole::Upgrades))
+            list->container->SetData(
+                *context, static_cast<int32_t>(upgrades->models.size()),
+                [upgrades, context, this](StatefulComponent& row, int32_t index) {
+                    GymUpgradeModel& upgrade = *upgrades->models[static_cast<size_t>(index)];
+                    const Core::StatModifier& modifier = *upgrade.modifier;
+                    auto cost = upgrade.GetCost();
+                    Row(row, *context, upgrade.staticData->icon, upgrade.Level(),
+                        fmt::format("{}  {} > <color=green>{}", upgrade.staticData->label,
+                                    modifier.ToString(), modifier.NextLevelValue(upgrade.Level() + 1)),
+                        *cost);
+                    Core::ListPool<GameResources::ResourceData>::Release(std::move(cost));
+                    OnClick(
+                        row, ButtonRole::Upgrade,
+                        [&upgrade, context, this] {
+                            upgrade.Upgrade(*context);
+                            Refresh();
+                        },
+                        upgrade.CanUpgrade(*context));
+                },
+                true);
+    GymRepository* gym = Gym(*context);
+    if (gym == nullptr)
+        return;
+    if (StatefulUI::ContainerReference* list = window.GetContainer(ContainerRole::Perks))
+        list->container->SetData(
+            *context, static_cast<int32_t>(gym->perks.size()),
+            [gym, context, this](StatefulComponent& row, int32_t index) {
+                Perks::GymPerkModel& perk = *gym->perks[static_cast<size_t>(index)];
+                const Core::StatModifier& modifier = *perk.statModifier;
+                auto cost = Perks::GymPerksBalance::GetCost(perk.Level());
+                Row(row, *context, perk.staticData->icon, perk.Level(),
+                    fmt::format("{} {} > {}", perk.staticData->label, modifier.ToString(),
+                                modifier.NextLevelValue(perk.Level() + 1)),
+                    *cost);
+                Core::ListPool<GameResources::ResourceData>::Release(std::move(cost));
+                OnClick(row, ButtonRole::Upgrade, [&perk, this] {
+                    perk.Upgrade();
+                    Refresh();
+                });
+                OnClick(row, ButtonRole::Info, [&perk, context] {
+                    if (auto* module = context->Find<UI::UIModule>())
+                        if (auto* description = dynamic_cast<GymPerkDescriptionPresenter*>(
+                                module->Get(GymPerkDescriptionPresenter::WindowKey))) {
+                            description->model = &perk;
+                            module->Open(GymPerkDescriptionPresenter::WindowKey, *context);
+                        }
+                });
+            },
+            true);
+}
+
 void GymExerciseRewardPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     BasePresenter::Bind(context, root);
     GymRepository* gym = Gym(context);
@@ -254,6 +352,48 @@ void BuildGymHudWindow(Engine::GameObject& root) {
         UI::WideButton(view, ButtonRole::Stop, "Stop", &screen, "STOP", {0.0f, 120.0f}, Looks::Close);
     UI::ShowIn(view, StateRole::Exercise, StateRole::Default, stop.gameObject());
     UI::CloseButton(view, &screen, "CLOSE", 40.0f);
+}
+
+void BuildGymUpgradesWindow(Engine::GameObject& root) {
+    StatefulUI::ViewBuilder view = UI::BuildWindowRoot(root);
+    Engine::Transform* panel = UI::DimmedPanel(view, {1000.0f, 700.0f});
+    UI::WideButton(view, ButtonRole::Upgrades, "UpgradesTab", panel, "UPGRADES", {-220.0f, 620.0f},
+                   Looks::Accent);
+    UI::WideButton(view, ButtonRole::Perks, "PerksTab", panel, "PERKS", {220.0f, 620.0f}, Looks::Accent);
+    for (const auto& [role, name, shown] :
+         {std::tuple{ContainerRole::Upgrades, "Upgrades", StateRole::Active},
+          std::tuple{ContainerRole::Perks, "Perks", StateRole::Inactive}}) {
+        StatefulUI::ContainerView& list = view.Container(role, name, GymUpgradesPresenter::ItemKey, panel);
+        UI::Place(list.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {-40.0f, -240.0f}, {0.0f, 20.0f});
+        auto* rows = list.gameObject().AddComponent<Engine::VerticalLayoutGroup>();
+        rows->SetSpacing(6.0f);
+        rows->SetChildControlHeight(false);
+        rows->SetChildForceExpandHeight(false);
+        UI::ShowIn(view, shown, shown == StateRole::Active ? StateRole::Inactive : StateRole::Active,
+                   list.gameObject());
+    }
+    UI::CloseButton(view, panel, "CLOSE", 40.0f);
+}
+
+void BuildGymUpgrade(Engine::GameObject& root) {
+    StatefulUI::ViewBuilder item(root);
+    UI::Place(root, {0.5f, 1.0f}, {0.5f, 1.0f}, {920.0f, 60.0f});
+    UI::Fill(root, Looks::Row);
+    Engine::Image& icon = item.Image(StatefulUI::ImageRole::Icon, "Icon");
+    UI::Place(icon.gameObject(), {0.0f, 0.5f}, {0.0f, 0.5f}, {48.0f, 48.0f}, {32.0f, 0.0f});
+    Text(item, TextRole::Level, "Level", root.transform(), {0.0f, 0.0f}, {0.0f, 1.0f}, {120.0f, 0.0f},
+         {130.0f, 0.0f}, 20.0f);
+    Text(item, TextRole::Value, "Value", root.transform(), {0.0f, 0.0f}, {0.0f, 1.0f}, {420.0f, 0.0f},
+         {410.0f, 0.0f}, 20.0f);
+    Engine::Button& upgrade = item.Button(ButtonRole::Upgrade, "Upgrade");
+    UI::Place(upgrade.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {200.0f, 50.0f}, {-180.0f, 0.0f});
+    upgrade.targetGraphic = &UI::Fill(upgrade.gameObject(), Looks::Accent);
+    Text(item, TextRole::UpgradeCost, "UpgradeCost", upgrade.transform(), {0.0f, 0.0f}, {1.0f, 1.0f},
+         {0.0f, 0.0f}, {0.0f, 0.0f}, 18.0f);
+    Engine::Button& info = item.Button(ButtonRole::Info, "Info");
+    UI::Place(info.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {50.0f, 50.0f}, {-40.0f, 0.0f});
+    info.targetGraphic = &UI::Fill(info.gameObject(), Looks::Accent);
+    UI::Label(info.transform(), "?", 24.0f, Looks::TextDark);
 }
 
 void BuildGymExerciseRewardWindow(Engine::GameObject& root) {

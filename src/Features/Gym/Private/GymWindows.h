@@ -72,6 +72,25 @@ public:
     void Bind(Core::GameContext& context, UI::UIView& root) override;
 };
 
+// "GymUpgrades": the upgrades page (state Active) and the perks page (state Inactive), one row each per
+// upgrade or perk, refreshed with every change of the resources.
+class GymUpgradesPresenter final : public UI::BasePresenter {
+public:
+    static constexpr const char* WindowKey = "GymUpgrades";
+    static constexpr const char* WindowTemplate = "Gym/GymUpgrades";
+    static constexpr const char* ItemKey = "Gym/GymUpgrade";
+
+    void Bind(Core::GameContext& context, UI::UIView& root) override;
+
+private:
+    void Refresh();
+};
+
+// Buttons Upgrades, Perks, Close; containers Upgrades and Perks of GymUpgrade rows.
+void BuildGymUpgradesWindow(Engine::GameObject& root);
+// Image Icon; texts Level, Value, UpgradeCost; buttons Upgrade and Info.
+void BuildGymUpgrade(Engine::GameObject& root);
+
 // "WEIGHT: 50KG (x9.0)".
 std::string WeightText(double weight);
 
