@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Context/Bin.h"
+#include "Core/Context/GameContext.h"
+#include "Core/FrameLoop/UpdateVars.h"
+
 #include "Engine/UI/RectTransform.h"
 #include "Features/Gym/GymModelExtensions.h"
 
@@ -37,6 +41,26 @@ void GymProcessFrame(GymModel& model, float dt, int64_t totalSeconds, std::span<
     GymModelExtensions::ProcessPointer(model, dt);
     for (GymBarView* bar : barViews)
         bar->SetPointer(model.pointerVal.Value());
+}
+
+void GymProcessSubsystem::OnAwake(Core::GameContext& context) {
+    Subsystem::OnAwake(context);
+    barViews_ = &context.GetBin<GymBarView*>();
+}
+
+void GymProcessSubsystem::OnUpdate(const Core::UpdateVars& vars) {
+    if (bin == nullptr || barViews_ == nullptr)
+        return;
+    const std::span<GymBarView* const> bars(barViews_->elems.data,
+                                            static_cast<size_t>(barViews_->elems.length));
+    for (int32_t i = 0; i < bin->elems.length; ++i)
+        GymProcessFrame(*bin->elems.data[i], vars.dt, vars.totalSeconds, bars);
+}
+
+void GymProcessSubsystem::Dispose() {
+    if (barViews_ != nullptr)
+        Core::Dispose(*barViews_);
+    barViews_ = nullptr;
 }
 
 }  // namespace Orvane::Features::Gym

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "Core/Context/Bin.h"
+#include "Core/FrameLoop/UpdateVars.h"
 #include "Core/Pools/ComponentReference.h"
 #include "Core/Pools/CompositePool.h"
 #include "Engine/Scene/Templates.h"
@@ -156,10 +157,15 @@ TEST_F(GymWindowsTest, TheHudDrivesTheExerciseOncePerTapAndOpensTheRewardAndLeve
     model().pointerVal.Value(0.5f);
     area.Click();
     EXPECT_TRUE(model().inRepeat.Value());
-    for (int frame = 0; frame < 40 && model().inRepeat.Value(); ++frame) {
-        GymBarView* const bars[] = {ctx.GetBin<GymBarView*>().elems.data[0]};
-        GymProcessFrame(model(), 0.1f, 0, bars);
-    }
+    // The gym's frame step runs the repeat out and moves the HUD's pointer.
+    GymProcessSubsystem process;
+    Core::Add(ctx.GetBin<GymModel*>(), &model());
+    process.OnAwake(ctx);
+    for (int frame = 0; frame < 40 && model().inRepeat.Value(); ++frame)
+        process.OnUpdate(Core::UpdateVars{0.1f, 0.1f, 0.02f, 0.0f, 0});
+    process.OnUpdate(Core::UpdateVars{0.1f, 0.1f, 0.02f, 0.0f, 0});
+    EXPECT_EQ(view.GetObject(StatefulUI::ObjectRole::Bar)->Object->GetComponent<GymBarView>()->value,
+              model().pointerVal.Value());
     ASSERT_FALSE(model().inRepeat.Value());
     EXPECT_TRUE(Tests::Press(view, ButtonRole::Stop));
     EXPECT_FALSE(model().isExercise.Value());
@@ -168,6 +174,8 @@ TEST_F(GymWindowsTest, TheHudDrivesTheExerciseOncePerTapAndOpensTheRewardAndLeve
 
     model().data->levelPoints->Value(1);
     EXPECT_TRUE(levelUp.Opened);
+    process.Dispose();
+    Core::Remove(ctx.GetBin<GymModel*>(), &model());
 }
 
 }  // namespace
