@@ -148,6 +148,22 @@ TEST_F(GymWindowsTest, TheHudDrivesTheExerciseOncePerTapAndOpensTheRewardAndLeve
     X::SetWeight(model(), 50.0);
     EXPECT_EQ(StatefulUI::CaptureView(view).texts.at("Weight"), "WEIGHT: 50KG (x9.0)");
 
+    using StatefulUI::InnerComponentRole;
+    StatefulUI::StatefulComponent& energyPotion = *view.GetInnerComponent(InnerComponentRole::EnergyPotion);
+    model().data->energyPotion->Value(1);
+    model().data->energy->Value(10.0);
+    EXPECT_EQ(StatefulUI::CaptureView(energyPotion).texts.at("Title"), "+60");
+    EXPECT_EQ(StatefulUI::CaptureView(energyPotion).texts.at("Value"), "x1");
+    EXPECT_TRUE(Tests::Press(energyPotion, ButtonRole::ItemAction));
+    EXPECT_EQ(model().data->energy->Value(), 60.0);
+    EXPECT_EQ(StatefulUI::CaptureView(energyPotion).texts.at("Value"), "x0");
+    StatefulUI::StatefulComponent& level = *view.GetInnerComponent(InnerComponentRole::LevelWidget);
+    EXPECT_EQ(StatefulUI::CaptureView(level).texts.at("Level"), "LEVEL 1 (0/214)");
+    StatefulUI::StatefulComponent& adrenaline = *view.GetInnerComponent(InnerComponentRole::AdrenalineRush);
+    EXPECT_EQ(StatefulUI::CaptureView(adrenaline).state(), "Inactive") << "no adrenaline perk yet";
+    gym.repository.Perk("adrenaline_rush_capacity")->Upgrade();
+    EXPECT_EQ(StatefulUI::CaptureView(adrenaline).state(), "Active");
+
     GymClickArea& area =
         *view.GetObject(StatefulUI::ObjectRole::ClickArea)->Object->GetComponent<GymClickArea>();
     area.Click();

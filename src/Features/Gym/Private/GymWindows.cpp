@@ -89,6 +89,18 @@ Engine::RichText& Text(StatefulUI::ViewBuilder& view, TextRole role, const char*
     return text;
 }
 
+// Active shows the row's colour, Inactive a dimmed one.
+void ActiveColours(StatefulUI::ViewBuilder& view, Engine::Image& background) {
+    for (const auto& [role, color] :
+         {std::pair{StateRole::Active, Looks::Row}, std::pair{StateRole::Inactive, Looks::RowInactive}}) {
+        StatefulUI::StateDescription& fill =
+            view.State(role).Add(StatefulUI::StateDescriptionTargetType::Image);
+        fill.Image = &background;
+        fill.ImageImpact = StatefulUI::ImageImpactType::SetColor;
+        fill.ImageSetColor = color;
+    }
+}
+
 }  // namespace
 
 std::string SetRewardText(const GymSetReward& reward, GymModel& model) {
@@ -169,6 +181,48 @@ void GymPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
         if (points > 0)
             open(LevelUpPerkPresenter::WindowKey);
     });
+    hud_ = &hud;
+    // Potions: what one gives and how many are held; the button drinks one.
+    const auto potion = [this, &model](StatefulUI::InnerComponentRole role, Core::DataVar<int32_t>& count,
+                                       StatType gives, void (*drink)(GymModel&)) {
+        StatefulComponent* widget = hud_->GetInnerComponent(role);
+        if (widget == nullptr)
+            return;
+        const auto update = [widget, &model, &count, gives, drink] {
+            widget->SetText(TextRole::Title, "+" + F(model.Value(gives)));
+            widget->SetText(TextRole::Value, "x" + std::to_string(count.Value()));
+            OnClick(*widget, ButtonRole::ItemAction, [&model, drink] { drink(model); });
+        };
+        Subscribe<int32_t>(count, [update](const int32_t&, const int32_t&) { update(); });
+        Subscribe<double>(model.StatOf(gives), [update](const double&, const double&) { update(); });
+    };
+    potion(StatefulUI::InnerComponentRole::EnergyPotion, *model.data->energyPotion, StatType::Energy,
+           &X::DrinkEnergyPotion);
+    potion(StatefulUI::InnerComponentRole::StaminaPotion, *model.data->staminaPotion,
+           StatType::StaminaPotionCapacity, &X::DrinkStaminaPotion);
+    if (StatefulComponent* level = hud.GetInnerComponent(StatefulUI::InnerComponentRole::LevelWidget))
+        Subscribe<double>(*model.data->exp, [level, &model](const double&, const double& exp) {
+            const double required = X::GetRequiredExp(model);
+            level->SetText(TextRole::Level, "LEVEL " + std::to_string(model.data->level->Value()) + " (" +
+                                                F(exp) + "/" + F(required) + ")");
+            level->SetText(TextRole::Value, F(exp / required * 100.0) + "%");
+        });
+    // The adrenaline and pump widgets show only once their perk has a level.
+    const auto perkGated = [this, gym](StatefulUI::InnerComponentRole role, const char* key) {
+        StatefulComponent* widget = hud_->GetInnerComponent(role);
+        Perks::GymPerkModel* perk = gym->Perk(key);
+        if (widget == nullptr || perk == nullptr)
+            return;
+        Subscribe<int32_t>(*perk->data->level, [widget](const int32_t&, const int32_t& level) {
+            widget->SetState(level > 0 ? StateRole::Active : StateRole::Inactive);
+        });
+    };
+    perkGated(StatefulUI::InnerComponentRole::AdrenalineRush, "adrenaline_rush_capacity");
+    perkGated(StatefulUI::InnerComponentRole::PumpRage, "pump");
+    if (StatefulComponent* stamina = hud.GetInnerComponent(StatefulUI::InnerComponentRole::StaminaBar))
+        Subscribe<bool>(*model.data->showStamina, [stamina](const bool&, const bool& shown) {
+            stamina->SetState(shown ? StateRole::Active : StateRole::Inactive);
+        });
     OnClick(hud, ButtonRole::Stop,
             [&model] { X::EndExercise(model, Core::FloatExtension::TotalSeconds(Engine::Clock::UtcNow())); });
     CloseButtons(*this, hud, context);
@@ -348,6 +402,32 @@ void BuildGymHudWindow(Engine::GameObject& root) {
           Line{TextRole::Stamina, "Stamina", {300.0f, -60.0f}}})
         Text(view, line.role, line.name, screen, {0.5f, 1.0f}, {0.5f, 1.0f}, {420.0f, 44.0f}, line.position,
              28.0f);
+    struct Widget {
+        StatefulUI::InnerComponentRole role;
+        const char* name;
+        Engine::Vector2 position;
+    };
+    for (const Widget& widget :
+         {Widget{StatefulUI::InnerComponentRole::EnergyPotion, "EnergyPotion", {-700.0f, -300.0f}},
+          Widget{StatefulUI::InnerComponentRole::StaminaPotion, "StaminaPotion", {-700.0f, -400.0f}},
+          Widget{StatefulUI::InnerComponentRole::LevelWidget, "LevelWidget", {700.0f, -60.0f}},
+          Widget{StatefulUI::InnerComponentRole::AdrenalineRush, "AdrenalineRush", {700.0f, -300.0f}},
+          Widget{StatefulUI::InnerComponentRole::PumpRage, "PumpRage", {700.0f, -400.0f}},
+          Widget{StatefulUI::InnerComponentRole::StaminaBar, "StaminaBar", {300.0f, -110.0f}}}) {
+        StatefulComponent& inner = view.Inner(widget.role, widget.name, &screen);
+        UI::Place(inner.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {320.0f, 80.0f}, widget.position);
+        StatefulUI::ViewBuilder part(inner);
+        Engine::Image& background = UI::Fill(inner.gameObject(), Looks::Row);
+        for (const auto& [role, name, low] :
+             {std::tuple{TextRole::Title, "Title", 0.5f}, std::tuple{TextRole::Value, "Value", 0.0f},
+              std::tuple{TextRole::Level, "Level", 0.5f}})
+            Text(part, role, name, inner.transform(), {0.0f, low}, {1.0f, low + 0.5f}, {0.0f, 0.0f},
+                 {0.0f, 0.0f}, 20.0f);
+        Engine::Button& action = part.Button(ButtonRole::ItemAction, "ItemAction", &inner.transform());
+        UI::Place(action.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+        action.targetGraphic = &background;
+        ActiveColours(part, background);
+    }
     Engine::Button& stop =
         UI::WideButton(view, ButtonRole::Stop, "Stop", &screen, "STOP", {0.0f, 120.0f}, Looks::Close);
     UI::ShowIn(view, StateRole::Exercise, StateRole::Default, stop.gameObject());
@@ -453,14 +533,7 @@ void BuildGymAchievement(Engine::GameObject& root) {
     UI::Place(collect.gameObject(), {1.0f, 0.5f}, {1.0f, 0.5f}, {170.0f, 56.0f}, {-95.0f, 0.0f});
     collect.targetGraphic = &UI::Fill(collect.gameObject(), Looks::Accent);
     UI::Label(collect.transform(), "CLAIM", 22.0f, Looks::TextDark);
-    for (const auto& [role, color] :
-         {std::pair{StateRole::Active, Looks::Row}, std::pair{StateRole::Inactive, Looks::RowInactive}}) {
-        StatefulUI::StateDescription& fill =
-            item.State(role).Add(StatefulUI::StateDescriptionTargetType::Image);
-        fill.Image = &background;
-        fill.ImageImpact = StatefulUI::ImageImpactType::SetColor;
-        fill.ImageSetColor = color;
-    }
+    ActiveColours(item, background);
 }
 
 }  // namespace Orvane::Features::Gym

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "Game/UI/UIModule.h"
+#include "StatefulUI/StatefulComponent.h"
 
 namespace Orvane::Engine {
 class GameObject;
@@ -70,6 +71,9 @@ public:
     static constexpr const char* WindowTemplate = "Gym/GymHud";
 
     void Bind(Core::GameContext& context, UI::UIView& root) override;
+
+private:
+    StatefulUI::StatefulComponent* hud_ = nullptr;
 };
 
 // "GymUpgrades": the upgrades page (state Active) and the perks page (state Inactive), one row each per
