@@ -8,12 +8,14 @@
 #include "Engine/Camera/Camera.h"
 #include "Engine/Camera/Screen.h"
 #include "Engine/Presentation/DrawList.h"
+#include "Engine/Rendering/RenderTexture.h"
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Text/Font.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/RawImage.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
 
@@ -44,6 +46,7 @@ enum KindBits : uint8_t {
     kRect = 4,
     kImage = 8,
     kLabel = 16,
+    kRaw = 32,
 };
 
 struct KnownKind {
@@ -68,6 +71,7 @@ uint8_t KindOf(std::vector<KnownKind>& kinds, const Component& component) {
     bits |= dynamic_cast<const RectTransform*>(&component) != nullptr ? kRect : 0;
     bits |= dynamic_cast<const Image*>(&component) != nullptr ? kImage : 0;
     bits |= dynamic_cast<const TextLabel*>(&component) != nullptr ? kLabel : 0;
+    bits |= dynamic_cast<const RawImage*>(&component) != nullptr ? kRaw : 0;
     kinds.push_back({type, bits});
     return bits;
 }
@@ -79,6 +83,7 @@ struct Parts {
     const RectTransform* rect = nullptr;
     const Image* image = nullptr;
     const TextLabel* label = nullptr;
+    const RawImage* raw = nullptr;
 };
 
 bool OwnPass(const Canvas& canvas) {
@@ -129,6 +134,8 @@ private:
                 parts.image = static_cast<const Image*>(component);
             if ((bits & kLabel) != 0 && parts.label == nullptr)
                 parts.label = static_cast<const TextLabel*>(component);
+            if ((bits & kRaw) != 0 && parts.raw == nullptr)
+                parts.raw = static_cast<const RawImage*>(component);
         }
         return parts;
     }
@@ -179,7 +186,10 @@ private:
         const bool showImage = image != nullptr && image->enabled() && image->color.a > 0.0f;
         const bool showLabel =
             label != nullptr && label->enabled() && label->color.a > 0.0f && !label->text().empty();
-        if (!showImage && !showLabel)
+        const RawImage* raw = parts.raw;
+        const bool showRaw =
+            raw != nullptr && raw->enabled() && raw->texture != nullptr && raw->color.a > 0.0f;
+        if (!showImage && !showLabel && !showRaw)
             return;
         DrawItem item;
         float scale = 1.0f;
@@ -193,6 +203,8 @@ private:
             picture.fill = image->type == Image::Type::Filled ? image->fillAmount() : 1.0f;
             out_.items.push_back(picture);
         }
+        if (showRaw)
+            DrawTexture(*raw, item, alpha);
         if (showLabel) {
             try {
                 item.font = &label->resolvedFont();
@@ -208,6 +220,21 @@ private:
             item.horizontal = label->horizontalAlignment;
             item.vertical = label->verticalAlignment;
             out_.items.push_back(item);
+        }
+    }
+
+    // The texture's pictures, each over its share of the raw image's box.
+    void DrawTexture(const RawImage& raw, const DrawItem& box, float alpha) {
+        for (const RenderTexture::Layer& layer : raw.texture->layers()) {
+            DrawItem picture = box;
+            picture.kind = layer.sprite.empty() ? DrawKind::Rect : DrawKind::Image;
+            picture.x = box.x + layer.x * box.width;
+            picture.y = box.y + layer.y * box.height;
+            picture.width = layer.width * box.width;
+            picture.height = layer.height * box.height;
+            picture.color = layer.color * raw.color * Color(1.0f, 1.0f, 1.0f, alpha);
+            picture.sprite = layer.sprite;
+            out_.items.push_back(picture);
         }
     }
 

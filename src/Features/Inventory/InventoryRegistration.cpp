@@ -1,8 +1,16 @@
+#include "Core/Commands/Subsystem.h"
 #include "Core/Context/TypeRegistry.h"
 #include "Core/Providers/DataProvider.h"
+#include "Engine/Scene/Templates.h"
 #include "Features/Inventory/ItemSlotModel.h"
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Inventory/PlayerSkins.h"
+#include "Features/Inventory/Private/InventoryPresenter.h"
+#include "Features/Inventory/Private/CompanionsViewSubsystem.h"
+#include "Features/Inventory/Private/InventoryViewSubsystem.h"
+#include "Features/Inventory/Private/ItemPresenter.h"
+#include "Features/Inventory/RenderTextureProvider.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::Inventory {
 
@@ -10,6 +18,17 @@ void RegisterInventory() {
     Core::TypeRegistry<Core::DataProvider>::Register<PlayerStaticDataProvider>();
     Core::TypeRegistry<Core::DataProvider>::Register<SlotStaticDataProvider>();
     Core::TypeRegistry<Core::DataProvider>::Register<SkinStaticDataProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<RenderTextureProvider>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<InventoryViewSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CompanionsViewSubsystem>();
+    UI::RegisterWindow<InventoryPresenter>(&BuildInventoryWindow);
+    Engine::Templates::RegisterBuiltIn(InventoryPresenter::CellKey, &BuildInventoryItemCell);
+    Engine::Templates::RegisterBuiltIn(InventoryPresenter::FilterKey, &BuildInventoryFilterToggle);
+    Engine::Templates::RegisterBuiltIn(InventoryPresenter::CounterKey, &BuildInventoryCounter);
+    UI::RegisterWindow<ItemPresenter>(&BuildItemWindow);
+    Engine::Templates::RegisterBuiltIn(ItemPresenter::StatRowKey, &BuildItemStatRow);
+    Engine::Templates::RegisterBuiltIn(ItemPresenter::PerkRowKey, &BuildItemPerkRow);
+    Engine::Templates::RegisterBuiltIn(ItemPresenter::ModSlotKey, &BuildItemModSlot);
 }
 
 }  // namespace Orvane::Features::Inventory

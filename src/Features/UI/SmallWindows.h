@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "Features/Items/IRecycleWindow.h"
 #include "Game/Rarity.h"
 #include "Game/UI/UIModule.h"
 
@@ -41,7 +42,7 @@ struct ChancesData {
 // Confirms resetting (`destroyAfter` false) or recycling items and shows what the player gets back. Only
 // the items that qualify are refunded, reset and, when recycling, removed: an equipped item is never
 // removed, so its slot never names an item that is gone.
-class RecyclePresenter final : public BasePresenter {
+class RecyclePresenter final : public BasePresenter, public Items::IRecycleWindow {
 public:
     static constexpr const char* WindowKey = "Recycle";
     static constexpr const char* WindowTemplate = "UI/Recycle";
@@ -51,7 +52,7 @@ public:
     bool anyItemUpgraded = false;
     bool destroyAfter = false;
 
-    void SetData(std::vector<Items::ItemModel*> items, bool destroy) {
+    void SetData(std::vector<Items::ItemModel*> items, bool destroy) override {
         itemModels = std::move(items);
         destroyAfter = destroy;
     }

@@ -9,10 +9,12 @@
 #include "Engine/Camera/Screen.h"
 #include "Engine/Presentation/DrawList.h"
 #include "Engine/Presentation/SpriteLook.h"
+#include "Engine/Rendering/RenderTexture.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
+#include "Engine/UI/RawImage.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
 #include "Engine/UI/UIFixture.h"
@@ -149,6 +151,40 @@ TEST_F(InterfaceDrawingTest, AScreenCanvasCoversTheScreenAndRectanglesLandInPixe
     list = Draw();
     EXPECT_FLOAT_EQ(list.items[0].x, 700.0f);
     EXPECT_FLOAT_EQ(list.items[1].width, 800.0f);
+}
+
+TEST_F(InterfaceDrawingTest, ARawImageDrawsItsTexturesPicturesOverItsRectangleAsTheyAreNow) {
+    Canvas* canvas = MakeCanvas("Canvas", 0);
+    RectTransform* box = MakeRect("Preview", &RectOf(*canvas), {200, 100});
+    box->SetAnchorMin({0, 1});
+    box->SetAnchorMax({0, 1});
+    box->SetPivot({0, 1});
+    box->SetAnchoredPosition({0, 0});
+    auto* raw = box->gameObject().AddComponent<RawImage>();
+    EXPECT_TRUE(Draw().items.empty()) << "no texture, nothing drawn";
+
+    RenderTexture texture(400, 300, 32);
+    raw->texture = &texture;
+    EXPECT_TRUE(Draw().items.empty()) << "an empty texture draws nothing";
+    texture.Draw({"Back", "", 0.0f, 0.0f, 1.0f, 1.0f, Color(0.5f)});
+    texture.Draw({"Skin Pavel", "Skins/Pavel", 0.5f, 0.5f, 0.5f, 0.5f, Color(1.0f)});
+    raw->color.a = 0.5f;
+    DrawList list = Draw();
+    ASSERT_EQ(list.items.size(), 2u);
+    EXPECT_EQ(list.items[0].kind, DrawKind::Rect);
+    EXPECT_FLOAT_EQ(list.items[0].width, 200.0f);
+    EXPECT_FLOAT_EQ(list.items[0].color.a, 0.25f) << "the image's tint multiplies the picture's";
+    EXPECT_EQ(list.items[1].kind, DrawKind::Image);
+    EXPECT_EQ(list.items[1].sprite, "Skins/Pavel");
+    EXPECT_FLOAT_EQ(list.items[1].x, 100.0f);
+    EXPECT_FLOAT_EQ(list.items[1].y, 50.0f);
+    EXPECT_FLOAT_EQ(list.items[1].height, 50.0f);
+    EXPECT_EQ(texture.Describe(), "Back, Skin Pavel");
+
+    const uint64_t before = texture.version();
+    texture.Clear();
+    EXPECT_GT(texture.version(), before);
+    EXPECT_TRUE(Draw().items.empty()) << "a redrawn texture shows only its new picture";
 }
 
 TEST_F(InterfaceDrawingTest, LabelsAreDrawnAtTheSizeTheModelResolves) {

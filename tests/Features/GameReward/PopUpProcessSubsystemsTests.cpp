@@ -496,7 +496,7 @@ TEST_F(PopUpProcessesTest, TheAbilityPopUpShowsTheItemAndEndsItsTurnAtOnce) {
     EXPECT_EQ(view.GetImage(StatefulUI::ImageRole::Icon)->Image.Get()->sprite, "UI/Icons/All/Bank_Icon");
     EXPECT_EQ(view.GetSequencer(StatefulUI::SequenceRole::PopUpOpen)->sequencer.Get()->playCount(), 1);
     game.AdvanceSeconds(1.2);
-    EXPECT_EQ(Run("tap Close"), "tapped Close of InventoryItem");
+    EXPECT_EQ(Run("tap Close"), "tapped Close of ItemAbilityPopUp");
     EXPECT_FALSE(Shown(ItemAbilityPopUpPresenter::WindowKey));
 }
 

@@ -5,10 +5,12 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/Stats/StatExtensions.h"
+#include "Engine/Camera/Screen.h"
 #include "Features/GameData/SkinDataModel.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/Inventory/PlayerRepository.h"
+#include "Features/Inventory/RenderTextureProvider.h"
 #include "Features/Items/ItemStaticData.h"
 #include "Features/WeaponMods/WeaponModConfig.h"
 #include "Game/StatusEffectStaticData.h"
@@ -63,6 +65,16 @@ TEST(PlayerAssets, TheShippedPlayerHasEveryStatItemsAndModificationsName) {
     for (const SkinModel& skin : player.skinModels)
         pavel += skin.data->equipped->Value() ? (skin.staticData->key == "Pavel" ? 1 : 100) : 0;
     EXPECT_EQ(pavel, 1) << "Pavel worn, no other skin";
+
+    const auto* textures = ctx.Find<RenderTextureProvider>();
+    ASSERT_NE(textures, nullptr);
+    for (const auto* texture : {textures->renderTexture.get(), textures->companionsRenderTexture.get()}) {
+        ASSERT_NE(texture, nullptr);
+        EXPECT_EQ(texture->width(), Engine::Screen::width());
+        EXPECT_EQ(texture->height(), Engine::Screen::height());
+        EXPECT_EQ(texture->depth(), 32);
+    }
+    EXPECT_NE(textures->renderTexture.get(), textures->companionsRenderTexture.get());
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(SmallWindowsTest, RecyclingRefundsTheUpgradedItemsSummedPerResourceAndRem
     Items::ItemModel& b = Item("b", 2);
     Items::ItemModel& fresh = Item("fresh", 1);
     a.inTrash = b.inTrash = fresh.inTrash = true;
-    inventory.recycleList = {&a, &b, &fresh};
+    inventory.itemsToRecycle = {&a, &b, &fresh};
     const double money = Held("Money");
     const double hard = Held("Hard");
 
@@ -130,7 +130,7 @@ TEST_F(SmallWindowsTest, RecyclingRefundsTheUpgradedItemsSummedPerResourceAndRem
     EXPECT_FALSE(Owns("b"));
     // A level-1 item brings nothing back and is not recycled with the others.
     EXPECT_TRUE(Owns("fresh"));
-    EXPECT_TRUE(inventory.recycleList.empty());
+    EXPECT_TRUE(inventory.itemsToRecycle.empty());
     EXPECT_FALSE(fresh.inTrash);
     EXPECT_NE(inventory.update.Value(), updated);
     EXPECT_FALSE(ui->Get<RecyclePresenter>(RecyclePresenter::WindowKey)->Opened);

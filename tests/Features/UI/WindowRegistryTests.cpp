@@ -41,7 +41,9 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"Reward", {"UI/Reward"}},
         {"Rewards", {"UI/Rewards"}},
         {"MergeReward", {"UI/MergeReward"}},
-        {"InventoryItem", {"UI/InventoryItem"}},
+        {"ItemAbilityPopUp", {"UI/ItemAbilityPopUp"}},
+        {"Inventory", {"Inventory/InventoryView"}},
+        {"InventoryItem", {"Inventory/ItemView"}},
         {"Recycle", {"UI/Recycle"}},
         {"ChancesView", {"UI/ChancesView"}},
         {"Wasted", {"UI/Wasted"}},
@@ -63,6 +65,9 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"SettingsView", {"Settings/SettingsView"}},
         {"RestoredView", {"Settings/RestoredView"}},
         {"DungeonWasted", {"Heist/DungeonWasted"}},
+        {"Companions", {"Companions/CompanionsView"}},
+        {"Companion", {"Companions/CompanionView"}},
+        {"HouseView", {"House/HouseView"}},
     };
     EXPECT_EQ(declared, expected);
 }

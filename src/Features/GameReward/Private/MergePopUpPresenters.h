@@ -53,8 +53,9 @@ private:
 // The pop-up with an item's ability description.
 class ItemAbilityPopUpPresenter final : public Game::UI::BasePresenter {
 public:
-    static constexpr const char* WindowKey = "InventoryItem";
-    static constexpr const char* WindowTemplate = "UI/InventoryItem";
+    // The item window has "InventoryItem".
+    static constexpr const char* WindowKey = "ItemAbilityPopUp";
+    static constexpr const char* WindowTemplate = "UI/ItemAbilityPopUp";
 
     const Items::ItemModel* model = nullptr;
 
@@ -73,7 +74,7 @@ public:
 void BuildMergeRewardWindow(Engine::GameObject& root);
 // One ring entry: Start (bobbing) holds Target (the flying part) with the Icon.
 void BuildMergeRewardItem(Engine::GameObject& root);
-// "InventoryItem": a panel with the item's Icon, its ability Description, a Close button and the
+// "ItemAbilityPopUp": a panel with the item's Icon, its ability Description, a Close button and the
 // PopUpOpen sequence.
 void BuildItemAbilityWindow(Engine::GameObject& root);
 
