@@ -8,6 +8,7 @@
 #include "Features/ExpensiveTraining/Private/ExpensiveTrainingCore.h"
 #include "Features/Location/LocationView.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
+#include "Features/Minimap/PlayerMapElement.h"
 
 namespace Orvane::Features::ExpensiveTraining {
 
@@ -31,6 +32,7 @@ void ExpensiveTrainingCoreCreateCommandRunner::Run(CreateExpensiveTrainingComman
     published_.ToKeyBin(ctx.GetKeyBin<ExpensiveTrainingCore*>(), Core::StringHash(ExpensiveTrainingsKey),
                         core);
     core->Init(ctx);
+    Minimap::QueueTrainingMapElement(ctx, *core);
 }
 
 void ExpensiveTrainingCoreCreateCommandRunner::Dispose() {

@@ -18,22 +18,34 @@ bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element) {
     return true;
 }
 
-void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element) {
+namespace {
+
+// A building's marker: its pictogram, no colour of its own, shown from the start. An icon key is named
+// only, not overriding: the pictogram's own icon shows.
+void QueueBuildingMapElement(Core::GameContext& ctx, IMapElement& element, PictogramType pictogram,
+                             const std::string& iconKey = {}) {
     CreateMapElementCommand command;
     command.mapElement = &element;
-    command.pictogramType = PictogramType::Gate;
+    command.pictogramType = pictogram;
+    command.iconKey = iconKey;
     Core::Execute(ctx, command);
+}
+
+}  // namespace
+
+void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element) {
+    QueueBuildingMapElement(ctx, element, PictogramType::Gate);
+}
+
+void QueueTrainingMapElement(Core::GameContext& ctx, IMapElement& element) {
+    QueueBuildingMapElement(ctx, element, PictogramType::Training);
 }
 
 void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPictogram pictogram,
                          const std::string& iconKey) {
-    CreateMapElementCommand command;
-    command.mapElement = &element;
-    command.pictogramType =
-        pictogram == ShopPictogram::Workshop ? PictogramType::Workshop : PictogramType::GunSmith;
-    // Named, not overriding: the pictogram's own icon shows.
-    command.iconKey = iconKey;
-    Core::Execute(ctx, command);
+    QueueBuildingMapElement(ctx, element,
+                            pictogram == ShopPictogram::Workshop ? PictogramType::Workshop : PictogramType::GunSmith,
+                            iconKey);
 }
 
 void RemoveMapElement(Core::GameContext& ctx, IMapElement& element) {

@@ -20,6 +20,8 @@ enum class ShopPictogram { GunSmith, Workshop };
 // Queues the marker of a shop building for `element`, styled from its pictogram; `iconKey` is recorded only.
 void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPictogram pictogram,
                          const std::string& iconKey = {});
+// Queues the marker of a training building (the gym or the advanced training), its pictogram "Training".
+void QueueTrainingMapElement(Core::GameContext& ctx, IMapElement& element);
 // Takes the element off the map; its marker goes back to its pool.
 void RemoveMapElement(Core::GameContext& ctx, IMapElement& element);
 

@@ -29,6 +29,10 @@ public:
     void AddProgress(double amount, Core::GameContext& ctx) override;
     void SetProgress(double value) { data->progress->Value(value); }
 
+    // Grants what the quest gives on completion: `alternativeReward` when present (also when empty),
+    // else `reward`, each applied in order.
+    void GrantReward(Core::GameContext& ctx) const;
+
     // The current step's description key formatted with the progress and the step's goal; empty when the
     // quest has no current step.
     std::string GetDescription() const;

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <memory>
 #include <string>
+#include <vector>
 
 #include "Features/GameProperties/GamePropertyName.h"
+#include "Features/Quests/QuestEffect.h"
 
 namespace Orvane::Features::Quests {
 
@@ -20,6 +23,15 @@ public:
     virtual double Goal() const { return goal; }
 
     double goal = 0.0;
+    // Applied while the step runs (again when it restarts at start-up), removed when it ends.
+    std::vector<std::unique_ptr<AQuestEffect>> temporaryEffects;
+    // Applied when the step ends and at every start-up after it; never removed.
+    std::vector<std::unique_ptr<AQuestEffect>> persistentEffects;
+
+    // Each in list order.
+    void AddTempEffects(Core::GameContext& ctx) const;
+    void RemoveTempEffect(Core::GameContext& ctx) const;
+    void Effect(Core::GameContext& ctx) const;
 };
 
 // A step done when a game property reaches its goal: progress follows the property's count.

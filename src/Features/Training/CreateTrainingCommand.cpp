@@ -6,8 +6,10 @@
 #include "Engine/Scene/Transform.h"
 #include "Features/Location/LocationView.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
+#include "Features/Minimap/PlayerMapElement.h"
 #include "Features/Training/Private/TrainingCore.h"
 #include "Features/Training/TrainingRepository.h"
+#include "Features/Training/TrainingView.h"
 
 namespace Orvane::Features::Training {
 
@@ -26,11 +28,14 @@ void TrainingCreateCommandRunner::Run(CreateTrainingCommand, Core::GameContext& 
         core->rot = object.transform().rotation();
     }
     core->model = model;
+    if (core->trainingView == nullptr)
+        core->trainingView = &BuildTrainingFigure(object.transform());
     Buildings::DressFromChildren(*core, Location::LockedDressing, Location::UnlockedDressing);
     published_.ToBin(ctx.GetBin<Buildings::BuildingCore*>(), static_cast<Buildings::BuildingCore*>(core));
     published_.ToKeyBin(ctx.GetKeyBin<TrainingCore*>(), Core::StringHash(city->training.key), core);
     published_.ToBin(ctx.GetBin<Character::IGymRespawn*>(), static_cast<Character::IGymRespawn*>(core));
     core->Init(ctx);
+    Minimap::QueueTrainingMapElement(ctx, *core);
 }
 
 void TrainingCreateCommandRunner::Dispose() {

@@ -237,8 +237,8 @@ TEST_F(CutsceneTest, WithVariantBNoCutscenePlaysNothingIsSentAndTheFirstBossIsRe
     ASSERT_TRUE(ctx->Find<AB::ABModel>()->TryGetAB("WithCutscene", test));
     test->data->variant->Value(std::string("B"));
     auto& bosses = *ctx->Find<BossesMap::BossesMapRepository>()->data->bossesData;
-    BossesMap::BossMapData& first = bosses.Add(std::make_unique<BossesMap::BossMapData>());
-    BossesMap::BossMapData& second = bosses.Add(std::make_unique<BossesMap::BossMapData>());
+    BossesMap::BossMapData& first = bosses.GetOrCreate(0);
+    BossesMap::BossMapData& second = bosses.GetOrCreate(1);
     std::vector<std::string> order;
     auto animated = first.animated->Subscribe([&](bool, bool now) {
         if (now)

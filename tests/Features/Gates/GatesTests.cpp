@@ -101,24 +101,12 @@ public:
         kill.progress = 1.0;
         Core::ExecuteImmediate(*ctx, kill);
     }
-    // A game whose save has the first boss of the bosses map, which boss gate "Gates_2" waits for.
-    void BootWithFirstBoss() {
-        bossSave = std::make_unique<Tests::TempDirectory>();
-        Leave();
-        Boot(std::make_unique<Tests::GameHarness>(bossSave->Path().string()));
-        ctx->Find<BossesMap::BossesMapRepository>()->data->bossesData->Add(
-            std::make_unique<BossesMap::BossMapData>());
-        ASSERT_TRUE(game->SaveAndWait());
-        Leave();
-        Boot(std::make_unique<Tests::GameHarness>(bossSave->Path().string()));
-    }
     void KillBoss(int32_t bossNum) {
         ctx->Find<BossesMap::BossesMapRepository>()->data->bossesData->values.data[bossNum]->killed->Value(
             true);
     }
 
     Journal journal;
-    std::unique_ptr<Tests::TempDirectory> bossSave;  // before the game that plays on it
     std::unique_ptr<Tests::GameHarness> game;
     Core::GameContext* ctx = nullptr;
     GatesRepository* gates = nullptr;
@@ -153,30 +141,24 @@ TEST_F(GatesTest, EachOpeningFocusesEachCoreOnceReportsOnceAndNeverLowersTheDist
         const char* name;
         const char* gate;
         std::function<void(GatesTest&)> open;
-        bool withBoss;
         int32_t districtBefore;
         size_t focuses;
         int32_t rateUs;
         int32_t districtAfter;
     };
     const std::vector<Case> cases = {
-        {"reward on Gates_0", "Gates_0", [](GatesTest& t) { t.Reward("Gates_0"); }, false, 0, 1, 0, 0},
-        {"reward on the closed spawner gate", "Gates_1", [](GatesTest& t) { t.Reward("Gates_1"); }, false, 0,
-         1, 1, 1},
-        {"kills from Punk_boss", "Gates_1", [](GatesTest& t) { t.Kill("Punk_boss"); }, false, 0, 1, 1, 1},
-        {"boss 0 killed", "Gates_2", [](GatesTest& t) { t.KillBoss(0); }, true, 0, 2, 0, 2},
-        {"boss 0 killed in a later district", "Gates_2", [](GatesTest& t) { t.KillBoss(0); }, true, 5, 2, 0,
-         5},
-        {"reward on the boss gate", "Gates_2", [](GatesTest& t) { t.Reward("Gates_2"); }, true, 1, 2, 1, 2},
+        {"reward on Gates_0", "Gates_0", [](GatesTest& t) { t.Reward("Gates_0"); }, 0, 1, 0, 0},
+        {"reward on the closed spawner gate", "Gates_1", [](GatesTest& t) { t.Reward("Gates_1"); }, 0, 1, 1,
+         1},
+        {"kills from Punk_boss", "Gates_1", [](GatesTest& t) { t.Kill("Punk_boss"); }, 0, 1, 1, 1},
+        {"boss 0 killed", "Gates_2", [](GatesTest& t) { t.KillBoss(0); }, 0, 2, 0, 2},
+        {"boss 0 killed in a later district", "Gates_2", [](GatesTest& t) { t.KillBoss(0); }, 5, 2, 0, 5},
+        {"reward on the boss gate", "Gates_2", [](GatesTest& t) { t.Reward("Gates_2"); }, 1, 2, 1, 2},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        if (c.withBoss) {
-            BootWithFirstBoss();
-        } else {
-            Leave();
-            Boot(std::make_unique<Tests::GameHarness>());
-        }
+        Leave();
+        Boot(std::make_unique<Tests::GameHarness>());
         Player().district->Value(c.districtBefore);
         const std::vector<GatesCore*> cores = Cores(c.gate);
         ASSERT_EQ(cores.size(), c.focuses);
@@ -230,9 +212,8 @@ TEST_F(GatesTest, AGateLoadedOpenHasNoObstacleNoMarkerNoBarAndNoOpenerAndAKilled
     Leave();
     Boot(std::make_unique<Tests::GameHarness>(data.Path().string()));
     Reward("Gates_1");
-    // The boss falls while its gate does not listen (it had no boss to wait for at the start).
-    ctx->Find<BossesMap::BossesMapRepository>()->data->bossesData->Add(
-        std::make_unique<BossesMap::BossMapData>());
+    // The boss falls while its gate does not listen, as in a save from before the gate waited for it.
+    gates->Find("Gates_2")->sub2.Dispose();
     KillBoss(0);
     ASSERT_FALSE(gates->Find("Gates_2")->IsOpen());
     ASSERT_TRUE(game->SaveAndWait());

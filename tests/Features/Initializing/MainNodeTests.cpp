@@ -177,6 +177,16 @@ const std::string Store = [] {
            ",loot_cases_offers:[{},{}],last_refresh:i,granted_purchases:{}}";
 }();
 
+// A new game holds one unbeaten entry for each of the city's twenty bosses.
+const std::string Bosses = [] {
+    std::string list;
+    for (int i = 0; i < 20; ++i)
+        list +=
+            std::string(i ? "," : "") +
+            "{killed:b,claimed:b,animated:b,unlocked:b,last_try:i,last_start_date:i,day_battles:i,can_try:b}";
+    return "{bosses_data:[" + list + "]}";
+}();
+
 const std::vector<SavedNode> NewGameNodes = {
     {"businesses", Businesses.c_str()},
     {"CompanionDataModel", "{}"},
@@ -218,7 +228,7 @@ const std::vector<SavedNode> NewGameNodes = {
     {"LaboratoryData", "{is_unlocked:b,upgrade_data:[],scientists:i,state:i,progress:i,research:i,level:i}"},
     {"LaboratoryDungeonData", "{is_unlocked:b,stages_data:[],last_refresh:i}"},
     {"MansionData", Mansion.c_str()},
-    {"BossesMapData", "{bosses_data:[]}"},
+    {"BossesMapData", Bosses.c_str()},
     {"ItemsMergeData", "{is_unlocked:b,available:b}"},
     // The nine weapons of the store, opened or not.
     {"GunStoreData", "{isUnlocked:b,rolls:i,refresh:i,totalRolls:i,available:b,items:[{opened:b},{opened:b},"

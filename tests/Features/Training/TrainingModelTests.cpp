@@ -1,16 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <numeric>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Pools/ListPool.h"
+#include "Features/Buildings/BuildingCore.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Inventory/PlayerModel.h"
+#include "Features/Minimap/IMapElement.h"
 #include "Features/Simulation/SimulationCache.h"
 #include "Features/Training/TrainingRepository.h"
 #include "Features/Training/TrainingReward.h"
@@ -198,3 +203,13 @@ TEST_F(TrainingModelTest, TheDebugJumpSetsEveryLevelAndRefusesAShortSnapshot) {
 }
 
 }  // namespace
+
+TEST_F(TrainingModelTest, TheGymAndTheAdvancedTrainingAreMarkedOnTheMinimapOnce) {
+    std::vector<std::string> marked;
+    const auto& elements = ctx->GetBin<Features::Minimap::IMapElement*>().elems;
+    for (int32_t i = 0; i < elements.length; ++i)
+        if (auto* building = dynamic_cast<Features::Buildings::BuildingCore*>(elements.data[i]))
+            marked.push_back(building->BuildingKey());
+    for (const std::string& key : {gym->staticData->key, std::string("expensive_training")})
+        EXPECT_EQ(std::count(marked.begin(), marked.end(), key), 1) << key;
+}

@@ -3,6 +3,7 @@
 #include <fstream>
 
 #include "Core/Context/GameContext.h"
+#include "Engine/UI/Canvas.h"
 #include "Features/ExpensiveTraining/ExpensiveTrainingRepository.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
@@ -102,6 +103,41 @@ TEST_F(TrainingWindowTest, TheAdvancedTabOpensOnlyOnceUnlockedAndShowsItsRowsByT
     EXPECT_EQ(StatefulUI::CaptureView(Row(StatefulUI::ContainerRole::Tiers, 1)).state(), "Inactive");
     EXPECT_FALSE(Row(StatefulUI::ContainerRole::Items, 6).gameObject().activeSelf())
         << "double shot at tier 1";
+}
+
+// The rows read their titles from the stats style table and their words from the phrase tables; the
+// advanced header asks for the missing levels and its tab is dimmed until the advanced training is bought.
+TEST_F(TrainingWindowTest, RowsAndHeaderShowTheirStatsAndPhrases) {
+    ui->Open(TrainingPresenter::WindowKey);
+    game.RunFrames(30);
+    const StatefulUI::ViewCapture health = StatefulUI::CaptureView(Row(StatefulUI::ContainerRole::Stats, 1));
+    EXPECT_EQ(health.texts, (StatefulUI::TextTable{
+                                {"Title", "Health"},
+                                {"Level", "LEVEL\n0/500"},
+                                {"Value", "0 > <color=green>10"},
+                                {"UpgradeCost", "<sprite=\"Money\" index=0> <color=#FF6666>0/10</color> "},
+                                {"Tier", ""}}));
+    EXPECT_EQ(health.images.at("Icon"), "UI/Icons/All/Health_White");
+    const auto alpha = [this] {
+        return Window()
+            .GetObject(StatefulUI::ObjectRole::FadeGroup)
+            ->Object->GetComponent<Engine::CanvasGroup>()
+            ->alpha;
+    };
+    EXPECT_EQ(alpha(), 0.5f);
+
+    advanced->TryUnlock(*ctx, false);
+    advanced->Refresh();
+    game.RunFrames(2);
+    EXPECT_EQ(alpha(), 1.0f);
+    EXPECT_EQ(Window().GetText(StatefulUI::TextRole::UpgradeCost)->Value(), "BUY 100 MORE LEVELS");
+    EXPECT_EQ(Window().GetText(StatefulUI::TextRole::Level)->Value(), "1 LVL");
+    const StatefulUI::ViewCapture damage = StatefulUI::CaptureView(Row(StatefulUI::ContainerRole::Items, 0));
+    EXPECT_EQ(damage.texts.at("Title"), "Damage");
+    EXPECT_EQ(damage.texts.at("Tier"), "NEEDS TIER 1");
+    EXPECT_EQ(damage.images.at("Icon"), "UI/Icons/All/Damage");
+    const StatefulUI::ViewCapture bonus = StatefulUI::CaptureView(Row(StatefulUI::ContainerRole::Tiers, 0));
+    EXPECT_EQ(bonus.texts.at("Value"), "2 TIER - Extra drops +10%") << "a tier away: no check mark";
 }
 
 }  // namespace

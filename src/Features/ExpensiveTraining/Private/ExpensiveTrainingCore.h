@@ -1,16 +1,21 @@
 #pragma once
 
 #include "Features/Buildings/BarredBuildingCore.h"
+#include "Features/Minimap/IMapElement.h"
 
 namespace Orvane::Features::ExpensiveTraining {
 
 class ExpensiveTrainingModel;
 
 // The advanced training in the city: its unlock bar (50 Money) while locked, then the "GYM" action bar
-// and the HUD action that open the "Training" window on its advanced tab.
-class ExpensiveTrainingCore final : public Buildings::BarredBuildingCore {
+// and the HUD action that open the "Training" window on its advanced tab. Marked on the minimap.
+class ExpensiveTrainingCore final : public Buildings::BarredBuildingCore, public Minimap::IMapElement {
 public:
     ExpensiveTrainingModel* model = nullptr;
+
+    Engine::Vector3 Position() const override { return BarredBuildingCore::Position(); }
+    Engine::Quaternion Rotation() const override { return BarredBuildingCore::Rotation(); }
+    bool IsPlayer() const override { return false; }
 
     void Init(Core::GameContext& context) override;
     Core::DataVar<bool>& GetState() override;

@@ -2,19 +2,27 @@
 
 #include "Features/Buildings/BarredBuildingCore.h"
 #include "Features/Character/IRespawn.h"
+#include "Features/Minimap/IMapElement.h"
 
 namespace Orvane::Features::Training {
 
 class TrainingModel;
+class TrainingView;
 
 // The gym in the city: the membership's unlock bar while it is offered and locked, the "GYM" action bar
 // and the HUD action that open the "Training" window once it is unlocked. Once open it is where the
-// character comes back to life.
-class TrainingCore final : public Buildings::BarredBuildingCore, public Character::IGymRespawn {
+// character comes back to life. Marked on the minimap.
+class TrainingCore final : public Buildings::BarredBuildingCore,
+                           public Character::IGymRespawn,
+                           public Minimap::IMapElement {
 public:
     TrainingModel* model = nullptr;
+    // The figure the gym's exercise shows.
+    TrainingView* trainingView = nullptr;
 
     Engine::Vector3 Position() const override { return BarredBuildingCore::Position(); }
+    Engine::Quaternion Rotation() const override { return BarredBuildingCore::Rotation(); }
+    bool IsPlayer() const override { return false; }
     bool IsLocked() const override { return BarredBuildingCore::IsLocked(); }
 
     void Init(Core::GameContext& context) override;

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <string_view>
 #include <utility>
 #include <vector>
 
@@ -12,6 +14,8 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Stats/StatExtensions.h"
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Text/CompositeFormat.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/LayoutGroup.h"
 #include "Engine/UI/Selectable.h"
@@ -24,10 +28,13 @@
 #include "Features/User/UserRepository.h"
 #include "Game/PlaySoundCommand.h"
 #include "Game/UI/RewardProcesses.h"
+#include "Game/UI/StyleConfigs.h"
 #include "Game/UI/UIExtensions.h"
 #include "Game/UI/WindowTemplates.h"
 #include "StatefulUI/ContainerView.h"
+#include "StatefulUI/LocalizationUtils.h"
 #include "StatefulUI/StatefulComponent.h"
+#include "StatefulUISupport/StatefulComponentExtensions.h"
 
 namespace Orvane::Features::Training {
 
@@ -84,6 +91,35 @@ std::string Colored(std::unique_ptr<GameResources::CostList> cost, Core::GameCon
             .View());
 }
 
+std::string Phrase(std::string_view key) {
+    return StatefulUI::LocalizationUtils::GetPhrase(key, key);
+}
+
+// The stat's phrase from the stats style table (the modifier's name when it has no phrase); nothing when
+// the table does not style the stat.
+std::optional<std::string> StatTitle(Core::GameContext& ctx, int32_t stat, std::string_view fallback) {
+    const auto* styles = ctx.Find<Game::UI::StatsConfig>();
+    if (styles == nullptr)
+        return std::nullopt;
+    const auto style = styles->find(static_cast<Core::StatType>(stat));
+    if (style == styles->end())
+        return std::nullopt;
+    return StatefulUI::LocalizationUtils::GetPhrase(style->second.localizationKey, fallback);
+}
+
+// Icon and title of an upgrade row.
+void Heading(StatefulComponent& row, Core::GameContext& ctx, const std::string& icon,
+             const Core::StatModifier& modifier) {
+    StatefulUISupport::SetImage(row, StatefulUI::ImageRole::Icon, icon, ctx);
+    if (std::optional<std::string> title = StatTitle(ctx, modifier.statType, modifier.name))
+        row.SetText(TextRole::Title, *title);
+}
+
+std::string LevelText(int32_t level, int32_t maxLevel) {
+    return fmt::format("{}\n{}/{}", StatefulUI::LocalizationUtils::GetPhrase("LEVEL", "LEVEL"), level,
+                       maxLevel);
+}
+
 std::string ValueText(const Core::StatModifier& modifier, int32_t level, bool atMax) {
     if (atMax)
         return modifier.ToString();
@@ -110,16 +146,14 @@ void TrainingPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
             context, static_cast<int32_t>(gym->modifiers.size()),
             [gym, ctx, refreshers](StatefulComponent& row, int32_t index) {
                 UpgradeModel* line = gym->modifiers[static_cast<size_t>(index)].get();
-                row.SetText(TextRole::Title,
-                            line->StatType() == Core::StatType::Health ? "Health" : line->staticData->name);
+                Heading(row, *ctx, line->staticData->icon, *line->modifier);
                 row.SetText(TextRole::Tier, "");
                 refreshers->push_back([line, ctx, view = &row] {
                     const bool atMax = line->IsMaxLevel();
-                    view->SetText(TextRole::Level,
-                                  fmt::format("LEVEL\n{}/{}", line->Level(), line->staticData->maxLevel));
+                    view->SetText(TextRole::Level, LevelText(line->Level(), line->staticData->maxLevel));
                     view->SetText(TextRole::Value, ValueText(*line->modifier, line->Level(), atMax));
                     view->SetText(TextRole::UpgradeCost,
-                                  atMax ? "MAX" : Colored(line->GetUpgradeCost(*ctx), *ctx, true));
+                                  atMax ? Phrase("MAX") : Colored(line->GetUpgradeCost(*ctx), *ctx, true));
                     OnClick(
                         *view, ButtonRole::Upgrade,
                         [line, ctx] {
@@ -140,15 +174,15 @@ void TrainingPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
             context, static_cast<int32_t>(advanced->upgrades.size()),
             [advanced, ctx, refreshers](StatefulComponent& row, int32_t index) {
                 TieredUpgradeModel* line = advanced->upgrades[static_cast<size_t>(index)].get();
-                row.SetText(TextRole::Title, line->staticData->key);
+                Heading(row, *ctx, line->staticData->icon, *line->modifier);
                 refreshers->push_back([line, advanced, ctx, view = &row] {
                     const int32_t tier = advanced->Tier();
                     const bool atMax = line->IsMaxLevel(tier);
-                    view->SetText(TextRole::Level,
-                                  fmt::format("LEVEL\n{}/{}", line->Lvl(), line->GetMaxLevel(tier)));
+                    view->SetText(TextRole::Level, LevelText(line->Lvl(), line->GetMaxLevel(tier)));
                     view->SetText(TextRole::Value, ValueText(*line->modifier, line->Lvl(), false));
-                    view->SetText(TextRole::UpgradeCost,
-                                  atMax ? "MAX" : Colored(line->GetUpgradeCost(*ctx, tier), *ctx, true));
+                    view->SetText(
+                        TextRole::UpgradeCost,
+                        atMax ? Phrase("MAX") : Colored(line->GetUpgradeCost(*ctx, tier), *ctx, true));
                     OnClick(
                         *view, ButtonRole::Upgrade,
                         [line, advanced, ctx, tier] {
@@ -161,7 +195,8 @@ void TrainingPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
                     view->SetState(TieredRowLock(line->staticData->requiredTier, tier));
                     view->gameObject().SetActive(TieredRowVisibility(line->staticData->requiredTier, tier) ==
                                                  StateRole::Visible);
-                    view->SetText(TextRole::Tier, fmt::format("TIER {}", line->staticData->requiredTier));
+                    view->SetText(TextRole::Tier, fmt::format("{} {}", Phrase("TRAINING_TIER_REQUIREMENT"),
+                                                              line->staticData->requiredTier));
                 });
             },
             true);
@@ -169,15 +204,15 @@ void TrainingPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     if (StatefulUI::ContainerReference* tiers = window.GetContainer(ContainerRole::Tiers))
         tiers->container->SetData(
             context, static_cast<int32_t>(advanced->tierUpgradesModifiers.size()),
-            [advanced, refreshers](StatefulComponent& row, int32_t index) {
+            [advanced, ctx, refreshers](StatefulComponent& row, int32_t index) {
                 Core::StatModifier* bonus = advanced->tierUpgradesModifiers[static_cast<size_t>(index)].get();
-                refreshers->push_back([bonus, advanced, view = &row] {
+                refreshers->push_back([bonus, advanced, ctx, view = &row] {
                     const int32_t tier = advanced->Tier();
                     const char* mark = bonus->UnlockAtTier > tier ? "" : " <sprite name=\"CheckMark\">";
-                    view->SetText(TextRole::Value,
-                                  fmt::format("{} TIER - {} {}{}", bonus->UnlockAtTier,
-                                              Core::GetName(static_cast<Core::StatType>(bonus->statType)),
-                                              bonus->ToString(), mark));
+                    if (std::optional<std::string> stat = StatTitle(*ctx, bonus->statType, bonus->name))
+                        view->SetText(TextRole::Value,
+                                      fmt::format("{} {} - {} {}{}", bonus->UnlockAtTier, Phrase("TIER"),
+                                                  *stat, bonus->ToString(), mark));
                     view->SetState(TierBonusRowState(bonus->UnlockAtTier, tier));
                 });
             },
@@ -207,15 +242,15 @@ void TrainingPresenter::UpdateView() {
     StatefulComponent& window = *view->view;
     const int32_t count = advanced->TierUpgradesCount.Value();
     const int32_t maxima = advanced->MaxTierUpgradesCount.Value();
-    window.SetText(TextRole::Level, fmt::format("{} LVL", advanced->Tier()));
+    window.SetText(TextRole::Level, fmt::format("{} {}", advanced->Tier(), Phrase("LVL")));
     window.SetText(TextRole::Amount, fmt::format("{}/{}", count, maxima));
     std::string cost;
     if (advanced->AtMaxTier())
-        cost = "MAX";
+        cost = Phrase("MAX");
     else if (advanced->AllTierUpgradesUpgraded())
         cost = Colored(advanced->GetTierCost(), *ctx, false);
     else
-        cost = fmt::format("BUY {} MORE LEVELS", maxima - count);
+        cost = Engine::FormatText(Phrase("TRAINING_BUY_REQUIREMENT"), maxima - count);
     window.SetText(TextRole::UpgradeCost, cost);
     Core::GameContext* context = ctx;
     OnClick(
@@ -229,6 +264,11 @@ void TrainingPresenter::UpdateView() {
         if (progress->Image.Get() != nullptr)
             progress->Image->SetFillAmount(maxima > 0 ? static_cast<float>(count) / static_cast<float>(maxima)
                                                       : 0.0f);
+    // The advanced tab is dimmed until the advanced training is bought.
+    if (StatefulUI::ObjectReference* fade = window.GetObject(StatefulUI::ObjectRole::FadeGroup))
+        if (fade->Object.Get() != nullptr)
+            if (auto* group = fade->Object->GetComponent<Engine::CanvasGroup>())
+                group->alpha = advanced->IsUnlocked() ? 1.0f : 0.5f;
 }
 
 void TrainingPresenter::SwitchToAdvanced() {
@@ -298,8 +338,13 @@ void BuildTrainingWindow(Engine::GameObject& root) {
     Engine::Button& basicTab =
         LabelledButton(view, ButtonRole::Upgrades, "BasicTab", "TRAINING_BASIC", &panel.transform());
     Place(basicTab.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {220.0f, 52.0f}, {150.0f, -105.0f});
+    // The advanced tab sits in a group that dims it while the advanced training is locked.
+    Engine::GameObject& fade =
+        view.Object(StatefulUI::ObjectRole::FadeGroup, "AdvancedTabFade", &panel.transform());
+    Place(fade, {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
+    fade.AddComponent<Engine::CanvasGroup>();
     Engine::Button& advancedTab = LabelledButton(view, ButtonRole::ExpensiveTraining, "AdvancedTab",
-                                                 "TRAINING_ADVANCED", &panel.transform());
+                                                 "TRAINING_ADVANCED", &fade.transform());
     Place(advancedTab.gameObject(), {0.0f, 1.0f}, {0.0f, 1.0f}, {220.0f, 52.0f}, {390.0f, -105.0f});
 
     Engine::GameObject& basic = view.Panel("Basic", &panel.transform());
@@ -346,15 +391,17 @@ void BuildTrainingStat(Engine::GameObject& root) {
     StatefulUI::ViewBuilder item(root);
     Place(root, {0.5f, 1.0f}, {0.5f, 1.0f}, {640.0f, 66.0f});
     Engine::Image& background = Fill(root, Looks::Row);
+    Engine::Image& icon = item.Image(StatefulUI::ImageRole::Icon, "Icon");
+    Place(icon.gameObject(), {0.0f, 0.5f}, {0.0f, 0.5f}, {52.0f, 52.0f}, {36.0f, 0.0f});
     struct Column {
         TextRole role;
         const char* name;
         float x;
     };
-    const Column texts[] = {{TextRole::Title, "Title", 10.0f},
-                            {TextRole::Level, "Level", 170.0f},
-                            {TextRole::Value, "Value", 270.0f},
-                            {TextRole::Tier, "Tier", 170.0f}};
+    const Column texts[] = {{TextRole::Title, "Title", 70.0f},
+                            {TextRole::Level, "Level", 200.0f},
+                            {TextRole::Value, "Value", 290.0f},
+                            {TextRole::Tier, "Tier", 200.0f}};
     for (const auto& [role, name, x] : texts) {
         Engine::RichText& text = item.Text(role, name);
         Place(text.gameObject(), {0.0f, 0.0f}, {0.0f, 1.0f}, {180.0f, 0.0f}, {x + 90.0f, 0.0f});

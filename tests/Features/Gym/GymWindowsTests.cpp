@@ -1,0 +1,251 @@
+#include "Features/Gym/Private/GymWindows.h"
+
+#include <gtest/gtest.h>
+
+#include "Core/Context/Bin.h"
+#include "Core/FrameLoop/UpdateVars.h"
+#include "Core/Pools/ComponentReference.h"
+#include "Core/Pools/CompositePool.h"
+#include "Engine/Scene/Templates.h"
+#include "Features/Gym/GymBarView.h"
+#include "Features/Gym/GymModelExtensions.h"
+#include "Features/Gym/GymUpgrades.h"
+#include "Game/UI/OpenWindow.h"
+#include "GymHarness.h"
+#include "StatefulUI/ContainerView.h"
+#include "StatefulUI/StatefulComponent.h"
+#include "StatefulUI/ViewCapture.h"
+#include "Support/ViewCapture.h"
+#include "Support/WindowStage.h"
+
+namespace Orvane::Features::Gym {
+namespace {
+
+using StatefulUI::ButtonRole;
+namespace X = GymModelExtensions;
+
+// The gym's small windows on a window manager of their own, over a live gym with the shipped tables.
+class GymWindowsTest : public Tests::WindowStage {
+protected:
+    void SetUp() override {
+        WindowStage::SetUp();
+        gym.Upgrades(0);
+        ctx.Set<GymRepository>(&gym.repository);
+        for (const auto& [key, build] : {std::pair{LevelUpPerkPresenter::ItemKey, &BuildLevelUpPerk},
+                                         std::pair{GymAchievementsPresenter::ItemKey, &BuildGymAchievement},
+                                         std::pair{GymUpgradesPresenter::ItemKey, &BuildGymUpgrade}}) {
+            Engine::Templates::Register(key, build);
+            rows.RegisterPool(ctx, key, Core::ComponentReference<StatefulUI::StatefulComponent>(key), false,
+                              0)
+                .GetResult();
+        }
+        ctx.Set<Core::CompositePool<StatefulUI::StatefulComponent>>(&rows);
+    }
+    void TearDown() override {
+        ctx.Unset<GymRepository>(&gym.repository);
+        module.Dispose(ctx);
+        rows.Dispose();
+        ctx.Unset<Core::CompositePool<StatefulUI::StatefulComponent>>(&rows);
+        WindowStage::TearDown();
+    }
+    GymModel& model() { return gym.model(); }
+
+    Tests::GymHarness gym{{}, true};
+    Core::CompositePool<StatefulUI::StatefulComponent> rows;
+};
+
+TEST_F(GymWindowsTest, TheRewardWindowShowsTheRewardGrantedWhenTheExerciseEnded) {
+    auto& reward = Declare<GymExerciseRewardPresenter>(&BuildGymExerciseRewardWindow);
+    model().data->weight->Value(50.0);
+    X::StartExercise(model());
+    for (int i = 0; i < 3; ++i) {
+        model().pointerVal.Value(0.5f);
+        model().data->energy->Value(60.0);
+        X::StartRepeat(model());
+        X::ProcessRepeat(model(), 2.0);
+        X::EndRepeat(model(), 0.0);
+    }
+    X::EndExercise(model(), 0.0);
+    ASSERT_EQ(model().data->innerStrength->Value(), 54.0) << "granted before any window opens";
+
+    for (int opening = 0; opening < 2; ++opening) {
+        ASSERT_NE(Game::UI::Open<GymExerciseRewardPresenter>(ctx), nullptr);
+        EXPECT_EQ(StatefulUI::CaptureView(*reward.view->view).texts.at("Value"),
+                  "Base points: 6x9  = 54\nExperience: 54\n\n\n<size=120%>Total: 54");
+        EXPECT_TRUE(Tests::Press(*reward.view->view, ButtonRole::Close));
+        EXPECT_FALSE(reward.Opened);
+        Frames(1);
+    }
+    EXPECT_EQ(model().data->innerStrength->Value(), 54.0) << "showing it again grants nothing";
+}
+
+TEST_F(GymWindowsTest, EachLevelUpChoiceSpendsOneWaitingPointAndClosesTheWindow) {
+    auto& levelUp = Declare<LevelUpPerkPresenter>(&BuildLevelUpWindow);
+    model().data->levelPoints->Value(2);
+    ASSERT_NE(Game::UI::Open<LevelUpPerkPresenter>(ctx), nullptr);
+    const StatefulUI::ViewCapture shown = StatefulUI::CaptureView(*levelUp.view->view);
+    std::vector<std::string> titles;
+    for (const StatefulUI::ViewCapture& row : shown.containers.at("Upgrades"))
+        titles.push_back(row.texts.at("Title"));
+    EXPECT_EQ(titles, (std::vector<std::string>{"+5 energy potions", "+1 stamina potions", "+1 Strength",
+                                                "+5% PointsMultiplier"}));
+    StatefulUI::StatefulComponent& potions =
+        *levelUp.view->view->GetContainer(StatefulUI::ContainerRole::Upgrades)
+             ->container->instances.data[0]
+             .Get();
+    EXPECT_TRUE(Tests::Press(potions, ButtonRole::Upgrade));
+    EXPECT_FALSE(levelUp.Opened);
+    EXPECT_EQ(model().data->levelPoints->Value(), 1);
+    EXPECT_EQ(model().data->energyPotion->Value(), 5);
+}
+
+TEST_F(GymWindowsTest, ThePerkDescriptionShowsTheNextLevelAndTheAchievementsListIsEmpty) {
+    auto& description = Declare<GymPerkDescriptionPresenter>(&BuildPerkDescriptionWindow);
+    auto& achievements = Declare<GymAchievementsPresenter>(&BuildGymAchievementsWindow);
+    ASSERT_NE(Game::UI::Open<GymPerkDescriptionPresenter>(ctx, gym.repository.Perk("protein_shock_1")),
+              nullptr);
+    const StatefulUI::ViewCapture shown = StatefulUI::CaptureView(*description.view->view);
+    EXPECT_EQ(shown.texts.at("Title"), "Протеиновый шок. Шанс");
+    EXPECT_EQ(shown.texts.at("Value"), "Шанс 0% > 10% получить доп звезды после подхода");
+    EXPECT_TRUE(Tests::Press(*description.view->view, ButtonRole::Close));
+    EXPECT_FALSE(description.Opened);
+
+    ASSERT_NE(Game::UI::Open<GymAchievementsPresenter>(ctx), nullptr);
+    EXPECT_TRUE(StatefulUI::CaptureView(*achievements.view->view).containers.at("Upgrades").empty());
+}
+
+}  // namespace
+}  // namespace Orvane::Features::Gym
+
+namespace Orvane::Features::Gym {
+namespace {
+
+// The HUD over two visits: one tap does one thing however often the HUD was bound, its bar view is in the
+// gym's bin exactly while it is open, the end of an exercise opens the reward window once and waiting
+// level points open the level-up window.
+TEST_F(GymWindowsTest, TheHudDrivesTheExerciseOncePerTapAndOpensTheRewardAndLevelUpWindows) {
+    auto& hud = Declare<GymPresenter>(&BuildGymHudWindow);
+    auto& reward = Declare<GymExerciseRewardPresenter>(&BuildGymExerciseRewardWindow);
+    auto& levelUp = Declare<LevelUpPerkPresenter>(&BuildLevelUpWindow);
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_NE(Game::UI::Open<GymPresenter>(ctx), nullptr);
+        EXPECT_EQ(ctx.GetBin<GymBarView*>().elems.length, 1);
+        EXPECT_TRUE(Tests::Press(*hud.view->view, ButtonRole::Close));
+        Frames(1);
+        EXPECT_EQ(ctx.GetBin<GymBarView*>().elems.length, 0) << "the bar view leaves with the HUD";
+    }
+    ASSERT_NE(Game::UI::Open<GymPresenter>(ctx), nullptr);
+    StatefulUI::StatefulComponent& view = *hud.view->view;
+    const StatefulUI::ViewCapture shown = StatefulUI::CaptureView(view);
+    EXPECT_EQ(shown.state(), "Default");
+    for (const auto& [role, text] :
+         std::vector<std::pair<std::string, std::string>>{{"Weight", "WEIGHT: 30KG (x3.1)"},
+                                                          {"Power", "STRENGTH: 55"},
+                                                          {"MaxWeight", "Max weight: 0KG"},
+                                                          {"Energy", "60/60"},
+                                                          {"Stamina", "1.2K/1.2K"}})
+        EXPECT_EQ(shown.texts.at(role), text) << role;
+    X::SetWeight(model(), 50.0);
+    EXPECT_EQ(StatefulUI::CaptureView(view).texts.at("Weight"), "WEIGHT: 50KG (x9.0)");
+
+    using StatefulUI::InnerComponentRole;
+    StatefulUI::StatefulComponent& energyPotion = *view.GetInnerComponent(InnerComponentRole::EnergyPotion);
+    model().data->energyPotion->Value(1);
+    model().data->energy->Value(10.0);
+    EXPECT_EQ(StatefulUI::CaptureView(energyPotion).texts.at("Title"), "+60");
+    EXPECT_EQ(StatefulUI::CaptureView(energyPotion).texts.at("Value"), "x1");
+    EXPECT_TRUE(Tests::Press(energyPotion, ButtonRole::ItemAction));
+    EXPECT_EQ(model().data->energy->Value(), 60.0);
+    EXPECT_EQ(StatefulUI::CaptureView(energyPotion).texts.at("Value"), "x0");
+    StatefulUI::StatefulComponent& level = *view.GetInnerComponent(InnerComponentRole::LevelWidget);
+    EXPECT_EQ(StatefulUI::CaptureView(level).texts.at("Level"), "LEVEL 1 (0/214)");
+    StatefulUI::StatefulComponent& adrenaline = *view.GetInnerComponent(InnerComponentRole::AdrenalineRush);
+    EXPECT_EQ(StatefulUI::CaptureView(adrenaline).state(), "Inactive") << "no adrenaline perk yet";
+    gym.repository.Perk("adrenaline_rush_capacity")->Upgrade();
+    EXPECT_EQ(StatefulUI::CaptureView(adrenaline).state(), "Active");
+
+    GymClickArea& area =
+        *view.GetObject(StatefulUI::ObjectRole::ClickArea)->Object->GetComponent<GymClickArea>();
+    area.Click();
+    EXPECT_TRUE(model().isExercise.Value());
+    EXPECT_FALSE(model().inRepeat.Value()) << "one tap starts the exercise, not a repeat as well";
+    EXPECT_EQ(StatefulUI::CaptureView(view).state(), "Exercise");
+    model().pointerVal.Value(0.5f);
+    area.Click();
+    EXPECT_TRUE(model().inRepeat.Value());
+    // The gym's frame step runs the repeat out and moves the HUD's pointer.
+    GymProcessSubsystem process;
+    Core::Add(ctx.GetBin<GymModel*>(), &model());
+    process.OnAwake(ctx);
+    for (int frame = 0; frame < 40 && model().inRepeat.Value(); ++frame)
+        process.OnUpdate(Core::UpdateVars{0.1f, 0.1f, 0.02f, 0.0f, 0});
+    process.OnUpdate(Core::UpdateVars{0.1f, 0.1f, 0.02f, 0.0f, 0});
+    EXPECT_EQ(view.GetObject(StatefulUI::ObjectRole::Bar)->Object->GetComponent<GymBarView>()->value,
+              model().pointerVal.Value());
+    ASSERT_FALSE(model().inRepeat.Value());
+    EXPECT_TRUE(Tests::Press(view, ButtonRole::Stop));
+    EXPECT_FALSE(model().isExercise.Value());
+    EXPECT_TRUE(reward.Opened);
+    EXPECT_GT(model().data->innerStrength->Value(), 0.0);
+
+    model().data->levelPoints->Value(1);
+    EXPECT_TRUE(levelUp.Opened);
+    process.Dispose();
+    Core::Remove(ctx.GetBin<GymModel*>(), &model());
+}
+
+}  // namespace
+}  // namespace Orvane::Features::Gym
+
+namespace Orvane::Features::Gym {
+namespace {
+
+// The upgrades of the shipped list and the perks, each page a state of the window; the upgrades' premium
+// price is out of reach, a perk level is free, and a perk's info opens its description.
+TEST_F(GymWindowsTest, TheUpgradesWindowListsUpgradesAndPerksOnItsTwoPages) {
+    const std::vector<GymUpgrade> list = ShippedGymUpgrades();
+    const GymCorporateUpgradeBalance upgradeBalance;
+    gym.ctx.Set<std::vector<GymUpgrade>>(const_cast<std::vector<GymUpgrade>*>(&list));
+    gym.ctx.Set<GymUpgradeBalance>(const_cast<GymCorporateUpgradeBalance*>(&upgradeBalance));
+    Tests::MainSaveTree upgradesTree;
+    GymUpgradeRepository upgrades;
+    upgradesTree.Build(upgrades, {});
+    upgrades.Init(gym.ctx);
+    ctx.Set<GymUpgradeRepository>(&upgrades);
+    auto& window = Declare<GymUpgradesPresenter>(&BuildGymUpgradesWindow);
+    auto& description = Declare<GymPerkDescriptionPresenter>(&BuildPerkDescriptionWindow);
+
+    ASSERT_NE(Game::UI::Open<GymUpgradesPresenter>(ctx), nullptr);
+    StatefulUI::StatefulComponent& view = *window.view->view;
+    StatefulUI::ViewCapture shown = StatefulUI::CaptureView(view);
+    EXPECT_EQ(shown.state(), "Active");
+    ASSERT_EQ(shown.containers.at("Upgrades").size(), list.size());
+    const StatefulUI::ViewCapture& energy = shown.containers.at("Upgrades")[1];
+    EXPECT_EQ(energy.texts.at("Level"), "Level 0");
+    EXPECT_EQ(energy.texts.at("Value"), "Energy  60 > <color=green>68.4");
+    EXPECT_EQ(energy.texts.at("UpgradeCost"), "9.99B Hard");
+    EXPECT_FALSE(energy.buttons.at("Upgrade"));
+
+    EXPECT_TRUE(Tests::Press(view, ButtonRole::Perks));
+    shown = StatefulUI::CaptureView(view);
+    EXPECT_EQ(shown.state(), "Inactive");
+    ASSERT_EQ(shown.containers.at("Perks").size(), 15u);
+    const auto perkRow = [&view](int index) -> StatefulUI::StatefulComponent& {
+        return *view.GetContainer(StatefulUI::ContainerRole::Perks)->container->instances.data[index].Get();
+    };
+    EXPECT_EQ(StatefulUI::CaptureView(perkRow(3)).texts.at("UpgradeCost"), "FREE");
+    EXPECT_TRUE(Tests::Press(perkRow(3), ButtonRole::Upgrade));
+    EXPECT_EQ(gym.repository.Perk("breath_gymnastic")->Level(), 1);
+    EXPECT_EQ(StatefulUI::CaptureView(perkRow(3)).texts.at("Level"), "Level 1");
+    EXPECT_TRUE(Tests::Press(perkRow(3), ButtonRole::Info));
+    EXPECT_TRUE(description.Opened);
+    EXPECT_EQ(description.model, gym.repository.Perk("breath_gymnastic"));
+
+    module.Close(GymPerkDescriptionPresenter::WindowKey, ctx);
+    module.Close(GymUpgradesPresenter::WindowKey, ctx);
+    ctx.Unset<GymUpgradeRepository>(&upgrades);
+    upgrades.Dispose(gym.ctx);
+}
+
+}  // namespace
+}  // namespace Orvane::Features::Gym
