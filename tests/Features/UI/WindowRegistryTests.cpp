@@ -45,6 +45,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"Inventory", {"Inventory/InventoryView"}},
         {"InventoryItem", {"Inventory/ItemView"}},
         {"SpecialOfferView", {"SpecialOffers/SpecialOfferView"}},
+        {"MailboxView", {"MailBox/MailboxView"}},
         {"Recycle", {"UI/Recycle"}},
         {"ChancesView", {"UI/ChancesView"}},
         {"Wasted", {"UI/Wasted"}},
