@@ -8,6 +8,7 @@
 #include "Features/Inventory/Private/InventoryPresenter.h"
 #include "Features/Inventory/Private/InventoryViewSubsystem.h"
 #include "Features/Inventory/Private/ItemPresenter.h"
+#include "Features/Inventory/Private/WeaponModPresenter.h"
 #include "Features/Inventory/RenderTextureProvider.h"
 #include "Game/UI/WindowRegistry.h"
 
@@ -27,6 +28,9 @@ void RegisterInventory() {
     Engine::Templates::RegisterBuiltIn(ItemPresenter::StatRowKey, &BuildItemStatRow);
     Engine::Templates::RegisterBuiltIn(ItemPresenter::PerkRowKey, &BuildItemPerkRow);
     Engine::Templates::RegisterBuiltIn(ItemPresenter::ModSlotKey, &BuildItemModSlot);
+    UI::RegisterWindow<WeaponModPresenter>(&BuildWeaponModWindow);
+    Engine::Templates::RegisterBuiltIn(WeaponModPresenter::TabKey, &BuildWeaponModTab);
+    Engine::Templates::RegisterBuiltIn(WeaponModPresenter::CellKey, &BuildWeaponModCell);
 }
 
 }  // namespace Orvane::Features::Inventory

@@ -44,6 +44,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"ItemAbilityPopUp", {"UI/ItemAbilityPopUp"}},
         {"Inventory", {"Inventory/InventoryView"}},
         {"InventoryItem", {"Inventory/ItemView"}},
+        {"WeaponModsView", {"Inventory/WeaponModsView"}},
         {"SpecialOfferView", {"SpecialOffers/SpecialOfferView"}},
         {"MailboxView", {"MailBox/MailboxView"}},
         {"Recycle", {"UI/Recycle"}},

@@ -2,6 +2,7 @@
 #include <utility>
 
 #include "Engine/Scene/GameObject.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/Selectable.h"
