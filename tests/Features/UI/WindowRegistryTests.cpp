@@ -45,6 +45,8 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"Inventory", {"Inventory/InventoryView"}},
         {"InventoryItem", {"Inventory/ItemView"}},
         {"WeaponModsView", {"Inventory/WeaponModsView"}},
+        {"Stats", {"Inventory/StatsView"}},
+        {"StatInfoView", {"Inventory/StatInfoView"}},
         {"SpecialOfferView", {"SpecialOffers/SpecialOfferView"}},
         {"MailboxView", {"MailBox/MailboxView"}},
         {"Recycle", {"UI/Recycle"}},
