@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <string_view>
 
 #include "Engine/Assets/AssetJson.h"
 
@@ -36,11 +37,20 @@ inline constexpr Engine::EnumName<Rarity> RarityNames[] = {
     {"Royal", Rarity::Royal},       {"Relic", Rarity::Relic},         {"Antique", Rarity::Antique},
 };
 
+// Its name in designer data; "unknown" for a value outside the enum.
+constexpr std::string_view RarityName(Rarity rarity) {
+    for (const auto& entry : RarityNames)
+        if (entry.value == rarity)
+            return entry.name;
+    return "unknown";
+}
+
 }  // namespace Orvane::Game
 
 // Named as Inventory::Rarity all over the inventory and its neighbours.
 namespace Orvane::Features::Inventory {
 using Game::LastRarity;
 using Game::Rarity;
+using Game::RarityName;
 using Game::RarityNames;
 }  // namespace Orvane::Features::Inventory

@@ -189,6 +189,18 @@ grep -qF "tapped ItemAction of Inventory[0] of Inventory" "$dir/out" || fail "it
 [ "$(field 2 colours)" -ge 50 ] || fail "item: the rows hold $(field 2 colours) colours: no stats shown"
 [ "$(field 3 warm)" -ge 3000 ] || fail "item: $(field 3 warm) warm pixels where the upgrade button stands"
 
+# The crew window on a save of its own, opened from the HUD once the house stands at level 2, with two
+# companions equipped: the preview shows a figure on the first stand point and none on the third, the
+# list of companions fills its grid, and the third slot offers its warm buy button.
+cp -r "$dir/data" "$dir/crewdata"
+DATA="$dir/crewdata" look crew 'give Money 100000\ngive Wood 1800\nrenovate house\nrenovate house\nwait 3\ntap ItemAction\nwait 3\ntap ItemAction\nwait 3\ngive companion Corvin 5\ngive companion Sam 3\nequip companion Corvin 0\nequip companion Sam 1\ntap Companions\nframes 30\n' \
+    0.09 0.3 0.2 0.5 0.39 0.3 0.49 0.5 0.55 0.18 0.95 0.86 0.39 0.75 0.51 0.82
+grep -qF "tapped Companions of HUD" "$dir/out" || fail "crew: not opened from the HUD"
+[ "$(field 1 colours)" -ge 100 ] || fail "crew: the first stand point holds $(field 1 colours) colours: no companion shown"
+[ "$(field 2 colours)" -le 5 ] || fail "crew: the empty third stand point holds $(field 2 colours) colours: a figure there"
+[ "$(field 3 colours)" -ge 1000 ] || fail "crew: the list holds $(field 3 colours) colours: no companions shown"
+[ "$(field 4 warm)" -ge 3000 ] || fail "crew: $(field 4 warm) warm pixels where the third slot's buy button stands"
+
 # The A/B window: its header, its red close cross in the corner and the rows' titles inside the panel.
 look ab 'open ABView\nframes 30\n' 0.4 0.05 0.6 0.13 0.83 0.05 0.88 0.14 0.14 0.22 0.45 0.9
 [ "$(field 1 warm)" -ge 1000 ] || fail "a/b: the header band holds $(field 1 warm) warm pixels: no header"

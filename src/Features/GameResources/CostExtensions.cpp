@@ -1,11 +1,14 @@
 #include "Features/GameResources/CostExtensions.h"
 
+#include <fmt/format.h>
+
 #include "Core/Context/GameContext.h"
 #include "Core/Pools/ListPool.h"
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Text/TextBuilder.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
+#include "Features/GameResources/RentCost.h"
 
 namespace Orvane::Features::GameResources {
 
@@ -90,6 +93,13 @@ Engine::PooledTextBuilder ToColoredCost(const CostList& price, const ResourcesRe
         if (withNewLine)
             text->Append('\n');
     }
+    return text;
+}
+
+std::string CostText(const CostList& cost) {
+    std::string text;
+    for (int32_t i = 0; i < cost.length; ++i)
+        text += fmt::format("{}{:.10g} {}", i > 0 ? " + " : "", cost.data[i].value, cost.data[i].key);
     return text;
 }
 

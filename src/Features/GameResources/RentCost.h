@@ -30,4 +30,7 @@ struct RentedCost {
     }
 };
 
+// "15 Money", entries joined by " + ", for the console.
+std::string CostText(const CostList& cost);
+
 }  // namespace Orvane::Features::GameResources

@@ -22,6 +22,7 @@
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/GameReward/ItemReward.h"
 #include "Features/GunSmith/GunSmithRepository.h"
+#include "Features/Companions/CompanionsView.h"
 #include "Features/House/HouseRepository.h"
 #include "Features/Inventory/ItemSlotModel.h"
 #include "Features/Inventory/PlayerModel.h"
@@ -333,9 +334,10 @@ void HUDPresenter::BindButtons(Core::GameContext& ctx, StatefulComponent& displa
     OnClick(display, ButtonRole::Store, true, [c] { OpenWithSound(*c, "StoreView"); });
     OnClick(display, ButtonRole::Wallet, true, [c] { OpenWithSound(*c, "WalletView"); });
     OnClick(display, ButtonRole::Companions, true, [c] {
-        if (HouseLevel(*c) > 1)
+        if (HouseLevel(*c) > 1) {
             OpenWithSound(*c, "Companions");
-        else
+            Core::ExecuteImmediate(*c, Companions::CompanionsViewCommand{});
+        } else
             PopUp(*c, "HOUSE_INFO");
     });
     OnClick(display, ButtonRole::Settings, true, [c] { OpenWithSound(*c, "SettingsView"); });

@@ -9,6 +9,7 @@
 #include "Core/Context/Var.h"
 #include "Core/Stats/Stat.h"
 #include "Core/Utils/IntHashMap.h"
+#include "Features/Companions/CompanionCrew.h"
 #include "Features/Inventory/ItemSlotModel.h"
 #include "Features/Inventory/PlayerSkins.h"
 #include "Features/Items/ItemArgsData.h"
@@ -41,6 +42,8 @@ public:
     std::vector<std::unique_ptr<ItemSlotModel>> slotModels;
     std::vector<std::unique_ptr<WeaponMods::WeaponModSlotModel>> weaponModSlotModels;
     std::vector<std::unique_ptr<WeaponMods::WeaponModModel>> weaponModModels;
+    // The companions and their crew slots.
+    Companions::CompanionCrew crew;
 
     // Play-time bookkeeping of the play-time tracker.
     float nextSecond = 0.0f;
@@ -98,6 +101,11 @@ public:
     void EquipMod(WeaponMods::WeaponModModel& mod);
     void UnequipMod(WeaponMods::WeaponModModel& mod);
     void RemoveWeaponMod(const WeaponMods::WeaponModModel& mod);
+
+    // nullptr for a key of no companion.
+    Companions::CompanionModel* GetCompanion(std::string_view key) const { return crew.GetCompanion(key); }
+    bool EquipCompanion(Companions::CompanionModel& model) { return crew.EquipCompanion(model); }
+    void UnequipCompanion(Companions::CompanionModel& model) { crew.UnequipCompanion(model); }
 
     double GetEffectiveHealth();
     double GetDps();

@@ -186,10 +186,13 @@ void PlayerRepository::Init(Core::GameContext& ctx) {
         slot->Init(&playerData->modSlots->GetOrCreate(config->key), config, nullptr);
     }
 
+    model->crew.Build(ctx, *playerData->companions, *playerData->companionSlots);
+
     analytics_ = std::make_unique<PlayerAnalyticsData>(*playerData, *model);
     publications_.Slot<PlayerRepository>(ctx, this);
     publications_.Slot<GameData::PlayerDataModel>(ctx, playerData);
     publications_.Slot<PlayerModel>(ctx, model);
+    publications_.Slot<Companions::CompanionCrew>(ctx, &model->crew);
     publications_.Slot<WeaponMods::IWeaponModOwner>(ctx, this);
     publications_.Slot<Analytics::IAnalyticsPlayerData>(ctx, analytics_.get());
     publications_.ToBin(ctx.GetBin<PlayerModel*>(), model);
@@ -202,6 +205,8 @@ void PlayerRepository::Init(Core::GameContext& ctx) {
 void PlayerRepository::Dispose(Core::GameContext&) {
     PlayerConsoleCommands::Remove(*this);
     publications_.Withdraw();
+    if (model != nullptr)
+        model->crew.Withdraw();
 }
 
 const Items::ItemStaticData& PlayerRepository::ItemData(std::string_view key) const {
@@ -287,6 +292,10 @@ void PlayerRepository::Set(std::span<const SimulationItem> simulationItems) {
         model->EquipItem(item);
     }
     model->UpdateEquipperInfo();
+}
+
+void PlayerRepository::Set(const std::vector<Companions::SimulationCompanion>& simulationCompanions) {
+    model->crew.Set(simulationCompanions);
 }
 
 }  // namespace Orvane::Features::Inventory

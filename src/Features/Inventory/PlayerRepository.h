@@ -36,6 +36,10 @@ class WeaponModBalance;
 struct WeaponModConfig;
 }  // namespace Orvane::Features::WeaponMods
 
+namespace Orvane::Features::Companions {
+struct SimulationCompanion;
+}
+
 namespace Orvane::Features::Analytics {
 class IAnalyticsPlayerData;
 }
@@ -105,6 +109,9 @@ public:
     // Replaces the whole loadout with the timeline's: every item goes, each entry is created at tier
     // rarity + 1 and equipped.
     void Set(std::span<const SimulationItem> simulationItems);
+    // The companions' levels from the timeline; throws std::out_of_range, changing nothing, for a key of
+    // no companion.
+    void Set(const std::vector<Companions::SimulationCompanion>& simulationCompanions);
     // Hidden stats stay out of the stats lists unless the debug switch shows them.
     static bool IsHidden(Core::StatType stat);
 

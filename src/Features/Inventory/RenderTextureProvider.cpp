@@ -9,7 +9,9 @@ Engine::Task<void> RenderTextureProvider::Provide(Core::GameContext& ctx) {
         std::make_unique<Engine::RenderTexture>(Engine::Screen::width(), Engine::Screen::height(), 32);
     companionsRenderTexture =
         std::make_unique<Engine::RenderTexture>(Engine::Screen::width(), Engine::Screen::height(), 32);
+    companionsTarget.texture = companionsRenderTexture.get();
     publications_.Slot<RenderTextureProvider>(ctx, this);
+    publications_.Slot<Companions::CompanionsRenderTarget>(ctx, &companionsTarget);
     return Engine::CompletedTask();
 }
 

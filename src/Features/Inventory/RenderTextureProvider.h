@@ -5,6 +5,7 @@
 #include "Core/Context/Publications.h"
 #include "Core/Providers/DataProvider.h"
 #include "Engine/Rendering/RenderTexture.h"
+#include "Features/Companions/CompanionsView.h"
 
 namespace Orvane::Features::Inventory {
 
@@ -14,6 +15,8 @@ class RenderTextureProvider final : public Core::DataProvider {
 public:
     std::unique_ptr<Engine::RenderTexture> renderTexture;
     std::unique_ptr<Engine::RenderTexture> companionsRenderTexture;
+    // The crew preview's view of companionsRenderTexture.
+    Companions::CompanionsRenderTarget companionsTarget;
 
     Engine::Task<void> Provide(Core::GameContext& ctx) override;
     void Dispose(Core::GameContext& ctx) override;

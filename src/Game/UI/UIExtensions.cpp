@@ -96,6 +96,19 @@ void BindCloseButtons(BasePresenter& presenter, Core::GameContext& ctx) {
     }
 }
 
+void OnClick(StatefulUI::StatefulComponent& view, StatefulUI::ButtonRole role, const std::function<void()>& handler) {
+    for (StatefulUI::ButtonReference* reference : StatefulUISupport::GetButtons(view, role))
+        if (Engine::Button* button = reference->Button.Get()) {
+            button->onClick.RemoveAllListeners();
+            button->onClick.AddListener(handler);
+        }
+}
+
+void SetInteractable(StatefulUI::StatefulComponent& view, StatefulUI::ButtonRole role, bool interactable) {
+    if (StatefulUI::ButtonReference* reference = view.GetButton(role); reference != nullptr && reference->Button.Get())
+        reference->Button->interactable = interactable;
+}
+
 void SetUpRewardView(Core::GameContext& ctx, IReward& reward, StatefulUI::StatefulComponent& component) {
     reward.Construct(ctx);
     component.SetText(TextRole::Title, reward.Key());

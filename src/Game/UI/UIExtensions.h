@@ -38,6 +38,11 @@ void CloseWithSound(BasePresenter& presenter, Core::GameContext& ctx);
 // "UI_Close" sound and closes the presenter's window. Binding again leaves one listener per button.
 void BindCloseButtons(BasePresenter& presenter, Core::GameContext& ctx);
 
+// Every button of the role in the view gets `handler` as its one click listener; none there, nothing.
+void OnClick(StatefulUI::StatefulComponent& view, StatefulUI::ButtonRole role, const std::function<void()>& handler);
+// The first button of the role, if the view has one, can be pressed or not.
+void SetInteractable(StatefulUI::StatefulComponent& view, StatefulUI::ButtonRole role, bool interactable);
+
 // Fills one reward item view: prepares the reward, writes its key into the Title texts, then fills the
 // rest by the reward's exact kind as registered with RegisterRewardView; a kind not registered keeps
 // what the view showed apart from its title.

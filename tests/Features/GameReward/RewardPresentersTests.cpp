@@ -9,7 +9,6 @@
 #include "Core/Utils/StringHash.h"
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/TextLabel.h"
-#include "Features/Companions/CompanionModel.h"
 #include "Features/GameReward/CompanionReward.h"
 #include "Features/GameReward/ItemReward.h"
 #include "Features/Initializing/OrvaneBoot.h"
@@ -31,8 +30,8 @@ using Inventory::Rarity;
 using StatefulUI::ImageRole;
 using StatefulUI::TextRole;
 
-// The booted game's "Reward" window with the shipped rarity colours, an item "Uzi" and a companion
-// "Corvin" (Epic).
+// The booted game's "Reward" window with the shipped rarity colours, an item "Uzi" and the shipped
+// companion "Corvin" (Common).
 class RewardWindowTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,16 +45,10 @@ protected:
         uzi.key = "Uzi";
         uzi.icon = "Weapon_offer_1";
         Core::Add(ctx->GetKeyBin<Items::ItemStaticData*>(), Core::StringHash(uzi.key), &uzi);
-        corvin.key = "Corvin";
-        corvin.icon = "Corvin_1";
-        corvin.rarity = Rarity::Epic;
-        companion.Init(nullptr, &corvin, nullptr);
-        Core::Add(ctx->GetKeyBin<Companions::CompanionModel*>(), Core::StringHash("Corvin"), &companion);
     }
     void TearDown() override {
         ui->Close(RewardPresenter::WindowKey, *ctx);
         Core::Remove(ctx->GetKeyBin<Items::ItemStaticData*>(), Core::StringHash(uzi.key));
-        Core::Remove(ctx->GetKeyBin<Companions::CompanionModel*>(), Core::StringHash("Corvin"));
     }
     StatefulUI::StatefulComponent& Show(GameReward::Reward reward) {
         ui->Close(RewardPresenter::WindowKey, *ctx);
@@ -82,8 +75,6 @@ protected:
     UIModule* ui = nullptr;
     RaritiesConfig* rarities = nullptr;
     Items::ItemStaticData uzi;
-    Companions::CompanionStaticData corvin;
-    Companions::CompanionModel companion;
 };
 
 TEST_F(RewardWindowTest, AnItemShowsItsNameTierAndTheColoursOfItsDistrict) {
@@ -122,8 +113,8 @@ TEST_F(RewardWindowTest, ACompanionShowsItsKeyInTheColoursOfItsRarity) {
     EXPECT_EQ(shown.images.at("Icon"), "UI/Icons/All/Corvin_1");
     EXPECT_EQ(shown.state(), "Default");
     EXPECT_TRUE(shown.hidden.count("text Tier")) << "tiers belong to items";
-    EXPECT_EQ(ImageColor(view, ImageRole::Background), SeeThrough(Entry(Rarity::Epic).detailColor));
-    EXPECT_EQ(TextColor(view, TextRole::Title), Entry(Rarity::Epic).color);
+    EXPECT_EQ(ImageColor(view, ImageRole::Background), SeeThrough(Entry(Rarity::Common).detailColor));
+    EXPECT_EQ(TextColor(view, TextRole::Title), Entry(Rarity::Common).color);
 }
 
 }  // namespace

@@ -54,9 +54,9 @@ protected:
             Core::Add(ctx.GetKeyBin<Items::ItemStaticData*>(), Core::StringHash(item.key), &item);
         corvin.key = "Corvin";
         corvin.icon = "Corvin_1";
-        corvin.rarity = Inventory::Rarity::Epic;
+        corvin.rarity = Inventory::Rarity::Rare;
         corvin.currencyKey = "Companion1";
-        companion.Init(nullptr, &corvin, nullptr);
+        companion.staticData = &corvin;  // rewards read only the designer data
         Core::Add(ctx.GetKeyBin<Companions::CompanionModel*>(), Core::StringHash("Corvin"), &companion);
         players.playerData = &player;
         players.Init(ctx);
@@ -188,7 +188,7 @@ TEST_F(RewardsTest, ACompanionRewardAddsItsCurrencyAndShowsOnlyTheFirstTime) {
     CompanionReward reward = Duplicates(2.0);
     reward.Construct(ctx);
     EXPECT_EQ(reward.Icon(), "Corvin_1");
-    EXPECT_EQ(reward.Rarity(), Inventory::Rarity::Epic);
+    EXPECT_EQ(reward.Rarity(), Inventory::Rarity::Rare);
     reward.ShowIfUnique(ctx);
     Duplicates(1.0).ShowIfUnique(ctx);
     EXPECT_EQ(journal.entries, (std::vector<std::string>{"Reward Corvin"}));

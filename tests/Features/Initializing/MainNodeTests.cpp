@@ -180,8 +180,11 @@ const std::vector<SavedNode> NewGameNodes = {
     {"GunSmithData",
      "{level:i,is_unlocked:b,roll_level:i,roll_exp:i,roll_total_exp:i,inited:b,roll_count:i,"
      "roll_count_per_day:i,available:b,last_start_date:i}"},
+    // One record per level reward, made when the house model starts.
     {"house_data",
-     "{level:i,isUnlocked:b,roll_level:i,roll_exp:i,inited:b,roll_count:i,rewards_data:[],available:b}"},
+     "{level:i,isUnlocked:b,roll_level:i,roll_exp:i,inited:b,roll_count:i,rewards_data:[{rewarded:b},{rewarded:b},"
+     "{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b}],"
+     "available:b}"},
     // One weight per possible ad reward, and one record per district offer, made at start-up.
     {"AdsData", "{watched_rewards:i,weight_data:[{weight:f32,count:i},{weight:f32,count:i}]}"},
     {"SpecialOffersData", SpecialOffers.c_str()},

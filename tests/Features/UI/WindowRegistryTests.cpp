@@ -71,6 +71,9 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"SettingsView", {"Settings/SettingsView"}},
         {"RestoredView", {"Settings/RestoredView"}},
         {"DungeonWasted", {"Heist/DungeonWasted"}},
+        {"Companions", {"Companions/CompanionsView"}},
+        {"Companion", {"Companions/CompanionView"}},
+        {"HouseView", {"House/HouseView"}},
     };
     EXPECT_EQ(declared, expected);
 }

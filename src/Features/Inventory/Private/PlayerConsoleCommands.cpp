@@ -51,13 +51,6 @@ Rarity ReadRarity(const std::string& word) {
     }
 }
 
-std::string_view RarityName(Rarity rarity) {
-    for (const auto& entry : RarityNames)
-        if (entry.value == rarity)
-            return entry.name;
-    return "unknown";
-}
-
 void PrintStats(Console& console, const Console::Arguments&) {
     PlayerModel& player = Player();
     std::string text = "stats:";

@@ -60,11 +60,7 @@ Console::Handler Guarded(Body body) {
 // "15 Money", entries joined by " + ".
 std::string PriceText(std::unique_ptr<GameResources::CostList> cost) {
     const GameResources::RentedCost price{std::move(cost)};
-    std::string text;
-    for (int32_t i = 0; i < price.cost->length; ++i)
-        text += fmt::format("{}{:.10g} {}", i > 0 ? " + " : "", price.cost->data[i].value,
-                            price.cost->data[i].key);
-    return text;
+    return GameResources::CostText(*price.cost);
 }
 
 TrainingModel& Gym(TrainingRepository& repository) {
