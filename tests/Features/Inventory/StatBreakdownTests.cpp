@@ -7,6 +7,7 @@
 #include "Core/Stats/Stat.h"
 #include "Core/Stats/StatModifier.h"
 #include "Features/Inventory/Private/StatsPresenters.h"
+#include "Support/GameHarness.h"
 
 namespace Orvane::Features::Inventory {
 namespace {
@@ -32,6 +33,7 @@ const std::string Head = "<size=140%>\n</size>";
 const std::string Flat10 = Head + "10\n<color=green>10\n\n</color>";
 
 TEST(StatBreakdownTest, GroupsTotalsAndTheOverallLine) {
+    Tests::GameHarness game;  // the phrases the left column names
     const Case cases[] = {
         {"base only", {}, Flat10, ""},
         {"two flats of one source merge",
