@@ -49,7 +49,6 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"StatInfoView", {"Inventory/StatInfoView"}},
         {"SpecialOfferView", {"SpecialOffers/SpecialOfferView"}},
         {"MailboxView", {"MailBox/MailboxView"}},
-        {"RateUs", {"RateUs/RateUsView"}},
         {"Recycle", {"UI/Recycle"}},
         {"ChancesView", {"UI/ChancesView"}},
         {"Wasted", {"UI/Wasted"}},
