@@ -251,12 +251,13 @@ look business 'give Money 1000\nopen business Woodmill\nframes 30\n' 0.42 0.06 0
 [ "$(field 2 warm)" -ge 15000 ] || fail "business: $(field 2 warm) warm pixels where Restock and Collect stand"
 [ "$(field 3 warm)" -ge 15000 ] || fail "business: $(field 3 warm) warm pixels where the upgrade lines stand"
 
-# An ad's money on offer at the foot of the display, and a district's offer with its three rewards.
-look adoffer 'ads income Money 10\noffers district 2\nwait 31\n' 0.42 0.76 0.52 0.91 0.77 0.63 0.98 0.74
+# An ad's money on offer at the foot of the display, and a district's offer with its three rewards
+# (its window, which the offer opens over the display, closed first).
+look adoffer 'ads income Money 10\noffers district 2\nwait 31\nclose SpecialOfferView\nframes 30\n' 0.42 0.76 0.52 0.91 0.77 0.63 0.98 0.74
 [ "$(field 1 colours)" -ge 100 ] || fail "ad offer: the button holds $(field 1 colours) colours: no offer shown"
 [ "$(field 2 colours)" -ge 100 ] || fail "special offer: $(field 2 colours) colours where its rewards stand"
 # The local ad's countdown: its warm title, the seconds left in the middle and the warm Skip button.
-look ad 'ads income Money 10\nwait 31\ntap inner Reward ItemAction\nframes 20\n' 0.36 0.27 0.64 0.34 \
+look ad 'ads income Money 10\nwait 31\nclose SpecialOfferView\nframes 30\ntap inner Reward ItemAction\nframes 20\n' 0.36 0.27 0.64 0.34 \
     0.46 0.41 0.54 0.56 0.39 0.66 0.61 0.76
 grep -qF "tapped Reward ItemAction of HUD" "$dir/out" || fail "ad: the offer not tapped"
 [ "$(field 1 warm)" -ge 1000 ] || fail "ad: the title band holds $(field 1 warm) warm pixels: no title"
@@ -329,7 +330,7 @@ look business 'teleport 80 3\nframes 60\n' 0.43 0.28 0.57 0.315 0.42 0.23 0.58 0
 # warm colour with its sign once its business is unlocked (last: the unlock stays in the save).
 look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
 [ "$(field 1 warm)" -le 100 ] || fail "locked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as locked"
-look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
+look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nclose SpecialOfferView\nframes 30\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
 
 # The open pawn shop's window, from its building: the warm title over the held apples and money, what a

@@ -9,6 +9,8 @@
 #include "Features/Inventory/Private/CompanionsViewSubsystem.h"
 #include "Features/Inventory/Private/InventoryViewSubsystem.h"
 #include "Features/Inventory/Private/ItemPresenter.h"
+#include "Features/Inventory/Private/StatsPresenters.h"
+#include "Features/Inventory/Private/WeaponModPresenter.h"
 #include "Features/Inventory/RenderTextureProvider.h"
 #include "Game/UI/WindowRegistry.h"
 
@@ -29,6 +31,12 @@ void RegisterInventory() {
     Engine::Templates::RegisterBuiltIn(ItemPresenter::StatRowKey, &BuildItemStatRow);
     Engine::Templates::RegisterBuiltIn(ItemPresenter::PerkRowKey, &BuildItemPerkRow);
     Engine::Templates::RegisterBuiltIn(ItemPresenter::ModSlotKey, &BuildItemModSlot);
+    UI::RegisterWindow<WeaponModPresenter>(&BuildWeaponModWindow);
+    UI::RegisterWindow<StatsPresenter>(&BuildStatsWindow);
+    Engine::Templates::RegisterBuiltIn(StatsPresenter::RowKey, &BuildStatRow);
+    UI::RegisterWindow<StatInfoPresenter>(&BuildStatInfoWindow);
+    Engine::Templates::RegisterBuiltIn(WeaponModPresenter::TabKey, &BuildWeaponModTab);
+    Engine::Templates::RegisterBuiltIn(WeaponModPresenter::CellKey, &BuildWeaponModCell);
 }
 
 }  // namespace Orvane::Features::Inventory

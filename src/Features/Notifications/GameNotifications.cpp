@@ -9,9 +9,9 @@
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Inventory/InventoryModel.h"
 #include "Features/Inventory/PlayerModel.h"
-#include "Features/MailBox/MailBoxModel.h"
 #include "Game/IGunSmithLevel.h"
 #include "Game/IGymBadge.h"
+#include "Game/IMailBoxBadge.h"
 #include "Game/IStoreBadge.h"
 
 namespace Orvane::Features::Notifications {
@@ -96,14 +96,16 @@ void SpecialOfferNotification::Init(Core::GameContext&) {
 }
 
 void MailBoxNotification::Init(Core::GameContext& ctx) {
-    Update(ctx);
+    // Every mail that arrives or is claimed flips the flag (its first value updates at once).
+    if (auto* mailbox = ctx.Find<Game::IMailBoxBadge>())
+        Subscribe<bool>(mailbox->Changed(), [this, &ctx](const bool&, const bool&) { Update(ctx); });
+    else
+        Update(ctx);
 }
 
 void MailBoxNotification::Update(Core::GameContext& ctx) {
-    bool unread = false;
-    for (const auto& [key, mail] : ctx.Get<MailBox::MailBoxModel>()->mailsData)
-        unread |= !mail.read;
-    showNotify.Value(unread);
+    const auto* mailbox = ctx.Find<Game::IMailBoxBadge>();
+    showNotify.Value(mailbox != nullptr && mailbox->HasUnread());
 }
 
 void GymNotification::Init(Core::GameContext& ctx) {

@@ -10,6 +10,7 @@
 #include "Engine/Clock.h"
 #include "Engine/Log.h"
 #include "Features/GameReward/RewardsExtensions.h"
+#include "Features/SpecialOffers/SpecialOfferProcess.h"
 #include "Features/SpecialOffers/SpecialOffersRepository.h"
 
 namespace Orvane::Features::SpecialOffers {
@@ -45,7 +46,7 @@ void SpecialOffersModel::Init(SpecialOffersData* data, SpecialOffersConfig* stat
 }
 
 void SpecialOffersModel::UpdateActiveSpecialOffer(int32_t oldDistrict, int32_t newDistrict,
-                                                  Core::GameContext&) {
+                                                  Core::GameContext& ctx) {
     if (newDistrict == oldDistrict)
         return;
     const int32_t i = newDistrict - 2;
@@ -65,6 +66,7 @@ void SpecialOffersModel::UpdateActiveSpecialOffer(int32_t oldDistrict, int32_t n
     offer.data->startTime->Value(Core::FloatExtension::TotalSeconds(Engine::Clock::UtcNow()));
     data->offerIdx->Value(i);
     data->active->Value(true);
+    Core::ExecuteProcess(ctx, SpecialOfferProcess{});
 }
 
 SpecialOfferModel* SpecialOffersModel::ActiveOffer() const {

@@ -22,6 +22,7 @@
 #include "Features/Inventory/Private/InventoryPresenter.h"
 #include "Features/Inventory/Private/InventoryViewSubsystem.h"
 #include "Features/Inventory/Private/ItemPresenter.h"
+#include "Features/Inventory/Private/StatsPresenters.h"
 #include "Features/Inventory/RenderTextureProvider.h"
 #include "Features/Mounts/MountRepository.h"
 #include "Features/UI/SmallWindows.h"
@@ -256,6 +257,31 @@ TEST_F(InventoryWindowTest, ThePreviewWearsTheSkinAndTheWeaponOrStandsUnarmed) {
     ui->Close(InventoryPresenter::WindowKey, *ctx);
     game.RunFrames(30);
     EXPECT_EQ(texture.Describe(), "") << "taken apart with the window";
+}
+
+TEST_F(InventoryWindowTest, TheStatsButtonListsTheStatsInOrderAndARowOpensItsBreakdown) {
+    OpenInventory();
+    ASSERT_TRUE(Press(Window(InventoryPresenter::WindowKey), ButtonRole::Stats));
+    game.RunFrames(30);
+    ASSERT_TRUE(ui->Get(StatsPresenter::WindowKey)->Opened);
+    const std::vector<StatefulComponent*> rows =
+        Items(Window(StatsPresenter::WindowKey), ContainerRole::Stats);
+    ASSERT_GE(rows.size(), 4u);
+    auto* breakdown = dynamic_cast<StatInfoPresenter*>(ui->Get(StatInfoPresenter::WindowKey));
+    std::vector<int32_t> order;
+    for (StatefulComponent* row : {rows[0], rows[1], rows[3]}) {
+        ASSERT_TRUE(Press(*row, ButtonRole::ItemAction));
+        order.push_back(breakdown->stat->type);
+    }
+    EXPECT_EQ(order, (std::vector<int32_t>{static_cast<int32_t>(Core::StatType::Damage),
+                                           static_cast<int32_t>(Core::StatType::Health),
+                                           static_cast<int32_t>(Core::StatType::Defense)}));
+    EXPECT_TRUE(breakdown->Opened);
+    for (Core::StatType hidden : {Core::StatType::Ammunition, Core::StatType::BulletSpeed})
+        for (StatefulComponent* row : rows) {
+            ASSERT_TRUE(Press(*row, ButtonRole::ItemAction));
+            EXPECT_NE(breakdown->stat->type, static_cast<int32_t>(hidden)) << "a hidden stat has no row";
+        }
 }
 
 // The item window's texts and buttons for an item, as a table.

@@ -13,6 +13,7 @@
 #include "Features/GameResources/ResourcesFixture.h"
 #include "Features/Inventory/InventoryModel.h"
 #include "Features/Inventory/PlayerModel.h"
+#include "Features/MailBox/MailBoxData.h"
 #include "Features/MailBox/MailBoxModel.h"
 #include "Features/Notifications/CreateGameNotificationsCommand.h"
 #include "Features/Notifications/GameNotifications.h"
@@ -42,6 +43,19 @@ protected:
         for (ANotification* badge : badges)
             badge->Dispose();
     }
+
+    // The context's mailbox holding one mail, unread or read.
+    void OneMail(bool read) {
+        MailBox::MailBoxModel& mailbox = *ctx.Get<MailBox::MailBoxModel>();
+        if (mailbox.data == nullptr) {
+            mailbox.Init(&mailData);
+            ctx.Set<Game::IMailBoxBadge>(&mailbox);
+        }
+        if (mailbox.mailModels.empty())
+            mailbox.Add("MAIL", "MESSAGE", "", {});
+        mailbox.mailModels.front()->data->read->Value(read);
+    }
+    MailBox::MailBoxData mailData;
 
     // A price of `money` Money for the next of `levels` levels, the first held.
     static void Price(GameResources::LevelUpCost& cost, double money, int32_t levels = 5) {
@@ -297,8 +311,7 @@ TEST_F(BadgesTest, TheStartUpCommandCreatesTheBadgesOnceAndTheRunnerDisposesThem
 TEST_F(BadgesTest, TheUpdateCommandRecomputesTheBadgeOfItsKey) {
     auto& mail = Started<MailBoxNotification>();
     Core::Add(ctx.GetKeyBin<ANotification*>(), Keys::MAIL_BOX, &mail);
-    MailBox::MailBoxModel& mailbox = *ctx.Get<MailBox::MailBoxModel>();
-    mailbox.mailsData["a"].read = false;
+    OneMail(false);
     UpdateNotificationCommandRunner runner;
     runner.OnAwake(ctx);
     int32_t heard = 0;
@@ -309,7 +322,7 @@ TEST_F(BadgesTest, TheUpdateCommandRecomputesTheBadgeOfItsKey) {
     runner.OnUpdate({});
     EXPECT_TRUE(mail.showNotify.Value());
 
-    mailbox.mailsData["a"].read = true;
+    OneMail(true);
     Core::Execute(ctx, UpdateNotificationCommand{.key = Keys::MAIL_BOX});
     Core::Execute(ctx, UpdateNotificationCommand{.key = Keys::MAIL_BOX});
     heard = 0;
@@ -329,15 +342,15 @@ TEST_F(BadgesTest, TheBadgeDotShowsWhileItsBadgeIsOn) {
     Engine::GameObject& dot = NotificationBadgeView::Build(button.transform());
     EXPECT_FALSE(dot.activeSelf()) << "hidden until bound";
     auto& mail = Started<MailBoxNotification>();
-    ctx.Get<MailBox::MailBoxModel>()->mailsData["a"].read = false;
+    OneMail(false);
     mail.Update(ctx);
     auto binding = NotificationBadgeView::Bind(mail, dot);
     EXPECT_TRUE(dot.activeSelf()) << "takes the current value at once";
-    ctx.Get<MailBox::MailBoxModel>()->mailsData["a"].read = true;
+    OneMail(true);
     mail.Update(ctx);
     EXPECT_FALSE(dot.activeSelf());
     binding.Dispose();
-    ctx.Get<MailBox::MailBoxModel>()->mailsData["a"].read = false;
+    OneMail(false);
     mail.Update(ctx);
     EXPECT_FALSE(dot.activeSelf()) << "no longer follows once the binding ends";
     Engine::DestroyImmediate(&button);
