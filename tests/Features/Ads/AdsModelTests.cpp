@@ -201,7 +201,9 @@ msgpack::object_handle SavedAds(const Tests::GameHarness& game, std::vector<char
 
 int32_t SavedWatchedRewards(const Tests::GameHarness& game) {
     std::vector<char> bytes;
-    if (!std::ifstream(game.DataFile("data")).good())
+    // Until the first save the game keeps an empty file there: nothing saved yet.
+    std::ifstream file(game.DataFile("data"), std::ios::binary | std::ios::ate);
+    if (!file.good() || file.tellg() <= 0)
         return -1;
     const msgpack::object_handle root = SavedAds(game, bytes);
     const msgpack::object& main = root.get().via.map.ptr[0].val;
