@@ -189,8 +189,8 @@ void GymPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
         if (widget == nullptr)
             return;
         const auto update = [widget, &model, &count, gives, drink] {
-            widget->SetText(TextRole::Title, "+" + F(model.Value(gives)));
-            widget->SetText(TextRole::Value, "x" + std::to_string(count.Value()));
+            widget->SetText(TextRole::Title, fmt::format("+{}", F(model.Value(gives))));
+            widget->SetText(TextRole::Value, fmt::format("x{}", count.Value()));
             OnClick(*widget, ButtonRole::ItemAction, [&model, drink] { drink(model); });
         };
         Subscribe<int32_t>(count, [update](const int32_t&, const int32_t&) { update(); });
@@ -235,14 +235,14 @@ std::string CostText(const GameResources::CostList& cost) {
     std::string text;
     for (const GameResources::ResourceData& entry : cost)
         if (!entry.key.empty())
-            text += (text.empty() ? "" : " ") + F(entry.value) + " " + entry.key;
+            text += fmt::format("{}{} {}", text.empty() ? "" : " ", F(entry.value), entry.key);
     return text.empty() ? std::string("FREE") : text;
 }
 
 void Row(StatefulComponent& row, Core::GameContext& ctx, const std::string& icon, int32_t level,
          std::string value, const GameResources::CostList& cost) {
     StatefulUISupport::SetImage(row, StatefulUI::ImageRole::Icon, icon, ctx);
-    row.SetText(TextRole::Level, "Level " + std::to_string(level));
+    row.SetText(TextRole::Level, fmt::format("Level {}", level));
     row.SetText(TextRole::Value, std::move(value));
     row.SetText(TextRole::UpgradeCost, CostText(cost));
 }
