@@ -20,6 +20,7 @@
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Items/ItemModel.h"
 #include "Features/Items/ItemStaticData.h"
+#include "Game/RecipeSlots.h"
 #include "Game/ItemDataModel.h"
 
 namespace Orvane::Features::ItemsMerge {
@@ -99,24 +100,10 @@ void ItemsMergeModel::ForEachPlayerItem(Core::GameContext& ctx,
 void ItemsMergeModel::AddToSelected(Core::GameContext& ctx, Items::ItemModel& item) {
     if (selectedItems.size() >= RecipeSize)
         return;
-    ItemsMergeSlotModel* target = nullptr;
-    if (selectedItems.empty()) {
+    const bool firstPick = selectedItems.empty();
+    if (firstPick)
         FillRecipe(item);
-        for (const auto& slot : recipeSlots)
-            if (!slot->showItem.Value()) {
-                target = slot.get();
-                break;
-            }
-    } else {
-        for (const auto& slot : recipeSlots)
-            if (slot->showPreview.Value() && slot->IsConvenient(item)) {
-                target = slot.get();
-                break;
-            }
-        if (target == nullptr)
-            return;
-        target->HidePreview();
-    }
+    ItemsMergeSlotModel* target = Game::TakeRecipeSlot(recipeSlots, firstPick, item);
     if (target == nullptr)
         return;
     target->ShowItem(item.Key(), item.uid, item.Tier(), item.Level(), &item);

@@ -15,6 +15,7 @@
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/WeaponMods/WeaponModModel.h"
+#include "Game/RecipeSlots.h"
 
 namespace Orvane::Features::Workshop {
 
@@ -83,24 +84,10 @@ void WorkshopModel::ForEachMod(Core::GameContext& ctx,
 void WorkshopModel::AddToSelected(Core::GameContext& ctx, WeaponMods::WeaponModModel& mod) {
     if (selectedItems.size() >= RecipeSize)
         return;
-    WorkShopSlotModel* target = nullptr;
-    if (selectedItems.empty()) {
+    const bool firstPick = selectedItems.empty();
+    if (firstPick)
         FillRecipe(mod);
-        for (const auto& slot : recipeSlots)
-            if (!slot->showItem.Value()) {
-                target = slot.get();
-                break;
-            }
-    } else {
-        for (const auto& slot : recipeSlots)
-            if (slot->showPreview.Value() && slot->IsConvenient(mod)) {
-                target = slot.get();
-                break;
-            }
-        if (target == nullptr)
-            return;
-        target->HidePreview();
-    }
+    WorkShopSlotModel* target = Game::TakeRecipeSlot(recipeSlots, firstPick, mod);
     if (target == nullptr)
         return;
     target->ShowItem(mod.Key(), mod.uid, RarityOf(mod), &mod);
