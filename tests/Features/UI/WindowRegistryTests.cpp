@@ -49,6 +49,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"StatInfoView", {"Inventory/StatInfoView"}},
         {"SpecialOfferView", {"SpecialOffers/SpecialOfferView"}},
         {"MailboxView", {"MailBox/MailboxView"}},
+        {"RateUs", {"RateUs/RateUsView"}},
         {"Recycle", {"UI/Recycle"}},
         {"ChancesView", {"UI/ChancesView"}},
         {"Wasted", {"UI/Wasted"}},
