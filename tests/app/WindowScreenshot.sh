@@ -239,6 +239,10 @@ look popup 'open PopUp\nframes 30\n' 0.3 0.58 0.7 0.64 0.3 0.46 0.7 0.54
 # The focus band with its warm OK button, and the merge window's slot in the middle of the dimming.
 look focus 'open Focus\nframes 30\n' 0.4 0.31 0.6 0.4
 [ "$(field 1 warm)" -ge 10000 ] || fail "focus: $(field 1 warm) warm pixels where OK stands"
+# The slot unlock window: its warm title over the three example gloves' pictures.
+look slotunlock 'reward slots Gloves\nframes 30\n' 0.3 0.18 0.7 0.26 0.28 0.33 0.72 0.61
+[ "$(field 1 warm)" -ge 800 ] || fail "slotunlock: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 colours)" -ge 200 ] || fail "slotunlock: the examples hold $(field 2 colours) colours: no pictures"
 # The rate-us prompt: its five yellow stars in a row across the panel.
 look rateus 'open RateUs\nframes 30\n' 0.27 0.31 0.73 0.47
 [ "$(field 1 warm)" -ge 5000 ] || fail "rateus: $(field 1 warm) warm pixels where the stars stand"

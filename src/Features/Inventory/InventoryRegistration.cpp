@@ -9,6 +9,7 @@
 #include "Features/Inventory/Private/CompanionsViewSubsystem.h"
 #include "Features/Inventory/Private/InventoryViewSubsystem.h"
 #include "Features/Inventory/Private/ItemPresenter.h"
+#include "Features/Inventory/Private/ItemSlotUnlockPresenter.h"
 #include "Features/Inventory/Private/StatsPresenters.h"
 #include "Features/Inventory/Private/WeaponModPresenter.h"
 #include "Features/Inventory/RenderTextureProvider.h"
@@ -32,6 +33,7 @@ void RegisterInventory() {
     Engine::Templates::RegisterBuiltIn(ItemPresenter::PerkRowKey, &BuildItemPerkRow);
     Engine::Templates::RegisterBuiltIn(ItemPresenter::ModSlotKey, &BuildItemModSlot);
     UI::RegisterWindow<WeaponModPresenter>(&BuildWeaponModWindow);
+    UI::RegisterWindow<ItemSlotUnlockPresenter>(&BuildItemSlotUnlockWindow);
     UI::RegisterWindow<StatsPresenter>(&BuildStatsWindow);
     Engine::Templates::RegisterBuiltIn(StatsPresenter::RowKey, &BuildStatRow);
     UI::RegisterWindow<StatInfoPresenter>(&BuildStatInfoWindow);

@@ -45,6 +45,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"Inventory", {"Inventory/InventoryView"}},
         {"InventoryItem", {"Inventory/ItemView"}},
         {"WeaponModsView", {"Inventory/WeaponModsView"}},
+        {"ItemSlotUnlockView", {"Inventory/ItemSlotUnlockView"}},
         {"Stats", {"Inventory/StatsView"}},
         {"StatInfoView", {"Inventory/StatInfoView"}},
         {"SpecialOfferView", {"SpecialOffers/SpecialOfferView"}},
