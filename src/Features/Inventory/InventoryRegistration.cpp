@@ -6,6 +6,7 @@
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Inventory/PlayerSkins.h"
 #include "Features/Inventory/Private/InventoryPresenter.h"
+#include "Features/Inventory/Private/CompanionUpdateSubsystem.h"
 #include "Features/Inventory/Private/CompanionsViewSubsystem.h"
 #include "Features/Inventory/Private/InventoryViewSubsystem.h"
 #include "Features/Inventory/Private/ItemPresenter.h"
@@ -24,6 +25,7 @@ void RegisterInventory() {
     Core::TypeRegistry<Core::DataProvider>::Register<RenderTextureProvider>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<InventoryViewSubsystem>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<CompanionsViewSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CompanionUpdateSubsystem>();
     UI::RegisterWindow<InventoryPresenter>(&BuildInventoryWindow);
     Engine::Templates::RegisterBuiltIn(InventoryPresenter::CellKey, &BuildInventoryItemCell);
     Engine::Templates::RegisterBuiltIn(InventoryPresenter::FilterKey, &BuildInventoryFilterToggle);
