@@ -99,6 +99,17 @@ TEST_F(RateUsTest, FewerStarsOpenTheFormAndTheOpinionIsSentAsEscapedJson) {
     Star(4);
     EXPECT_EQ(StatefulUI::CaptureView(Window()).state(), "Active") << "the feedback form";
     EXPECT_FALSE(model->Rated());
+    // Closed without sending, the prompt asks again at the next trigger, from the stars, and the same
+    // star opens the form again.
+    ASSERT_TRUE(Window().GetButton(ButtonRole::Close)->Button->Press());
+    game.RunFrames(30);
+    EXPECT_FALSE(Shown());
+    Core::ExecuteProcess(*ctx, RateUsProcess{});
+    game.RunFrames(30);
+    ASSERT_TRUE(Shown());
+    EXPECT_EQ(StatefulUI::CaptureView(Window()).state(), "Default");
+    Star(4);
+    EXPECT_EQ(StatefulUI::CaptureView(Window()).state(), "Active");
     const std::string opinion = "Too \"hard\" \\ needs {more} guns\n";
     Engine::RichInputField* field =
         Window().GetTextInput(StatefulUI::TextInputRole::Opinion)->InputFieldRich.Get();

@@ -66,10 +66,14 @@ void RateUsPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
                 });
             },
             true);
-    Subscribe<int32_t>(model->rate, [view = &window](const int32_t& before, const int32_t& now) {
-        if (now != before && now >= 1 && now <= 4)
+    // Every star tapped from now on counts, the one of an earlier opening too; the call at subscribing
+    // does not.
+    listening_ = false;
+    Subscribe<int32_t>(model->rate, [this, view = &window](const int32_t&, const int32_t& now) {
+        if (listening_ && now >= 1 && now <= 4)
             view->SetState(StateRole::Active);
     });
+    listening_ = true;
     Subscribe<bool>(*model->data->rated, [this, ctx](const bool&, const bool& rated) {
         if (rated && Opened)
             if (auto* module = ctx->Find<UI::UIModule>())

@@ -16,6 +16,9 @@ public:
     static constexpr const char* StarKey = "RateUs/Star";
 
     void Bind(Core::GameContext& context, UI::UIView& root) override;
+
+private:
+    bool listening_ = false;
 };
 
 void BuildRateUsWindow(Engine::GameObject& root);
