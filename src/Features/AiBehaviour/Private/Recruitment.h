@@ -64,6 +64,11 @@ public:
 // without paying or counting one, so the spawner refills by its cooldown.
 class RecruitmentAction final : public BaseAction {
 public:
+    // A brain set up again starts with no bars out.
+    void Init(Core::GameContext& ctx) override {
+        ctx_ = &ctx;
+        bars_.clear();
+    }
     void OnActionStart(Core::GameContext& ctx, AiUnitCore& unit, BrainContext& context) override;
     bool Run(Core::GameContext& ctx, AiUnitCore& unit, BrainContext& context, float dt) override;
     // A unit taken out before it joined gives its bar back.
