@@ -111,6 +111,20 @@ TEST_F(RecruitmentInTheGame, TheBarRecruitsAtOnceAndAFullMansionTakesNobody) {
     EXPECT_FALSE(Alive(second));
 }
 
+// Leaving before the recruit joins clears it with its group: its bar goes with it and nobody joins.
+TEST_F(RecruitmentInTheGame, ARecruitClearedBeforeItJoinsTakesItsBarAlong) {
+    Run("mansion level 1");
+    EnemyCore& recruit = Beat();
+    game.AdvanceSeconds(1.1);
+    ASSERT_NE(Bar(), nullptr);
+    Run("teleport 160 160");
+    game.AdvanceSeconds(2.0);
+    EXPECT_FALSE(Alive(recruit));
+    EXPECT_EQ(Bar(), nullptr);
+    game.AdvanceSeconds(5.0);
+    EXPECT_EQ(mansion->Amount(), 0);
+}
+
 // Near the player a recruit walks to the mansion's teleport point; once the player is out of reach it
 // leaves the world.
 TEST_F(RecruitmentInTheGame, ARecruitNearThePlayerWalksToTheTeleportUntilThePlayerIsFar) {
