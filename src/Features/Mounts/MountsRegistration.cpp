@@ -6,12 +6,14 @@
 #include "Features/Mounts/MountApplyUpgradesCommand.h"
 #include "Features/Mounts/MountGarageInitCommand.h"
 #include "Features/Mounts/MountsInitializeCommand.h"
+#include "Features/Mounts/Private/MountConfigProvider.h"
 #include "Features/Mounts/Private/MountCore.h"
 
 namespace Orvane::Features::Mounts {
 
 void RegisterMounts() {
     Core::TypeRegistry<Core::DataProvider>::Register<MountCoreProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<MountConfigProvider>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<MountsInitializeCommandRunner>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<MountApplyUpgradesCommandRunner>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<MountGarageInitCommandRunner>();
