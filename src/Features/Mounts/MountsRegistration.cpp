@@ -8,6 +8,8 @@
 #include "Features/Mounts/MountsInitializeCommand.h"
 #include "Features/Mounts/Private/MountConfigProvider.h"
 #include "Features/Mounts/Private/MountCore.h"
+#include "Features/Mounts/Private/MountPresenter.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::Mounts {
 
@@ -17,6 +19,8 @@ void RegisterMounts() {
     Core::TypeRegistry<Core::Subsystem<>>::Register<MountsInitializeCommandRunner>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<MountApplyUpgradesCommandRunner>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<MountGarageInitCommandRunner>();
+    UI::RegisterWindow<MountPresenter>(&BuildMountWindow);
+    Engine::Templates::RegisterBuiltIn(MountPresenter::UpgradeItemKey, &BuildMountUpgrade);
     // The bike's look and ride parts join its template with the bike's own features.
     Engine::Templates::RegisterBuiltIn("Bike", [](Engine::GameObject& root) {
         auto* bike = root.AddComponent<MountCore>();
