@@ -16,7 +16,7 @@ bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element);
 // Queues the marker of a district gate, its pictogram "Gate", for `element`.
 void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element);
 // The pictograms of the item shops' buildings.
-enum class ShopPictogram { GunSmith, Workshop };
+enum class ShopPictogram { GunSmith, Workshop, Mount };
 // Queues the marker of a shop building for `element`, styled from its pictogram; `iconKey` is recorded only.
 void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPictogram pictogram,
                          const std::string& iconKey = {});
