@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The testers' timeline jump: a new game jumps to the player of 1000 minutes (district 6), steps on and
-# back again, and finds that player's money, items (all worn), gates and gym in the game, and again after
+# back again, and finds that player's money, items (all worn), gates, gym and bike in the game, and again after
 # a restart. A play time below 0 is refused.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
@@ -36,9 +36,11 @@ expect Gates_6 open
 expect Gates_7 closed
 print training
 expect Damage level 126/500
+print bike
 save
 EOF2
 run "first" 0 "$dir/first.txt"
+grep -qF "bike_speed (Speed bike): level 8/10" "$dir/out" || fail "the bike's upgrades are not the step's"
 
 cat >"$dir/second.txt" <<'EOF2'
 frames 10
@@ -52,8 +54,10 @@ expect Gates_6 open
 expect Gates_7 closed
 print training
 expect Damage level 126/500
+print bike
 EOF2
 run "second" 0 "$dir/second.txt"
+grep -qF "bike_speed (Speed bike): level 8/10" "$dir/out" || fail "the bike's upgrades are lost after the restart"
 grep -c "equipped" "$dir/out" | grep -qx 6 || fail "the loadout after the restart is not the step's six worn items"
 
 printf 'frames 10\ntimeline at -5\n' >"$dir/negative.txt"

@@ -152,6 +152,11 @@ void SetTimeDataInternal(Core::GameContext& ctx, const SimulationStepData& step)
             }));
     if (auto* gates = ctx.Find<Gates::GatesRepository>())
         gates->Set(step.gatesData);
+    if (auto* mounts = ctx.Find<Mounts::MountRepository>())
+        mounts->Set(Converted<Mounts::SimulationMountUpgradeData>(
+            step.mountData, [](const Simulation::SimulationMountData& entry) {
+                return Mounts::SimulationMountUpgradeData{entry.key, entry.level};
+            }));
     if (auto* lab = ctx.Find<Laboratory::LaboratoryRepository>(); lab != nullptr && step.labData)
         lab->Set(*step.labData);
 }

@@ -20,7 +20,7 @@ const Simulation::SimulationStepData& SetNextTimeData(Core::GameContext& ctx, fl
 
 // Sets the debug "time" to the step's play time, then the resources, the production businesses'
 // upgrade lines, the items (all worn), the basic and advanced trainings, the gun smith, the coffee
-// shop, the gates, the bike and the laboratory, each in that order through its repository. A list the
+// shop, the gates, the bike's upgrades and the laboratory, each in that order through its repository. A list the
 // step leaves empty leaves its part alone. The step is checked against the game first: an unknown key
 // or a list shorter than the game's lines throws std::invalid_argument naming it, before anything
 // changes.

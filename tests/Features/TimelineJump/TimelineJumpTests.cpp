@@ -15,6 +15,7 @@
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Laboratory/LaboratoryRepository.h"
+#include "Features/Mounts/MountRepository.h"
 #include "Features/Simulation/SimulationData.h"
 #include "Features/TimelineJump/TimelineJump.h"
 #include "Features/Training/TrainingRepository.h"
@@ -45,6 +46,7 @@ protected:
             first.eliteTrainingData.push_back({"Wood", Core::StatType::Damage, static_cast<int32_t>(i % 5)});
         first.gunStoreData = Simulation::SimulationGunStoreData{3, 1, 4, 40, 12};
         first.labData = Simulation::SimulationLaboratoryData{6, {{"unconfigured", 3}}};
+        first.mountData = {{"bike_speed", 4}, {"no_such_upgrade", 9}};
         SimulationStepData second = Step(20, 200);
         second.itemsData = {{"New_Uzi", Game::ItemType::Weapon, 5, Game::Rarity::Epic, 30}};
         second.gatesData = {{"Gates_2", false}};
@@ -130,6 +132,8 @@ TEST_F(TimelineJumpTest, APushReplacesTheListedPartsAndLeavesTheRestAlone) {
     EXPECT_EQ(smith.level->Value(), 3);
     EXPECT_EQ(smith.rollTotalExp->Value(), 40);
     EXPECT_EQ(ctx->Find<Laboratory::LaboratoryRepository>()->data->scientists->Value(), 6);
+    for (const auto& upgrade : ctx->Find<Mounts::MountRepository>()->model->upgrades)
+        EXPECT_EQ(upgrade->Level(), upgrade->staticData->key == "bike_speed" ? 4 : 0) << upgrade->staticData->key;
     EXPECT_TRUE(Gates().Find("Gates_1")->IsOpen());
     EXPECT_TRUE(Gates().Find("Gates_2")->IsOpen());
 
