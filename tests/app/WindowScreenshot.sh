@@ -382,5 +382,28 @@ look enemies 'set player_invul 1\nteleport 14 -16\nframes 20\nprint spawner Punk
 grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not out"
 [ "$(field 1 warm)" -ge 2500 ] || fail "enemies: $(field 1 warm) warm pixels where the crew stands: no enemies drawn"
 
+# The bike garage on a save of its own, from the lot before it: offered once the bike is owned, its
+# renovation bar with the green buy button over the boarded-up building; renovated, in its blue with the
+# green "GARAGE" bar for the player standing at its door; and its HUD action opening the bike tab, with
+# the warm title, the rows' warm buy buttons and the two tier pictures under the bike.
+cp -r "$dir/data" "$dir/bikedata"
+DATA="$dir/bikedata" look garage 'unlock bike\nteleport 15 -22\nframes 60\n' 0.44 0.605 0.56 0.635
+grep -qF "the bike is owned, the garage offered" "$dir/out" || fail "garage: the bike was not given"
+[ "$(mean 1 2)" -ge $(($(mean 1 1) + 50)) ] ||
+    fail "garage: mean red $(mean 1 1), green $(mean 1 2) where the buy button stands: no renovation bar"
+DATA="$dir/bikedata" look renovated 'give Money 200\nrenovate garage\nteleport 15 -25\nframes 60\n' 0.475 0.55 0.525 0.6 \
+    0.45 0.47 0.55 0.5
+grep -qF "the garage is renovated" "$dir/out" || fail "renovated: not renovated"
+[ "$(mean 1 3)" -ge $(($(mean 1 1) + 60)) ] ||
+    fail "renovated: mean red $(mean 1 1), blue $(mean 1 3) where the garage stands: not dressed as renovated"
+[ "$(mean 2 2)" -ge $(($(mean 2 1) + 50)) ] ||
+    fail "renovated: mean red $(mean 2 1), green $(mean 2 2) over the door: no GARAGE bar"
+DATA="$dir/bikedata" look bike 'give Money 100000\nupgrade bike bike_speed\nteleport 15 -25\nwait 1\ntap inner Action ItemAction\nwait 1\nframes 30\n' \
+    0.4 0.03 0.6 0.1 0.79 0.13 0.92 0.63 0.07 0.6 0.34 0.77
+grep -qF "tapped Action ItemAction of HUD" "$dir/out" || fail "bike: the garage's action was not tapped"
+[ "$(field 1 warm)" -ge 1000 ] || fail "bike: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 warm)" -ge 20000 ] || fail "bike: $(field 2 warm) warm pixels where the rows' buy buttons stand"
+[ "$(field 3 colours)" -ge 100 ] || fail "bike: the tier pictures hold $(field 3 colours) colours: no tiers shown"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked with its bar and the businesses' minimap marks, a gate closed and open, a rocket exploding on a dummy and a street crew"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked with its bar and the businesses' minimap marks, a gate closed and open, a rocket exploding on a dummy and a street crew, and the bike garage offered and renovated with its bike tab"

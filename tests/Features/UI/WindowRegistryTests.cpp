@@ -83,6 +83,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"WorkshopView", {"Workshop/WorkshopView"}},
         {"GunStoreView", {"GunStore/GunStoreView"}},
         {"LootCasesView", {"LootCase/LootCasesView"}},
+        {"Mount", {"Mounts/MountView"}},
     };
     EXPECT_EQ(declared, expected);
 }
