@@ -2,7 +2,8 @@
 # The character against the real game, after the first start's intro: it walks on the city's ground
 # with the movement stick, is killed, lies, shows the death screen and, once that is closed, stands at
 # the spawn point with a tenth of its health. While dead it is "not ready" to every reader and has no
-# minimap marker (the closed gates, the shops, the gyms and the timed businesses keep theirs).
+# minimap marker (the closed gates, the shops, the gyms, the bike garage and the timed businesses keep
+# theirs).
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
