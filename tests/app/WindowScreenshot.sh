@@ -334,11 +334,22 @@ look business 'teleport 80 3\nframes 60\n' 0.43 0.28 0.57 0.315 0.42 0.23 0.58 0
 [ "$(field 2 colours)" -ge 100 ] || fail "business: the caption band holds $(field 2 colours) colours: no caption"
 
 # The pawn shop by the spawn, from the street in front of it: boarded up and grey while locked, in its
-# warm colour with its sign once its business is unlocked (last: the unlock stays in the save).
-look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
+# warm colour with its sign and its bar over it once its business is unlocked (last: the unlock stays in
+# the save). Both timed businesses are marked on the minimap, locked or not, by their green money marks:
+# the pawn shop's in the middle, the bar's to the right.
+look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8 0.888 0.285 0.908 0.307 0.955 0.322 0.975 0.342 \
+    0.485 0.69 0.515 0.745
 [ "$(field 1 warm)" -le 100 ] || fail "locked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as locked"
-look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nclose SpecialOfferView\nframes 30\nclose RateUs\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
+for n in 2 3; do
+    [ "$(mean $n 2)" -ge $(($(mean $n 1) + 20)) ] ||
+        fail "locked: mean red $(mean $n 1), green $(mean $n 2) on the minimap: no business marker $n"
+done
+[ "$(mean 4 1)" -le 150 ] || fail "locked: mean red $(mean 4 1) where the bar would stand: a locked business has a bar"
+look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nclose SpecialOfferView\nframes 30\nclose RateUs\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8 \
+    0.485 0.69 0.515 0.745
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
+[ "$(mean 2 1)" -ge 200 ] && [ "$(mean 2 3)" -ge 200 ] ||
+    fail "unlocked: mean red $(mean 2 1), blue $(mean 2 3) over the pawn shop: no bar with its icon"
 
 # The open pawn shop's window, from its building: the warm title over the held apples and money, what a
 # batch takes and gives, the warm upgrade button with its price, and the manager row.
@@ -371,15 +382,6 @@ look enemies 'set player_invul 1\nteleport 14 -16\nframes 20\nprint spawner Punk
 grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not out"
 [ "$(field 1 warm)" -ge 2500 ] || fail "enemies: $(field 1 warm) warm pixels where the crew stands: no enemies drawn"
 
-# A beaten enemy of the recruits' brain across the road, in a new game seeded so that it falls in one
-# place: its green RECRUIT button over it once it has lain a second.
-SEED=1 DATA="$dir/recruitdata" look recruit "$(cat "$here/TalkThroughTheIntro.txt")
-frames 60\nset player_invul 1\nmansion level 1\nteleport 14 -22\nframes 20\nrecruit 1 Punk_2\nwait 1.5\n" \
-    0.62 0.585 0.725 0.635
-grep -qF "1 enemies of Punk_2 fall and may join the crew" "$dir/out" || fail "recruit: nobody fell"
-[ "$(mean 1 2)" -gt $(($(mean 1 1) + 50)) ] ||
-    fail "recruit: mean red $(mean 1 1), green $(mean 1 2) where the bar stands: no RECRUIT button"
-
 # The bike garage on a save of its own, from the lot before it: offered once the bike is owned, its
 # renovation bar with the green buy button over the boarded-up building; renovated, in its blue with the
 # green "GARAGE" bar for the player standing at its door; and its HUD action opening the bike tab, with
@@ -403,5 +405,14 @@ grep -qF "tapped Action ItemAction of HUD" "$dir/out" || fail "bike: the garage'
 [ "$(field 2 warm)" -ge 20000 ] || fail "bike: $(field 2 warm) warm pixels where the rows' buy buttons stand"
 [ "$(field 3 colours)" -ge 100 ] || fail "bike: the tier pictures hold $(field 3 colours) colours: no tiers shown"
 
+# A beaten enemy of the recruits' brain across the road, in a new game seeded so that it falls in one
+# place: its green RECRUIT button over it once it has lain a second.
+SEED=1 DATA="$dir/recruitdata" look recruit "$(cat "$here/TalkThroughTheIntro.txt")
+frames 60\nset player_invul 1\nmansion level 1\nteleport 14 -22\nframes 20\nrecruit 1 Punk_2\nwait 1.5\n" \
+    0.62 0.585 0.725 0.635
+grep -qF "1 enemies of Punk_2 fall and may join the crew" "$dir/out" || fail "recruit: nobody fell"
+[ "$(mean 1 2)" -gt $(($(mean 1 1) + 50)) ] ||
+    fail "recruit: mean red $(mean 1 1), green $(mean 1 2) where the bar stands: no RECRUIT button"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy, a street crew, a recruit's button, and the bike garage offered and renovated with its bike tab"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked with its bar and the businesses' minimap marks, a gate closed and open, a rocket exploding on a dummy, a street crew, a recruit's button, and the bike garage offered and renovated with its bike tab"
