@@ -2,12 +2,17 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "Core/Context/Bin.h"
 #include "Core/FrameLoop/UpdateVars.h"
 #include "Core/Pools/ComponentReference.h"
 #include "Core/Pools/CompositePool.h"
 #include "Engine/Scene/Templates.h"
 #include "Features/Gym/GymBarView.h"
+#include "Features/Gym/GymCommands.h"
 #include "Features/Gym/GymModelExtensions.h"
 #include "Features/Gym/GymUpgrades.h"
 #include "Game/UI/OpenWindow.h"
@@ -50,7 +55,7 @@ protected:
     }
     GymModel& model() { return gym.model(); }
 
-    Tests::GymHarness gym{{}, true};
+    Tests::GymHarness gym{{}, true, Tests::GymHarness::Records()};
     Core::CompositePool<StatefulUI::StatefulComponent> rows;
 };
 
@@ -99,7 +104,7 @@ TEST_F(GymWindowsTest, EachLevelUpChoiceSpendsOneWaitingPointAndClosesTheWindow)
     EXPECT_EQ(model().data->energyPotion->Value(), 5);
 }
 
-TEST_F(GymWindowsTest, ThePerkDescriptionShowsTheNextLevelAndTheAchievementsListIsEmpty) {
+TEST_F(GymWindowsTest, ThePerkDescriptionShowsTheNextLevelAndTheAchievementsListTheRecords) {
     auto& description = Declare<GymPerkDescriptionPresenter>(&BuildPerkDescriptionWindow);
     auto& achievements = Declare<GymAchievementsPresenter>(&BuildGymAchievementsWindow);
     ASSERT_NE(Game::UI::Open<GymPerkDescriptionPresenter>(ctx, gym.repository.Perk("protein_shock_1")),
@@ -110,8 +115,27 @@ TEST_F(GymWindowsTest, ThePerkDescriptionShowsTheNextLevelAndTheAchievementsList
     EXPECT_TRUE(Tests::Press(*description.view->view, ButtonRole::Close));
     EXPECT_FALSE(description.Opened);
 
+    model().data->maxWeight->Value(45.0);
     ASSERT_NE(Game::UI::Open<GymAchievementsPresenter>(ctx), nullptr);
-    EXPECT_TRUE(StatefulUI::CaptureView(*achievements.view->view).containers.at("Upgrades").empty());
+    const auto rows = [&achievements] {
+        std::vector<std::tuple<std::string, std::string, bool, std::string>> table;
+        const StatefulUI::ViewCapture shown = StatefulUI::CaptureView(*achievements.view->view);
+        for (const StatefulUI::ViewCapture& row : shown.containers.at("Upgrades"))
+            table.emplace_back(row.texts.at("Title"), row.texts.at("Value"), row.buttons.at("Upgrade"),
+                               row.state());
+        return table;
+    };
+    using Row = std::tuple<std::string, std::string, bool, std::string>;
+    EXPECT_EQ(rows(), (std::vector<Row>{{"40KG", "+500 Money", true, "Active"},
+                                        {"60KG", "Strength +5", false, "Active"}}));
+    StatefulUI::StatefulComponent& first =
+        *achievements.view->view->GetContainer(StatefulUI::ContainerRole::Upgrades)
+             ->container->instances.data[0]
+             .Get();
+    EXPECT_TRUE(Tests::Press(first, ButtonRole::Upgrade));
+    EXPECT_FALSE(gym.repository.achievements[0]->CanCollect());
+    EXPECT_EQ(std::get<3>(rows()[0]), "Inactive") << "a collected record dims";
+    EXPECT_FALSE(model().showAchievement.Value());
 }
 
 }  // namespace
@@ -127,13 +151,18 @@ TEST_F(GymWindowsTest, TheHudDrivesTheExerciseOncePerTapAndOpensTheRewardAndLeve
     auto& hud = Declare<GymPresenter>(&BuildGymHudWindow);
     auto& reward = Declare<GymExerciseRewardPresenter>(&BuildGymExerciseRewardWindow);
     auto& levelUp = Declare<LevelUpPerkPresenter>(&BuildLevelUpWindow);
+    GymStopCommandRunner stop;
+    stop.OnAwake(ctx);
     for (int visit = 0; visit < 2; ++visit) {
         ASSERT_NE(Game::UI::Open<GymPresenter>(ctx), nullptr);
         EXPECT_EQ(ctx.GetBin<GymBarView*>().elems.length, 1);
         EXPECT_TRUE(Tests::Press(*hud.view->view, ButtonRole::Close));
+        stop.OnUpdate({});
         Frames(1);
+        EXPECT_FALSE(hud.Opened) << "the close button ends the visit";
         EXPECT_EQ(ctx.GetBin<GymBarView*>().elems.length, 0) << "the bar view leaves with the HUD";
     }
+    stop.Dispose();
     ASSERT_NE(Game::UI::Open<GymPresenter>(ctx), nullptr);
     StatefulUI::StatefulComponent& view = *hud.view->view;
     const StatefulUI::ViewCapture shown = StatefulUI::CaptureView(view);
@@ -143,12 +172,15 @@ TEST_F(GymWindowsTest, TheHudDrivesTheExerciseOncePerTapAndOpensTheRewardAndLeve
                                                           {"Power", "STRENGTH: 55"},
                                                           {"MaxWeight", "Max weight: 0KG"},
                                                           {"Energy", "60/60"},
-                                                          {"Stamina", "1.2K/1.2K"}})
+                                                          {"EnergyRegen", "100 %"}})
         EXPECT_EQ(shown.texts.at(role), text) << role;
+    using StatefulUI::InnerComponentRole;
+    EXPECT_EQ(
+        StatefulUI::CaptureView(*view.GetInnerComponent(InnerComponentRole::StaminaBar)).texts.at("Stamina"),
+        "1.2K/1.2K");
     X::SetWeight(model(), 50.0);
     EXPECT_EQ(StatefulUI::CaptureView(view).texts.at("Weight"), "WEIGHT: 50KG (x9.0)");
 
-    using StatefulUI::InnerComponentRole;
     StatefulUI::StatefulComponent& energyPotion = *view.GetInnerComponent(InnerComponentRole::EnergyPotion);
     model().data->energyPotion->Value(1);
     model().data->energy->Value(10.0);
