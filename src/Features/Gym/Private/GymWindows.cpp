@@ -170,7 +170,8 @@ void UpdateTempPointView(float oldValue, float newValue, StatefulComponent& reso
         if (gym->doYpadyPoints.Value() > 0.0f)
             text += "+" + F(gym->doYpadyPoints.Value());
         shown->SetText(TextRole::Value, std::move(text));
-        if (k >= 1.0f && points <= 0.0f)
+        // An earlier count still running must not hide points gained since.
+        if (k >= 1.0f && points <= 0.0f && gym->tempPoints.Value() <= 0.0f)
             shown->SetState(StateRole::Inactive);
     });
 }
