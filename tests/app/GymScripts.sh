@@ -28,7 +28,7 @@ frames 30
 print windows
 expect GymHud
 print gym
-expect visit: on, camera 0 2.20 -4.5 from the station
+expect visit: on, camera 0 16 -30 from the station
 print unit
 expect unit: no character
 gym tap

@@ -581,25 +581,28 @@ Engine::Image& FilledBar(StatefulUI::ViewBuilder& view, StatefulUI::ImageRole ro
     return fill;
 }
 
-// A widget of the HUD: title, value and level lines over a progress fill, and one button over it all.
+// A widget of the HUD: title, value and level lines over a progress fill, and one button over it all;
+// hidden in its state Inactive.
 StatefulComponent& Widget(StatefulUI::ViewBuilder& view, StatefulUI::InnerComponentRole role,
                           const char* name, Engine::Transform& screen, Engine::Vector2 position,
-                          Engine::Vector2 size = {320.0f, 80.0f}) {
+                          Engine::Vector2 size = {260.0f, 70.0f}) {
     StatefulComponent& inner = view.Inner(role, name, &screen);
     UI::Place(inner.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, size, position);
     StatefulUI::ViewBuilder part(inner);
-    Engine::Image& background = UI::Fill(inner.gameObject(), Looks::Row);
-    FilledBar(part, StatefulUI::ImageRole::Progress, "Progress", inner.transform(),
+    Engine::GameObject& body = part.Panel("Body", &inner.transform());
+    Layout::Stretch(body);
+    Engine::Image& background = UI::Fill(body, Looks::Row);
+    FilledBar(part, StatefulUI::ImageRole::Progress, "Progress", body.transform(),
               {0.35f, 0.55f, 0.95f, 0.55f});
     for (const auto& [text, textName, low] :
          {std::tuple{TextRole::Title, "Title", 0.5f}, std::tuple{TextRole::Value, "Value", 0.0f},
           std::tuple{TextRole::Level, "Level", 0.5f}})
-        Text(part, text, textName, inner.transform(), {0.0f, low}, {1.0f, low + 0.5f}, {0.0f, 0.0f},
+        Text(part, text, textName, body.transform(), {0.0f, low}, {1.0f, low + 0.5f}, {0.0f, 0.0f},
              {0.0f, 0.0f}, 20.0f);
-    Engine::Button& action = part.Button(ButtonRole::ItemAction, "ItemAction", &inner.transform());
+    Engine::Button& action = part.Button(ButtonRole::ItemAction, "ItemAction", &body.transform());
     UI::Place(action.gameObject(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f});
     action.targetGraphic = &background;
-    ActiveColours(part, background);
+    UI::ShowIn(part, StateRole::Active, StateRole::Inactive, body);
     return inner;
 }
 
@@ -656,7 +659,7 @@ void BuildGymHudWindow(Engine::GameObject& root) {
         static_cast<Engine::RichText*>(&UI::Label(marker->transform(), "0", 18.0f, Looks::TextDark));
 
     Engine::GameObject& qualityObject = view.Object(ObjectRole::Quality, "Quality", &screen);
-    UI::Place(qualityObject, {0.5f, 0.0f}, {0.5f, 0.0f}, {600.0f, 90.0f}, {0.0f, 400.0f});
+    UI::Place(qualityObject, {0.5f, 0.0f}, {0.5f, 0.0f}, {600.0f, 80.0f}, {0.0f, 390.0f});
     auto& quality = *qualityObject.AddComponent<GymQualityView>();
     quality.tmp =
         static_cast<Engine::RichText*>(&UI::Label(qualityObject.transform(), "", 34.0f, Looks::Text));
@@ -680,11 +683,11 @@ void BuildGymHudWindow(Engine::GameObject& root) {
     for (const Line& line :
          {Line{TextRole::Weight, "Weight", {0.0f, -60.0f}}, Line{TextRole::Power, "Power", {0.0f, -110.0f}},
           Line{TextRole::MaxWeight, "MaxWeight", {0.0f, -160.0f}},
-          Line{TextRole::EnergyRegen, "EnergyRegen", {-480.0f, -110.0f}}})
+          Line{TextRole::EnergyRegen, "EnergyRegen", {-440.0f, -110.0f}}})
         Text(view, line.role, line.name, screen, {0.5f, 1.0f}, {0.5f, 1.0f}, {420.0f, 44.0f}, line.position,
              28.0f);
     Engine::GameObject& energyBar = view.Panel("EnergyBar", &screen);
-    UI::Place(energyBar, {0.5f, 1.0f}, {0.5f, 1.0f}, {360.0f, 40.0f}, {-480.0f, -60.0f});
+    UI::Place(energyBar, {0.5f, 1.0f}, {0.5f, 1.0f}, {300.0f, 40.0f}, {-440.0f, -60.0f});
     UI::Fill(energyBar, Looks::RowInactive);
     FilledBar(view, StatefulUI::ImageRole::Energy, "EnergyFill", energyBar.transform(), Looks::Accent);
     Text(view, TextRole::Energy, "Energy", energyBar.transform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, 0.0f},
@@ -692,7 +695,7 @@ void BuildGymHudWindow(Engine::GameObject& root) {
 
     StatefulComponent& stamina =
         view.Inner(StatefulUI::InnerComponentRole::StaminaBar, "StaminaBar", &screen);
-    UI::Place(stamina.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {360.0f, 40.0f}, {480.0f, -60.0f});
+    UI::Place(stamina.gameObject(), {0.5f, 1.0f}, {0.5f, 1.0f}, {300.0f, 40.0f}, {440.0f, -60.0f});
     {
         StatefulUI::ViewBuilder part(stamina);
         Engine::GameObject& track = part.Panel("Track", &stamina.transform());
@@ -722,21 +725,20 @@ void BuildGymHudWindow(Engine::GameObject& root) {
         Engine::Vector2 position;
     };
     for (const Part& part :
-         {Part{StatefulUI::InnerComponentRole::EnergyPotion, "EnergyPotion", {-700.0f, -300.0f}},
-          Part{StatefulUI::InnerComponentRole::StaminaPotion, "StaminaPotion", {-700.0f, -400.0f}},
-          Part{StatefulUI::InnerComponentRole::LevelWidget, "LevelWidget", {700.0f, -160.0f}},
-          Part{StatefulUI::InnerComponentRole::AdrenalineRush, "AdrenalineRush", {700.0f, -300.0f}},
-          Part{StatefulUI::InnerComponentRole::PumpRage, "PumpRage", {700.0f, -400.0f}}})
+         {Part{StatefulUI::InnerComponentRole::EnergyPotion, "EnergyPotion", {-500.0f, -250.0f}},
+          Part{StatefulUI::InnerComponentRole::StaminaPotion, "StaminaPotion", {-500.0f, -330.0f}},
+          Part{StatefulUI::InnerComponentRole::LevelWidget, "LevelWidget", {500.0f, -170.0f}},
+          Part{StatefulUI::InnerComponentRole::AdrenalineRush, "AdrenalineRush", {500.0f, -250.0f}},
+          Part{StatefulUI::InnerComponentRole::PumpRage, "PumpRage", {500.0f, -330.0f}}})
         Widget(view, part.role, part.name, screen, part.position);
-    StatefulComponent& points = Widget(view, StatefulUI::InnerComponentRole::ProxyResource, "ProxyResource",
-                                       screen, {0.0f, -270.0f}, {420.0f, 60.0f});
-    UI::ShowIn(view, StateRole::Exercise, StateRole::Default, points.gameObject());
+    Widget(view, StatefulUI::InnerComponentRole::ProxyResource, "ProxyResource", screen, {0.0f, -250.0f},
+           {420.0f, 56.0f});
 
     Engine::Button& upgrades = UI::WideButton(view, ButtonRole::Upgrades, "Upgrades", &screen, "UPGRADES",
-                                              {-700.0f, 120.0f}, Looks::Accent);
+                                              {-450.0f, 120.0f}, Looks::Accent);
     UI::ShowIn(view, StateRole::Default, StateRole::Exercise, upgrades.gameObject());
     Engine::Button& achievements = UI::WideButton(view, ButtonRole::Achievements, "Achievements", &screen,
-                                                  "RECORDS", {700.0f, 120.0f}, Looks::Accent);
+                                                  "RECORDS", {450.0f, 120.0f}, Looks::Accent);
     UI::ShowIn(view, StateRole::Default, StateRole::Exercise, achievements.gameObject());
     StatefulComponent& badge = view.Inner(StatefulUI::InnerComponentRole::AchievementsNotif,
                                           "AchievementsNotif", &achievements.transform());
