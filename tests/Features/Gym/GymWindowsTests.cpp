@@ -337,7 +337,18 @@ TEST_F(GymWindowsTest, TheHudsPartsFollowTheExerciseAndEaseIntoPlace) {
     GymQualityView& quality =
         *view.GetObject(StatefulUI::ObjectRole::Quality)->Object->GetComponent<GymQualityView>();
     StatefulComponent& points = *view.GetInnerComponent(InnerComponentRole::ProxyResource);
+    // The start prompt blinks while no exercise runs and freezes once one starts.
+    GymTapToStart& prompt =
+        *view.GetObject(StatefulUI::ObjectRole::Start)->Object->GetComponent<GymTapToStart>();
+    Frames(3);
+    const float blinking = prompt.tmp->color.a;
+    Frames(2);
+    EXPECT_NE(prompt.tmp->color.a, blinking);
     X::StartExercise(model());
+    Frames(1);
+    const float frozen = prompt.tmp->color.a;
+    Frames(3);
+    EXPECT_EQ(prompt.tmp->color.a, frozen);
     EXPECT_EQ(repeats.tmps[4]->text(), "5") << "the labels show the efficiency list";
     for (int i = 0; i < 3; ++i) {
         model().pointerVal.Value(0.5f);
@@ -370,10 +381,21 @@ TEST_F(GymWindowsTest, TheHudsPartsFollowTheExerciseAndEaseIntoPlace) {
     EXPECT_EQ(StatefulUI::CaptureView(badge).state(), "Inactive");
     model().data->maxWeight->Value(45.0);
     EXPECT_EQ(StatefulUI::CaptureView(badge).state(), "Active") << "the 40 kg record waits";
+    // The syringe, once its perk has a level, between exercises: the adrenaline held of its capacity.
+    StatefulComponent& rush = *view.GetInnerComponent(InnerComponentRole::AdrenalineRush);
+    gym.repository.Perk("adrenaline_rush_capacity")->Upgrade();
+    model().Value(Core::StatType::AdrenalineCapacity);  // as the gym's frame step reads it
+    EXPECT_EQ(StatefulUI::CaptureView(rush).state(), "Inactive") << "hidden while exercising";
+    EXPECT_EQ(StatefulUI::CaptureView(rush).texts.at("Value"), F(model().adrenaline.Value()) + "/30");
     EXPECT_TRUE(Tests::Press(view, ButtonRole::Stop));
     Frames(4);
     EXPECT_EQ(StatefulUI::CaptureView(points).state(), "Inactive") << "the points leave with the reward";
     EXPECT_EQ(repeats.pointer->anchoredPosition().x, 0.0f);
+    EXPECT_EQ(StatefulUI::CaptureView(rush).state(), "Active");
+    model().adrenaline.Value(12.0f);
+    EXPECT_TRUE(Tests::Press(rush, ButtonRole::ItemAction));
+    EXPECT_EQ(model().adrenalineBoost.Value(), 12.0f);
+    EXPECT_EQ(StatefulUI::CaptureView(rush).texts.at("Value"), "0/30");
 }
 
 // The pointer of the repeats bar stands halfway into the slot of the last repeat, at the bar's start
