@@ -33,6 +33,11 @@ GymModel* Model(Core::GameContext& ctx) {
     return repository != nullptr ? repository->model.get() : nullptr;
 }
 
+bool Visiting(Core::GameContext& ctx) {
+    GymPresenter* hud = Game::UI::FindWindow<GymPresenter>(ctx);
+    return hud != nullptr && hud->Opened;
+}
+
 Engine::Vector3 ReadVector(const Engine::AssetNode& node) {
     return {node.Float("x"), node.Float("y"), node.Float("z")};
 }
@@ -54,7 +59,8 @@ void GymStartCommandRunner::OnAwake(Core::GameContext& context) {
 void GymStartCommandRunner::Run(GymStartCommand command, Core::GameContext& ctx) {
     Training::TrainingView* view = command.training.Get();
     GymModel* model = Model(ctx);
-    if (view == nullptr || model == nullptr)
+    // One visit at a time: a second start would drive the figure twice.
+    if (view == nullptr || model == nullptr || Visiting(ctx))
         return;
     view->SetActive(true);
     Engine::Handle<Training::TrainingView> figure = command.training;
@@ -104,6 +110,9 @@ void GymStartCommandRunner::Run(GymStartCommand command, Core::GameContext& ctx)
 }
 
 void GymStopCommandRunner::Run(GymStopCommand command, Core::GameContext& ctx) {
+    // Only a visit ends: a second stop would assemble a second character.
+    if (!Visiting(ctx))
+        return;
     if (Training::TrainingView* view = command.training.Get())
         view->SetActive(false);
     if (GymModel* model = Model(ctx)) {

@@ -105,7 +105,13 @@ TEST_F(GymVisitTest, AVisitLetsTheModelDriveTheFigureAndItsEndBringsTheCharacter
     model().adrenalineBoost.Value(12.0f);
     EXPECT_EQ(figure->outlineColor, TrainingView::GlowOn);
 
-    Core::Execute(ctx, GymStopCommand{{}, hud.training});
+    // A second start while visiting changes nothing: the figure is not driven twice (see below).
+    Core::Execute(ctx, GymStartCommand{{}, figure});
+    start.OnUpdate({});
+
+    // Two taps on close: the visit ends once.
+    for (int tap = 0; tap < 2; ++tap)
+        Core::Execute(ctx, GymStopCommand{{}, hud.training});
     stop.OnUpdate({});
     Frames(1);
     EXPECT_FALSE(hud.Opened);

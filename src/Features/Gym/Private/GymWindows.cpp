@@ -156,24 +156,28 @@ void UpdateBar(double oldValue, double value, Core::Stat& modelStat, Engine::Ima
 }
 
 // The points of the running exercise, counting up to the new value; hidden once they are back at 0.
-void UpdateTempPointView(float oldValue, float newValue, StatefulComponent& resource, GymModel& model) {
+void UpdateTempPointView(float oldValue, float newValue, StatefulComponent& resource, GymModel& model,
+                         Engine::CancellationToken token) {
     if (newValue > 0.0f)
         resource.SetState(StateRole::Active);
     Engine::Handle<StatefulComponent> view(&resource);
     GymModel* gym = &model;
-    GymTween(view, [view, gym, oldValue, newValue](float k) {
-        StatefulComponent* shown = view.Get();
-        if (shown == nullptr)
-            return;
-        const float points = oldValue + k * (newValue - oldValue);
-        std::string text = F(points) + " (x" + Coef(gym->data->weight->Value()) + ") ";
-        if (gym->doYpadyPoints.Value() > 0.0f)
-            text += "+" + F(gym->doYpadyPoints.Value());
-        shown->SetText(TextRole::Value, std::move(text));
-        // An earlier count still running must not hide points gained since.
-        if (k >= 1.0f && points <= 0.0f && gym->tempPoints.Value() <= 0.0f)
-            shown->SetState(StateRole::Inactive);
-    });
+    GymTween(
+        view,
+        [view, gym, oldValue, newValue](float k) {
+            StatefulComponent* shown = view.Get();
+            if (shown == nullptr)
+                return;
+            const float points = oldValue + k * (newValue - oldValue);
+            std::string text = F(points) + " (x" + Coef(gym->data->weight->Value()) + ") ";
+            if (gym->doYpadyPoints.Value() > 0.0f)
+                text += "+" + F(gym->doYpadyPoints.Value());
+            shown->SetText(TextRole::Value, std::move(text));
+            // An earlier count still running must not hide points gained since.
+            if (k >= 1.0f && points <= 0.0f && gym->tempPoints.Value() <= 0.0f)
+                shown->SetState(StateRole::Inactive);
+        },
+        std::move(token));
 }
 
 void SetFill(StatefulComponent& view, StatefulUI::ImageRole role, float amount) {
@@ -315,8 +319,8 @@ void GymPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     potion(InnerComponentRole::StaminaPotion, *model.data->staminaPotion, StatType::StaminaPotionCapacity,
            &X::DrinkStaminaPotion);
     if (StatefulComponent* points = hud.GetInnerComponent(InnerComponentRole::ProxyResource))
-        Subscribe<float>(model.tempPoints, [points, &model](const float& old, const float& now) {
-            UpdateTempPointView(old, now, *points, model);
+        Subscribe<float>(model.tempPoints, [this, points, &model](const float& old, const float& now) {
+            UpdateTempPointView(old, now, *points, model, cts.Token());
         });
     Subscribe<double>(*model.data->maxWeight, [&hud](const double&, const double& value) {
         hud.SetText(TextRole::MaxWeight, "Max weight: " + F(value) + "KG");
