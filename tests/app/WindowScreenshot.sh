@@ -229,6 +229,19 @@ grep -qF "tapped Gym ItemAction of HUD" "$dir/out" || fail "gym: not tapped"
 [ "$(field 1 colours)" -ge 100 ] || fail "gym: the middle holds $(field 1 colours) colours: no message"
 [ "$(field 2 colours)" -le 5 ] || fail "gym: $(field 2 colours) colours above the message: no band over the world"
 
+# The dormant gym's exercise HUD, through the testers' visit, after one perfect repeat: the bar with its
+# four zones and the pointer, the repeats row with its points, the energy bar's warm fill of what is
+# left, the golden quality pop-up and the red stop button.
+look gymhud 'gym start\nframes 30\ngym tap\nframes 30\ngym tap\nframes 20\n' 0.16 0.665 0.84 0.725 \
+    0.27 0.555 0.73 0.61 0.045 0.06 0.23 0.105 0.4 0.79 0.6 0.87 0.42 0.41 0.58 0.5
+grep -qF "quality 1" "$dir/out" || fail "gymhud: no perfect repeat lifted"
+[ "$(field 1 main)" -ge 4 ] || fail "gymhud: the bar shows $(field 1 main) colours: no zones"
+[ "$(field 2 colours)" -ge 100 ] || fail "gymhud: the repeats row holds $(field 2 colours) colours: no points"
+[ "$(field 3 warm)" -ge 3000 ] || fail "gymhud: $(field 3 warm) warm pixels in the energy bar: no fill"
+[ "$(field 4 warm)" -ge 5000 ] && [ "$(mean 4 1)" -gt 150 ] ||
+    fail "gymhud: $(field 4 warm) warm pixels of mean red $(mean 4 1) where the stop button stands"
+[ "$(field 5 warm)" -ge 1000 ] || fail "gymhud: $(field 5 warm) warm pixels: no quality pop-up"
+
 # The same pop-up opened by hand: the band's plain panel across the middle (bluer than the grass below
 # it), not at the foot of the screen.
 look popup 'open PopUp\nframes 30\n' 0.3 0.58 0.7 0.64 0.3 0.46 0.7 0.54
@@ -415,4 +428,4 @@ grep -qF "1 enemies of Punk_2 fall and may join the crew" "$dir/out" || fail "re
     fail "recruit: mean red $(mean 1 1), green $(mean 1 2) where the bar stands: no RECRUIT button"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked with its bar and the businesses' minimap marks, a gate closed and open, a rocket exploding on a dummy, a street crew, a recruit's button, and the bike garage offered and renovated with its bike tab"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's, the gym's and the gym's exercise HUD among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked with its bar and the businesses' minimap marks, a gate closed and open, a rocket exploding on a dummy, a street crew, a recruit's button, and the bike garage offered and renovated with its bike tab"
