@@ -81,9 +81,9 @@ Engine::ParticleSystem* Spray(GameObject& root, std::string name, float front, c
     spray->Stop(Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
     spray->shape.shapeType = Engine::ParticleSystemShapeType::Cone;
     spray->loop = true;
-    spray->startLifetime = 0.45f;
-    spray->startSpeed = 8.0f;
-    spray->startSize = 0.3f;
+    spray->startLifetime = 0.9f;
+    spray->startSpeed = 4.0f;
+    spray->startSize = 0.5f;
     spray->startColor = color;
     return spray;
 }
