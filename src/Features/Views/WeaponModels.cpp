@@ -1,5 +1,6 @@
 #include "Features/Views/WeaponModels.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
@@ -71,6 +72,26 @@ bool FiresProjectiles(WeaponType type) {
 }
 
 constexpr float ShotSequenceSeconds = 0.12f;
+constexpr float ShotKickDistance = 0.08f;
+
+// The shot sequence seen: the model jumps back along the barrel and eases forward again while it plays.
+class ShotKick final : public Engine::Component {
+public:
+    Engine::Handle<Engine::AnimationSequence> sequence;
+    Engine::Transform* model = nullptr;
+
+protected:
+    void LateUpdate() override {
+        const Engine::AnimationSequence* played = sequence.Get();
+        if (played == nullptr || model == nullptr)
+            return;
+        const float duration = std::max(played->duration, 1e-3f);
+        const float left = played->IsComplete() ? 0.0f : 1.0f - std::clamp(played->elapsed() / duration, 0.0f, 1.0f);
+        const Vector3 at{0.0f, 0.0f, -ShotKickDistance * left};
+        if (model->localPosition() != at)
+            model->SetLocalPosition(at);
+    }
+};
 
 // A flame jet from the barrel along the weapon's forward; it waits for the spray to start it.
 Engine::ParticleSystem* Spray(GameObject& root, std::string name, float front, const Color& color) {
@@ -200,6 +221,9 @@ void BuildWeaponView(GameObject& root, WeaponType type) {
         auto* sequence = root.AddComponent<Engine::AnimationSequence>();
         sequence->duration = ShotSequenceSeconds;
         view->shotSequenceAnimation = sequence;
+        auto* kick = root.AddComponent<ShotKick>();
+        kick->sequence = sequence;
+        kick->model = &model->transform();
     }
     auto* animator = root.AddComponent<Engine::Animator>();
     for (const char* trigger : {"Shot", "ShotLeft", "DoubleShot"})
