@@ -366,13 +366,13 @@ grep -qF "fire New_RPG: fired" "$dir/out" || fail "shot: the rocket was not fire
 [ "$(field 1 warm)" -ge 1500 ] || fail "shot: $(field 1 warm) warm pixels over the dummy: no explosion"
 
 # A flamethrower fired at a dummy three metres to the right: its flames fill the ground between the two.
-# The dummy's cone of vision looks up the screen in its normal colour, lighter than the street beside it.
+# The dummy's cone of vision looks up the screen in its normal colour, lighter than the ground beside it.
 look flame 'teleport 0 0\nframes 5\nspawn dummy 3 0\nframes 30\nfire New_Flamethrower\nframes 20\nprint aim\n' \
     0.52 0.47 0.56 0.54 0.51 0.385 0.57 0.42 0.45 0.385 0.49 0.42
 grep -qF "spraying" "$dir/out" || fail "flame: the flamethrower does not spray"
 [ "$(field 1 warm)" -ge 150 ] || fail "flame: $(field 1 warm) warm pixels between the character and the dummy: no flames"
-[ "$(mean 2 3)" -ge $(($(mean 3 3) + 25)) ] ||
-    fail "flame: the cone has mean blue $(mean 2 3), the street beside it $(mean 3 3): no cone of vision"
+[ "$(mean 2 1)" -ge $(($(mean 3 1) + 20)) ] ||
+    fail "flame: the cone has mean red $(mean 2 1), the ground beside it $(mean 3 1): no cone of vision"
 
 # A dummy three metres below the character, looking at it (the aim manual, so nothing is fired): its cone
 # lights up in its active red between the two.
