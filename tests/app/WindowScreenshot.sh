@@ -144,8 +144,8 @@ look() {
     local name="$1" lines="$2" data="${DATA:-$dir/data}"
     shift 2
     printf '%b' "$lines" >"$dir/$name.txt"
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY="$display" timeout 60 "$orvane" --fast --data-dir "$data" --script "$dir/$name.txt" \
-        --screenshot "$dir/$name.png" >"$dir/out" 2>&1 </dev/null
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY="$display" timeout 60 "$orvane" --fast ${SEED:+--seed "$SEED"} --data-dir "$data" \
+        --script "$dir/$name.txt" --screenshot "$dir/$name.png" >"$dir/out" 2>&1 </dev/null
     local rc=$?
     [ "$rc" -eq 0 ] || { cat "$dir/out"; fail "$name: exit $rc, not 0"; }
     "$regions" "$dir/$name.png" "$@" >"$dir/regions" || fail "$name: unreadable picture"
@@ -387,5 +387,14 @@ look enemies 'set player_invul 1\nteleport 14 -16\nframes 20\nprint spawner Punk
 grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not out"
 [ "$(field 1 warm)" -ge 2500 ] || fail "enemies: $(field 1 warm) warm pixels where the crew stands: no enemies drawn"
 
+# A beaten enemy of the recruits' brain across the road, in a new game seeded so that it falls in one
+# place: its green RECRUIT button over it once it has lain a second.
+SEED=1 DATA="$dir/recruitdata" look recruit "$(cat "$here/TalkThroughTheIntro.txt")
+frames 60\nset player_invul 1\nmansion level 1\nteleport 14 -22\nframes 20\nrecruit 1 Punk_2\nwait 1.5\n" \
+    0.62 0.585 0.725 0.635
+grep -qF "1 enemies of Punk_2 fall and may join the crew" "$dir/out" || fail "recruit: nobody fell"
+[ "$(mean 1 2)" -gt $(($(mean 1 1) + 50)) ] ||
+    fail "recruit: mean red $(mean 1 1), green $(mean 1 2) where the bar stands: no RECRUIT button"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy, a flamethrower spraying, a dummy's cone of vision and a street crew"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy, a flamethrower spraying, a dummy's cone of vision, a street crew and a recruit's button"
