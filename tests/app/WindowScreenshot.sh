@@ -389,6 +389,22 @@ look shot 'teleport 0 0\nframes 5\nspawn dummy 0 4\nframes 30\nfire New_RPG\nfra
 grep -qF "fire New_RPG: fired" "$dir/out" || fail "shot: the rocket was not fired"
 [ "$(field 1 warm)" -ge 1500 ] || fail "shot: $(field 1 warm) warm pixels over the dummy: no explosion"
 
+# A flamethrower fired at a dummy three metres to the right: its flames fill the ground between the two.
+# The dummy's cone of vision looks up the screen in its normal colour, lighter than the ground beside it.
+look flame 'teleport 0 0\nframes 5\nspawn dummy 3 0\nframes 30\nfire New_Flamethrower\nframes 20\nprint aim\n' \
+    0.52 0.47 0.56 0.54 0.51 0.385 0.57 0.42 0.45 0.385 0.49 0.42
+grep -qF "spraying" "$dir/out" || fail "flame: the flamethrower does not spray"
+[ "$(field 1 warm)" -ge 150 ] || fail "flame: $(field 1 warm) warm pixels between the character and the dummy: no flames"
+[ "$(mean 2 1)" -ge $(($(mean 3 1) + 20)) ] ||
+    fail "flame: the cone has mean red $(mean 2 1), the ground beside it $(mean 3 1): no cone of vision"
+
+# A dummy three metres below the character, looking at it (the aim manual, so nothing is fired): its cone
+# lights up in its active red between the two.
+look cone 'aim manual\nteleport 0 0\nframes 5\nspawn dummy 0 -3\nframes 40\nprint unit 1\n' 0.47 0.5 0.53 0.57 0.3 0.5 0.38 0.6
+grep -qF "cone sees 1 (active" "$dir/out" || fail "cone: the dummy does not see the character"
+[ "$(field 1 warm)" -ge 600 ] || fail "cone: $(field 1 warm) warm pixels in the cone: not drawn in its active colour"
+[ "$(field 2 warm)" -le 50 ] || fail "cone: $(field 2 warm) warm pixels beside the cone"
+
 # A street crew across the road from the player: its red shirts under orange health bars with their money
 # rows, down and to the right of the character the camera follows.
 look enemies 'set player_invul 1\nteleport 14 -16\nframes 20\nprint spawner Punk_2\n' 0.5 0.55 1 1
@@ -428,4 +444,4 @@ grep -qF "1 enemies of Punk_2 fall and may join the crew" "$dir/out" || fail "re
     fail "recruit: mean red $(mean 1 1), green $(mean 1 2) where the bar stands: no RECRUIT button"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's, the gym's and the gym's exercise HUD among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked with its bar and the businesses' minimap marks, a gate closed and open, a rocket exploding on a dummy, a street crew, a recruit's button, and the bike garage offered and renovated with its bike tab"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's, the gym's and the gym's exercise HUD among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked with its bar and the businesses' minimap marks, a gate closed and open, a rocket exploding on a dummy, a flamethrower spraying, a dummy's cone of vision, a street crew, a recruit's button, and the bike garage offered and renovated with its bike tab"
