@@ -389,6 +389,8 @@ look shot 'teleport 0 0\nframes 5\nspawn dummy 0 4\nframes 30\nfire New_RPG\nfra
 grep -qF "fire New_RPG: fired" "$dir/out" || fail "shot: the rocket was not fired"
 [ "$(field 1 warm)" -ge 1500 ] || fail "shot: $(field 1 warm) warm pixels over the dummy: no explosion"
 
+# The bike garage's looks further down start from the game as it stands here.
+cp -r "$dir/data" "$dir/bikedata"
 # A flamethrower fired at a dummy three metres to the right: its flames fill the ground between the two.
 # The dummy's cone of vision looks up the screen in its normal colour, lighter than the ground beside it.
 look flame 'teleport 0 0\nframes 5\nspawn dummy 3 0\nframes 30\nfire New_Flamethrower\nframes 20\nprint aim\n' \
@@ -415,7 +417,6 @@ grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not
 # renovation bar with the green buy button over the boarded-up building; renovated, in its blue with the
 # green "GARAGE" bar for the player standing at its door; and its HUD action opening the bike tab, with
 # the warm title, the rows' warm buy buttons and the two tier pictures under the bike.
-cp -r "$dir/data" "$dir/bikedata"
 DATA="$dir/bikedata" look garage 'unlock bike\nteleport 15 -22\nframes 60\n' 0.44 0.605 0.56 0.635
 grep -qF "the bike is owned, the garage offered" "$dir/out" || fail "garage: the bike was not given"
 [ "$(mean 1 2)" -ge $(($(mean 1 1) + 50)) ] ||
