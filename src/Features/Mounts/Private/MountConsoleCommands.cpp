@@ -1,0 +1,105 @@
+#include "Features/Mounts/Private/MountConsoleCommands.h"
+
+#include <fmt/format.h>
+
+#include "Core/Context/ConsoleOwner.h"
+#include "Core/Context/GameContext.h"
+#include "Core/Utils/FloatExtension.h"
+#include "Engine/Console/Console.h"
+#include "Features/Mounts/MountData.h"
+#include "Features/Mounts/MountRepository.h"
+#include "Features/Mounts/Private/MountDriving.h"
+#include "Features/Mounts/Private/MountRunners.h"
+
+namespace Orvane::Features::Mounts {
+
+namespace {
+
+using Engine::Console;
+using Engine::ConsoleError;
+using Driven = Core::ConsoleOwner<MountsInitializeCommandRunner>;
+
+constexpr const char* Commands[] = {"unlock bike", "ride", "dismount", "print bike"};
+
+std::string Number(double value) {
+    return Core::FloatExtension::Format(value);
+}
+
+MountRideCommandRunner& Rider(Core::GameContext& ctx) {
+    MountRideCommandRunner* runner = RideRunner(ctx);
+    if (runner == nullptr || runner->hudAction == nullptr)
+        throw ConsoleError("the game seats nobody on the bike");
+    return *runner;
+}
+
+// Owned from now on, and standing in the city at once.
+void UnlockBike(Console& console, MountsInitializeCommandRunner& owner, Core::GameContext& ctx,
+                const Console::Arguments&) {
+    auto* repository = ctx.Find<MountRepository>();
+    if (repository == nullptr || repository->data == nullptr)
+        throw ConsoleError("the game keeps no bike");
+    repository->data->unlocked->Value(true);
+    MountCore* bike = owner.Place(ctx);
+    if (bike == nullptr)
+        throw ConsoleError("the bike has no place in this game");
+    const Engine::Vector3 at = bike->Position();
+    console.Print(fmt::format("bike unlocked at {} {}", Number(at.x), Number(at.z)));
+}
+
+// Presses the bike's Drive action, as the display's button does.
+void Ride(Console& console, MountsInitializeCommandRunner& owner, Core::GameContext& ctx, const Console::Arguments&) {
+    MountCore* bike = owner.Bike();
+    if (bike == nullptr)
+        throw ConsoleError("the player owns no bike (unlock bike)");
+    if (Rider(ctx).Ridden() != nullptr)
+        throw ConsoleError("the player rides the bike already (dismount)");
+    if (ctx.GetBin<Character::CharacterCore*>().elems.length == 0)
+        throw ConsoleError("the player has no character in the world to ride with");
+    bike->hudAction->Action();
+    console.Print("getting on the bike");
+}
+
+void Dismount(Console& console, MountsInitializeCommandRunner&, Core::GameContext& ctx, const Console::Arguments&) {
+    MountRideCommandRunner& runner = Rider(ctx);
+    if (runner.Ridden() == nullptr)
+        throw ConsoleError("the player does not ride the bike (ride)");
+    runner.hudAction->Action();
+    console.Print("getting off the bike");
+}
+
+void PrintBike(Console& console, MountsInitializeCommandRunner&, Core::GameContext& ctx, const Console::Arguments&) {
+    console.Print(DescribeRide(ctx));
+}
+
+}  // namespace
+
+std::string DescribeRide(Core::GameContext& ctx) {
+    MountsInitializeCommandRunner* placer = InitializeRunner(ctx);
+    MountCore* bike = placer != nullptr ? placer->Bike() : nullptr;
+    if (bike == nullptr)
+        return "bike: not in the city";
+    const Engine::Vector3 at = bike->Position();
+    const MountRideCommandRunner* rider = RideRunner(ctx);
+    const bool riding = rider != nullptr && rider->Ridden() == bike;
+    return fmt::format("bike at {} {}, tier view {}\nriding {}\nspeed {} of {}", Number(at.x), Number(at.z),
+                       bike->lastTier, riding ? "yes" : "no", Number(bike->currentSpeed),
+                       Number(TopSpeed(ctx, *bike)));
+}
+
+void MountConsoleCommands::Add(MountsInitializeCommandRunner& owner, Core::GameContext& ctx) {
+    Driven::Attach(owner, ctx);
+    Console& console = Console::Current();
+    constexpr const char* missing = "the game has no bike";
+    console.AddCommand("unlock bike", ": gives the player the bike, standing in the city at once", 0, 0,
+                       Driven::Guarded(missing, &UnlockBike));
+    console.AddCommand("ride", ": gets the player on the bike", 0, 0, Driven::Guarded(missing, &Ride));
+    console.AddCommand("dismount", ": gets the player off the bike", 0, 0, Driven::Guarded(missing, &Dismount));
+    console.AddCommand("print bike", ": prints where the bike is, whether the player rides it and its speed", 0, 0,
+                       Driven::Guarded(missing, &PrintBike));
+}
+
+void MountConsoleCommands::Remove(const MountsInitializeCommandRunner& owner) {
+    Driven::Detach(owner, Commands);
+}
+
+}  // namespace Orvane::Features::Mounts
