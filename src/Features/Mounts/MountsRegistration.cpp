@@ -6,6 +6,7 @@
 #include "Engine/Scene/Templates.h"
 #include "Features/Mounts/MountApplyUpgradesCommand.h"
 #include "Features/Mounts/MountGarageInitCommand.h"
+#include "Features/Mounts/Private/MountConfigProvider.h"
 #include "Features/Mounts/Private/MountCore.h"
 #include "Features/Mounts/Private/MountRunners.h"
 #include "Features/Mounts/Private/MountView.h"
@@ -15,6 +16,7 @@ namespace Orvane::Features::Mounts {
 void RegisterMounts() {
     using Subsystems = Core::TypeRegistry<Core::Subsystem<>>;
     Core::TypeRegistry<Core::DataProvider>::Register<MountCoreProvider>();
+    Core::TypeRegistry<Core::DataProvider>::Register<MountConfigProvider>();
     Core::TypeRegistry<Core::DataProvider>::Register<MountsViewDataProvider>();
     Subsystems::Register<MountsInitializeCommandRunner>();
     Subsystems::Register<MountApplyUpgradesCommandRunner>();

@@ -97,8 +97,12 @@ const std::string Mansion =
 
 const std::string Mount =
     std::string("{last_position:") + Position + ",mounted:b,last_rotation:" + Position +
-    ",unlocked:b,is_building_unlocked:b,available:b,mount_upgrades_data:[],got_from_offer:b,"
-    "tier:i}";
+    ",unlocked:b,is_building_unlocked:b,available:b,mount_upgrades_data:[" + [] {
+        std::string levels;
+        for (int n = 0; n < 8; ++n)
+            levels += (n > 0 ? ",{level:i}" : "{level:i}");
+        return levels;
+    }() + "],got_from_offer:b,tier:i}";
 
 const std::string SpecialOffers = [] {
     std::string offers = "{special_offers:{";

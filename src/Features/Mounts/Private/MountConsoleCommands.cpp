@@ -36,7 +36,7 @@ MountRideCommandRunner& Rider(Core::GameContext& ctx) {
 void UnlockBike(Console& console, MountsInitializeCommandRunner& owner, Core::GameContext& ctx,
                 const Console::Arguments&) {
     auto* repository = ctx.Find<MountRepository>();
-    if (repository == nullptr || repository->data == nullptr)
+    if (repository == nullptr || repository->model == nullptr || repository->data == nullptr)
         throw ConsoleError("the game keeps no bike");
     repository->data->unlocked->Value(true);
     MountCore* bike = owner.Place(ctx);
@@ -82,7 +82,7 @@ std::string DescribeRide(Core::GameContext& ctx) {
     const MountRideCommandRunner* rider = RideRunner(ctx);
     const bool riding = rider != nullptr && rider->Ridden() == bike;
     return fmt::format("bike at {} {}, tier view {}\nriding {}\nspeed {} of {}", Number(at.x), Number(at.z),
-                       bike->lastTier, riding ? "yes" : "no", Number(bike->currentSpeed),
+                       bike->lastTier, riding ? "yes" : "no", Number(bike->CurrentSpeed()),
                        Number(TopSpeed(ctx, *bike)));
 }
 

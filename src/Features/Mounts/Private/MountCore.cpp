@@ -8,7 +8,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Features/Buildings/BuildingActionBar.h"
 #include "Features/Mounts/MountCommands.h"
-#include "Features/Mounts/MountData.h"
+#include "Features/Mounts/MountModel.h"
 #include "Features/Mounts/Private/MountView.h"
 #include "Game/UI/WorldCanvas.h"
 
@@ -22,7 +22,7 @@ constexpr float Parked = 99999.0f;
 
 }  // namespace
 
-void MountCore::Init(MountData& mountModel, Core::GameContext& ctx) {
+void MountCore::Init(MountModel& mountModel, Core::GameContext& ctx) {
     model = &mountModel;
     gameContext = &ctx;
     hudAction = std::make_unique<Hud::HUDAction>(Game::UI::HUDActionType::Drive, this, ctx, "");
@@ -62,14 +62,14 @@ void MountCore::OnHudAction(Core::GameContext& ctx) {
     Core::Execute(ctx, MountRideCommand{{}, this, false});
 }
 
-int32_t MountCore::CurrentTier() const {
-    return model != nullptr ? std::max(model->tier->Value(), 1) : 1;
+float MountCore::CurrentSpeed() const {
+    return model != nullptr ? model->currentSpeed : 0.0f;
 }
 
 void MountCore::Update() {
     if (model == nullptr)
         return;
-    if (const int32_t tier = CurrentTier(); tier != lastTier) {
+    if (const int32_t tier = model->GetCurrentTier(); tier != lastTier) {
         lastTier = tier;
         UpdateMountView();
     }

@@ -29,7 +29,7 @@ class UnitCore;
 
 namespace Orvane::Features::Mounts {
 
-class MountData;
+class MountModel;
 class MountView;
 
 // The bike in the city. Parked, it offers the ride everywhere (the display's Drive action and a "RIDE"
@@ -44,8 +44,8 @@ class MountCore final : public Engine::Component,
 public:
     // Its transform (its own while unset).
     Engine::Transform* tr = nullptr;
-    // The saved bike: its tier, position and riding flag.
-    MountData* model = nullptr;
+    // The owned bike: its tier, speed, saved position and riding flag.
+    MountModel* model = nullptr;
     Engine::NavMeshAgent* agent = nullptr;
     // The view of the shown tier, and the main view's child per tier (tier 1 first).
     MountView* mountView = nullptr;
@@ -63,22 +63,20 @@ public:
     Engine::Handle<Buildings::BuildingActionBar> actionBar;
     // The smoothed steering angle, degrees.
     float angle = 0.0f;
-    // Units per second along the ground, eased towards the top speed.
-    float currentSpeed = 0.0f;
     // Metres ridden, which turn the wheels.
     float distance = 0.0f;
     // The views the bike took from their pool, for the reclaim when it goes.
     Engine::Handle<MountView> mainView;
 
-    void Init(MountData& mountModel, Core::GameContext& ctx);
+    void Init(MountModel& mountModel, Core::GameContext& ctx);
     void ShowHudAction(bool show);
     // Whether the Drive action to get on is on the display.
     bool Offered() const;
     void OnHudAction(Core::GameContext& ctx) override;
     // Shows exactly the child view of tier t and rides on it.
     void UpdateMountView();
-    // The saved tier (at least 1).
-    int32_t CurrentTier() const;
+    // Units per second along the ground, eased towards the top speed; 0 without a model.
+    float CurrentSpeed() const;
     // Lets go of the game's bins and bars, which are going.
     void Forget();
 

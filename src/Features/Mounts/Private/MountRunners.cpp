@@ -24,6 +24,7 @@
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
 #include "Features/Minimap/PlayerMapElement.h"
 #include "Features/Mounts/MountData.h"
+#include "Features/Mounts/MountModel.h"
 #include "Features/Mounts/MountRepository.h"
 #include "Features/Mounts/Private/MountConsoleCommands.h"
 #include "Features/Mounts/Private/MountDriving.h"
@@ -38,8 +39,6 @@ namespace {
 using Character::CharacterCore;
 using ::Orvane::Camera::ICameraTarget;
 
-// The bikes' key bin holds the one bike under its key.
-constexpr std::string_view BikeKey = "Bike";
 // How far round the bike a free spot on the ground is looked for on getting off.
 constexpr float DismountReach = 3.0f;
 
@@ -122,19 +121,20 @@ MountCore* MountsInitializeCommandRunner::Place(Core::GameContext& ctx) {
     if (MountCore* placed = Bike())
         return placed;
     auto* repository = ctx.Find<MountRepository>();
-    MountData* data = repository != nullptr ? repository->data : nullptr;
+    MountModel* model = repository != nullptr ? repository->model.get() : nullptr;
     auto* pool = ctx.Get<Core::ComponentPool<MountCore>>();
-    if (data == nullptr || !data->unlocked->Value() || pool == nullptr)
+    if (model == nullptr || model->data == nullptr || !model->IsUnlocked() || pool == nullptr)
         return nullptr;
-    Engine::Vector3 position = data->lastPosition->GetValue();
+    Engine::Vector3 position = model->LastPosition();
     if (Driving::IsUnset(position))
         position = Spawn(ctx);
-    const Engine::Quaternion rotation = Engine::QuaternionFromEuler(data->lastRotation->GetValue());
+    const Engine::Quaternion rotation = Engine::QuaternionFromEuler(model->LastRotation());
     MountCore& bike = *Core::Get(*pool, position, rotation, ctx);
     bike_ = &bike;
-    bike.Init(*data, ctx);
-    if (auto* views = ctx.Get<Core::CompositePool<MountView>>(); views != nullptr && !views->pools.empty()) {
-        MountView& view = *Core::Get(*views, BikeKey, &bike.Transform(), ctx);
+    bike.Init(*model, ctx);
+    const std::string key = model->staticData != nullptr ? model->staticData->view : std::string();
+    if (auto* views = ctx.Get<Core::CompositePool<MountView>>(); views != nullptr && views->pools.contains(key)) {
+        MountView& view = *Core::Get(*views, key, &bike.Transform(), ctx);
         view.Transform().SetLocalPosition(Engine::Vector3{0.0f});
         view.Transform().SetLocalRotation(Engine::Quaternion{1.0f, 0.0f, 0.0f, 0.0f});
         bike.mainView = &view;
@@ -150,7 +150,7 @@ MountCore* MountsInitializeCommandRunner::Place(Core::GameContext& ctx) {
     Minimap::CreateMountMapElement(ctx, bike);
     if (GameData::PlayerDataModel* player = PlayerData(ctx); player != nullptr && player->mounted->Value())
         Core::Execute(ctx, MountRideCommand{{}, &bike, true});
-    published_.ToKeyBin(ctx.GetKeyBin<MountCore*>(), Core::StringHash(BikeKey), &bike);
+    published_.ToKeyBin(ctx.GetKeyBin<MountCore*>(), Core::StringHash(model->staticData != nullptr ? model->staticData->Key : key), &bike);
     return &bike;
 }
 
@@ -219,7 +219,7 @@ void MountRideCommandRunner::Run(MountRideCommand command, Core::GameContext& ct
     bike->isPlayer = true;
     dismountCommand.mountCore = bike;
     if (bike->model != nullptr)
-        bike->model->mounted->Value(true);
+        bike->model->SetMounted(true);
     bike->ShowHudAction(false);
     bike->unitCore = c;
     PlaySound(ctx, Keys::SoundKeys::MOUNTRIDE);
@@ -267,14 +267,15 @@ void DismountCommandRunner::Run(DismountCommand command, Core::GameContext& ctx)
     }
     Core::Remove(ctx.GetBin<MountCore*>(), bike);
     bike->isPlayer = false;
-    bike->currentSpeed = 0.0f;
+    if (bike->model != nullptr)
+        bike->model->currentSpeed = 0.0f;
     if (bike->agent != nullptr)
         bike->agent->SetVelocity(Engine::Vector3{0.0f});
     Core::Remove(ctx.GetBin<ICameraTarget*>(), static_cast<ICameraTarget*>(bike));
     if (c != nullptr && Core::IndexOf(ctx.GetBin<ICameraTarget*>(), static_cast<ICameraTarget*>(c)) < 0)
         Core::Add(ctx.GetBin<ICameraTarget*>(), static_cast<ICameraTarget*>(c));
     if (bike->model != nullptr)
-        bike->model->mounted->Value(false);
+        bike->model->SetMounted(false);
     bike->unitCore.Reset();
     Core::ExecuteImmediate(ctx, Character::UpdateCharacterWeaponCommand{});
     Minimap::CreateMountMapElement(ctx, *bike);

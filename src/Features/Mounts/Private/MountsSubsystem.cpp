@@ -10,17 +10,15 @@
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Scene/Transform.h"
-#include "Features/AB/ABModel.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Input/InputData.h"
-#include "Features/Mounts/MountData.h"
+#include "Features/Mounts/MountModel.h"
 #include "Features/Mounts/Private/MountDriving.h"
 #include "Features/Mounts/Private/MountRunners.h"
 #include "Features/Mounts/Private/MountView.h"
 #include "Features/Shooting/ApplyDamage.h"
 #include "Features/Sounds/SoundFeatureSettings.h"
 #include "Features/StatusEffects/StatusEffectCommands.h"
-#include "Game/Keys/ABTests.h"
 #include "Game/Keys/SoundKeys.h"
 #include "Game/PlaySoundCommand.h"
 
@@ -71,23 +69,12 @@ bool Counts(const Character::UnitCore* target, float bikeSpeed) {
 
 }  // namespace Driving
 
-namespace {
-
-bool VariantD(Core::GameContext& ctx) {
-    const auto* ab = ctx.Find<AB::ABModel>();
-    return ab != nullptr && ab->GetVariant(Keys::ABTests::WITHBIKEBLACKMARKET) == "D";
+float TopSpeed(Core::GameContext& ctx, const MountCore& bike) {
+    return bike.model != nullptr ? bike.model->TopSpeed(ctx) : 0.0f;
 }
 
-}  // namespace
-
-float TopSpeed(Core::GameContext& ctx, const MountCore&) {
-    if (VariantD(ctx))
-        return 20.0f;
-    return 12.0f;
-}
-
-double CollisionDamage(Core::GameContext&, const MountCore&) {
-    return 50.0;
+double CollisionDamage(Core::GameContext& ctx, const MountCore& bike) {
+    return bike.model != nullptr ? bike.model->CollisionDamage(ctx) : 0.0;
 }
 
 void MountsSubsystem::OnAwake(Core::GameContext& ctx) {
@@ -112,14 +99,18 @@ void MountsSubsystem::OnUpdate(const Core::UpdateVars& vars) {
 
 void MountsSubsystem::Drive(MountCore& bike, const Input::InputData& input, const Core::UpdateVars& vars,
                             float topSpeed, float sfxVolume) {
-    bike.currentSpeed = Driving::NextSpeed(bike.currentSpeed, topSpeed, input.isMoving, vars.dt);
+    if (bike.model == nullptr)
+        return;
+    MountModel& model = *bike.model;
+    model.currentSpeed = Driving::NextSpeed(model.currentSpeed, topSpeed, input.isMoving, vars.dt);
+    const float speed = model.currentSpeed;
     const Engine::Vector3 d = Driving::Direction(input.velocity);
     if (bike.agent != nullptr)
-        bike.agent->SetVelocity(d * bike.currentSpeed);
+        bike.agent->SetVelocity(d * speed);
     Engine::Transform& tr = bike.Transform();
     const float heading = Driving::SignedAngle(tr.forward(), d, tr.up());
     bike.angle = Driving::NextSteering(bike.angle, heading);
-    bike.distance += bike.currentSpeed * vars.dt;
+    bike.distance += speed * vars.dt;
     if (MountView* view = bike.mountView) {
         if (view->wheel != nullptr)
             view->wheel->SetLocalEulerAngles({0.0f, bike.angle, 0.0f});
@@ -127,17 +118,15 @@ void MountsSubsystem::Drive(MountCore& bike, const Input::InputData& input, cons
         if (view->rearWheel != nullptr)
             view->rearWheel->SetLocalEulerAngles({std::fmod(glm::degrees(bike.distance / 0.35f), 360.0f), 0.0f, 0.0f});
         if (view->pipes != nullptr)
-            view->pipes->SetLocalScale(Engine::Vector3{1.0f + 0.03f * Driving::ExhaustPulse(vars.time, bike.currentSpeed)});
+            view->pipes->SetLocalScale(Engine::Vector3{1.0f + 0.03f * Driving::ExhaustPulse(vars.time, speed)});
     }
-    if (bike.model != nullptr) {
-        bike.model->lastPosition->SetValue(tr.position());
-        bike.model->lastRotation->SetValue(tr.eulerAngles());
-    }
+    model.SetLastPosition(tr.position());
+    model.SetLastRotation(tr.eulerAngles());
     if (MountView* view = bike.mountView; view != nullptr && view->audioSource != nullptr) {
         Engine::AudioSource& engine = *view->audioSource;
         if (!engine.isPlaying())
             engine.Play();
-        const float r = topSpeed > 0.0f ? std::clamp(bike.currentSpeed / topSpeed, 0.0f, 1.0f) : 0.0f;
+        const float r = topSpeed > 0.0f ? std::clamp(speed / topSpeed, 0.0f, 1.0f) : 0.0f;
         engine.SetVolume((0.8f * r + 0.2f) * sfxVolume);
         engine.SetPitch(1.5f * r + 0.5f);
         engine.mute = false;
@@ -174,7 +163,7 @@ bool MountCollisionSystem::Handle(const MountCollisionData& collision) {
     const Engine::Transform* wheel = bike->mountView != nullptr ? bike->mountView->wheel : nullptr;
     Engine::Vector3 away = target->Position() - (wheel != nullptr ? wheel->position() : bike->Position());
     away.y = 0.0f;
-    const Engine::Vector3 push = Driving::Direction(away) * (bike->currentSpeed * 20.0f);
+    const Engine::Vector3 push = Driving::Direction(away) * (bike->CurrentSpeed() * 20.0f);
     StatusEffects::ApplyStatusEffectCommand stun;
     stun.applyData = statusEffectApplyData;
     stun.target = target;
