@@ -1,11 +1,14 @@
 #include "Features/Mounts/Private/MountConsoleCommands.h"
 
+#include <cmath>
+
 #include <fmt/format.h>
 
 #include "Core/Context/ConsoleOwner.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Console/Console.h"
+#include "Features/Character/UnitCore.h"
 #include "Features/Mounts/MountData.h"
 #include "Features/Mounts/MountRepository.h"
 #include "Features/Mounts/Private/MountDriving.h"
@@ -81,9 +84,13 @@ std::string DescribeRide(Core::GameContext& ctx) {
     const Engine::Vector3 at = bike->Position();
     const MountRideCommandRunner* rider = RideRunner(ctx);
     const bool riding = rider != nullptr && rider->Ridden() == bike;
-    return fmt::format("bike at {} {}, tier view {}\nriding {}\nspeed {} of {}", Number(at.x), Number(at.z),
-                       bike->lastTier, riding ? "yes" : "no", Number(bike->CurrentSpeed()),
-                       Number(TopSpeed(ctx, *bike)));
+    std::string hit = "none";
+    if (const Character::UnitCore* last = bike->lastHit.Get())
+        hit = fmt::format("health {} of {}", Number(last->Health()), Number(last->MaxHealth()));
+    return fmt::format("bike at {} {}, tier view {}\nriding {}, ridden {} m\nspeed {} of {}\nhits {}, last hit {}",
+                       Number(at.x), Number(at.z), bike->lastTier, riding ? "yes" : "no",
+                       Number(std::floor(bike->distance)), Number(bike->CurrentSpeed()),
+                       Number(TopSpeed(ctx, *bike)), bike->hits, hit);
 }
 
 void MountConsoleCommands::Add(MountsInitializeCommandRunner& owner, Core::GameContext& ctx) {

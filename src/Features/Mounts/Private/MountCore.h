@@ -63,8 +63,12 @@ public:
     Engine::Handle<Buildings::BuildingActionBar> actionBar;
     // The smoothed steering angle, degrees.
     float angle = 0.0f;
-    // Metres ridden, which turn the wheels.
+    // Metres ridden over the ground, which turn the wheels, and where the last ridden frame left the bike.
     float distance = 0.0f;
+    Engine::Vector3 lastRidden{0.0f};
+    // The units it ran into that counted, and the last of them.
+    int32_t hits = 0;
+    Engine::Handle<Character::UnitCore> lastHit;
     // The views the bike took from their pool, for the reclaim when it goes.
     Engine::Handle<MountView> mainView;
 

@@ -222,6 +222,7 @@ void MountRideCommandRunner::Run(MountRideCommand command, Core::GameContext& ct
         bike->model->SetMounted(true);
     bike->ShowHudAction(false);
     bike->unitCore = c;
+    bike->lastRidden = Engine::Vector3{0.0f};
     PlaySound(ctx, Keys::SoundKeys::MOUNTRIDE);
 }
 

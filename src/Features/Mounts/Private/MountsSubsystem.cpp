@@ -108,9 +108,14 @@ void MountsSubsystem::Drive(MountCore& bike, const Input::InputData& input, cons
     if (bike.agent != nullptr)
         bike.agent->SetVelocity(d * speed);
     Engine::Transform& tr = bike.Transform();
+    Engine::Vector3 moved = tr.position() - bike.lastRidden;
+    moved.y = 0.0f;
+    // The first ridden frame after getting on starts the count afresh.
+    if (bike.lastRidden != Engine::Vector3{0.0f})
+        bike.distance += glm::length(moved);
+    bike.lastRidden = tr.position();
     const float heading = Driving::SignedAngle(tr.forward(), d, tr.up());
     bike.angle = Driving::NextSteering(bike.angle, heading);
-    bike.distance += speed * vars.dt;
     if (MountView* view = bike.mountView) {
         if (view->wheel != nullptr)
             view->wheel->SetLocalEulerAngles({0.0f, bike.angle, 0.0f});
@@ -179,6 +184,8 @@ bool MountCollisionSystem::Handle(const MountCollisionData& collision) {
     hit.overrideDamage = CollisionDamage(*gameContext, *bike);
     Core::Execute(*gameContext, hit);
     Core::Execute(*gameContext, Game::PlaySoundCommand{{}, std::string(Keys::SoundKeys::MOUNTCOLLISION), 0});
+    ++bike->hits;
+    bike->lastHit = target;
     return true;
 }
 
