@@ -3,7 +3,8 @@
 # over, and its regions are looked at, never its exact pixels: the loading window's title is gone, the
 # character the camera follows stands in the middle (the warm colours of its body), the sky is not one
 # colour, the display's currency icons are pictures, a building shows its locked and its unlocked
-# dressing, the weapon the character is given is in its hands, and the program still saves and exits 0.
+# dressing, the weapon the character is given is in its hands, the bike is ridden, and the program still
+# saves and exits 0.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -364,5 +365,14 @@ look enemies 'set player_invul 1\nteleport 14 -16\nframes 20\nprint spawner Punk
 grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not out"
 [ "$(field 1 warm)" -ge 2500 ] || fail "enemies: $(field 1 warm) warm pixels where the crew stands: no enemies drawn"
 
+# On the bike, in a game of its own: the camera comes down to the magenta bike in the middle with its
+# rider on it, and the display's drive slot offers the way off.
+DATA="$dir/bike" look bike "$(cat "$here/TalkThroughTheIntro.txt")\nframes 60\nunlock bike\nride\nframes 10\nmove 0 -20\nframes 60\n" \
+    0.47 0.47 0.525 0.535 0.7 0.73 0.78 0.87
+grep -qF "getting on the bike" "$dir/out" || fail "bike: the player did not get on"
+[ "$(mean 1 1)" -ge $(($(mean 1 2) + 30)) ] && [ "$(mean 1 3)" -ge $(($(mean 1 2) + 15)) ] ||
+    fail "bike: the middle has mean red $(mean 1 1), green $(mean 1 2), blue $(mean 1 3): no magenta bike"
+[ "$(field 2 colours)" -ge 200 ] || fail "bike: the drive slot holds $(field 2 colours) colours: no way off shown"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy and a street crew"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy, a street crew and the player on the bike"

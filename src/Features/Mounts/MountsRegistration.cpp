@@ -26,6 +26,7 @@ void RegisterMounts() {
     Subsystems::Register<MountsSubsystem>();
     Subsystems::Register<MountCollisionSystem>();
     // The bike drives on the city's mesh; its look comes from the tier views, put under it when placed.
+    // The camera comes down closer than for a car: a bike is small.
     Engine::Templates::RegisterBuiltIn("Bike", [](Engine::GameObject& root) {
         auto* agent = root.AddComponent<Engine::NavMeshAgent>();
         agent->speed = 20.0f;
@@ -34,7 +35,7 @@ void RegisterMounts() {
         auto* bike = root.AddComponent<MountCore>();
         bike->tr = &root.transform();
         bike->agent = agent;
-        bike->cameraDynamicOffset = {0.0f, 1.5f, -2.0f};
+        bike->cameraDynamicOffset = {0.0f, -10.0f, 6.5f};
     });
     Engine::Templates::RegisterBuiltIn(std::string(BikeViewTemplate), &BuildBikeView);
 }

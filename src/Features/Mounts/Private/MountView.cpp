@@ -26,8 +26,8 @@ constexpr Color Chrome{0.72f, 0.74f, 0.78f, 1.0f};
 constexpr Color Saddle{0.22f, 0.14f, 0.1f, 1.0f};
 // Each tier rides a brighter paint on a longer frame.
 constexpr Color TierPaint[BikeViewTiers] = {
-    {0.62f, 0.16f, 0.12f, 1.0f}, {0.12f, 0.36f, 0.78f, 1.0f}, {0.92f, 0.68f, 0.1f, 1.0f}};
-constexpr float TierLength[BikeViewTiers] = {1.0f, 1.12f, 1.25f};
+    {0.78f, 0.1f, 0.62f, 1.0f}, {0.12f, 0.36f, 0.78f, 1.0f}, {0.92f, 0.68f, 0.1f, 1.0f}};
+constexpr float TierLength[BikeViewTiers] = {1.5f, 1.65f, 1.8f};
 
 Engine::Transform& Point(GameObject& parent, std::string name, const Vector3& at) {
     GameObject* point = GameObject::Create(std::move(name), &parent.transform());
@@ -49,9 +49,9 @@ MountView& Tier(GameObject& root, int32_t index) {
     const float axle = 0.72f * length;
     auto* view = object->AddComponent<MountView>();
     view->tr = &object->transform();
-    ShapeRenderer::CreatePart(*object, "Frame", Shape::Box, {0.0f, 0.62f, 0.0f}, {0.28f, 0.32f, 1.3f * length},
+    ShapeRenderer::CreatePart(*object, "Frame", Shape::Box, {0.0f, 0.62f, 0.0f}, {0.42f, 0.36f, 1.3f * length},
                               TierPaint[index]);
-    ShapeRenderer::CreatePart(*object, "Tank", Shape::Box, {0.0f, 0.86f, 0.25f * length}, {0.36f, 0.2f, 0.5f},
+    ShapeRenderer::CreatePart(*object, "Tank", Shape::Box, {0.0f, 0.86f, 0.25f * length}, {0.5f, 0.24f, 0.6f * length},
                               TierPaint[index]);
     ShapeRenderer::CreatePart(*object, "Saddle", Shape::Box, {0.0f, 0.84f, -0.28f * length}, {0.3f, 0.1f, 0.55f},
                               Saddle);
