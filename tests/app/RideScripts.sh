@@ -56,6 +56,8 @@ expect died Punk_2
 frames 30
 ride
 frames 30
+print bike
+expect riding yes
 save
 EOF2
 run "street" 0 "$dir/street.txt"
@@ -66,12 +68,14 @@ if [ -z "$ridden" ] || [ "$ridden" -lt 50 ]; then
     exit 1
 fi
 
+left="$(grep '^bike at ' "$dir/out" | tail -n 1 | sed 's/, tier.*//')"
+
 # Saved while riding: the player is back on the bike where it stood, and can get off.
-cat >"$dir/again.txt" <<'EOF2'
+cat >"$dir/again.txt" <<EOF2
 frames 60
 print bike
 expect riding yes
-expect bike at 7.73 -38.9
+expect $left,
 dismount
 frames 5
 print bike
