@@ -26,7 +26,7 @@
 #include "Features/Mounts/MountData.h"
 #include "Features/Mounts/MountModel.h"
 #include "Features/Mounts/MountRepository.h"
-#include "Features/Mounts/Private/MountConsoleCommands.h"
+#include "Features/Mounts/Private/MountRideConsoleCommands.h"
 #include "Features/Mounts/Private/MountDriving.h"
 #include "Features/Mounts/Private/MountView.h"
 #include "Game/Keys/SoundKeys.h"
@@ -110,11 +110,19 @@ void MakeRoom(MountCore& bike, Engine::Vector3& rider, Engine::Vector3& parked) 
 
 void MountsInitializeCommandRunner::OnAwake(Core::GameContext& ctx) {
     CommandRunnerSubsystem::OnAwake(ctx);
-    MountConsoleCommands::Add(*this, ctx);
+    MountRideConsoleCommands::Add(*this, ctx);
 }
 
 void MountsInitializeCommandRunner::Run(MountsInitializeCommand, Core::GameContext& ctx) {
     Place(ctx);
+    auto* repository = ctx.Find<MountRepository>();
+    if (repository == nullptr || repository->data == nullptr)
+        return;
+    unlocked_.Dispose();
+    unlocked_ = repository->data->unlocked->Subscribe([this, &ctx](const bool&, const bool& owned) {
+        if (owned)
+            Place(ctx);
+    });
 }
 
 MountCore* MountsInitializeCommandRunner::Place(Core::GameContext& ctx) {
@@ -155,7 +163,8 @@ MountCore* MountsInitializeCommandRunner::Place(Core::GameContext& ctx) {
 }
 
 void MountsInitializeCommandRunner::Dispose() {
-    MountConsoleCommands::Remove(*this);
+    unlocked_.Dispose();
+    MountRideConsoleCommands::Remove(*this);
     published_.Withdraw();
     if (MountCore* bike = Bike()) {
         if (gameContext != nullptr)

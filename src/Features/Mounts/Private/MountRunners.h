@@ -8,6 +8,7 @@
 #include "Core/Context/Bin.h"
 #include "Core/Context/IDisposable.h"
 #include "Core/Context/Publications.h"
+#include "Core/Context/Subscription.h"
 #include "Engine/Scene/Handle.h"
 #include "Features/Hud/HUDAction.h"
 #include "Features/Mounts/MountCommands.h"
@@ -22,7 +23,8 @@ struct InputData;
 namespace Orvane::Features::Mounts {
 
 // Puts an owned bike where it was left (the city's spawn point when it never was), dressed in its
-// tier's look, and the player back on it when they rode it at the last save.
+// tier's look, and the player back on it when they rode it at the last save. A bike given later in the
+// run stands in the city at once.
 class MountsInitializeCommandRunner final : public Core::CommandRunnerSubsystem<MountsInitializeCommand> {
 public:
     void OnAwake(Core::GameContext& ctx) override;
@@ -37,6 +39,7 @@ public:
 private:
     Engine::Handle<MountCore> bike_;
     Core::Publications published_;
+    Core::Subscription<bool> unlocked_;
 };
 
 // Seats the player on the bike; its own Drive action, the way off, goes on the display meanwhile.

@@ -1,4 +1,4 @@
-#include "Features/Mounts/Private/MountConsoleCommands.h"
+#include "Features/Mounts/Private/MountRideConsoleCommands.h"
 
 #include <cmath>
 
@@ -9,8 +9,6 @@
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Console/Console.h"
 #include "Features/Character/UnitCore.h"
-#include "Features/Mounts/MountData.h"
-#include "Features/Mounts/MountRepository.h"
 #include "Features/Mounts/Private/MountDriving.h"
 #include "Features/Mounts/Private/MountRunners.h"
 
@@ -22,7 +20,7 @@ using Engine::Console;
 using Engine::ConsoleError;
 using Driven = Core::ConsoleOwner<MountsInitializeCommandRunner>;
 
-constexpr const char* Commands[] = {"unlock bike", "ride", "dismount", "print bike"};
+constexpr const char* Commands[] = {"ride", "dismount"};
 
 std::string Number(double value) {
     return Core::FloatExtension::Format(value);
@@ -33,20 +31,6 @@ MountRideCommandRunner& Rider(Core::GameContext& ctx) {
     if (runner == nullptr || runner->hudAction == nullptr)
         throw ConsoleError("the game seats nobody on the bike");
     return *runner;
-}
-
-// Owned from now on, and standing in the city at once.
-void UnlockBike(Console& console, MountsInitializeCommandRunner& owner, Core::GameContext& ctx,
-                const Console::Arguments&) {
-    auto* repository = ctx.Find<MountRepository>();
-    if (repository == nullptr || repository->model == nullptr || repository->data == nullptr)
-        throw ConsoleError("the game keeps no bike");
-    repository->data->unlocked->Value(true);
-    MountCore* bike = owner.Place(ctx);
-    if (bike == nullptr)
-        throw ConsoleError("the bike has no place in this game");
-    const Engine::Vector3 at = bike->Position();
-    console.Print(fmt::format("bike unlocked at {} {}", Number(at.x), Number(at.z)));
 }
 
 // Presses the bike's Drive action, as the display's button does.
@@ -70,10 +54,6 @@ void Dismount(Console& console, MountsInitializeCommandRunner&, Core::GameContex
     console.Print("getting off the bike");
 }
 
-void PrintBike(Console& console, MountsInitializeCommandRunner&, Core::GameContext& ctx, const Console::Arguments&) {
-    console.Print(DescribeRide(ctx));
-}
-
 }  // namespace
 
 std::string DescribeRide(Core::GameContext& ctx) {
@@ -93,19 +73,15 @@ std::string DescribeRide(Core::GameContext& ctx) {
                        Number(TopSpeed(ctx, *bike)), bike->hits, hit);
 }
 
-void MountConsoleCommands::Add(MountsInitializeCommandRunner& owner, Core::GameContext& ctx) {
+void MountRideConsoleCommands::Add(MountsInitializeCommandRunner& owner, Core::GameContext& ctx) {
     Driven::Attach(owner, ctx);
     Console& console = Console::Current();
     constexpr const char* missing = "the game has no bike";
-    console.AddCommand("unlock bike", ": gives the player the bike, standing in the city at once", 0, 0,
-                       Driven::Guarded(missing, &UnlockBike));
     console.AddCommand("ride", ": gets the player on the bike", 0, 0, Driven::Guarded(missing, &Ride));
     console.AddCommand("dismount", ": gets the player off the bike", 0, 0, Driven::Guarded(missing, &Dismount));
-    console.AddCommand("print bike", ": prints where the bike is, whether the player rides it and its speed", 0, 0,
-                       Driven::Guarded(missing, &PrintBike));
 }
 
-void MountConsoleCommands::Remove(const MountsInitializeCommandRunner& owner) {
+void MountRideConsoleCommands::Remove(const MountsInitializeCommandRunner& owner) {
     Driven::Detach(owner, Commands);
 }
 
