@@ -23,7 +23,13 @@ grep -qF "the player owns no bike (unlock bike)" "$dir/out" || { echo "FAIL: no 
 cat >"$dir/street.txt" <<'EOF2'
 frames 60
 unlock bike
-expect bike unlocked at 0 -10
+expect the bike is owned
+# The camera shows the garage on offer; a tap brings it back.
+wait 3
+tap ItemAction
+wait 3
+print bike
+expect bike at 0 -10, tier view
 spawn Punk_2
 expect spawned an enemy of Punk_2
 ride

@@ -55,9 +55,12 @@ void QueueTrainingMapElement(Core::GameContext& ctx, IMapElement& element) {
 
 void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPictogram pictogram,
                          const std::string& iconKey) {
-    QueueBuildingMapElement(ctx, element,
-                            pictogram == ShopPictogram::Workshop ? PictogramType::Workshop : PictogramType::GunSmith,
-                            iconKey);
+    PictogramType type = PictogramType::GunSmith;
+    if (pictogram == ShopPictogram::Workshop)
+        type = PictogramType::Workshop;
+    else if (pictogram == ShopPictogram::Mount)
+        type = PictogramType::Mount;
+    QueueBuildingMapElement(ctx, element, type, iconKey);
 }
 
 void RemoveMapElement(Core::GameContext& ctx, IMapElement& element) {

@@ -18,7 +18,7 @@ bool CreateMountMapElement(Core::GameContext& ctx, IMapElement& element);
 // Queues the marker of a district gate, its pictogram "Gate", for `element`.
 void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element);
 // The pictograms of the item shops' buildings.
-enum class ShopPictogram { GunSmith, Workshop };
+enum class ShopPictogram { GunSmith, Workshop, Mount };
 // Queues the marker of a shop building for `element`, styled from its pictogram; `iconKey` is recorded only.
 void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPictogram pictogram,
                          const std::string& iconKey = {});

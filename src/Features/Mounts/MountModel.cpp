@@ -140,8 +140,9 @@ int32_t MountModel::TierProgress() {
         sum += upgrade->Level();
     if (sum != previousTierProgress) {
         previousTierProgress = sum;
-        refresh.Value(true);
+        // The stats first, so that whoever hears of the change reads the new values.
         UpdateStats();
+        refresh.Value(true);
     }
     return sum;
 }

@@ -2,11 +2,14 @@
 
 #include "Core/Context/GameContext.h"
 #include "Core/SaveTree/DataModel.h"
+#include "Features/Mounts/Private/MountConsoleCommands.h"
 
 namespace Orvane::Features::Mounts {
 
 MountRepository::MountRepository() = default;
-MountRepository::~MountRepository() = default;
+MountRepository::~MountRepository() {
+    MountConsoleCommands::Remove(*this);
+}
 
 void MountRepository::Setup(Core::DataModel& root) {
     root.Create(data, MountDataKey);
@@ -25,6 +28,7 @@ void MountRepository::Init(Core::GameContext& ctx) {
     model->Init(data, mountConfig, balance_.get());
     model->InitStats();
     model->InitTierStats();
+    MountConsoleCommands::Add(*this, ctx);
 }
 
 void MountRepository::Dispose(Core::GameContext&) {}

@@ -8,8 +8,10 @@
 #include "Features/Mounts/MountGarageInitCommand.h"
 #include "Features/Mounts/Private/MountConfigProvider.h"
 #include "Features/Mounts/Private/MountCore.h"
+#include "Features/Mounts/Private/MountPresenter.h"
 #include "Features/Mounts/Private/MountRunners.h"
 #include "Features/Mounts/Private/MountView.h"
+#include "Game/UI/WindowRegistry.h"
 
 namespace Orvane::Features::Mounts {
 
@@ -25,6 +27,8 @@ void RegisterMounts() {
     Subsystems::Register<DismountCommandRunner>();
     Subsystems::Register<MountsSubsystem>();
     Subsystems::Register<MountCollisionSystem>();
+    UI::RegisterWindow<MountPresenter>(&BuildMountWindow);
+    Engine::Templates::RegisterBuiltIn(MountPresenter::UpgradeItemKey, &BuildMountUpgrade);
     // The bike drives on the city's mesh; its look comes from the tier views, put under it when placed.
     // The camera comes down closer than for a car: a bike is small.
     Engine::Templates::RegisterBuiltIn("Bike", [](Engine::GameObject& root) {

@@ -18,15 +18,15 @@ namespace {
 
 using Engine::Console;
 using Engine::ConsoleError;
-using Driven = Core::ConsoleOwner<MountsInitializeCommandRunner>;
+using RideOwner = Core::ConsoleOwner<MountsInitializeCommandRunner>;
 
-constexpr const char* Commands[] = {"ride", "dismount"};
+constexpr const char* RideCommands[] = {"ride", "dismount"};
 
 std::string Number(double value) {
     return Core::FloatExtension::Format(value);
 }
 
-MountRideCommandRunner& Rider(Core::GameContext& ctx) {
+MountRideCommandRunner& Seats(Core::GameContext& ctx) {
     MountRideCommandRunner* runner = RideRunner(ctx);
     if (runner == nullptr || runner->hudAction == nullptr)
         throw ConsoleError("the game seats nobody on the bike");
@@ -38,7 +38,7 @@ void Ride(Console& console, MountsInitializeCommandRunner& owner, Core::GameCont
     MountCore* bike = owner.Bike();
     if (bike == nullptr)
         throw ConsoleError("the player owns no bike (unlock bike)");
-    if (Rider(ctx).Ridden() != nullptr)
+    if (Seats(ctx).Ridden() != nullptr)
         throw ConsoleError("the player rides the bike already (dismount)");
     if (ctx.GetBin<Character::CharacterCore*>().elems.length == 0)
         throw ConsoleError("the player has no character in the world to ride with");
@@ -47,7 +47,7 @@ void Ride(Console& console, MountsInitializeCommandRunner& owner, Core::GameCont
 }
 
 void Dismount(Console& console, MountsInitializeCommandRunner&, Core::GameContext& ctx, const Console::Arguments&) {
-    MountRideCommandRunner& runner = Rider(ctx);
+    MountRideCommandRunner& runner = Seats(ctx);
     if (runner.Ridden() == nullptr)
         throw ConsoleError("the player does not ride the bike (ride)");
     runner.hudAction->Action();
@@ -74,15 +74,15 @@ std::string DescribeRide(Core::GameContext& ctx) {
 }
 
 void MountRideConsoleCommands::Add(MountsInitializeCommandRunner& owner, Core::GameContext& ctx) {
-    Driven::Attach(owner, ctx);
+    RideOwner::Attach(owner, ctx);
     Console& console = Console::Current();
     constexpr const char* missing = "the game has no bike";
-    console.AddCommand("ride", ": gets the player on the bike", 0, 0, Driven::Guarded(missing, &Ride));
-    console.AddCommand("dismount", ": gets the player off the bike", 0, 0, Driven::Guarded(missing, &Dismount));
+    console.AddCommand("ride", ": gets the player on the bike", 0, 0, RideOwner::Guarded(missing, &Ride));
+    console.AddCommand("dismount", ": gets the player off the bike", 0, 0, RideOwner::Guarded(missing, &Dismount));
 }
 
 void MountRideConsoleCommands::Remove(const MountsInitializeCommandRunner& owner) {
-    Driven::Detach(owner, Commands);
+    RideOwner::Detach(owner, RideCommands);
 }
 
 }  // namespace Orvane::Features::Mounts

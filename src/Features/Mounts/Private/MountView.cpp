@@ -71,11 +71,12 @@ MountView& Tier(GameObject& root, int32_t index) {
     engine->SetClip(&Engine::AudioClips::Get("Mounts/Engine"));
     engine->loop = true;
     view->audioSource = engine;
-    // What the bike runs into: a box over the front wheel, a little wider than the bike.
-    GameObject& front = Point(*object, "HitBox", {0.0f, 0.6f, axle}).gameObject();
+    // What the bike runs into: a box ahead of the front wheel, wider than the bike, since the walkers
+    // it rides at step aside at the last moment.
+    GameObject& front = Point(*object, "HitBox", {0.0f, 0.6f, axle + 0.4f}).gameObject();
     auto* zone = front.AddComponent<Engine::BoxCollider>();
     zone->isTrigger = true;
-    zone->size = {1.2f, 1.2f, 1.0f};
+    zone->size = {2.4f, 1.4f, 2.2f};
     view->mountHitBox = front.AddComponent<MountHitBox>();
     return *view;
 }
