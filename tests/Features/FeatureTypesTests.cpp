@@ -77,9 +77,9 @@ TEST(FeatureTypes, EveryClassTheAssetsNameIsRegisteredUnderThatName) {
             unregistered.insert(type);
     // The drop sources' ease curve is a kind of data too, and so are the stats the bike's upgrades name.
     const std::set<std::string> dataKinds = {
-        "Armor",  "Body",   "Boots",       "Damage",      "Defense", "EvasionChance", "Gloves", "Health",
-        "Helmet", "LifeStealPercent", "Linear", "PerlinShake", "Regen", "SimpleShake", "Speed",
-        "Target", "Tree",   "Weapon"};
+        "Armor",  "Body",        "Boots",  "Damage",           "Defense", "EvasionChance",
+        "Gloves", "Health",      "Helmet", "LifeStealPercent", "Linear",  "PerlinShake",
+        "Regen",  "SimpleShake", "Speed",  "Target",           "Tree",    "Weapon"};
     EXPECT_EQ(unregistered, dataKinds);
 }
 

@@ -240,6 +240,13 @@ look popup 'open PopUp\nframes 30\n' 0.3 0.58 0.7 0.64 0.3 0.46 0.7 0.54
 # The focus band with its warm OK button, and the merge window's slot in the middle of the dimming.
 look focus 'open Focus\nframes 30\n' 0.4 0.31 0.6 0.4
 [ "$(field 1 warm)" -ge 10000 ] || fail "focus: $(field 1 warm) warm pixels where OK stands"
+# The slot unlock window: its warm title over the three example gloves' pictures.
+look slotunlock 'reward slots Gloves\nframes 30\n' 0.3 0.18 0.7 0.26 0.28 0.33 0.72 0.61
+[ "$(field 1 warm)" -ge 800 ] || fail "slotunlock: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 colours)" -ge 200 ] || fail "slotunlock: the examples hold $(field 2 colours) colours: no pictures"
+# The rate-us prompt: its five yellow stars in a row across the panel.
+look rateus 'open RateUs\nframes 30\n' 0.27 0.31 0.73 0.47
+[ "$(field 1 warm)" -ge 5000 ] || fail "rateus: $(field 1 warm) warm pixels where the stars stand"
 look merge 'open MergeReward\nframes 30\n' 0.45 0.4 0.55 0.6
 [ "$(field 1 colours)" -le 3 ] && [ "$(mean 1 3)" -ge 55 ] ||
     fail "merge: the middle holds $(field 1 colours) colours of blue $(mean 1 3): no slot"
@@ -331,7 +338,7 @@ look business 'teleport 80 3\nframes 60\n' 0.43 0.28 0.57 0.315 0.42 0.23 0.58 0
 # warm colour with its sign once its business is unlocked (last: the unlock stays in the save).
 look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
 [ "$(field 1 warm)" -le 100 ] || fail "locked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as locked"
-look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nclose SpecialOfferView\nframes 30\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
+look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nclose SpecialOfferView\nframes 30\nclose RateUs\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
 
 # The open pawn shop's window, from its building: the warm title over the held apples and money, what a
@@ -365,14 +372,37 @@ look enemies 'set player_invul 1\nteleport 14 -16\nframes 20\nprint spawner Punk
 grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not out"
 [ "$(field 1 warm)" -ge 2500 ] || fail "enemies: $(field 1 warm) warm pixels where the crew stands: no enemies drawn"
 
+# The bike garage on a save of its own, from the lot before it: offered once the bike is owned, its
+# renovation bar with the green buy button over the boarded-up building; renovated, in its blue with the
+# green "GARAGE" bar for the player standing at its door; and its HUD action opening the bike tab, with
+# the warm title, the rows' warm buy buttons and the two tier pictures under the bike.
+cp -r "$dir/data" "$dir/bikedata"
+DATA="$dir/bikedata" look garage 'unlock bike\nteleport 15 -22\nframes 60\n' 0.44 0.605 0.56 0.635
+grep -qF "the bike is owned, the garage offered" "$dir/out" || fail "garage: the bike was not given"
+[ "$(mean 1 2)" -ge $(($(mean 1 1) + 50)) ] ||
+    fail "garage: mean red $(mean 1 1), green $(mean 1 2) where the buy button stands: no renovation bar"
+DATA="$dir/bikedata" look renovated 'give Money 200\nrenovate garage\nteleport 15 -25\nframes 60\n' 0.475 0.55 0.525 0.6 \
+    0.45 0.47 0.55 0.5
+grep -qF "the garage is renovated" "$dir/out" || fail "renovated: not renovated"
+[ "$(mean 1 3)" -ge $(($(mean 1 1) + 60)) ] ||
+    fail "renovated: mean red $(mean 1 1), blue $(mean 1 3) where the garage stands: not dressed as renovated"
+[ "$(mean 2 2)" -ge $(($(mean 2 1) + 50)) ] ||
+    fail "renovated: mean red $(mean 2 1), green $(mean 2 2) over the door: no GARAGE bar"
+DATA="$dir/bikedata" look bike 'give Money 100000\nupgrade bike bike_speed\nteleport 15 -25\nwait 1\ntap inner Action ItemAction\nwait 1\nframes 30\n' \
+    0.4 0.03 0.6 0.1 0.79 0.13 0.92 0.63 0.07 0.6 0.34 0.77
+grep -qF "tapped Action ItemAction of HUD" "$dir/out" || fail "bike: the garage's action was not tapped"
+[ "$(field 1 warm)" -ge 1000 ] || fail "bike: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 warm)" -ge 20000 ] || fail "bike: $(field 2 warm) warm pixels where the rows' buy buttons stand"
+[ "$(field 3 colours)" -ge 100 ] || fail "bike: the tier pictures hold $(field 3 colours) colours: no tiers shown"
+
 # On the bike, in a game of its own: the camera comes down to the magenta bike in the middle with its
 # rider on it, and the display's drive slot offers the way off.
-DATA="$dir/bike" look bike "$(cat "$here/TalkThroughTheIntro.txt")\nframes 60\nunlock bike\nride\nframes 10\nmove 0 -20\nframes 60\n" \
+DATA="$dir/bike" look ride "$(cat "$here/TalkThroughTheIntro.txt")\nframes 60\nunlock bike\nwait 3\ntap ItemAction\nwait 3\nride\nframes 10\nmove 0 -20\nframes 60\n" \
     0.47 0.47 0.525 0.535 0.7 0.73 0.78 0.87
-grep -qF "getting on the bike" "$dir/out" || fail "bike: the player did not get on"
+grep -qF "getting on the bike" "$dir/out" || fail "ride: the player did not get on"
 [ "$(mean 1 1)" -ge $(($(mean 1 2) + 30)) ] && [ "$(mean 1 3)" -ge $(($(mean 1 2) + 15)) ] ||
-    fail "bike: the middle has mean red $(mean 1 1), green $(mean 1 2), blue $(mean 1 3): no magenta bike"
-[ "$(field 2 colours)" -ge 200 ] || fail "bike: the drive slot holds $(field 2 colours) colours: no way off shown"
+    fail "ride: the middle has mean red $(mean 1 1), green $(mean 1 2), blue $(mean 1 3): no magenta bike"
+[ "$(field 2 colours)" -ge 200 ] || fail "ride: the drive slot holds $(field 2 colours) colours: no way off shown"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy, a street crew and the player on the bike"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy and a street crew, the bike garage offered and renovated with its bike tab, and the player on the bike"

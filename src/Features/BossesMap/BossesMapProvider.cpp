@@ -7,8 +7,18 @@
 
 namespace Orvane::Features::BossesMap {
 
+BossSpawnData BossSpawnData::Read(const Engine::AssetNode& node) {
+    BossSpawnData record;
+    record.key = node.String("key");
+    record.district = node.Int32("district");
+    record.hp = node.Double("hp");
+    if (!(record.hp >= 0.0))
+        node.Field("hp").Fail("must not be negative");
+    return record;
+}
+
 void BossesMapProvider::ReadData(const Engine::AssetNode& node) {
-    newWeaponsSpawns = node.List("newWeaponsSpawns", &Location::EnemySpawnDataProxy::Read);
+    newWeaponsSpawns = node.List("newWeaponsSpawns", &BossSpawnData::Read);
     respawnSeconds = node.OptionalInt32("respawnSeconds").value_or(240);
 }
 
@@ -21,7 +31,7 @@ void BossesMapProvider::Dispose(Core::GameContext&) {
     publications_.Withdraw();
 }
 
-const Location::EnemySpawnDataProxy& BossesMapProvider::GetByDistrict(int32_t district) const {
+const BossSpawnData& BossesMapProvider::GetByDistrict(int32_t district) const {
     for (const auto& record : newWeaponsSpawns)
         if (record.district == district)
             return record;

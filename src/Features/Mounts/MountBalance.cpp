@@ -65,7 +65,8 @@ double MoneyAt(const Simulation::SimulationData& timeline, int32_t district, boo
             break;
     }
     if (found == nullptr)
-        throw std::runtime_error("The progression timeline has no step of district " + std::to_string(district));
+        throw std::runtime_error("The progression timeline has no step of district " +
+                                 std::to_string(district));
     return Simulation::TotalOf(*found, "Money");
 }
 

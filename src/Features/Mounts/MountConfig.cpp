@@ -95,8 +95,9 @@ MountConfig MountConfig::Read(const Engine::AssetNode& node) {
                        " of " + std::to_string(config.tiersCount));
         // Every tier the bike reaches reads the cap of every upgrade at that tier.
         if (static_cast<int32_t>(upgrade.maxLevels.size()) < config.tiersCount)
-            entry.Fail("The bike upgrade " + upgrade.key + " has " + std::to_string(upgrade.maxLevels.size()) +
-                       " level caps for " + std::to_string(config.tiersCount) + " tiers");
+            entry.Fail("The bike upgrade " + upgrade.key + " has " +
+                       std::to_string(upgrade.maxLevels.size()) + " level caps for " +
+                       std::to_string(config.tiersCount) + " tiers");
         config.upgrades.push_back(std::move(upgrade));
     }
     const std::vector<int32_t> computed = config.ComputeTiersRequirement();
@@ -123,8 +124,9 @@ MountConfig MountConfig::Read(const Engine::AssetNode& node) {
     }
     config.tiersIcon = node.List("tiersIcon", &Engine::AssetNode::AsString);
     if (static_cast<int32_t>(config.tiersIcon.size()) < config.tiersCount)
-        node.Field("tiersIcon").Fail("The bike has " + std::to_string(config.tiersCount) + " tiers but " +
-                                     std::to_string(config.tiersIcon.size()) + " tier icons");
+        node.Field("tiersIcon")
+            .Fail("The bike has " + std::to_string(config.tiersCount) + " tiers but " +
+                  std::to_string(config.tiersIcon.size()) + " tier icons");
     const Engine::AssetNode base = node.Object("baseStats");
     bool speed = false;
     bool damage = false;

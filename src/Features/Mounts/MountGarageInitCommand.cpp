@@ -14,7 +14,8 @@
 namespace Orvane::Features::Mounts {
 
 void MountGarageInitCommandRunner::Run(MountGarageInitCommand, Core::GameContext& ctx) {
-    if (const auto* ab = ctx.Find<AB::ABModel>(); ab != nullptr && ab->GetVariant("WithBikeBlackMarket") == "D")
+    if (const auto* ab = ctx.Find<AB::ABModel>();
+        ab != nullptr && ab->GetVariant("WithBikeBlackMarket") == "D")
         return;
     auto* location = ctx.Find<Location::TemporaryLocationProvider>();
     Location::LocationView* city = location != nullptr ? location->Instance() : nullptr;

@@ -40,7 +40,8 @@ void OpenTierUpOffer(Core::GameContext& ctx) {
 
 // ---- MountUpgradeModel ----
 
-void MountUpgradeModel::Init(MountUpgradeData* record, MountUpgradeConfig* config, MountBalance* mountBalance) {
+void MountUpgradeModel::Init(MountUpgradeData* record, MountUpgradeConfig* config,
+                             MountBalance* mountBalance) {
     BaseModel::Init(record, config, mountBalance);
     statModifier = std::make_unique<Core::StatModifier>(
         Title, config->type, [this](int32_t level) { return balance->GetValue(*this, level); },
@@ -53,12 +54,14 @@ int32_t MountUpgradeModel::MaxLevel(int32_t currentTier) const {
     const auto& caps = staticData->maxLevels;
     if (caps.empty())
         return 0;
-    const auto index = static_cast<size_t>(std::clamp<int32_t>(currentTier - 1, 0, static_cast<int32_t>(caps.size()) - 1));
+    const auto index =
+        static_cast<size_t>(std::clamp<int32_t>(currentTier - 1, 0, static_cast<int32_t>(caps.size()) - 1));
     return caps[index];
 }
 
-std::unique_ptr<GameResources::CostList> MountUpgradeModel::GetUpgradeCost(int32_t tier, Core::GameContext& ctx,
-                                                                          int32_t lvl) const {
+std::unique_ptr<GameResources::CostList> MountUpgradeModel::GetUpgradeCost(int32_t tier,
+                                                                           Core::GameContext& ctx,
+                                                                           int32_t lvl) const {
     return balance->GetCost(*this, tier, ctx, lvl);
 }
 
@@ -129,7 +132,8 @@ void MountModel::InitTierStats() {
         Title, StatType::AdditionalDropMultiplier, [](int32_t on) { return 0.1 * on; }, StatModType::Flat);
     tierStatModifiers[0].target = UpgradeTarget::Character;
     tierStatModifiers[1].statModifier = std::make_unique<Core::StatModifier>(
-        Title, StatType::BonusSequentialShotChance, [](int32_t on) { return 7.0 * on; }, StatModType::PercentAdd);
+        Title, StatType::BonusSequentialShotChance, [](int32_t on) { return 7.0 * on; },
+        StatModType::PercentAdd);
     tierStatModifiers[1].target = UpgradeTarget::Character;
     UpdateStats();
 }
@@ -239,14 +243,16 @@ void MountModel::TryUnlock(Core::GameContext& ctx, bool withBuy) {
 }
 
 float MountModel::TopSpeed(Core::GameContext& ctx) {
-    if (const auto* ab = ctx.Find<AB::ABModel>(); ab != nullptr && ab->GetVariant("WithBikeBlackMarket") == "D")
+    if (const auto* ab = ctx.Find<AB::ABModel>();
+        ab != nullptr && ab->GetVariant("WithBikeBlackMarket") == "D")
         return 20.0f;
     Core::Stat* speed = GetStat(StatType::Speed);
     return speed != nullptr ? static_cast<float>(speed->Value()) : 0.0f;
 }
 
 double MountModel::CollisionDamage(Core::GameContext& ctx) {
-    if (const auto* ab = ctx.Find<AB::ABModel>(); ab != nullptr && ab->GetVariant("WithBikeBlackMarket") == "D") {
+    if (const auto* ab = ctx.Find<AB::ABModel>();
+        ab != nullptr && ab->GetVariant("WithBikeBlackMarket") == "D") {
         const auto* trainings = ctx.Find<Training::TrainingRepository>();
         const Training::TrainingModel* gym = trainings != nullptr ? trainings->First() : nullptr;
         if (gym == nullptr)

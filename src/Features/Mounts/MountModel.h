@@ -95,7 +95,8 @@ public:
     // std::out_of_range naming "statType" for a type without a curve and "tier" outside 1 to 3.
     std::unique_ptr<GameResources::CostList> GetCost(const MountUpgradeModel& upgrade, int32_t tier,
                                                      Core::GameContext& ctx, int32_t lvl) const;
-    double GetPrice(const MountUpgradeModel& upgrade, int32_t tier, Core::GameContext& ctx, int32_t lvl) const;
+    double GetPrice(const MountUpgradeModel& upgrade, int32_t tier, Core::GameContext& ctx,
+                    int32_t lvl) const;
     // The upgrade's value at `level` under the bike's current tier.
     double GetValue(const MountUpgradeModel& upgrade, int32_t level) const;
     // "Money" in variants "A" and "D" of "WithBikeBlackMarket", "Springs" otherwise.

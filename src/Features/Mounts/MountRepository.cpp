@@ -28,10 +28,22 @@ void MountRepository::Init(Core::GameContext& ctx) {
     model->Init(data, mountConfig, balance_.get());
     model->InitStats();
     model->InitTierStats();
+    publications_.Slot<Game::IMountState>(ctx, this);
     MountConsoleCommands::Add(*this, ctx);
 }
 
-void MountRepository::Dispose(Core::GameContext&) {}
+void MountRepository::Dispose(Core::GameContext&) {
+    publications_.Withdraw();
+}
+
+void MountRepository::MarkGotFromOffer() {
+    if (data == nullptr)
+        return;
+    data->gotFromOffer->Value(true);
+    // The collision damage follows the offer's curve from now on.
+    if (model != nullptr)
+        model->UpdateStats();
+}
 
 void MountRepository::Set(std::span<const SimulationMountUpgradeData> simulationMountData) {
     if (model == nullptr)

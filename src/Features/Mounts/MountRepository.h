@@ -9,6 +9,7 @@
 #include "Core/Repositories/IModelRepository.h"
 #include "Features/Mounts/MountData.h"
 #include "Features/Mounts/MountModel.h"
+#include "Game/IMountState.h"
 
 namespace Orvane::Features::Mounts {
 
@@ -22,7 +23,7 @@ struct SimulationMountUpgradeData {
 };
 
 // The bike: one record and its model.
-class MountRepository final : public Core::IModelRepository<MountModel> {
+class MountRepository final : public Core::IModelRepository<MountModel>, public Game::IMountState {
 public:
     MountData* data = nullptr;
     std::unique_ptr<MountModel> model;
@@ -43,9 +44,14 @@ public:
     // read of the tier progress sees the new levels.
     void Set(std::span<const SimulationMountUpgradeData> simulationMountData);
 
+    bool IsGarageRenovated() const override { return data != nullptr && data->isBuildingUnlocked->Value(); }
+    int32_t MountTier() const override { return data != nullptr ? data->tier->Value() : 0; }
+    void MarkGotFromOffer() override;
+
 private:
     std::unique_ptr<MountBalance> balance_;
     std::unique_ptr<MountConfig> emptyConfig_;
+    Core::Publications publications_;
 };
 
 }  // namespace Orvane::Features::Mounts

@@ -51,13 +51,14 @@ protected:
     void SetUp() override {
         config.view = "Bike";
         config.tiersCount = 3;
-        config.upgrades = {Upgrade("speed", StatType::Speed, UpgradeTarget::Mount, 1, {10, 30, 40}),
-                           Upgrade("collision", StatType::Damage, UpgradeTarget::Mount, 1, {20, 50, 90}),
-                           Upgrade("hp", StatType::Health, UpgradeTarget::Character, 1, {10, 10, 10}),
-                           Upgrade("regen", StatType::Regen, UpgradeTarget::Character, 2, {0, 30, 60}),
-                           Upgrade("leech", StatType::LifeStealPercent, UpgradeTarget::Character, 3, {0, 0, 10}),
-                           Upgrade("dodge", StatType::EvasionChance, UpgradeTarget::Character, 3, {0, 0, 10}),
-                           Upgrade("defense", StatType::Defense, UpgradeTarget::Character, 2, {0, 0, 10})};
+        config.upgrades = {
+            Upgrade("speed", StatType::Speed, UpgradeTarget::Mount, 1, {10, 30, 40}),
+            Upgrade("collision", StatType::Damage, UpgradeTarget::Mount, 1, {20, 50, 90}),
+            Upgrade("hp", StatType::Health, UpgradeTarget::Character, 1, {10, 10, 10}),
+            Upgrade("regen", StatType::Regen, UpgradeTarget::Character, 2, {0, 30, 60}),
+            Upgrade("leech", StatType::LifeStealPercent, UpgradeTarget::Character, 3, {0, 0, 10}),
+            Upgrade("dodge", StatType::EvasionChance, UpgradeTarget::Character, 3, {0, 0, 10}),
+            Upgrade("defense", StatType::Defense, UpgradeTarget::Character, 2, {0, 0, 10})};
         config.tiersRequirement = config.ComputeTiersRequirement();
         config.tiersIcon = {"T1", "T2", "T3"};
         config.baseStats = {{StatType::Speed, 12}, {StatType::Damage, 1}};
@@ -66,7 +67,7 @@ protected:
                                         Step(4, 7'777),       Step(4, 801'000),     Step(7, 9'801'000),
                                         Step(11, 50'000'000), Step(11, 169'801'000)};
         for (const auto& [district, hp] : {std::pair{1, 1000.0}, {3, 3000.0}, {6, 10000.0}, {10, 40000.0}}) {
-            Features::Location::EnemySpawnDataProxy boss;
+            Features::BossesMap::BossSpawnData boss;
             boss.district = district;
             boss.hp = hp;
             bosses.newWeaponsSpawns.push_back(boss);
@@ -131,15 +132,25 @@ TEST_F(MountModelTest, ValuesFollowTheCurveOfTheCurrentTier) {
     };
     // Collision damage: H1 = 1000, H3 = 3000, H6 = 10000, H10 = 40000.
     const double h1Half = 500;
-    for (const Case c : {Case{1, "speed", 10, 14}, Case{2, "speed", 10, 14}, Case{1, "speed", 20, 16},
-                         Case{2, "speed", 20, 18}, Case{3, "speed", 20, 18}, Case{1, "regen", 7, 0},
-                         Case{2, "regen", 8, 20}, Case{3, "regen", 30, 80}, Case{1, "hp", 4, 10},
-                         Case{2, "hp", 30, 90}, Case{3, "hp", 60, 220},
-                         Case{1, "collision", 0, h1Half}, Case{1, "collision", 20, 3000},
+    for (const Case c : {Case{1, "speed", 10, 14},
+                         Case{2, "speed", 10, 14},
+                         Case{1, "speed", 20, 16},
+                         Case{2, "speed", 20, 18},
+                         Case{3, "speed", 20, 18},
+                         Case{1, "regen", 7, 0},
+                         Case{2, "regen", 8, 20},
+                         Case{3, "regen", 30, 80},
+                         Case{1, "hp", 4, 10},
+                         Case{2, "hp", 30, 90},
+                         Case{3, "hp", 60, 220},
+                         Case{1, "collision", 0, h1Half},
+                         Case{1, "collision", 20, 3000},
                          Case{1, "collision", 5, h1Half + 2500 * std::pow(0.25, 1.5)},
-                         Case{2, "collision", 20, 3000}, Case{2, "collision", 50, 5000},
+                         Case{2, "collision", 20, 3000},
+                         Case{2, "collision", 50, 5000},
                          Case{2, "collision", 35, 3000 + 2000 * std::pow(0.5, 1.5)},
-                         Case{3, "collision", 50, 5000}, Case{3, "collision", 90, 8000},
+                         Case{3, "collision", 50, 5000},
+                         Case{3, "collision", 90, 8000},
                          Case{3, "leech", 10, static_cast<double>(0.0035f * 10.0f)}}) {
         SCOPED_TRACE(testing::Message() << c.line << " L" << c.level << " at tier " << c.tier);
         ReachTier(c.tier);
@@ -191,13 +202,15 @@ TEST_F(MountModelTest, EveryPriceCurveStartsAtItsFirstPriceAndItsLevelsSumToItsS
 }
 
 TEST_F(MountModelTest, PricesOutsideTheTableAreRefusedNamingTheArgument) {
-    EXPECT_EQ(Tests::ErrorText<std::out_of_range>([&] { model->balance->GetPrice(Line("speed"), 4, ctx, 0); }),
-              "tier");
+    EXPECT_EQ(
+        Tests::ErrorText<std::out_of_range>([&] { model->balance->GetPrice(Line("speed"), 4, ctx, 0); }),
+        "tier");
     EXPECT_EQ(Tests::ErrorText<std::out_of_range>([&] { model->balance->GetPrice(Line("hp"), 0, ctx, 0); }),
               "tier");
     config.upgrades[0].type = StatType::CritChance;
-    EXPECT_EQ(Tests::ErrorText<std::out_of_range>([&] { model->balance->GetPrice(Line("speed"), 1, ctx, 0); }),
-              "statType");
+    EXPECT_EQ(
+        Tests::ErrorText<std::out_of_range>([&] { model->balance->GetPrice(Line("speed"), 1, ctx, 0); }),
+        "statType");
 }
 
 TEST_F(MountModelTest, TheTimelineSetsLevelsByKeyAndSkipsKeysOfNoUpgrade) {
@@ -223,8 +236,8 @@ TEST_F(MountModelTest, TheTimelineSetsLevelsByKeyAndSkipsKeysOfNoUpgrade) {
 // The bike config as designers write it.
 MountConfig ReadConfig(const std::string& upgrades, const std::string& rest) {
     const auto document = Engine::AssetDocument::Parse(
-        R"({"view": "Bike", "tiersCount": 2, "tiersIcon": ["a", "b"], "upgrades": [)" + upgrades + "]" + rest +
-            "}",
+        R"({"view": "Bike", "tiersCount": 2, "tiersIcon": ["a", "b"], "upgrades": [)" + upgrades + "]" +
+            rest + "}",
         "bike.json");
     return MountConfig::Read(document.Root());
 }
@@ -248,18 +261,22 @@ TEST(MountConfigTest, TheLoaderComputesMissingRequirementsAndRefusesCapsAndRequi
     };
     const std::string shortCaps =
         R"({"key": "short", "tier": 1, "type": "Health", "modType": "Flat", "target": "Character", "maxLevels": [4]})";
-    for (const Case& c :
-         {Case{speed + "," + shortCaps, base, "The bike upgrade short has 1 level caps for 2 tiers"},
-          Case{speed, base + R"(, "tiersRequirement": [40])", "caps of speed at tier 1 sum to 10"},
-          Case{speed, base + R"(, "tiersRequirement": [10, 20])", "need 1 requirements, not 2"},
-          Case{speed, R"(, "baseStats": {"Speed": 12})", "need Speed and Damage"},
-          Case{speed + "," + speed, base, "speed is listed twice"},
-          Case{R"({"key": "crit", "tier": 1, "type": "CritChance", "modType": "Flat", "target": "Character", "maxLevels": [1, 1]})",
-               base, "crit modifies CritChance, which has no price curve"},
-          Case{R"({"key": "late", "tier": 3, "type": "Speed", "modType": "Flat", "target": "Mount", "maxLevels": [1, 1]})",
-               base, "late opens at tier 3 of 2"}}) {
+    for (
+        const Case& c :
+        {Case{speed + "," + shortCaps, base, "The bike upgrade short has 1 level caps for 2 tiers"},
+         Case{speed, base + R"(, "tiersRequirement": [40])", "caps of speed at tier 1 sum to 10"},
+         Case{speed, base + R"(, "tiersRequirement": [10, 20])", "need 1 requirements, not 2"},
+         Case{speed, R"(, "baseStats": {"Speed": 12})", "need Speed and Damage"},
+         Case{speed + "," + speed, base, "speed is listed twice"},
+         Case{
+             R"({"key": "crit", "tier": 1, "type": "CritChance", "modType": "Flat", "target": "Character", "maxLevels": [1, 1]})",
+             base, "crit modifies CritChance, which has no price curve"},
+         Case{
+             R"({"key": "late", "tier": 3, "type": "Speed", "modType": "Flat", "target": "Mount", "maxLevels": [1, 1]})",
+             base, "late opens at tier 3 of 2"}}) {
         SCOPED_TRACE(c.named);
-        const std::string error = Tests::ErrorText<Engine::AssetError>([&] { ReadConfig(c.upgrades, c.rest); });
+        const std::string error =
+            Tests::ErrorText<Engine::AssetError>([&] { ReadConfig(c.upgrades, c.rest); });
         EXPECT_NE(error.find(c.named), std::string::npos) << error;
     }
 }

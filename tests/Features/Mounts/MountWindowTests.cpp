@@ -84,9 +84,12 @@ protected:
     static std::vector<std::string> Rows(const ViewCapture& tab) {
         std::vector<std::string> rows;
         for (const ViewCapture& row : tab.containers.at("Upgrades"))
-            rows.push_back(row.state() == "Invisible" ? row.texts.at("Title") + ": hidden" : row.texts.at("Title") + ": " + row.texts.at("Level") + "; " + row.texts.at("Value") +
-                           "; " + (row.buttons.at("Upgrade") ? "buy " : "no buy ") +
-                           (row.hidden.contains("button Cancel") ? "open" : "locked") + "; " + row.state());
+            rows.push_back(
+                row.state() == "Invisible"
+                    ? row.texts.at("Title") + ": hidden"
+                    : row.texts.at("Title") + ": " + row.texts.at("Level") + "; " + row.texts.at("Value") +
+                          "; " + (row.buttons.at("Upgrade") ? "buy " : "no buy ") +
+                          (row.hidden.contains("button Cancel") ? "open" : "locked") + "; " + row.state());
         return rows;
     }
 
@@ -120,7 +123,8 @@ TEST_F(MountGameTest, TheTabShowsTheTierProgressAndTheRowsOfThisTierAndTheNext) 
 
     // A press pays and raises the level, and the header follows.
     const double money = Amount("Money");
-    StatefulComponent& speed = *Window().GetContainer(StatefulUI::ContainerRole::Upgrades)->container->instances.data[1];
+    StatefulComponent& speed =
+        *Window().GetContainer(StatefulUI::ContainerRole::Upgrades)->container->instances.data[1];
     ASSERT_TRUE(speed.GetButton(StatefulUI::ButtonRole::Upgrade)->Button->Press());
     const ViewCapture after = Capture();
     EXPECT_EQ(bike->Upgrade("bike_speed")->Level(), 1);
@@ -135,9 +139,11 @@ TEST_F(MountGameTest, AtTheTopTierTheProgressIsFullAndCappedRowsSellNothing) {
     const ViewCapture tab = OpenTab();
     EXPECT_EQ(tab.texts.at("Tier"), "Tier 3");
     EXPECT_EQ(tab.texts.at("Power"), "MAX");
-    EXPECT_EQ(StatefulUI::CaptureView(*Window().GetInnerComponent(StatefulUI::InnerComponentRole::Claimed)).state(),
-              "Active");
-    EXPECT_EQ(Bonuses().texts.at("NextLevel"), "<color=#70ff70>Tier 3: +7% double shot <sprite name=\"CheckMark\">");
+    EXPECT_EQ(
+        StatefulUI::CaptureView(*Window().GetInnerComponent(StatefulUI::InnerComponentRole::Claimed)).state(),
+        "Active");
+    EXPECT_EQ(Bonuses().texts.at("NextLevel"),
+              "<color=#70ff70>Tier 3: +7% double shot <sprite name=\"CheckMark\">");
     for (auto& upgrade : bike->upgrades)
         upgrade->data->level->Value(upgrade->MaxLevel(3));
     const ViewCapture capped = Capture();
@@ -159,7 +165,8 @@ TEST_F(MountGameTest, TheCurrencyAndTheDrivingNumbersFollowTheBlackMarketVariant
     MountUpgradeModel& speed = *bike->Upgrade("bike_speed");
     speed.data->level->Value(5);
     speed.Refresh();
-    for (const Case c : {Case{"A", "Money"}, Case{"B", "Springs"}, Case{"C", "Springs"}, Case{"D", "Money"}}) {
+    for (const Case c :
+         {Case{"A", "Money"}, Case{"B", "Springs"}, Case{"C", "Springs"}, Case{"D", "Money"}}) {
         SCOPED_TRACE(c.variant);
         Variant(c.variant);
         const auto cost = speed.GetUpgradeCost(1, *ctx);

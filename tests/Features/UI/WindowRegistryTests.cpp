@@ -45,10 +45,12 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"Inventory", {"Inventory/InventoryView"}},
         {"InventoryItem", {"Inventory/ItemView"}},
         {"WeaponModsView", {"Inventory/WeaponModsView"}},
+        {"ItemSlotUnlockView", {"Inventory/ItemSlotUnlockView"}},
         {"Stats", {"Inventory/StatsView"}},
         {"StatInfoView", {"Inventory/StatInfoView"}},
         {"SpecialOfferView", {"SpecialOffers/SpecialOfferView"}},
         {"MailboxView", {"MailBox/MailboxView"}},
+        {"RateUs", {"RateUs/RateUsView"}},
         {"Recycle", {"UI/Recycle"}},
         {"ChancesView", {"UI/ChancesView"}},
         {"Wasted", {"UI/Wasted"}},
@@ -81,6 +83,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"WorkshopView", {"Workshop/WorkshopView"}},
         {"GunStoreView", {"GunStore/GunStoreView"}},
         {"LootCasesView", {"LootCase/LootCasesView"}},
+        {"Mount", {"Mounts/MountView"}},
     };
     EXPECT_EQ(declared, expected);
 }

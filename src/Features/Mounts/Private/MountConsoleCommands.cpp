@@ -35,7 +35,8 @@ const char* GarageState(const MountModel& bike) {
     return bike.data->available->Value() ? "offered" : "closed";
 }
 
-void PrintBike(Console& console, MountRepository& repository, Core::GameContext& ctx, const Console::Arguments&) {
+void PrintBike(Console& console, MountRepository& repository, Core::GameContext& ctx,
+               const Console::Arguments&) {
     MountModel& bike = *repository.model;
     const int32_t tier = bike.GetCurrentTier();
     const auto& requirements = bike.staticData->tiersRequirement;
@@ -43,10 +44,10 @@ void PrintBike(Console& console, MountRepository& repository, Core::GameContext&
         tier - 1 < static_cast<int32_t>(requirements.size())
             ? fmt::format("{}/{}", bike.TierProgress(), requirements[static_cast<size_t>(tier - 1)])
             : fmt::format("{} MAX", bike.TierProgress());
-    console.Print(fmt::format("bike: {}, garage {}, tier {}/{} (progress {}), top speed {}, collision damage {}",
-                              bike.IsUnlocked() ? "owned" : "not owned", GarageState(bike), tier,
-                              bike.staticData->tiersCount, progress, bike.TopSpeed(ctx),
-                              bike.CollisionDamage(ctx)));
+    std::string text =
+        fmt::format("bike: {}, garage {}, tier {}/{} (progress {}), top speed {}, collision damage {}",
+                    bike.IsUnlocked() ? "owned" : "not owned", GarageState(bike), tier,
+                    bike.staticData->tiersCount, progress, bike.TopSpeed(ctx), bike.CollisionDamage(ctx));
     for (const auto& upgrade : bike.upgrades) {
         std::string next;
         if (!upgrade->IsUnlocked(tier))
@@ -55,17 +56,17 @@ void PrintBike(Console& console, MountRepository& repository, Core::GameContext&
             next = "MAX";
         else
             next = "next " + GameResources::ToPlainCost(upgrade->GetUpgradeCost(tier, ctx));
-        console.Print(fmt::format("  {} ({} {}): level {}/{}, value {}, {}", upgrade->staticData->key,
-                                  Core::GetName(upgrade->staticData->type),
-                                  upgrade->staticData->target == UpgradeTarget::Mount
-                                      ? "bike"
-                                      : (upgrade->staticData->target == UpgradeTarget::Character ? "character"
-                                                                                                 : "businesses"),
-                                  upgrade->Level(), upgrade->MaxLevel(tier),
-                                  upgrade->statModifier->value, next));
+        text += fmt::format(
+            "\n  {} ({} {}): level {}/{}, value {}, {}", upgrade->staticData->key,
+            Core::GetName(upgrade->staticData->type),
+            upgrade->staticData->target == UpgradeTarget::Mount
+                ? "bike"
+                : (upgrade->staticData->target == UpgradeTarget::Character ? "character" : "businesses"),
+            upgrade->Level(), upgrade->MaxLevel(tier), upgrade->statModifier->value, next);
     }
     // Last, so that a script's expectations read the bike in the world.
-    console.Print(DescribeRide(ctx));
+    text += "\n" + DescribeRide(ctx);
+    console.Print(text);
 }
 
 void UpgradeBike(Console& console, MountRepository& repository, Core::GameContext& ctx,
@@ -81,7 +82,8 @@ void UpgradeBike(Console& console, MountRepository& repository, Core::GameContex
     if (!upgrade->IsUnlocked(tier))
         throw ConsoleError(fmt::format("{} opens at tier {}", key, upgrade->staticData->tier));
     if (upgrade->IsMaxLevel(tier))
-        throw ConsoleError(fmt::format("{} is at its cap {} for tier {}", key, upgrade->MaxLevel(tier), tier));
+        throw ConsoleError(
+            fmt::format("{} is at its cap {} for tier {}", key, upgrade->MaxLevel(tier), tier));
     const std::string price = GameResources::ToPlainCost(upgrade->GetUpgradeCost(tier, ctx));
     if (!upgrade->TryUpgrade(ctx, tier))
         throw ConsoleError(key + " costs " + price);
@@ -90,7 +92,8 @@ void UpgradeBike(Console& console, MountRepository& repository, Core::GameContex
 }
 
 // As the big goal hands over the bike: owned, and the garage offered.
-void UnlockBike(Console& console, MountRepository& repository, Core::GameContext& ctx, const Console::Arguments&) {
+void UnlockBike(Console& console, MountRepository& repository, Core::GameContext& ctx,
+                const Console::Arguments&) {
     MountModel& bike = *repository.model;
     if (bike.IsUnlocked())
         throw ConsoleError("the bike is owned already");
@@ -119,10 +122,11 @@ void RenovateGarage(Console& console, MountRepository& repository, Core::GameCon
 void MountConsoleCommands::Add(MountRepository& repository, Core::GameContext& ctx) {
     Driven::Attach(repository, ctx);
     Console& console = Console::Current();
-    console.AddCommand("print bike", ": shows the bike's tier, its upgrades' levels, values and next prices", 0, 0,
-                       Guarded(&PrintBike));
-    console.AddCommand("upgrade bike", "KEY: buys the next level of the bike upgrade KEY as the bike tab does", 1,
-                       1, Guarded(&UpgradeBike));
+    console.AddCommand("print bike", ": shows the bike's tier, its upgrades' levels, values and next prices",
+                       0, 0, Guarded(&PrintBike));
+    console.AddCommand("upgrade bike",
+                       "KEY: buys the next level of the bike upgrade KEY as the bike tab does", 1, 1,
+                       Guarded(&UpgradeBike));
     console.AddCommand("unlock bike", ": gives the player the bike and offers the garage", 0, 0,
                        Guarded(&UnlockBike));
     console.AddCommand("renovate garage", ": renovates the bike garage as its renovation bar does", 0, 0,

@@ -12,7 +12,8 @@ namespace Orvane::Features::Mounts {
 
 void MountGarageCore::Init(Core::GameContext& context) {
     BuildingCore::Init(context);
-    hudAction = std::make_unique<Game::UI::HUDAction>(Game::UI::HUDActionType::MountGarage, this, context, "");
+    hudAction =
+        std::make_unique<Game::UI::HUDAction>(Game::UI::HUDActionType::MountGarage, this, context, "");
 }
 
 Core::DataVar<bool>& MountGarageCore::GetState() {

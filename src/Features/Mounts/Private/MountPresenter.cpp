@@ -105,9 +105,12 @@ void MountPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
             [this, rows, bike, ctx, &resources](StatefulComponent& row, int32_t index) {
                 MountUpgradeModel* upgrade = rows[static_cast<size_t>(index)];
                 StatefulUISupport::SetImage(row, ImageRole::Icon, upgrade->staticData->icon, *ctx);
-                auto redraw = [view = &row, upgrade, ctx, bike] { UpdateUpgradeView(*view, *upgrade, *ctx, *bike); };
+                auto redraw = [view = &row, upgrade, ctx, bike] {
+                    UpdateUpgradeView(*view, *upgrade, *ctx, *bike);
+                };
                 Subscribe<void>(resources, [redraw] { redraw(); });
-                Subscribe<int32_t>(*upgrade->data->level, [redraw](const int32_t&, const int32_t&) { redraw(); });
+                Subscribe<int32_t>(*upgrade->data->level,
+                                   [redraw](const int32_t&, const int32_t&) { redraw(); });
                 Subscribe<bool>(bike->refresh, [redraw](const bool&, const bool&) { redraw(); });
                 Subscribe<int32_t>(*bike->data->tier, [redraw](const int32_t&, const int32_t&) { redraw(); });
             },
@@ -142,7 +145,7 @@ void MountPresenter::UpdateView(StatefulComponent& view, MountModel& bike, Core:
     RarityColor(view, ImageRole::RarityNext, ctx, next);
     auto icon = [&icons](int32_t index) {
         return index >= 0 && index < static_cast<int32_t>(icons.size()) ? icons[static_cast<size_t>(index)]
-                                                                         : std::string();
+                                                                        : std::string();
     };
     StatefulUISupport::SetImage(view, ImageRole::CurrentTier, icon(tier - 1), ctx);
     StatefulUISupport::SetImage(view, ImageRole::NextTier, icon(next), ctx);
@@ -162,8 +165,8 @@ void MountPresenter::UpdateView(StatefulComponent& view, MountModel& bike, Core:
             bar->SetFillAmount(fill);
 }
 
-void MountPresenter::UpdateUpgradeView(StatefulComponent& row, MountUpgradeModel& upgrade, Core::GameContext& ctx,
-                                       MountModel& bike) {
+void MountPresenter::UpdateUpgradeView(StatefulComponent& row, MountUpgradeModel& upgrade,
+                                       Core::GameContext& ctx, MountModel& bike) {
     const int32_t tier = bike.GetCurrentTier();
     const bool maxed = upgrade.IsMaxLevel(tier);
     const MountUpgradeConfig& config = *upgrade.staticData;
@@ -180,8 +183,8 @@ void MountPresenter::UpdateUpgradeView(StatefulComponent& row, MountUpgradeModel
     } else {
         const GameResources::RentedCost price{upgrade.GetUpgradeCost(tier, ctx)};
         row.SetText(TextRole::UpgradeCost,
-                    std::string(GameResources::ToColoredCost(*price.cost, GameResources::ResourcesRepository::Of(ctx),
-                                                             true, false)
+                    std::string(GameResources::ToColoredCost(
+                                    *price.cost, GameResources::ResourcesRepository::Of(ctx), true, false)
                                     .View()));
     }
     if (StatefulUI::ButtonReference* reference = row.GetButton(ButtonRole::Upgrade))
@@ -201,15 +204,16 @@ void MountPresenter::UpdateUpgradeView(StatefulComponent& row, MountUpgradeModel
 
 namespace {
 
-Engine::RichText& Text(StatefulUI::ViewBuilder& view, TextRole role, const char* name, Engine::Transform& parent,
-                       float size, const Engine::Color& color, bool centred = true) {
+Engine::RichText& Text(StatefulUI::ViewBuilder& view, TextRole role, const char* name,
+                       Engine::Transform& parent, float size, const Engine::Color& color,
+                       bool centred = true) {
     Engine::RichText& label = view.Text(role, name, {}, &parent);
     UI::Style(label, size, color, centred);
     return label;
 }
 
-Engine::Button& Labelled(StatefulUI::ViewBuilder& view, ButtonRole role, const char* name, const char* caption,
-                         Engine::Transform& parent, const Engine::Color& color) {
+Engine::Button& Labelled(StatefulUI::ViewBuilder& view, ButtonRole role, const char* name,
+                         const char* caption, Engine::Transform& parent, const Engine::Color& color) {
     Engine::Button& button = view.Button(role, name, &parent);
     button.targetGraphic = &UI::Fill(button.gameObject(), color);
     Engine::TextLabel& label = UI::Label(button.transform(), caption, 24.0f, Looks::TextDark);
@@ -240,12 +244,13 @@ void BuildMountWindow(Engine::GameObject& root) {
         const char* icon;
         float x;
     };
-    for (const Stat& stat : {Stat{TextRole::Ammo, "Damage", "MountDamage", -95.0f},
-                             Stat{TextRole::Duration, "Speed", "MountSpeed", 95.0f}}) {
+    for (const Stat& stat : {Stat{TextRole::Ammo, "Damage", "UI/Icons/All/MountDamage", -95.0f},
+                             Stat{TextRole::Duration, "Speed", "UI/Icons/All/MountSpeed", 95.0f}}) {
         Engine::GameObject& box = view.Panel(std::string(stat.name) + "Box", &side.transform());
         Layout::Pin(box, Layout::Bottom, {180.0f, 50.0f}, {stat.x, 290.0f});
         UI::Fill(box, Looks::Row);
-        Engine::Image& icon = view.Image(ImageRole::Icon, std::string(stat.name) + "Icon", stat.icon, &box.transform());
+        Engine::Image& icon =
+            view.Image(ImageRole::Icon, std::string(stat.name) + "Icon", stat.icon, &box.transform());
         Layout::Pin(icon.gameObject(), Layout::Left, {40.0f, 40.0f}, {25.0f, 0.0f});
         Engine::RichText& value = Text(view, stat.role, stat.name, box.transform(), 28.0f, Looks::Text);
         Layout::Stretch(value.gameObject(), Layout::Insets{50.0f, 0.0f, 0.0f, 0.0f});
@@ -258,13 +263,15 @@ void BuildMountWindow(Engine::GameObject& root) {
         const char* name;
         float x;
     };
-    for (const TierBox& box : {TierBox{ImageRole::Rarity, ImageRole::CurrentTier, TextRole::Tier, "Current", -110.0f},
-                               TierBox{ImageRole::RarityNext, ImageRole::NextTier, TextRole::NextLevel, "Next", 110.0f}}) {
+    for (const TierBox& box :
+         {TierBox{ImageRole::Rarity, ImageRole::CurrentTier, TextRole::Tier, "Current", -110.0f},
+          TierBox{ImageRole::RarityNext, ImageRole::NextTier, TextRole::NextLevel, "Next", 110.0f}}) {
         Engine::Image& frame = view.Image(box.rarity, std::string(box.name) + "Frame", {}, &side.transform());
         Layout::Pin(frame.gameObject(), Layout::Bottom, {120.0f, 120.0f}, {box.x, 195.0f});
         Engine::Image& icon = view.Image(box.icon, std::string(box.name) + "Icon", {}, &frame.transform());
         Layout::Stretch(icon.gameObject(), 10.0f);
-        Engine::RichText& label = Text(view, box.text, std::string(box.name).c_str(), side.transform(), 24.0f, Looks::Text);
+        Engine::RichText& label =
+            Text(view, box.text, std::string(box.name).c_str(), side.transform(), 24.0f, Looks::Text);
         Layout::Pin(label.gameObject(), Layout::Bottom, {140.0f, 30.0f}, {box.x, 118.0f});
     }
     Engine::GameObject& track = view.Panel("ProgressTrack", &side.transform());
@@ -281,9 +288,11 @@ void BuildMountWindow(Engine::GameObject& root) {
     Layout::Pin(bonuses.gameObject(), Layout::Bottom, {400.0f, 50.0f}, {0.0f, 35.0f});
     {
         StatefulUI::ViewBuilder inner(bonuses);
-        Engine::RichText& first = Text(inner, TextRole::Level, "First", bonuses.transform(), 18.0f, Looks::Text);
+        Engine::RichText& first =
+            Text(inner, TextRole::Level, "First", bonuses.transform(), 18.0f, Looks::Text);
         Layout::Pin(first.gameObject(), Layout::Top, {400.0f, 24.0f}, {0.0f, -12.0f});
-        Engine::RichText& second = Text(inner, TextRole::NextLevel, "Second", bonuses.transform(), 18.0f, Looks::Text);
+        Engine::RichText& second =
+            Text(inner, TextRole::NextLevel, "Second", bonuses.transform(), 18.0f, Looks::Text);
         Layout::Pin(second.gameObject(), Layout::Bottom, {400.0f, 24.0f}, {0.0f, 12.0f});
     }
     StatefulComponent& claimed = view.Inner(InnerComponentRole::Claimed, "TopTier", &side.transform());
@@ -311,15 +320,19 @@ void BuildMountUpgrade(Engine::GameObject& root) {
     UI::Fill(root, Looks::Row);
     Engine::Image& icon = item.Image(ImageRole::Icon, "Icon");
     Layout::Pin(icon.gameObject(), Layout::Left, {52.0f, 52.0f}, {36.0f, 0.0f});
-    Engine::RichText& title = Text(item, TextRole::Title, "Title", root.transform(), 22.0f, Looks::Text, false);
+    Engine::RichText& title =
+        Text(item, TextRole::Title, "Title", root.transform(), 22.0f, Looks::Text, false);
     Layout::Pin(title.gameObject(), Layout::Left, {200.0f, 30.0f}, {175.0f, 14.0f});
-    Engine::RichText& level = Text(item, TextRole::Level, "Level", root.transform(), 18.0f, Looks::Accent, false);
+    Engine::RichText& level =
+        Text(item, TextRole::Level, "Level", root.transform(), 18.0f, Looks::Accent, false);
     Layout::Pin(level.gameObject(), Layout::Left, {200.0f, 26.0f}, {175.0f, -16.0f});
     Engine::RichText& value = Text(item, TextRole::Value, "Value", root.transform(), 22.0f, Looks::Text);
     Layout::Pin(value.gameObject(), Layout::Centre, {200.0f, 40.0f}, {60.0f, 0.0f});
-    Engine::Button& upgrade = Labelled(item, ButtonRole::Upgrade, "Upgrade", "", root.transform(), Looks::Accent);
+    Engine::Button& upgrade =
+        Labelled(item, ButtonRole::Upgrade, "Upgrade", "", root.transform(), Looks::Accent);
     Layout::Pin(upgrade.gameObject(), Layout::Right, {170.0f, 50.0f}, {-95.0f, 0.0f});
-    Engine::RichText& cost = Text(item, TextRole::UpgradeCost, "UpgradeCost", upgrade.transform(), 20.0f, Looks::TextDark);
+    Engine::RichText& cost =
+        Text(item, TextRole::UpgradeCost, "UpgradeCost", upgrade.transform(), 20.0f, Looks::TextDark);
     Layout::Stretch(cost.gameObject());
     // The lock over a row whose tier the bike has not reached.
     Engine::Button& lock = item.Button(ButtonRole::Cancel, "Lock", &root.transform());
@@ -327,10 +340,12 @@ void BuildMountUpgrade(Engine::GameObject& root) {
     lock.targetGraphic = &UI::Fill(lock.gameObject(), Engine::Color{0.05f, 0.05f, 0.07f, 0.85f});
     Engine::RichText& tier = Text(item, TextRole::Tier, "Tier", lock.transform(), 24.0f, Looks::Text);
     Layout::Stretch(tier.gameObject());
-    StatefulUI::StateDescription& shown = item.State(StateRole::Visible).Add(StatefulUI::StateDescriptionTargetType::SceneObject);
+    StatefulUI::StateDescription& shown =
+        item.State(StateRole::Visible).Add(StatefulUI::StateDescriptionTargetType::SceneObject);
     shown.SceneObject = &root;
     shown.SceneObjectIsActive = true;
-    StatefulUI::StateDescription& hidden = item.State(StateRole::Invisible).Add(StatefulUI::StateDescriptionTargetType::SceneObject);
+    StatefulUI::StateDescription& hidden =
+        item.State(StateRole::Invisible).Add(StatefulUI::StateDescriptionTargetType::SceneObject);
     hidden.SceneObject = &root;
     hidden.SceneObjectIsActive = false;
 }
