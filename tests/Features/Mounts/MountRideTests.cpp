@@ -173,6 +173,26 @@ TEST(MountRideTest, RidingDrivesTheBikeAndGettingOffPutsTheRiderOnTheGroundBesid
     EXPECT_TRUE(bike.Offered());
 }
 
+// A rider who dies gets off first: nobody is left riding, and the bike is offered again.
+TEST(MountRideTest, ARiderWhoDiesGetsOffTheBike) {
+    Tests::TempDirectory data;
+    SaveOwnedBike(data, {0.0f, 0.0f, -10.0f});
+    Session s(data);
+    MountCore& bike = *s.Bike();
+    CharacterCore& c = *s.Character();
+    bike.hudAction->Action();
+    s.game.RunFrames(2);
+    ASSERT_EQ(s.Rider().Ridden(), &bike);
+    c.Health(0.0);
+    s.game.RunFrames(3);
+    EXPECT_EQ(s.Rider().Ridden(), nullptr);
+    EXPECT_FALSE(s.Player().mounted->Value());
+    EXPECT_FALSE(s.Model().IsMounted());
+    EXPECT_NE(c.Transform().parent(), bike.mountView->playerSeat);
+    EXPECT_TRUE(bike.Offered());
+    EXPECT_FALSE(s.Rider().Offered());
+}
+
 // A ride saved mid-way is taken up again after a restart where the bike was, with the character on it:
 // the bike is not pulled to where the character got on.
 TEST(MountRideTest, ARideSavedAndLoadedIsTakenUpWhereTheBikeWas) {

@@ -178,11 +178,22 @@ void MountsInitializeCommandRunner::Dispose() {
 void MountRideCommandRunner::OnAwake(Core::GameContext& ctx) {
     CommandRunnerSubsystem::OnAwake(ctx);
     hudAction = std::make_unique<Hud::HUDAction>(Game::UI::HUDActionType::Drive, this, ctx, "");
+    Core::SubOnRemove(ctx.GetBin<CharacterCore*>(), static_cast<Core::IOnBinRemoveElem<CharacterCore*>*>(this));
+}
+
+void MountRideCommandRunner::OnBinRemoveElem(CharacterCore* const& character, int32_t) {
+    MountCore* bike = Ridden();
+    if (bike == nullptr || gameContext == nullptr || bike->unitCore.Get() != character)
+        return;
+    // Queued, not run at once: a rider leaving with the game itself finds the minimap and the bins gone,
+    // and a queue that never runs again.
+    Core::Remove(gameContext->GetBin<Hud::HUDAction*>(), hudAction.get());
+    Core::Execute(*gameContext, dismountCommand);
 }
 
 MountCore* MountRideCommandRunner::Ridden() const {
-    return dismountCommand.mountCore != nullptr && dismountCommand.mountCore->isPlayer ? dismountCommand.mountCore
-                                                                                      : nullptr;
+    MountCore* bike = ridden_.Get();
+    return bike != nullptr && bike->isPlayer ? bike : nullptr;
 }
 
 bool MountRideCommandRunner::Offered() const {
@@ -227,6 +238,7 @@ void MountRideCommandRunner::Run(MountRideCommand command, Core::GameContext& ct
     Minimap::RemoveMapElement(ctx, *bike);
     bike->isPlayer = true;
     dismountCommand.mountCore = bike;
+    ridden_ = bike;
     if (bike->model != nullptr)
         bike->model->SetMounted(true);
     bike->ShowHudAction(false);
@@ -237,13 +249,18 @@ void MountRideCommandRunner::Run(MountRideCommand command, Core::GameContext& ct
 
 void MountRideCommandRunner::OnHudAction(Core::GameContext& ctx) {
     Core::Remove(ctx.GetBin<Hud::HUDAction*>(), hudAction.get());
-    Core::Execute(ctx, dismountCommand);
+    if (Ridden() != nullptr)
+        Core::Execute(ctx, dismountCommand);
 }
 
 void MountRideCommandRunner::Dispose() {
+    if (gameContext != nullptr)
+        Core::UnSubOnRemove(gameContext->GetBin<CharacterCore*>(),
+                            static_cast<Core::IOnBinRemoveElem<CharacterCore*>*>(this));
     if (gameContext != nullptr && hudAction != nullptr)
         Core::Remove(gameContext->GetBin<Hud::HUDAction*>(), hudAction.get());
     dismountCommand.mountCore = nullptr;
+    ridden_.Reset();
     CommandRunnerSubsystem::Dispose();
 }
 
@@ -253,9 +270,8 @@ void DismountCommandRunner::Run(DismountCommand command, Core::GameContext& ctx)
     if (bike == nullptr || player == nullptr || !player->mounted->Value())
         return;
     player->mounted->Value(false);
+    // Only the rider: a character assembled since (after a death) stays where it stands.
     CharacterCore* c = bike->unitCore.Get();
-    if (c == nullptr)
-        c = TheCharacter(ctx);
     Engine::Vector3 spot;
     Engine::Vector3 parked;
     MakeRoom(*bike, spot, parked);

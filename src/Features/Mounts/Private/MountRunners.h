@@ -42,9 +42,11 @@ private:
     Core::Subscription<bool> unlocked_;
 };
 
-// Seats the player on the bike; its own Drive action, the way off, goes on the display meanwhile.
+// Seats the player on the bike; its own Drive action, the way off, goes on the display meanwhile. A rider
+// taken out of play (a death, a car) gets off first, so that nobody is left riding without a rider.
 class MountRideCommandRunner final : public Core::CommandRunnerSubsystem<MountRideCommand>,
-                                     public Hud::IOnHudAction {
+                                     public Hud::IOnHudAction,
+                                     public Core::IOnBinRemoveElem<Character::CharacterCore*> {
 public:
     std::unique_ptr<Hud::HUDAction> hudAction;
     DismountCommand dismountCommand;
@@ -52,12 +54,17 @@ public:
     void OnAwake(Core::GameContext& ctx) override;
     void Run(MountRideCommand command, Core::GameContext& ctx) override;
     void OnHudAction(Core::GameContext& ctx) override;
+    void OnBinRemoveElem(Character::CharacterCore* const& character, int32_t idx) override;
     void Dispose() override;
 
     // The bike the player rides, or null.
     MountCore* Ridden() const;
     // Whether the way off is on the display.
     bool Offered() const;
+
+private:
+    // The bike of dismountCommand, which reads as null once the bike is gone.
+    Engine::Handle<MountCore> ridden_;
 };
 
 // Puts the player off the bike, on the walkable ground beside it, armed again.
