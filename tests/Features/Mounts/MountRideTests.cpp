@@ -61,6 +61,13 @@ struct Session {
     bool Followed(Orvane::Camera::ICameraTarget* target) {
         return Core::IndexOf(ctx->GetBin<Orvane::Camera::ICameraTarget*>(), target) >= 0;
     }
+    // Presses the bike's ride and lets it take.
+    MountCore& GetOn() {
+        MountCore& bike = *Bike();
+        bike.hudAction->Action();
+        game.RunFrames(2);
+        return bike;
+    }
     void Stick(Engine::Vector2 direction) {
         Engine::Input::FindJoystick(Features::Input::MovementJoystickName)->SetInput(direction);
     }
@@ -118,10 +125,8 @@ TEST(MountRideTest, RidingDrivesTheBikeAndGettingOffPutsTheRiderOnTheGroundBesid
     Tests::TempDirectory data;
     SaveOwnedBike(data, {0.0f, 0.0f, -10.0f});
     Session s(data);
-    MountCore& bike = *s.Bike();
     CharacterCore& c = *s.Character();
-    bike.hudAction->Action();
-    s.game.RunFrames(2);
+    MountCore& bike = s.GetOn();
     ASSERT_EQ(s.Rider().Ridden(), &bike);
     EXPECT_TRUE(s.Player().mounted->Value());
     EXPECT_TRUE(s.Model().IsMounted());
@@ -178,10 +183,8 @@ TEST(MountRideTest, ARiderWhoDiesGetsOffTheBike) {
     Tests::TempDirectory data;
     SaveOwnedBike(data, {0.0f, 0.0f, -10.0f});
     Session s(data);
-    MountCore& bike = *s.Bike();
     CharacterCore& c = *s.Character();
-    bike.hudAction->Action();
-    s.game.RunFrames(2);
+    MountCore& bike = s.GetOn();
     ASSERT_EQ(s.Rider().Ridden(), &bike);
     c.Health(0.0);
     s.game.RunFrames(3);
@@ -201,8 +204,7 @@ TEST(MountRideTest, ARideSavedAndLoadedIsTakenUpWhereTheBikeWas) {
     Vector3 ridden{0.0f};
     {
         Session s(data);
-        s.Bike()->hudAction->Action();
-        s.game.RunFrames(2);
+        s.GetOn();
         s.Stick({1.0f, 0.0f});
         s.game.RunFrames(90);
         s.Stick({0.0f, 0.0f});
