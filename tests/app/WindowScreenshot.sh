@@ -145,8 +145,8 @@ look() {
     local name="$1" lines="$2" data="${DATA:-$dir/data}"
     shift 2
     printf '%b' "$lines" >"$dir/$name.txt"
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY="$display" timeout 60 "$orvane" --fast --data-dir "$data" --script "$dir/$name.txt" \
-        --screenshot "$dir/$name.png" >"$dir/out" 2>&1 </dev/null
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY="$display" timeout 60 "$orvane" --fast ${SEED:+--seed "$SEED"} --data-dir "$data" \
+        --script "$dir/$name.txt" --screenshot "$dir/$name.png" >"$dir/out" 2>&1 </dev/null
     local rc=$?
     [ "$rc" -eq 0 ] || { cat "$dir/out"; fail "$name: exit $rc, not 0"; }
     "$regions" "$dir/$name.png" "$@" >"$dir/regions" || fail "$name: unreadable picture"
@@ -229,6 +229,19 @@ look gym 'tap inner Gym ItemAction\nframes 20\n' 0.25 0.46 0.75 0.54 0.3 0.375 0
 grep -qF "tapped Gym ItemAction of HUD" "$dir/out" || fail "gym: not tapped"
 [ "$(field 1 colours)" -ge 100 ] || fail "gym: the middle holds $(field 1 colours) colours: no message"
 [ "$(field 2 colours)" -le 5 ] || fail "gym: $(field 2 colours) colours above the message: no band over the world"
+
+# The dormant gym's exercise HUD, through the testers' visit, after one perfect repeat: the bar with its
+# four zones and the pointer, the repeats row with its points, the energy bar's warm fill of what is
+# left, the golden quality pop-up and the red stop button.
+look gymhud 'gym start\nframes 30\ngym tap\nframes 30\ngym tap\nframes 20\n' 0.16 0.665 0.84 0.725 \
+    0.27 0.555 0.73 0.61 0.045 0.06 0.23 0.105 0.4 0.79 0.6 0.87 0.42 0.41 0.58 0.5
+grep -qF "quality 1" "$dir/out" || fail "gymhud: no perfect repeat lifted"
+[ "$(field 1 main)" -ge 4 ] || fail "gymhud: the bar shows $(field 1 main) colours: no zones"
+[ "$(field 2 colours)" -ge 100 ] || fail "gymhud: the repeats row holds $(field 2 colours) colours: no points"
+[ "$(field 3 warm)" -ge 3000 ] || fail "gymhud: $(field 3 warm) warm pixels in the energy bar: no fill"
+[ "$(field 4 warm)" -ge 5000 ] && [ "$(mean 4 1)" -gt 150 ] ||
+    fail "gymhud: $(field 4 warm) warm pixels of mean red $(mean 4 1) where the stop button stands"
+[ "$(field 5 warm)" -ge 1000 ] || fail "gymhud: $(field 5 warm) warm pixels: no quality pop-up"
 
 # The same pop-up opened by hand: the band's plain panel across the middle (bluer than the grass below
 # it), not at the foot of the screen.
@@ -335,11 +348,22 @@ look business 'teleport 80 3\nframes 60\n' 0.43 0.28 0.57 0.315 0.42 0.23 0.58 0
 [ "$(field 2 colours)" -ge 100 ] || fail "business: the caption band holds $(field 2 colours) colours: no caption"
 
 # The pawn shop by the spawn, from the street in front of it: boarded up and grey while locked, in its
-# warm colour with its sign once its business is unlocked (last: the unlock stays in the save).
-look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
+# warm colour with its sign and its bar over it once its business is unlocked (last: the unlock stays in
+# the save). Both timed businesses are marked on the minimap, locked or not, by their green money marks:
+# the pawn shop's in the middle, the bar's to the right.
+look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8 0.888 0.285 0.908 0.307 0.955 0.322 0.975 0.342 \
+    0.485 0.69 0.515 0.745
 [ "$(field 1 warm)" -le 100 ] || fail "locked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as locked"
-look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nclose SpecialOfferView\nframes 30\nclose RateUs\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
+for n in 2 3; do
+    [ "$(mean $n 2)" -ge $(($(mean $n 1) + 20)) ] ||
+        fail "locked: mean red $(mean $n 1), green $(mean $n 2) on the minimap: no business marker $n"
+done
+[ "$(mean 4 1)" -le 150 ] || fail "locked: mean red $(mean 4 1) where the bar would stand: a locked business has a bar"
+look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nclose SpecialOfferView\nframes 30\nclose RateUs\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8 \
+    0.485 0.69 0.515 0.745
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
+[ "$(mean 2 1)" -ge 200 ] && [ "$(mean 2 3)" -ge 200 ] ||
+    fail "unlocked: mean red $(mean 2 1), blue $(mean 2 3) over the pawn shop: no bar with its icon"
 
 # The open pawn shop's window, from its building: the warm title over the held apples and money, what a
 # batch takes and gives, the warm upgrade button with its price, and the manager row.
@@ -382,7 +406,7 @@ grep -qF "the bike is owned, the garage offered" "$dir/out" || fail "garage: the
 [ "$(mean 1 2)" -ge $(($(mean 1 1) + 50)) ] ||
     fail "garage: mean red $(mean 1 1), green $(mean 1 2) where the buy button stands: no renovation bar"
 DATA="$dir/bikedata" look renovated 'give Money 200\nrenovate garage\nteleport 15 -25\nframes 60\n' 0.475 0.55 0.525 0.6 \
-    0.45 0.47 0.55 0.5
+    0.435 0.47 0.49 0.5
 grep -qF "the garage is renovated" "$dir/out" || fail "renovated: not renovated"
 [ "$(mean 1 3)" -ge $(($(mean 1 1) + 60)) ] ||
     fail "renovated: mean red $(mean 1 1), blue $(mean 1 3) where the garage stands: not dressed as renovated"
@@ -395,6 +419,15 @@ grep -qF "tapped Action ItemAction of HUD" "$dir/out" || fail "bike: the garage'
 [ "$(field 2 warm)" -ge 20000 ] || fail "bike: $(field 2 warm) warm pixels where the rows' buy buttons stand"
 [ "$(field 3 colours)" -ge 100 ] || fail "bike: the tier pictures hold $(field 3 colours) colours: no tiers shown"
 
+# A beaten enemy of the recruits' brain across the road, in a new game seeded so that it falls in one
+# place: its green RECRUIT button over it once it has lain a second.
+SEED=1 DATA="$dir/recruitdata" look recruit "$(cat "$here/TalkThroughTheIntro.txt")
+frames 60\nset player_invul 1\nmansion level 1\nteleport 14 -22\nframes 20\nrecruit 1 Punk_2\nwait 1.5\n" \
+    0.62 0.585 0.725 0.635
+grep -qF "1 enemies of Punk_2 fall and may join the crew" "$dir/out" || fail "recruit: nobody fell"
+[ "$(mean 1 2)" -gt $(($(mean 1 1) + 50)) ] ||
+    fail "recruit: mean red $(mean 1 1), green $(mean 1 2) where the bar stands: no RECRUIT button"
+
 # On the bike, in a game of its own: the camera comes down to the magenta bike in the middle with its
 # rider on it, and the display's drive slot offers the way off.
 DATA="$dir/bike" look ride "$(cat "$here/TalkThroughTheIntro.txt")\nframes 60\nunlock bike\nwait 3\ntap ItemAction\nwait 3\nride\nframes 10\nmove 0 -20\nframes 60\n" \
@@ -405,4 +438,4 @@ grep -qF "getting on the bike" "$dir/out" || fail "ride: the player did not get 
 [ "$(field 2 colours)" -ge 200 ] || fail "ride: the drive slot holds $(field 2 colours) colours: no way off shown"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy and a street crew, the bike garage offered and renovated with its bike tab, and the player on the bike"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's, the gym's and the gym's exercise HUD among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked with its bar and the businesses' minimap marks, a gate closed and open, a rocket exploding on a dummy, a street crew, a recruit's button, the bike garage offered and renovated with its bike tab, and the player on the bike"

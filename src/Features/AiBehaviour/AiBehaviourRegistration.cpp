@@ -11,6 +11,7 @@
 #include "Features/AiBehaviour/Private/EnemyActions.h"
 #include "Features/AiBehaviour/Private/EnemySensors.h"
 #include "Features/AiBehaviour/Private/EnemySolvers.h"
+#include "Features/AiBehaviour/Private/Recruitment.h"
 
 namespace Orvane::Features::AiBehaviour {
 
@@ -29,6 +30,8 @@ void RegisterAiBehaviour() {
     Engine::Templates::RegisterBuiltIn(std::string(EnemyTargetViewTemplate), &BuildEnemyTargetView);
     Core::TypeRegistry<Core::DataProvider>::Register<EnemySpawnTimerBarProvider>();
     Engine::Templates::RegisterBuiltIn(std::string(EnemySpawnTimerBarTemplate), &BuildEnemySpawnTimerBar);
+    Core::TypeRegistry<Core::DataProvider>::Register<RecruitmentBarProvider>();
+    Engine::Templates::RegisterBuiltIn(std::string(RecruitmentBarTemplate), &BuildRecruitmentBar);
 
     using Sensors = Core::TypeRegistry<AI::BaseSensor>;
     Sensors::Register<ClosestEnemySensor>();
@@ -61,6 +64,8 @@ void RegisterAiBehaviour() {
     Solvers::Register<FollowSolver>();
     Solvers::Register<CompanionShootSolver>();
     Solvers::Register<CompanionIdleSolver>();
+    Solvers::Register<RecruitmentSolver>();
+    Solvers::Register<RecruitedSolver>();
 
     using Actions = Core::TypeRegistry<AI::BaseAction>;
     Actions::Register<StunAction>();
@@ -77,6 +82,8 @@ void RegisterAiBehaviour() {
     Actions::Register<CompanionFollowAction>();
     Actions::Register<CompanionShootAction>();
     Actions::Register<CompanionIdleAction>();
+    Actions::Register<RecruitmentAction>();
+    Actions::Register<RecruitedAction>();
 }
 
 }  // namespace Orvane::Features::AiBehaviour

@@ -66,6 +66,10 @@ public:
     using UnitCore::ApplyDamage;
     // The hit feedback, then the time of the hit.
     void ApplyDamage(Core::GameContext& ctx) override;
+    // Out of play while the player is elsewhere (a car, the gym's bench): out of its bins, its health bar
+    // back to the world canvas, its object switched off with its body and weapon. The character's runner
+    // takes those back when it assembles the next character in its place.
+    void TakeApart(Core::GameContext& ctx);
 
     Engine::Vector3 Position() const override { return UnitCore::Position(); }
     ::Orvane::Camera::CameraTargetMode Mode() const override {

@@ -53,6 +53,10 @@ void QueueTrainingMapElement(Core::GameContext& ctx, IMapElement& element) {
     QueueBuildingMapElement(ctx, element, PictogramType::Training);
 }
 
+void QueueBusinessMapElement(Core::GameContext& ctx, IMapElement& element) {
+    QueueBuildingMapElement(ctx, element, PictogramType::Business);
+}
+
 void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPictogram pictogram,
                          const std::string& iconKey) {
     PictogramType type = PictogramType::GunSmith;

@@ -24,6 +24,8 @@ void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPicto
                          const std::string& iconKey = {});
 // Queues the marker of a training building (the gym or the advanced training), its pictogram "Training".
 void QueueTrainingMapElement(Core::GameContext& ctx, IMapElement& element);
+// Queues the marker of a timed business's building, its pictogram "Business".
+void QueueBusinessMapElement(Core::GameContext& ctx, IMapElement& element);
 // Takes the element off the map; its marker goes back to its pool.
 void RemoveMapElement(Core::GameContext& ctx, IMapElement& element);
 
