@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The bike against the real game: unlocked, it stands at the spawn point; the player rides it some 50 m
-# along the streets through a crew of punks, runs one down, gets off beside the bike, and the bike's
+# The bike against the real game: unlocked, it stands at the spawn point; the player rides it up and down
+# the street and on through a crew of punks, runs one down, gets off beside the bike, and the bike's
 # lines tell the ride, the speed and the hit enemy's health. A restart finds the player still on the bike
 # where it was left; refusals name what would do.
 set -uo pipefail
@@ -30,22 +30,22 @@ tap ItemAction
 wait 3
 print bike
 expect bike at 0 -10, tier view
-spawn Punk_2
-expect spawned an enemy of Punk_2
 ride
 expect getting on the bike
 frames 5
 print bike
 expect riding yes, ridden 0 m
 expect hits 0, last hit none
+move 0 25
+frames 300
 move 0 -20
-frames 120
+frames 400
+spawn Punk_2
+expect spawned an enemy of Punk_2
 move 20 -20
 frames 200
 move 20 -39
 frames 300
-move 8 -39
-frames 200
 print bike
 expect riding yes, ridden
 expect last hit health 0 of 60
