@@ -3,7 +3,8 @@
 # over, and its regions are looked at, never its exact pixels: the loading window's title is gone, the
 # character the camera follows stands in the middle (the warm colours of its body), the sky is not one
 # colour, the display's currency icons are pictures, a building shows its locked and its unlocked
-# dressing, the weapon the character is given is in its hands, and the program still saves and exits 0.
+# dressing, the weapon the character is given is in its hands, the bike is ridden, and the program still
+# saves and exits 0.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -444,5 +445,14 @@ grep -qF "1 enemies of Punk_2 fall and may join the crew" "$dir/out" || fail "re
 [ "$(mean 1 2)" -gt $(($(mean 1 1) + 50)) ] ||
     fail "recruit: mean red $(mean 1 1), green $(mean 1 2) where the bar stands: no RECRUIT button"
 
+# On the bike, in a game of its own: the camera comes down to the magenta bike in the middle with its
+# rider on it, and the display's drive slot offers the way off.
+DATA="$dir/bike" look ride "$(cat "$here/TalkThroughTheIntro.txt")\nframes 60\nunlock bike\nwait 3\ntap ItemAction\nwait 3\nride\nframes 10\nmove 0 -20\nframes 60\n" \
+    0.47 0.47 0.525 0.535 0.7 0.73 0.78 0.87
+grep -qF "getting on the bike" "$dir/out" || fail "ride: the player did not get on"
+[ "$(mean 1 1)" -ge $(($(mean 1 2) + 30)) ] && [ "$(mean 1 3)" -ge $(($(mean 1 2) + 15)) ] ||
+    fail "ride: the middle has mean red $(mean 1 1), green $(mean 1 2), blue $(mean 1 3): no magenta bike"
+[ "$(field 2 colours)" -ge 200 ] || fail "ride: the drive slot holds $(field 2 colours) colours: no way off shown"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's, the gym's and the gym's exercise HUD among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked with its bar and the businesses' minimap marks, a gate closed and open, a rocket exploding on a dummy, a flamethrower spraying, a dummy's cone of vision, a street crew, a recruit's button, and the bike garage offered and renovated with its bike tab"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's, the gym's and the gym's exercise HUD among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked with its bar and the businesses' minimap marks, a gate closed and open, a rocket exploding on a dummy, a flamethrower spraying, a dummy's cone of vision, a street crew, a recruit's button, the bike garage offered and renovated with its bike tab, and the player on the bike"

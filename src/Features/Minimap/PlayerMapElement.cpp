@@ -8,14 +8,26 @@
 
 namespace Orvane::Features::Minimap {
 
-bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element) {
+namespace {
+
+bool CreateAtOnce(Core::GameContext& ctx, IMapElement& element, PictogramType pictogram) {
     if (ctx.GetBin<MinimapView*>().elems.length == 0)
         return false;
     CreateMapElementCommand command;
     command.mapElement = &element;
-    command.pictogramType = PictogramType::Player;
+    command.pictogramType = pictogram;
     Core::ExecuteImmediate(ctx, command);
     return true;
+}
+
+}  // namespace
+
+bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element) {
+    return CreateAtOnce(ctx, element, PictogramType::Player);
+}
+
+bool CreateMountMapElement(Core::GameContext& ctx, IMapElement& element) {
+    return CreateAtOnce(ctx, element, PictogramType::Mount);
 }
 
 namespace {

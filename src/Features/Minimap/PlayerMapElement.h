@@ -13,6 +13,8 @@ class IMapElement;
 // Gives `element` the player's marker at once, as what the player moves with; false, showing nothing,
 // while no minimap is there to show it.
 bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element);
+// Gives a parked bike its marker, pictogram "Mount", at once; false while no minimap is there.
+bool CreateMountMapElement(Core::GameContext& ctx, IMapElement& element);
 // Queues the marker of a district gate, its pictogram "Gate", for `element`.
 void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element);
 // The pictograms of the item shops' buildings.

@@ -1,14 +1,11 @@
 #pragma once
 
 #include "Core/Commands/Command.h"
-#include "Core/Commands/EmptyCommandRunner.h"
 
 namespace Orvane::Features::Mounts {
 
-// A start-up command: puts an unlocked bike into the world.
+// A start-up command: puts an unlocked bike into the world, and the player back on it when the save says
+// they rode it.
 struct MountsInitializeCommand : Core::ICommand {};
-
-// Its feature has nothing in the world to set up yet.
-class MountsInitializeCommandRunner final : public Core::EmptyCommandRunner<MountsInitializeCommand> {};
 
 }  // namespace Orvane::Features::Mounts

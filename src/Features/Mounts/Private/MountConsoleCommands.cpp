@@ -11,6 +11,7 @@
 #include "Features/GameResources/CostExtensions.h"
 #include "Features/Mounts/MountGarageReward.h"
 #include "Features/Mounts/MountRepository.h"
+#include "Features/Mounts/Private/MountRideConsoleCommands.h"
 
 namespace Orvane::Features::Mounts {
 
@@ -63,6 +64,8 @@ void PrintBike(Console& console, MountRepository& repository, Core::GameContext&
                 : (upgrade->staticData->target == UpgradeTarget::Character ? "character" : "businesses"),
             upgrade->Level(), upgrade->MaxLevel(tier), upgrade->statModifier->value, next);
     }
+    // Last, so that a script's expectations read the bike in the world.
+    text += "\n" + DescribeRide(ctx);
     console.Print(text);
 }
 
