@@ -6,6 +6,7 @@
 #include "Features/AiBehaviour/EnemyTimeline.h"
 #include "Features/AiBehaviour/EnemyUpkeep.h"
 #include "Features/AiBehaviour/TargetMarkers.h"
+#include "Features/AiBehaviour/UnitViewBattleState.h"
 #include "Features/AiBehaviour/Private/SpawnTimerBar.h"
 #include "Features/AiBehaviour/Private/CompanionAI.h"
 #include "Features/AiBehaviour/Private/EnemyActions.h"
@@ -25,6 +26,7 @@ void RegisterAiBehaviour() {
     Subsystems::Register<EnemyHitFlashSystem>();
     Subsystems::Register<EnemyCurrencyBarUpdateCommandRunner>();
     Subsystems::Register<PlayerTargetSubsystem>();
+    Subsystems::Register<UnitViewBattleStateAnimationSystem>();
     Core::TypeRegistry<Core::DataProvider>::Register<EnemyTargetViewProvider>();
     Engine::Templates::RegisterBuiltIn(std::string(EnemyTargetViewTemplate), &BuildEnemyTargetView);
     Core::TypeRegistry<Core::DataProvider>::Register<EnemySpawnTimerBarProvider>();

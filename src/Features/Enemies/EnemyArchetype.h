@@ -20,7 +20,7 @@ struct EnemyArchetype {
     // Move speed.
     double ms = 0.0;
 
-    // {"brain"?, "ms"?, "weapon"?: {"key", "weaponType"? (a weapon type name), "cd"?, "bulletSpeed"?,
+    // {"brain"?, "ms"?, "weapon"?: {"key", "view"? (the weapon view key, the key by default), "weaponType"? (a weapon type name), "cd"?, "bulletSpeed"?,
     // "spread"?, "reloadDuration"?, "radius"?, "splash"?, "ammunition"?, "sequentialShotsCount"?,
     // "projectilesPerShot"?, "barrelsCount"?, "modifiers"?: [{"requiredAbilityTier"?, "statType" (a stat
     // name), "statModType"? (default "Flat"), "amount"}]}}.

@@ -48,6 +48,37 @@ void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPicto
                             iconKey);
 }
 
+bool CreateUnitMapElement(Core::GameContext& ctx, IMapElement& element, UnitPictogram pictogram,
+                          const Engine::Color* color) {
+    if (ctx.GetBin<MinimapView*>().elems.length == 0)
+        return false;
+    CreateMapElementCommand command;
+    command.mapElement = &element;
+    command.pictogramType = pictogram == UnitPictogram::Resource ? PictogramType::Resource : PictogramType::Enemy;
+    if (color != nullptr) {
+        command.overrideColor = true;
+        command.color = *color;
+    }
+    Core::ExecuteImmediate(ctx, command);
+    return true;
+}
+
+bool CreateSpawnMapElement(Core::GameContext& ctx, IMapElement& element) {
+    if (ctx.GetBin<MinimapView*>().elems.length == 0)
+        return false;
+    CreateMapElementCommand command;
+    command.mapElement = &element;
+    command.pictogramType = PictogramType::Spawn;
+    command.overrideIcon = true;
+    command.iconKey = "GunToken";
+    Core::ExecuteImmediate(ctx, command);
+    return true;
+}
+
+void UpdateSpawnMapElement(Core::GameContext& ctx, IMapElement& element, bool hide) {
+    Core::ExecuteImmediate(ctx, UpdateMapElementCommand{{}, &element, PictogramType::Spawn, hide});
+}
+
 void RemoveMapElement(Core::GameContext& ctx, IMapElement& element) {
     Core::ExecuteImmediate(ctx, RemoveMapElementCommand{{}, &element});
 }

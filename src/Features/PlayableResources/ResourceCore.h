@@ -3,6 +3,9 @@
 #include <cstdint>
 #include <string>
 
+#include "Engine/Scene/Handle.h"
+#include "Engine/Tasks/Cancellation.h"
+#include "Engine/Tasks/Task.h"
 #include "Features/Character/UnitCore.h"
 
 namespace Orvane::Core {
@@ -24,6 +27,9 @@ class ResourceCore final : public Character::UnitCore {
 public:
     static constexpr int32_t DestroyedState = 0;
     static constexpr int32_t WholeState = 1;
+    // A hit tilts the prop about its own z axis and lets it spring back.
+    static constexpr float WobbleDegrees = -30.0f;
+    static constexpr float WobbleSeconds = 0.3f;
 
     PlayableResources::PlayableResourceModel* model = nullptr;
     Engine::ShapeRenderer* view = nullptr;
@@ -49,7 +55,12 @@ public:
     static ResourceCore* Create(const std::string& name, Engine::Transform* parent = nullptr);
 
 private:
+    static Engine::Task<void> Wobble(Engine::Handle<ResourceCore> prop, Engine::CancellationToken token);
+
     int32_t viewState_ = WholeState;
+    Engine::Quaternion wobbleRest_{1.0f, 0.0f, 0.0f, 0.0f};
+    int32_t wobbleId_ = 0;
+    bool wobbling_ = false;
 };
 
 }  // namespace Orvane::Features::PlayableResources

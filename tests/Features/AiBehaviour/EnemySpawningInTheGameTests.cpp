@@ -26,7 +26,7 @@
 #include "Features/Enemies/EnemySpawnModel.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/UI/HpBarView.h"
-#include "Support/GameHarness.h"
+#include "Features/AiBehaviour/EnemiesInTheGame.h"
 
 namespace Orvane::Features::AiBehaviour {
 namespace {
@@ -34,22 +34,9 @@ namespace {
 using Enemies::EnemyCore;
 using Enemies::EnemySpawnModel;
 
-class EnemySpawningInTheGame : public ::testing::Test {
+class EnemySpawningInTheGame : public Tests::EnemiesInTheGame {
 protected:
-    void SetUp() override {
-        game.Boot();
-        game.RunFrames(2);
-        ASSERT_NE(game.Host().Boot(), nullptr);
-        ctx = game.Host().Boot()->gameContext;
-    }
-
-    EnemySpawnModel& Spawner(const char* key) {
-        return *Core::Get(ctx->GetKeyBin<EnemySpawnModel*>(), Core::StringHash(key));
-    }
     int32_t Enemies() { return ctx->GetBin<EnemyCore*>().elems.length; }
-
-    Tests::GameHarness game;
-    Core::GameContext* ctx = nullptr;
 };
 
 // Spawning is spread over frames, and every enemy that lands on walkable ground stands on the mesh, the

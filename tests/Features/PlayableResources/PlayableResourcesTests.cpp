@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -11,6 +13,8 @@
 #include "Core/Utils/StringHash.h"
 #include "Engine/Clock.h"
 #include "Engine/Console/Console.h"
+#include "Engine/FrameDriver.h"
+#include "Engine/Scene/Transform.h"
 #include "Engine/Physics/Physics.h"
 #include "Features/PlayableResources/PlayableResourceRepository.h"
 #include "Features/PlayableResources/PlayableResourceSubsystems.h"
@@ -166,6 +170,37 @@ TEST_F(PlayableResourcesTest, TheConsoleHitsAndListsDestructiblesAndRefusesBroke
     EXPECT_THROW(console.Execute("hit destructible crate_1 1"), Engine::ConsoleError);
     EXPECT_THROW(console.Execute("hit destructible barrel 1"), Engine::ConsoleError);
     EXPECT_EQ(game.ctx.GetBin<ResourceDrops::ResourceDropCommand>().elems.length, 1) << "one break, one drop";
+}
+
+}  // namespace
+}  // namespace Orvane::Features::PlayableResources
+
+namespace Orvane::Features::PlayableResources {
+namespace {
+
+float RollDegrees(const Engine::Transform& t) {
+    return glm::degrees(glm::roll(t.localRotation()));
+}
+
+// A hit tilts the crate 30 degrees at once and it springs back upright within 0.3 s; a second hit during
+// the wobble starts from the tilt it finds and still ends where the crate rested.
+TEST_F(PlayableResourcesTest, AHitWobblesTheCrateBackUprightWithinThreeTenthsOfASecond) {
+    Launch game({}, Crate(600));
+    game.Frame(Now());
+    Engine::FrameDriver driver;
+    Engine::Transform& crate = game.crate->transform();
+    game.crate->Health(8.0);
+    game.crate->ApplyDamage(game.ctx);
+    EXPECT_NEAR(RollDegrees(crate), -30.0f, 0.5f);
+    driver.RunFrame(0.01f);
+    const float during = RollDegrees(crate);
+    EXPECT_GT(during, -30.0f);
+    game.crate->ApplyDamage(game.ctx);
+    EXPECT_LT(RollDegrees(crate), during) << "tilted again from where it was";
+    for (int frame = 0; frame < 40; ++frame)
+        driver.RunFrame(0.01f);
+    EXPECT_TRUE(game.Whole());
+    EXPECT_NEAR(RollDegrees(crate), 0.0f, 1.0f) << "back where it rested, not left crooked";
 }
 
 }  // namespace
