@@ -359,10 +359,26 @@ grep -qF "fire New_RPG: fired" "$dir/out" || fail "shot: the rocket was not fire
 [ "$(field 1 warm)" -ge 1500 ] || fail "shot: $(field 1 warm) warm pixels over the dummy: no explosion"
 
 # A street crew across the road from the player: its red shirts under orange health bars with their money
-# rows, down and to the right of the character the camera follows.
-look enemies 'set player_invul 1\nteleport 14 -16\nframes 20\nprint spawner Punk_2\n' 0.5 0.55 1 1
+# rows, down and to the right of the character the camera follows; on the minimap in the top right corner
+# the crews' red marks (the map alone holds a few dozen warm pixels).
+look enemies 'set player_invul 1\nteleport 14 -16\nframes 20\nprint spawner Punk_2\n' 0.5 0.55 1 1 0.8125 0.13 0.985 0.44
 grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not out"
 [ "$(field 1 warm)" -ge 2500 ] || fail "enemies: $(field 1 warm) warm pixels where the crew stands: no enemies drawn"
+[ "$(field 2 warm)" -ge 200 ] || fail "enemies: $(field 2 warm) warm pixels on the minimap: no enemy marks"
+
+# The training dummy of the first district under its damage meter: the meter's dark panel with its four
+# lines of text above the dummy, where the grass alone holds a dozen colours.
+look dummy 'set player_invul 1\nteleport -5 24\nframes 60\n' 0.40 0.22 0.54 0.35
+[ "$(field 1 colours)" -ge 150 ] || fail "dummy: $(field 1 colours) colours over the dummy: no damage meter"
+
+# The shooting target below the character: its board stands edge on to the camera, and once shot down
+# lies back showing its white face (last: the broken target stays in the save).
+look target 'set player_invul 1\nteleport 10 -27\nframes 60\n' 0.48 0.6 0.52 0.67
+standing="$(mean 1 3)"
+look targetdown 'set player_invul 1\nteleport 10 -27\nhit destructible target1 20\nframes 60\n' 0.48 0.6 0.52 0.67
+grep -qF "hit target1 for 20: broken" "$dir/out" || fail "targetdown: the target was not broken"
+[ "$(mean 1 3)" -ge $((standing + 20)) ] ||
+    fail "targetdown: mean blue $(mean 1 3) where the target stood at $standing: its board did not fall back"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy and a street crew"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy, a street crew with its minimap marks, the dummy's damage meter and a shooting target standing and shot down"

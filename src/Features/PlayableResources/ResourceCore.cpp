@@ -4,6 +4,7 @@
 #include <cmath>
 #include <utility>
 
+#include <glm/gtc/constants.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "Core/Commands/Command.h"
@@ -21,6 +22,7 @@
 #include "Engine/Time.h"
 #include "Features/PlayableResources/PlayableResourceModel.h"
 #include "Features/ResourceDrops/ResourceDropSubsystems.h"
+#include "Features/Views/UnitView.h"
 #include "Game/QuestTriggerCommand.h"
 
 namespace Orvane::Features::PlayableResources {
@@ -96,9 +98,11 @@ Engine::Task<void> ResourceCore::Wobble(Engine::Handle<ResourceCore> prop, Engin
 
 void ResourceCore::ShowState(int32_t state) {
     viewState_ = state;
+    const bool whole = state == WholeState;
+    if (Views::UnitView* looks = unitView.Get())
+        looks->SetState(whole);
     if (view == nullptr)
         return;
-    const bool whole = state == WholeState;
     view->color = whole ? WholeColor : BrokenColor;
     view->size = whole ? WholeSize : BrokenSize;
     // The flattened box rests on the ground as the whole one did.
@@ -114,17 +118,75 @@ bool ResourceCore::Hittable() const {
     return col != nullptr && col->enabled();
 }
 
-ResourceCore* ResourceCore::Create(const std::string& name, Engine::Transform* parent) {
+ResourceCore::Look ResourceCore::LookOf(const std::string& type) {
+    if (type == "Tree")
+        return Look::Tree;
+    if (type == "Target")
+        return Look::Target;
+    return Look::Crate;
+}
+
+namespace {
+
+using Shape = Engine::ShapeRenderer::Shape;
+
+const Engine::Color Bark{0.4f, 0.27f, 0.15f, 1.0f};
+const Engine::Color Leaves{0.2f, 0.5f, 0.18f, 1.0f};
+const Engine::Color Apple{0.85f, 0.12f, 0.1f, 1.0f};
+const Engine::Color Board{0.95f, 0.95f, 0.9f, 1.0f};
+const Engine::Color Bullseye{0.85f, 0.1f, 0.1f, 1.0f};
+
+// A trunk under a round crown with apples hanging round it.
+Views::UnitView& BuildTree(Engine::GameObject& object) {
+    Engine::GameObject* looks = Engine::GameObject::Create("View", &object.transform());
+    Engine::ShapeRenderer::CreatePart(*looks, "Trunk", Shape::Box, {0.0f, 0.8f, 0.0f}, {0.3f, 1.6f, 0.3f}, Bark);
+    Engine::ShapeRenderer::CreatePart(*looks, "Crown", Shape::Sphere, {0.0f, 2.0f, 0.0f}, Engine::Vector3(1.6f),
+                                      Leaves);
+    auto* tree = looks->AddComponent<Views::TreeView>();
+    constexpr int Apples = 5;
+    for (int i = 0; i < Apples; ++i) {
+        const float angle = glm::two_pi<float>() * static_cast<float>(i) / Apples;
+        Engine::ShapeRenderer& apple =
+            Engine::ShapeRenderer::CreatePart(*looks, "Apple", Shape::Sphere,
+                                              {0.8f * std::cos(angle), 1.8f + 0.15f * static_cast<float>(i % 2),
+                                               0.8f * std::sin(angle)},
+                                              Engine::Vector3(0.25f), Apple);
+        tree->apples.push_back(&apple.transform());
+    }
+    return *tree;
+}
+
+// A post with a square board on a hinge at its foot, which falls back when the target is shot down.
+Views::UnitView& BuildTarget(Engine::GameObject& object) {
+    Engine::GameObject* looks = Engine::GameObject::Create("View", &object.transform());
+    Engine::ShapeRenderer::CreatePart(*looks, "Post", Shape::Box, {0.0f, 0.25f, 0.0f}, {0.12f, 0.5f, 0.12f}, Bark);
+    Engine::GameObject* hinge = Engine::GameObject::Create("Hinge", &looks->transform());
+    hinge->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
+    Engine::ShapeRenderer::CreatePart(*hinge, "Board", Shape::Box, {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 0.06f}, Board);
+    Engine::ShapeRenderer::CreatePart(*hinge, "Bullseye", Shape::Sphere, {0.0f, 0.5f, 0.0f}, {0.4f, 0.4f, 0.1f},
+                                      Bullseye);
+    auto* target = looks->AddComponent<Views::TargetView>();
+    target->target = &hinge->transform();
+    return *target;
+}
+
+}  // namespace
+
+ResourceCore* ResourceCore::Create(const std::string& name, Engine::Transform* parent, Look look) {
     Engine::GameObject* object = Engine::GameObject::Create(name, parent);
     auto* box = object->AddComponent<Engine::BoxCollider>();
     box->size = WholeSize;
     box->center = {0.0f, WholeSize.y * 0.5f, 0.0f};
-    Engine::GameObject* looks = Engine::GameObject::Create("View", &object->transform());
-    auto* renderer = looks->AddComponent<Engine::ShapeRenderer>();
-    renderer->shape = Engine::ShapeRenderer::Shape::Box;
     auto* core = object->AddComponent<ResourceCore>();
     core->col = box;
-    core->view = renderer;
+    if (look == Look::Crate) {
+        Engine::GameObject* looks = Engine::GameObject::Create("View", &object->transform());
+        auto* renderer = looks->AddComponent<Engine::ShapeRenderer>();
+        renderer->shape = Engine::ShapeRenderer::Shape::Box;
+        core->view = renderer;
+    } else {
+        core->unitView = look == Look::Tree ? &BuildTree(*object) : &BuildTarget(*object);
+    }
     core->ShowState(WholeState);
     return core;
 }

@@ -51,8 +51,14 @@ public:
     void SetHittable(bool hittable);
     bool Hittable() const;
 
-    // A box that can be hit, with its looks, placed under `parent`.
-    static ResourceCore* Create(const std::string& name, Engine::Transform* parent = nullptr);
+    // How a prop looks: a crate that flattens when broken, a tree that loses its apples, a shooting target
+    // that flips down.
+    enum class Look { Crate, Tree, Target };
+    // The look of a prop's config type: "Tree" and "Target" have their own, anything else is a crate.
+    static Look LookOf(const std::string& type);
+
+    // A prop that can be hit, with its looks, placed under `parent`.
+    static ResourceCore* Create(const std::string& name, Engine::Transform* parent = nullptr, Look look = Look::Crate);
 
 private:
     static Engine::Task<void> Wobble(Engine::Handle<ResourceCore> prop, Engine::CancellationToken token);

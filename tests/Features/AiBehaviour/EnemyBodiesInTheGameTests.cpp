@@ -56,6 +56,7 @@ TEST_F(EnemyBodiesInTheGame, AnEnemyWearsPooledBodyAndWeaponViewsThatGoBackWithI
     ASSERT_NE(body, nullptr);
     EXPECT_EQ(body->key, "Punk");
     EXPECT_EQ(body->transform().parent(), enemy.viewRoot);
+    EXPECT_GT(body->transform().up().y, 0.99f) << "it stands";
     EXPECT_EQ(enemy.animator.Get(), body->animator.Get());
     EXPECT_TRUE(enemy.hasView);
     Views::WeaponView* weapon = enemy.weaponView.Get();

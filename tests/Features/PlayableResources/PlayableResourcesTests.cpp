@@ -15,11 +15,13 @@
 #include "Engine/Console/Console.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Scene/Transform.h"
+#include "Engine/Time.h"
 #include "Engine/Physics/Physics.h"
 #include "Features/PlayableResources/PlayableResourceRepository.h"
 #include "Features/PlayableResources/PlayableResourceSubsystems.h"
 #include "Features/PlayableResources/ResourceCore.h"
 #include "Features/ResourceDrops/ResourceDropSubsystems.h"
+#include "Features/Views/UnitView.h"
 #include "Game/QuestTriggerCommand.h"
 #include "Support/MainSaveTree.h"
 #include "Support/SceneFixture.h"
@@ -201,6 +203,36 @@ TEST_F(PlayableResourcesTest, AHitWobblesTheCrateBackUprightWithinThreeTenthsOfA
         driver.RunFrame(0.01f);
     EXPECT_TRUE(game.Whole());
     EXPECT_NEAR(RollDegrees(crate), 0.0f, 1.0f) << "back where it rested, not left crooked";
+}
+
+}  // namespace
+}  // namespace Orvane::Features::PlayableResources
+
+namespace Orvane::Features::PlayableResources {
+namespace {
+
+// A broken tree drops its apples at once and grows them back when it is whole again; a shot-down
+// target's board falls back and stands up again.
+TEST_F(PlayableResourcesTest, BrokenTreesDropTheirApplesAndTargetsFallBackUntilTheyAreWhole) {
+    Engine::Time::Mutable().deltaTime = 0.05f;
+    ResourceCore* tree = ResourceCore::Create("tree", nullptr, ResourceCore::LookOf("Tree"));
+    ResourceCore* target = ResourceCore::Create("target", nullptr, ResourceCore::LookOf("Target"));
+    auto* apples = dynamic_cast<Views::TreeView*>(tree->unitView.Get());
+    auto* board = dynamic_cast<Views::TargetView*>(target->unitView.Get());
+    ASSERT_NE(apples, nullptr);
+    ASSERT_NE(board, nullptr);
+    ASSERT_FALSE(apples->apples.empty());
+    for (const bool whole : {false, true}) {
+        const int32_t state = whole ? ResourceCore::WholeState : ResourceCore::DestroyedState;
+        tree->ShowState(state);
+        target->ShowState(state);
+        for (int frame = 0; frame < 20; ++frame)
+            Frame();
+        for (const Engine::Transform* apple : apples->apples)
+            EXPECT_FLOAT_EQ(apple->localScale().x, whole ? 1.0f : 0.0f) << whole;
+        EXPECT_NEAR(glm::degrees(glm::pitch(board->target->localRotation())), whole ? 0.0f : -90.0f, 0.5f) << whole;
+    }
+    Engine::Time::Mutable() = Engine::TimeState{};
 }
 
 }  // namespace
