@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # A timed business unlocked from the console as the game's business reward does it: the camera tour of
-# its building with its title, ended by a tap, its building unlocked and the flag kept by the save for
-# the next session, and an unknown business refused by name. The buildings know whether the camera sees
-# them: the pawn shop by the spawn does, the bar across the district does not until the player walks there.
+# its building with its title, ended by a tap, then the rate-us prompt, where four stars open the
+# feedback form that sends the rating; its building unlocked and the flag kept by the save for the next
+# session, and an unknown business refused by name. The buildings know whether the camera sees them:
+# the pawn shop by the spawn does, the bar across the district does not until the player walks there.
 # Standing in front of the open pawn shop offers its action on the heads-up display, and walking away
 # takes it back; standing in front of the locked bar offers nothing.
 set -uo pipefail
@@ -25,6 +26,13 @@ print view Focus
 expect text Title = "New business unlocked!"
 tap ItemAction
 wait 3
+print windows
+expect windows (top first): RateUs 2, HUD 1
+tap item Items 3 ItemAction
+print view RateUs
+expect state Active
+tap Produce
+wait 1
 print windows
 expect windows (top first): HUD 1
 save
@@ -49,6 +57,8 @@ print buildings
 expect buildings: PawnShop unlocked, off screen, no HUD action; Bar locked, on screen, no HUD action
 EOF2
 run "kept" 0 "$dir/kept.txt"
+grep -qF '"name":"RateUs","parameters":{"4":""' "$dir/data/analytics.jsonl" ||
+    { echo "FAIL: four stars sent no feedback"; grep RateUs "$dir/data/analytics.jsonl"; exit 1; }
 
 printf 'frames 10\nreward business Casino\n' >"$dir/unknown.txt"
 run "unknown" 3 "$dir/unknown.txt"

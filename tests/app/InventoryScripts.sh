@@ -2,6 +2,8 @@
 # The inventory against the real game: a weapon given, picked from the grid and equipped in the item
 # window, then upgraded there by one level, with the stats printed before and after each step; the
 # equipped weapon and its level are still there after a restart, and the trash mode's buttons show.
+# A slot reward opens its type's slots and announces them; its Continue explains that the inventory
+# waits for the gun smith, and once that is open leads on to the inventory, which presents the slots.
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -71,4 +73,35 @@ expect Weapon.Item.text Level = "6<size=60%><color=#7DD8FF>LVL"
 expect state Recycle
 EOF2
 run "after a restart" 0 "$dir/kept.txt"
+
+cat >"$dir/slots.txt" <<'EOF2'
+frames 60
+print slots
+expect Gloves locked; Boots locked; Armor locked
+reward slots Gloves
+expect unlocked the Gloves slots
+frames 30
+print slots
+expect Gloves unlocked to present; Boots locked; Armor locked
+print view ItemSlotUnlockView
+expect text Title = "Gloves slot unlocked!"
+expect image SlotIcon = "UI/Icons/All/Gloves_3"
+tap Continue
+frames 2
+print popups
+expect shown: PopUp
+frames 300
+give Money 25
+unlock gunsmith
+frames 30
+reward slots Boots
+frames 30
+tap Continue
+frames 30
+print windows
+expect windows (top first): Inventory
+print slots
+expect Gloves unlocked; Boots unlocked; Armor locked
+EOF2
+run "slots" 0 "$dir/slots.txt"
 echo "PASS"

@@ -19,6 +19,7 @@ reward business PawnShop
 wait 3
 tap ItemAction
 wait 3
+close RateUs
 give Apple 200
 produce PawnShop
 expect PawnShop produces, 60 s

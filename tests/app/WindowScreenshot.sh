@@ -239,6 +239,13 @@ look popup 'open PopUp\nframes 30\n' 0.3 0.58 0.7 0.64 0.3 0.46 0.7 0.54
 # The focus band with its warm OK button, and the merge window's slot in the middle of the dimming.
 look focus 'open Focus\nframes 30\n' 0.4 0.31 0.6 0.4
 [ "$(field 1 warm)" -ge 10000 ] || fail "focus: $(field 1 warm) warm pixels where OK stands"
+# The slot unlock window: its warm title over the three example gloves' pictures.
+look slotunlock 'reward slots Gloves\nframes 30\n' 0.3 0.18 0.7 0.26 0.28 0.33 0.72 0.61
+[ "$(field 1 warm)" -ge 800 ] || fail "slotunlock: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 colours)" -ge 200 ] || fail "slotunlock: the examples hold $(field 2 colours) colours: no pictures"
+# The rate-us prompt: its five yellow stars in a row across the panel.
+look rateus 'open RateUs\nframes 30\n' 0.27 0.31 0.73 0.47
+[ "$(field 1 warm)" -ge 5000 ] || fail "rateus: $(field 1 warm) warm pixels where the stars stand"
 look merge 'open MergeReward\nframes 30\n' 0.45 0.4 0.55 0.6
 [ "$(field 1 colours)" -le 3 ] && [ "$(mean 1 3)" -ge 55 ] ||
     fail "merge: the middle holds $(field 1 colours) colours of blue $(mean 1 3): no slot"
@@ -330,7 +337,7 @@ look business 'teleport 80 3\nframes 60\n' 0.43 0.28 0.57 0.315 0.42 0.23 0.58 0
 # warm colour with its sign once its business is unlocked (last: the unlock stays in the save).
 look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
 [ "$(field 1 warm)" -le 100 ] || fail "locked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as locked"
-look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nclose SpecialOfferView\nframes 30\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
+look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nclose SpecialOfferView\nframes 30\nclose RateUs\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
 
 # The open pawn shop's window, from its building: the warm title over the held apples and money, what a

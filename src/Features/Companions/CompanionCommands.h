@@ -16,6 +16,10 @@ struct DestroyCompanionCommand : Core::ICommand {
     CompanionModel* model = nullptr;
 };
 
+// Sent when the companion card closes: what the player did there (unlocked, levelled, equipped) may
+// change which companions call for attention, so whoever keeps the crew's markers looks again.
+struct CompanionUpdateCommand : Core::ICommand {};
+
 class AssemblyCompanionSubsystem final : public Core::EmptyCommandRunner<AssemblyCompanionCommand> {};
 class DestroyCompanionSubsystem final : public Core::EmptyCommandRunner<DestroyCompanionCommand> {};
 

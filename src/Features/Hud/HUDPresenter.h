@@ -3,9 +3,11 @@
 #include <array>
 #include <memory>
 
+#include "Core/Commands/CommandRunnerSubsystem.h"
 #include "Core/Context/Subscription.h"
 #include "Features/Hud/HUDAction.h"
 #include "Features/Hud/HUDQuestWidget.h"
+#include "Game/UI/OpenInventoryCommand.h"
 #include "Game/UI/UIModule.h"
 
 namespace Orvane::Engine {
@@ -78,5 +80,13 @@ void BuildHUDWindow(Engine::GameObject& root);
 void BuildHUDResourceItem(Engine::GameObject& root);
 // One quest toggle: button ItemAction, states Active and Inactive.
 void BuildHUDQuestToggle(Engine::GameObject& root);
+
+// Runs the inventory's opening for whoever asks by command.
+class OpenInventorySubsystem final : public Core::CommandRunnerSubsystem<Game::UI::OpenInventoryCommand> {
+public:
+    void Run(Game::UI::OpenInventoryCommand, Core::GameContext& ctx) override {
+        HUDPresenter::OpenInventory(ctx);
+    }
+};
 
 }  // namespace Orvane::Features::Hud

@@ -6,9 +6,11 @@
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Inventory/PlayerSkins.h"
 #include "Features/Inventory/Private/InventoryPresenter.h"
+#include "Features/Inventory/Private/CompanionUpdateSubsystem.h"
 #include "Features/Inventory/Private/CompanionsViewSubsystem.h"
 #include "Features/Inventory/Private/InventoryViewSubsystem.h"
 #include "Features/Inventory/Private/ItemPresenter.h"
+#include "Features/Inventory/Private/ItemSlotUnlockPresenter.h"
 #include "Features/Inventory/Private/StatsPresenters.h"
 #include "Features/Inventory/Private/WeaponModPresenter.h"
 #include "Features/Inventory/RenderTextureProvider.h"
@@ -23,6 +25,7 @@ void RegisterInventory() {
     Core::TypeRegistry<Core::DataProvider>::Register<RenderTextureProvider>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<InventoryViewSubsystem>();
     Core::TypeRegistry<Core::Subsystem<>>::Register<CompanionsViewSubsystem>();
+    Core::TypeRegistry<Core::Subsystem<>>::Register<CompanionUpdateSubsystem>();
     UI::RegisterWindow<InventoryPresenter>(&BuildInventoryWindow);
     Engine::Templates::RegisterBuiltIn(InventoryPresenter::CellKey, &BuildInventoryItemCell);
     Engine::Templates::RegisterBuiltIn(InventoryPresenter::FilterKey, &BuildInventoryFilterToggle);
@@ -32,6 +35,7 @@ void RegisterInventory() {
     Engine::Templates::RegisterBuiltIn(ItemPresenter::PerkRowKey, &BuildItemPerkRow);
     Engine::Templates::RegisterBuiltIn(ItemPresenter::ModSlotKey, &BuildItemModSlot);
     UI::RegisterWindow<WeaponModPresenter>(&BuildWeaponModWindow);
+    UI::RegisterWindow<ItemSlotUnlockPresenter>(&BuildItemSlotUnlockWindow);
     UI::RegisterWindow<StatsPresenter>(&BuildStatsWindow);
     Engine::Templates::RegisterBuiltIn(StatsPresenter::RowKey, &BuildStatRow);
     UI::RegisterWindow<StatInfoPresenter>(&BuildStatInfoWindow);

@@ -6,6 +6,7 @@
 
 #include "Core/Context/Bin.h"
 #include "Features/AI/Companions.h"
+#include "Features/CompanionUnits/CompanionCore.h"
 #include "Support/CombatUnits.h"
 
 namespace Orvane::Features::AiBehaviour {
@@ -69,6 +70,36 @@ TEST_F(CompanionAITest, FollowingLastsASecondAfterThePlayerStopsAndShootingNeeds
     Core::Clear(ctx.GetBin<Character::CharacterCore*>());
     EXPECT_EQ(follow.Solve(*companion, context, ctx), 0.0f);
     EXPECT_EQ(shoot.Solve(*companion, context, ctx), 0.0f);
+}
+
+// A companion unit published by its provider is among the companions the brains make room for: closing
+// in on an enemy, the other companion gives up the spot it stands on, and takes it again once the unit
+// is gone.
+TEST_F(CompanionAITest, ACompanionPublishedByItsProviderIsGivenRoomByTheOthers) {
+    CompanionMoveToEnemySolver solver;
+    solver.Init(ctx);
+    context.closestEnemyPosition = {4.0f, 0.0f, 0.0f};
+    auto* other = Unit<Companions::CompanionCore>("Companion", {4.0f, 0.0f, 0.0f});
+    other->position = {4.0f, 0.0f, 0.0f};
+    auto* provider = other->gameObject().AddComponent<Companions::CompanionProvider>();
+    provider->core = other;
+    const auto target = [&] {
+        solver.Apply(*companion, context);
+        return context.targetPos;
+    };
+    const Engine::Vector3 alone = target();
+    EXPECT_NEAR(alone.x, 4.0f, 1e-4f) << "the enemy's own spot, with nobody there";
+
+    provider->Register(ctx);
+    EXPECT_EQ(AI::Companions(ctx).elems.length, 2);
+    EXPECT_EQ(ctx.GetBin<Companions::CompanionCore*>().elems.length, 1);
+    const Engine::Vector3 shared = target();
+    EXPECT_NEAR(shared.x, 0.0f, 1e-4f) << "the spot is taken: it stays where it stands";
+
+    provider->Dispose(ctx);
+    EXPECT_EQ(AI::Companions(ctx).elems.length, 1);
+    EXPECT_EQ(ctx.GetBin<Companions::CompanionCore*>().elems.length, 0);
+    EXPECT_NEAR(target().x, 4.0f, 1e-4f);
 }
 
 }  // namespace

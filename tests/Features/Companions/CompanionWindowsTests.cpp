@@ -11,6 +11,7 @@
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Initializing/OrvaneBoot.h"
+#include "Features/Inventory/InventoryModel.h"
 #include "Game/UI/UIModule.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
@@ -144,6 +145,20 @@ TEST_F(CompanionWindowsTest, EquippingFromTheCardFillsASlotAndClosesEvenWithoutA
     ASSERT_TRUE(Card().GetButton(ButtonRole::Equip)->Button->Press());
     EXPECT_TRUE(corvin.IsEquipped());
     EXPECT_EQ(crew->companionSlots[0]->CompanionKey(), "Corvin");
+}
+
+// Whatever the card was closed with, the crew's markers are told to look again, each time.
+TEST_F(CompanionWindowsTest, ClosingTheCardSetsTheInventorysCompanionUpdate) {
+    Core::Var<bool>& flag = ctx->Get<Inventory::InventoryModel>()->companionUpdate;
+    for (ButtonRole button : {ButtonRole::Close, ButtonRole::Equip}) {
+        flag.Value(false);
+        OpenCard(Owned("Corvin"));
+        EXPECT_FALSE(flag.Value()) << "opening tells nothing";
+        ASSERT_TRUE(Card().GetButton(button)->Button->Press());
+        game.RunFrames(2);
+        EXPECT_FALSE(IsOpen(CompanionPresenter::WindowKey));
+        EXPECT_TRUE(flag.Value());
+    }
 }
 
 TEST_F(CompanionWindowsTest, ACardAtTheTopLevelShowsMaxAndCannotLevelUp) {

@@ -18,6 +18,7 @@
 #include "Engine/UI/RawImage.h"
 #include "Engine/UI/Selectable.h"
 #include "Engine/UI/TextLabel.h"
+#include "Features/Companions/CompanionCommands.h"
 #include "Features/Companions/CompanionCrew.h"
 #include "Features/Companions/CompanionsView.h"
 #include "Features/GameResources/CostExtensions.h"
@@ -66,8 +67,8 @@ void SetMention(StatefulComponent& view, bool on) {
 
 std::string Colored(std::unique_ptr<GameResources::CostList> cost, Core::GameContext& ctx, bool withNewLine) {
     const GameResources::RentedCost price{std::move(cost)};
-    return std::string(GameResources::ToColoredCost(*price.cost, GameResources::ResourcesRepository::Of(ctx), true,
-                                                    withNewLine)
+    return std::string(GameResources::ToColoredCost(*price.cost, GameResources::ResourcesRepository::Of(ctx),
+                                                    true, withNewLine)
                            .View());
 }
 
@@ -100,10 +101,12 @@ void SetUpCompanion(UI::BasePresenter& presenter, StatefulComponent& view, Compa
     presenter.Subscribe<int32_t>(*model.data->level, [v = &view](const int32_t&, const int32_t& level) {
         v->SetText(TextRole::Level, fmt::format("LEVEL {}", level));
     });
-    presenter.Subscribe<bool>(model.canUnlock, [v = &view](const bool&, const bool& on) { SetMention(*v, on); });
+    presenter.Subscribe<bool>(model.canUnlock,
+                              [v = &view](const bool&, const bool& on) { SetMention(*v, on); });
     view.SetText(TextRole::Title, model.Key());
     if (StatefulUI::ContainerReference* stars = view.GetContainer(ContainerRole::Stars))
-        stars->container->SetData(ctx, model.data->evolution->Value(), [](StatefulComponent&, int32_t) {}, true);
+        stars->container->SetData(
+            ctx, model.data->evolution->Value(), [](StatefulComponent&, int32_t) {}, true);
     if (const UI::RarityConfig* look = RarityLook(ctx, model.Rarity()))
         SetColor(view, ImageRole::Background, look->color);
     Core::GameContext* context = &ctx;
@@ -111,8 +114,8 @@ void SetUpCompanion(UI::BasePresenter& presenter, StatefulComponent& view, Compa
     OnClick(view, ButtonRole::ItemAction, [context, companion] { OpenCard(*context, *companion); });
 }
 
-void SetUpSlot(UI::BasePresenter& presenter, StatefulComponent& view, CompanionSlotModel& slot, CompanionCrew& crew,
-               Core::GameContext& ctx) {
+void SetUpSlot(UI::BasePresenter& presenter, StatefulComponent& view, CompanionSlotModel& slot,
+               CompanionCrew& crew, Core::GameContext& ctx) {
     if (view.GetImage(ImageRole::SlotIcon) != nullptr)
         StatefulUISupport::SetImage(view, ImageRole::SlotIcon, slot.staticData->slotIcon, ctx);
     UI::BasePresenter* owner = &presenter;
@@ -120,17 +123,19 @@ void SetUpSlot(UI::BasePresenter& presenter, StatefulComponent& view, CompanionS
     CompanionCrew* c = &crew;
     Core::GameContext* context = &ctx;
     auto show = [v = &view, s] {
-        v->SetState(!s->IsUnlocked() ? StateRole::Inactive : (s->IsEquipped() ? StateRole::Equipped : StateRole::Default));
+        v->SetState(!s->IsUnlocked() ? StateRole::Inactive
+                                     : (s->IsEquipped() ? StateRole::Equipped : StateRole::Default));
     };
-    presenter.Subscribe<bool>(*slot.data->equipped, [owner, v = &view, s, c, context, show](const bool&, const bool& on) {
-        show();
-        if (!on)
-            return;
-        StatefulComponent* item = v->GetInnerComponent(InnerComponentRole::Item);
-        CompanionModel* companion = c->GetCompanion(s->CompanionKey());
-        if (item != nullptr && companion != nullptr)
-            SetUpCompanion(*owner, *item, *companion, *context);
-    });
+    presenter.Subscribe<bool>(*slot.data->equipped,
+                              [owner, v = &view, s, c, context, show](const bool&, const bool& on) {
+                                  show();
+                                  if (!on)
+                                      return;
+                                  StatefulComponent* item = v->GetInnerComponent(InnerComponentRole::Item);
+                                  CompanionModel* companion = c->GetCompanion(s->CompanionKey());
+                                  if (item != nullptr && companion != nullptr)
+                                      SetUpCompanion(*owner, *item, *companion, *context);
+                              });
     presenter.Subscribe<bool>(*slot.data->isUnlocked, [show](const bool&, const bool&) { show(); });
     OnClick(view, ButtonRole::Upgrade, [s, context] {
         UI::UIExtensions::PlayCloseSound(*context);
@@ -140,7 +145,8 @@ void SetUpSlot(UI::BasePresenter& presenter, StatefulComponent& view, CompanionS
         SetInteractable(*v, ButtonRole::Upgrade, s->CanUnlock(*context, true, false));
         v->SetText(TextRole::UpgradeCost, Colored(s->GetUnlockCost(), *context, false));
     });
-    presenter.Subscribe<bool>(slot.canUnlock, [v = &view](const bool&, const bool& on) { SetMention(*v, on); });
+    presenter.Subscribe<bool>(slot.canUnlock,
+                              [v = &view](const bool&, const bool& on) { SetMention(*v, on); });
 }
 
 }  // namespace
@@ -190,6 +196,11 @@ void CompanionsPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
             true);
 }
 
+void CompanionPresenter::Close(Core::GameContext& ctx) {
+    BasePresenter::Close(ctx);
+    Core::ExecuteImmediate(ctx, CompanionUpdateCommand{});
+}
+
 void CompanionPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     BasePresenter::Bind(context, root);
     CompanionCrew* crew = context.Find<CompanionCrew>();
@@ -228,16 +239,19 @@ void CompanionPresenter::Bind(Core::GameContext& context, UI::UIView& root) {
     });
     // One state for both facts: a locked companion shows locked, an owned one equipped or not.
     auto show = [v = &window, companion] {
-        v->SetState(!companion->IsUnlocked() ? StateRole::Inactive
-                                              : (companion->IsEquipped() ? StateRole::Equipped : StateRole::Default));
+        v->SetState(!companion->IsUnlocked()
+                        ? StateRole::Inactive
+                        : (companion->IsEquipped() ? StateRole::Equipped : StateRole::Default));
     };
     Subscribe<bool>(*companion->data->isUnlocked, [show](const bool&, const bool&) { show(); });
     Subscribe<bool>(*companion->data->equipped, [show](const bool&, const bool&) { show(); });
     Subscribe<void>(GameResources::ResourcesRepository::Of(context), [this, c] { Refresh(*c); });
-    Subscribe<int32_t>(*companion->data->copies, [v = &window, companion](const int32_t&, const int32_t& copies) {
-        v->SetText(TextRole::Duplicates,
-                   fmt::format("{}/{}", copies, CompanionBalance::GetEvoReq(companion->data->evolution->Value())));
-    });
+    Subscribe<int32_t>(
+        *companion->data->copies, [v = &window, companion](const int32_t&, const int32_t& copies) {
+            v->SetText(TextRole::Duplicates,
+                       fmt::format("{}/{}", copies,
+                                   CompanionBalance::GetEvoReq(companion->data->evolution->Value())));
+        });
     Subscribe<bool>(companion->canUnlock, [v = &window](const bool&, const bool& on) { SetMention(*v, on); });
     OnClick(window, ButtonRole::Evolution, [companion] { companion->TryEvo(); });
 }
@@ -248,8 +262,9 @@ void CompanionPresenter::Refresh(Core::GameContext& context) {
     StatefulComponent& window = *view->view;
     CompanionModel* companion = model;
     Core::GameContext* c = &context;
-    window.SetText(TextRole::Level, fmt::format("{} {}/{}", StatefulUI::LocalizationUtils::GetPhrase("LEVEL", "LEVEL"),
-                                                companion->Level(), companion->balance->maxLevel));
+    window.SetText(TextRole::Level,
+                   fmt::format("{} {}/{}", StatefulUI::LocalizationUtils::GetPhrase("LEVEL", "LEVEL"),
+                               companion->Level(), companion->balance->maxLevel));
     OnClick(window, ButtonRole::Upgrade, [companion, c] {
         companion->TryUpgrade(*c);
         UI::UIExtensions::PlayCloseSound(*c);
@@ -265,7 +280,8 @@ void CompanionPresenter::Refresh(Core::GameContext& context) {
         first->SetText(TextRole::NextValue, Core::FloatExtension::Format(companion->GetNextDamageValue()));
     }
     if (StatefulComponent* second = window.GetInnerComponent(InnerComponentRole::SecondStat)) {
-        second->SetText(TextRole::Title, StatefulUI::LocalizationUtils::GetPhrase("ATTACK_RATE", "ATTACK RATE"));
+        second->SetText(TextRole::Title,
+                        StatefulUI::LocalizationUtils::GetPhrase("ATTACK_RATE", "ATTACK RATE"));
         StatefulUISupport::SetImage(*second, ImageRole::Icon, "attack_speed", context);
         second->SetText(TextRole::NextValue, "");
         second->SetText(TextRole::Value, Core::FloatExtension::Format(companion->AttackRate()));
@@ -278,23 +294,24 @@ void CompanionPresenter::Refresh(Core::GameContext& context) {
             context, static_cast<int32_t>(companion->businessModifiers.size()),
             [this, companion](StatefulComponent& line, int32_t index) {
                 const auto i = static_cast<std::size_t>(index);
-                line.SetText(TextRole::Value, fmt::format("<sprite=\"{}\" index=0>{}", icons[std::min<std::size_t>(i, 1)],
-                                                          companion->businessModifiers[i]->ToString()));
+                line.SetText(TextRole::Value,
+                             fmt::format("<sprite=\"{}\" index=0>{}", icons[std::min<std::size_t>(i, 1)],
+                                         companion->businessModifiers[i]->ToString()));
             },
             true);
 }
 
 namespace {
 
-Engine::RichText& Caption(StatefulUI::ViewBuilder& view, TextRole role, const char* name, Engine::Transform& parent,
-                          float size, const Engine::Color& color) {
+Engine::RichText& Caption(StatefulUI::ViewBuilder& view, TextRole role, const char* name,
+                          Engine::Transform& parent, float size, const Engine::Color& color) {
     Engine::RichText& text = view.Text(role, name, {}, &parent);
     Style(text, size, color, true);
     return text;
 }
 
-Engine::Button& ActionButton(StatefulUI::ViewBuilder& view, ButtonRole role, const char* name, const char* caption,
-                             Engine::Transform& parent, const Engine::Color& color) {
+Engine::Button& ActionButton(StatefulUI::ViewBuilder& view, ButtonRole role, const char* name,
+                             const char* caption, Engine::Transform& parent, const Engine::Color& color) {
     Engine::Button& button = view.Button(role, name, &parent);
     button.targetGraphic = &Fill(button.gameObject(), color);
     UI::Label(button.transform(), caption, 22.0f, Looks::TextDark);
@@ -377,9 +394,11 @@ void BuildCompanionSlot(Engine::GameObject& root) {
     UI::Layout::CentredBox(inner.gameObject(), {160.0f, 150.0f});
     StatefulUI::ViewBuilder companion(inner);
     CompanionElement(companion, inner.gameObject());
-    Engine::Button& buy = ActionButton(slot, ButtonRole::Upgrade, "Upgrade", "", root.transform(), Looks::Accent);
+    Engine::Button& buy =
+        ActionButton(slot, ButtonRole::Upgrade, "Upgrade", "", root.transform(), Looks::Accent);
     UI::Layout::Pin(buy.gameObject(), UI::Layout::Bottom, {160.0f, 48.0f}, {0.0f, 34.0f});
-    Engine::RichText& cost = Caption(slot, TextRole::UpgradeCost, "UpgradeCost", buy.transform(), 18.0f, Looks::TextDark);
+    Engine::RichText& cost =
+        Caption(slot, TextRole::UpgradeCost, "UpgradeCost", buy.transform(), 18.0f, Looks::TextDark);
     UI::Layout::Stretch(cost.gameObject());
     Mention(slot, root.transform());
     Visible(slot, inner.gameObject(), {StateRole::Equipped}, {StateRole::Default, StateRole::Inactive});
@@ -417,8 +436,8 @@ void BuildCompanionsWindow(Engine::GameObject& root) {
     UI::Layout::Stretch(picture);
     picture.AddComponent<Engine::RawImage>();
 
-    StatefulUI::ContainerView& slots =
-        view.Container(ContainerRole::CompanionSlots, "CompanionSlots", CompanionsPresenter::SlotItemKey, &panel);
+    StatefulUI::ContainerView& slots = view.Container(ContainerRole::CompanionSlots, "CompanionSlots",
+                                                      CompanionsPresenter::SlotItemKey, &panel);
     UI::Layout::Pin(slots.gameObject(), UI::Layout::TopLeft, {600.0f, 180.0f}, {330.0f, -500.0f});
     UI::Layout::Row(slots.gameObject(), 16.0f);
 
@@ -439,13 +458,15 @@ void BuildCompanionWindow(Engine::GameObject& root) {
     UI::Layout::Pin(title.gameObject(), UI::Layout::TopLeft, {380.0f, 48.0f}, {400.0f, -70.0f});
     Engine::Image& rarityMark = view.Image(ImageRole::Rarity, "RarityMark", {}, &panel);
     UI::Layout::Pin(rarityMark.gameObject(), UI::Layout::TopLeft, {180.0f, 34.0f}, {300.0f, -120.0f});
-    Engine::RichText& rarity = Caption(view, TextRole::Rarity, "Rarity", rarityMark.transform(), 20.0f, Looks::TextDark);
+    Engine::RichText& rarity =
+        Caption(view, TextRole::Rarity, "Rarity", rarityMark.transform(), 20.0f, Looks::TextDark);
     UI::Layout::Stretch(rarity.gameObject());
     Engine::Image& detail = view.Image(ImageRole::Detail, "Detail", {}, &panel);
     UI::Layout::Pin(detail.gameObject(), UI::Layout::TopLeft, {620.0f, 4.0f}, {380.0f, -210.0f});
     Engine::RichText& level = Caption(view, TextRole::Level, "Level", panel, 24.0f, Looks::Text);
     UI::Layout::Pin(level.gameObject(), UI::Layout::TopLeft, {200.0f, 34.0f}, {520.0f, -120.0f});
-    Engine::RichText& duplicates = Caption(view, TextRole::Duplicates, "Duplicates", panel, 22.0f, Looks::Text);
+    Engine::RichText& duplicates =
+        Caption(view, TextRole::Duplicates, "Duplicates", panel, 22.0f, Looks::Text);
     UI::Layout::Pin(duplicates.gameObject(), UI::Layout::TopLeft, {160.0f, 30.0f}, {400.0f, -170.0f});
     Mention(view, panel);
 
@@ -461,7 +482,7 @@ void BuildCompanionWindow(Engine::GameObject& root) {
         const std::pair<TextRole, float> columns[] = {
             {TextRole::Title, -170.0f}, {TextRole::Value, 60.0f}, {TextRole::NextValue, 220.0f}};
         for (const auto& [textRole, x] : columns) {
-            Engine::RichText& text = inner.Text(textRole, textRole == TextRole::Title       ? "Title"
+            Engine::RichText& text = inner.Text(textRole, textRole == TextRole::Title   ? "Title"
                                                           : textRole == TextRole::Value ? "Value"
                                                                                         : "NextValue");
             UI::Layout::Pin(text.gameObject(), UI::Layout::Centre, {200.0f, 40.0f}, {x, 0.0f});
@@ -469,24 +490,28 @@ void BuildCompanionWindow(Engine::GameObject& root) {
         }
         y -= 62.0f;
     }
-    StatefulUI::ContainerView& business =
-        view.Container(ContainerRole::BusinessStats, "BusinessStats", CompanionPresenter::BusinessStatKey, &panel);
+    StatefulUI::ContainerView& business = view.Container(ContainerRole::BusinessStats, "BusinessStats",
+                                                         CompanionPresenter::BusinessStatKey, &panel);
     UI::Layout::Pin(business.gameObject(), UI::Layout::Top, {640.0f, 70.0f}, {0.0f, -420.0f});
     UI::Layout::Column(business.gameObject(), 4.0f);
 
     Engine::Button& upgrade = ActionButton(view, ButtonRole::Upgrade, "Upgrade", "", panel, Looks::Accent);
     UI::Layout::Pin(upgrade.gameObject(), UI::Layout::Bottom, {260.0f, 70.0f}, {-150.0f, 140.0f});
-    Engine::RichText& cost = Caption(view, TextRole::UpgradeCost, "UpgradeCost", upgrade.transform(), 18.0f, Looks::TextDark);
+    Engine::RichText& cost =
+        Caption(view, TextRole::UpgradeCost, "UpgradeCost", upgrade.transform(), 18.0f, Looks::TextDark);
     UI::Layout::Stretch(cost.gameObject());
-    Engine::Button& evolve = ActionButton(view, ButtonRole::Evolution, "Evolution", "EVOLVE", panel, Looks::Row);
+    Engine::Button& evolve =
+        ActionButton(view, ButtonRole::Evolution, "Evolution", "EVOLVE", panel, Looks::Row);
     UI::Layout::Pin(evolve.gameObject(), UI::Layout::Bottom, {260.0f, 70.0f}, {150.0f, 140.0f});
     Engine::Button& unlock = ActionButton(view, ButtonRole::ItemAction, "Unlock", "", panel, Looks::Accent);
     UI::Layout::Pin(unlock.gameObject(), UI::Layout::Bottom, {300.0f, 70.0f}, {0.0f, 140.0f});
-    Engine::RichText& skip = Caption(view, TextRole::SkipCost, "SkipCost", unlock.transform(), 20.0f, Looks::TextDark);
+    Engine::RichText& skip =
+        Caption(view, TextRole::SkipCost, "SkipCost", unlock.transform(), 20.0f, Looks::TextDark);
     UI::Layout::Stretch(skip.gameObject());
     Engine::Button& equip = ActionButton(view, ButtonRole::Equip, "Equip", "EQUIP", panel, Looks::Accent);
     UI::Layout::Pin(equip.gameObject(), UI::Layout::Bottom, {260.0f, 64.0f}, {-150.0f, 56.0f});
-    Engine::Button& unequip = ActionButton(view, ButtonRole::Unequip, "Unequip", "UNEQUIP", panel, Looks::Row);
+    Engine::Button& unequip =
+        ActionButton(view, ButtonRole::Unequip, "Unequip", "UNEQUIP", panel, Looks::Row);
     UI::Layout::Pin(unequip.gameObject(), UI::Layout::Bottom, {260.0f, 64.0f}, {-150.0f, 56.0f});
     Engine::Button& close = ActionButton(view, ButtonRole::Close, "Close", "CLOSE", panel, Looks::Close);
     UI::Layout::Pin(close.gameObject(), UI::Layout::Bottom, {260.0f, 64.0f}, {150.0f, 56.0f});

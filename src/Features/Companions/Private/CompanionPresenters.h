@@ -44,6 +44,8 @@ public:
         return *this;
     }
     void Bind(Core::GameContext& ctx, UI::UIView& root) override;
+    // The base close, then the crew's markers are told to look again.
+    void Close(Core::GameContext& ctx) override;
 
 private:
     void Refresh(Core::GameContext& ctx);

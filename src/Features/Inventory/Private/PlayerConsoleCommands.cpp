@@ -12,6 +12,8 @@
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Text/Printable.h"
+#include "Features/Inventory/InventorySlotsUnlockReward.h"
+#include "Features/Inventory/ItemSlotModel.h"
 #include "Features/Inventory/PlayerModel.h"
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Items/ItemStaticData.h"
@@ -26,7 +28,8 @@ using Engine::Printable;
 
 using Driven = Core::ConsoleOwner<PlayerRepository>;
 
-constexpr const char* Commands[] = {"print stats", "print items", "give item", "equip"};
+constexpr const char* Commands[] = {"print stats", "print items", "give item",
+                                    "equip",       "print slots", "reward slots"};
 
 PlayerModel& Player() {
     const Driven& driven = Driven::Current();
@@ -118,6 +121,34 @@ void Equip(Console& console, const Console::Arguments& arguments) {
                               slot != nullptr ? slot->staticData->key : std::string("no slot")));
 }
 
+void PrintSlots(Console& console, const Console::Arguments&) {
+    const PlayerModel& player = Player();
+    std::string text = "slots:";
+    for (const auto& slot : player.slotModels)
+        text += fmt::format(" {} {}{};", slot->staticData->key, slot->IsLocked() ? "locked" : "unlocked",
+                            slot->data->needToPresent->Value() ? " to present" : "");
+    text.pop_back();
+    console.Print(std::move(text));
+}
+
+void RewardSlots(Console& console, const Console::Arguments& arguments) {
+    Player();
+    const std::string& word = arguments.words[0];
+    std::string names;
+    for (const auto& entry : Items::ItemTypeNames) {
+        if (word == entry.name) {
+            InventorySlotsUnlockReward reward;
+            reward.SlotType = entry.value;
+            reward.Construct(*Driven::Current().ctx);
+            reward.Apply(*Driven::Current().ctx);
+            console.Print(fmt::format("unlocked the {} slots", entry.name));
+            return;
+        }
+        names += fmt::format("{}{}", names.empty() ? "" : ", ", entry.name);
+    }
+    throw ConsoleError(fmt::format("'{}' is no item type ({})", Printable(word), names));
+}
+
 }  // namespace
 
 void PlayerConsoleCommands::Add(PlayerRepository& players, Core::GameContext& ctx) {
@@ -129,6 +160,9 @@ void PlayerConsoleCommands::Add(PlayerRepository& players, Core::GameContext& ct
                        &PrintItems);
     console.AddCommand("give item", "KEY RARITY LEVEL: gives a new item and prints its uid", 3, 3, &GiveItem);
     console.AddCommand("equip", "UID|last: equips an owned item, or the latest given", 1, 1, &Equip);
+    console.AddCommand("print slots", ": lists the equipment slots, locked or not", 0, 0, &PrintSlots);
+    console.AddCommand("reward slots", "TYPE: unlocks the item type's slots as their reward does", 1, 1,
+                       &RewardSlots);
 }
 
 void PlayerConsoleCommands::Remove(const PlayerRepository& players) {
