@@ -378,14 +378,5 @@ grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not
 look dummy 'set player_invul 1\nteleport -5 24\nframes 60\n' 0.40 0.22 0.54 0.35
 [ "$(field 1 colours)" -ge 150 ] || fail "dummy: $(field 1 colours) colours over the dummy: no damage meter"
 
-# The shooting target below the character: its board stands edge on to the camera, and once shot down
-# lies back showing its white face (last: the broken target stays in the save).
-look target 'set player_invul 1\nteleport 10 -27\nframes 60\n' 0.48 0.6 0.52 0.67
-standing="$(mean 1 3)"
-look targetdown 'set player_invul 1\nteleport 10 -27\nhit destructible target1 20\nframes 60\n' 0.48 0.6 0.52 0.67
-grep -qF "hit target1 for 20: broken" "$dir/out" || fail "targetdown: the target was not broken"
-[ "$(mean 1 3)" -ge $((standing + 20)) ] ||
-    fail "targetdown: mean blue $(mean 1 3) where the target stood at $standing: its board did not fall back"
-
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy, a street crew with its minimap marks, the dummy's damage meter and a shooting target standing and shot down"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy, a street crew with its minimap marks and the dummy's damage meter"

@@ -5,13 +5,13 @@
 #include "Features/AiBehaviour/EnemySpawning.h"
 #include "Features/AiBehaviour/EnemyTimeline.h"
 #include "Features/AiBehaviour/EnemyUpkeep.h"
-#include "Features/AiBehaviour/TargetMarkers.h"
-#include "Features/AiBehaviour/UnitViewBattleState.h"
-#include "Features/AiBehaviour/Private/SpawnTimerBar.h"
 #include "Features/AiBehaviour/Private/CompanionAI.h"
 #include "Features/AiBehaviour/Private/EnemyActions.h"
 #include "Features/AiBehaviour/Private/EnemySensors.h"
 #include "Features/AiBehaviour/Private/EnemySolvers.h"
+#include "Features/AiBehaviour/Private/SpawnTimerBar.h"
+#include "Features/AiBehaviour/TargetMarkers.h"
+#include "Features/AiBehaviour/UnitViewBattleState.h"
 
 namespace Orvane::Features::AiBehaviour {
 

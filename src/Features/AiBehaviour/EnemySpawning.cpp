@@ -101,11 +101,12 @@ void PutOnBody(Core::GameContext& ctx, EnemyCore& enemy, const std::string& key)
     if (enemy.viewRoot == nullptr || pools == nullptr)
         return;
     if (pools->pools.find(key) == pools->pools.end()) {
-        Engine::Log::Warning("No body \"" + key + "\" for an enemy of " + enemy.spawnKey + ": it walks unseen");
+        Engine::Log::Warning("No body \"" + key + "\" for an enemy of " + enemy.spawnKey +
+                             ": it walks unseen");
         return;
     }
-    auto* body = Core::CreatePooled<Views::UnitView>(ctx, key, Engine::Vector3(0.0f),
-                                                     Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), enemy.viewRoot, true);
+    auto* body = Core::CreatePooled<Views::UnitView>(
+        ctx, key, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), enemy.viewRoot, true);
     body->transform().SetLocalScale(Engine::Vector3(1.0f));
     enemy.unitView = body;
     enemy.animator = body->animator;
@@ -146,7 +147,8 @@ void PutOnMap(Core::GameContext& ctx, EnemyCore& enemy, const Enemies::SpawnEnem
         command.overridePictogramType == Enemies::EnemyPictogram::Resource ? Minimap::UnitPictogram::Resource
                                                                            : Minimap::UnitPictogram::Enemy;
     const Game::UI::HpBarStyle* style = command.boss ? StyleOf(ctx, true) : nullptr;
-    enemy.onMap = Minimap::CreateUnitMapElement(ctx, enemy, pictogram, style != nullptr ? &style->color : nullptr);
+    enemy.onMap =
+        Minimap::CreateUnitMapElement(ctx, enemy, pictogram, style != nullptr ? &style->color : nullptr);
 }
 
 void GiveBar(Core::GameContext& ctx, EnemyCore& enemy, const Enemies::SpawnEnemyCommand& command) {

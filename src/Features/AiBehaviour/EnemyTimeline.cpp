@@ -86,9 +86,9 @@ void PrintEnemies(Console& console, Core::GameContext& ctx) {
         const std::string distance =
             player != nullptr ? Number(std::sqrt(HorizontalSqr(enemy.Position(), player->Position()))) : "-";
         text += fmt::format("\n{} {}: state {}, health {}/{}, distance {}{}{}", i + 1,
-                            enemy.spawnKey.empty() ? "-" : enemy.spawnKey, StateOf(enemy), Number(enemy.Health()),
-                            Number(enemy.MaxHealth()), distance, enemy.Aggressive() ? ", aggressive" : "",
-                            LooksOf(enemy));
+                            enemy.spawnKey.empty() ? "-" : enemy.spawnKey, StateOf(enemy),
+                            Number(enemy.Health()), Number(enemy.MaxHealth()), distance,
+                            enemy.Aggressive() ? ", aggressive" : "", LooksOf(enemy));
     }
     console.Print(text);
 }
@@ -103,10 +103,12 @@ void PrintSpawner(Console& console, Core::GameContext& ctx, const std::string& k
     const Inventory::CheatVariables& cheats = Inventory::CheatVariables::Current();
     const int64_t now = Core::FloatExtension::TotalSeconds(Engine::Clock::UtcNow(), cheats.addSeconds, cheats.addDays);
     const int64_t next = std::max<int64_t>(0, saved.lastSpawn->Value() + cooldown - now);
-    const char* marker = !spawner.HasMapElement ? "" : spawner.HiddenOnMap ? ", marker hidden" : ", marker shown";
-    console.Print(fmt::format("spawner {}: live {}/{}, saved {}, kills today {}, next spawn in {} s{}", config.key,
-                              spawner.amount, config.amount, saved.amount->Value(), saved.dayKillCount->Value(),
-                              next, marker));
+    const char* marker = !spawner.HasMapElement ? ""
+                         : spawner.HiddenOnMap  ? ", marker hidden"
+                                                : ", marker shown";
+    console.Print(fmt::format("spawner {}: live {}/{}, saved {}, kills today {}, next spawn in {} s{}",
+                              config.key, spawner.amount, config.amount, saved.amount->Value(),
+                              saved.dayKillCount->Value(), next, marker));
 }
 
 void SpawnFrom(Console& console, Core::GameContext& ctx, const std::string& key) {

@@ -6,9 +6,9 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/Utils/StringHash.h"
-#include "Features/Minimap/PlayerMapElement.h"
 #include "Features/Enemies/EnemySpawnModel.h"
 #include "Features/Enemies/EnemySpawnRepository.h"
+#include "Features/Minimap/PlayerMapElement.h"
 
 namespace Orvane::Features::Enemies {
 
@@ -26,7 +26,8 @@ void EnemySpawnsInitializeCommandRunner::Run(EnemySpawnsInitializeCommand, Core:
         auto core = std::make_unique<EnemySpawnCore>();
         core->Key = config->key;
         core->position = config->position;
-        if (!publications_.ToKeyBin(ctx.GetKeyBin<EnemySpawnCore*>(), Core::StringHash(config->key), core.get()))
+        if (!publications_.ToKeyBin(ctx.GetKeyBin<EnemySpawnCore*>(), Core::StringHash(config->key),
+                                    core.get()))
             continue;
         const bool dropsTokens = std::any_of(config->drop.begin(), config->drop.end(),
                                              [](const auto& drop) { return drop.key == "ItemToken"; });
@@ -44,7 +45,8 @@ void EnemySpawnsInitializeCommandRunner::Dispose() {
     if (ctx_ != nullptr)
         for (const auto& core : cores_)
             if (core->marked)
-                Core::Remove(ctx_->GetBin<Minimap::IMapElement*>(), static_cast<Minimap::IMapElement*>(core.get()));
+                Core::Remove(ctx_->GetBin<Minimap::IMapElement*>(),
+                             static_cast<Minimap::IMapElement*>(core.get()));
     publications_.Withdraw();
     cores_.clear();
     ctx_ = nullptr;

@@ -164,8 +164,8 @@ public:
     PlayableResources::ResourceCore* Resource(const AssetNode& entry, const std::string& name) {
         const Vector3 position = OptionalVector3(entry, "position");
         using PlayableResources::ResourceCore;
-        ResourceCore* core = ResourceCore::Create(name, &ParentAt(position),
-                                                  ResourceCore::LookOf(entry.OptionalString("config").value_or("")));
+        ResourceCore* core = ResourceCore::Create(
+            name, &ParentAt(position), ResourceCore::LookOf(entry.OptionalString("config").value_or("")));
         core->transform().SetPosition(position);
         return core;
     }

@@ -54,7 +54,8 @@ bool CreateUnitMapElement(Core::GameContext& ctx, IMapElement& element, UnitPict
         return false;
     CreateMapElementCommand command;
     command.mapElement = &element;
-    command.pictogramType = pictogram == UnitPictogram::Resource ? PictogramType::Resource : PictogramType::Enemy;
+    command.pictogramType =
+        pictogram == UnitPictogram::Resource ? PictogramType::Resource : PictogramType::Enemy;
     if (color != nullptr) {
         command.overrideColor = true;
         command.color = *color;

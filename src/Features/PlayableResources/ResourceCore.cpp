@@ -11,14 +11,10 @@
 #include "Core/Utils/FloatExtension.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Clock.h"
-#include "Engine/FrameDriver.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
-#include "Engine/Scene/Handle.h"
 #include "Engine/Scene/Transform.h"
-#include "Engine/Tasks/Awaiters.h"
-#include "Engine/Tasks/Task.h"
 #include "Engine/Time.h"
 #include "Features/PlayableResources/PlayableResourceModel.h"
 #include "Features/ResourceDrops/ResourceDropSubsystems.h"
@@ -44,7 +40,7 @@ void ResourceCore::Health(double health) {
 
 void ResourceCore::ApplyDamage(Core::GameContext& ctx) {
     Character::UnitCore::ApplyDamage(ctx);
-    Engine::Forget(Wobble(this, cts.Token()));
+    StartWobble();
     if (Health() > 0.0)
         return;
     const PlayableResources::PlayableResourceConfig& config = *model->staticData;
@@ -60,40 +56,32 @@ void ResourceCore::ApplyDamage(Core::GameContext& ctx) {
     ShowState(DestroyedState);
 }
 
-// The prop jumps to a tilt and springs back with an elastic ease over 0.3 s. A hit during a wobble starts
-// a new one from the tilt it finds, springing back to where the prop rested, so that it never stays
-// crooked; the older one stops.
-Engine::Task<void> ResourceCore::Wobble(Engine::Handle<ResourceCore> prop, Engine::CancellationToken token) {
-    ResourceCore* self = prop.Get();
-    if (self == nullptr)
-        co_return;
-    Engine::Transform& at = self->transform();
-    if (!self->wobbling_)
-        self->wobbleRest_ = at.localRotation();
-    self->wobbling_ = true;
-    const int32_t id = ++self->wobbleId_;
-    const Engine::Quaternion initial = self->wobbleRest_;
-    const Engine::Quaternion tilted =
-        at.localRotation() * glm::angleAxis(glm::radians(WobbleDegrees), Engine::Vector3(0.0f, 0.0f, 1.0f));
-    float t = 0.0f;
-    while (t < WobbleSeconds) {
-        t += Engine::Time::deltaTime();
-        const float u = t / WobbleSeconds;
-        const float w = std::exp2(-10.0f * u) * std::sin(-20.420353f * (u + 1.0f)) + 1.0f;
-        self = prop.Get();
-        if (self == nullptr || token.IsCancellationRequested() || self->wobbleId_ != id)
-            co_return;
-        self->transform().SetLocalRotation(glm::normalize(glm::lerp(tilted, initial, std::clamp(w, 0.0f, 1.0f))));
-        // Without frames (a bare test scene) there is nothing to spring back over: it rests at once.
-        if (Engine::FrameDriver::Current() == nullptr) {
-            self->transform().SetLocalRotation(initial);
-            self->wobbling_ = false;
-            co_return;
-        }
-        co_await Engine::NextFrame(token);
-    }
-    if (ResourceCore* last = prop.Get(); last != nullptr && last->wobbleId_ == id)
-        last->wobbling_ = false;
+// The prop jumps to a tilt and springs back with an elastic ease over 0.3 s, stepped by the frames rather
+// than a task, since props are hit all through a fight. A hit during a wobble starts a new one from the
+// tilt it finds, springing back to where the prop rested, so that it never stays crooked.
+void ResourceCore::StartWobble() {
+    Engine::Transform& at = transform();
+    if (!wobbling_)
+        wobbleRest_ = at.localRotation();
+    wobbleTilt_ = at.localRotation() * glm::angleAxis(glm::radians(WobbleDegrees), Engine::Vector3(0.0f, 0.0f, 1.0f));
+    wobbleTime_ = 0.0f;
+    wobbling_ = true;
+    StepWobble(Engine::Time::deltaTime());
+}
+
+void ResourceCore::StepWobble(float dt) {
+    wobbleTime_ += dt;
+    const float u = wobbleTime_ / WobbleSeconds;
+    const float w = std::exp2(-10.0f * u) * std::sin(-20.420353f * (u + 1.0f)) + 1.0f;
+    transform().SetLocalRotation(glm::normalize(glm::lerp(wobbleTilt_, wobbleRest_, std::clamp(w, 0.0f, 1.0f))));
+    if (wobbleTime_ >= WobbleSeconds)
+        wobbling_ = false;
+}
+
+void ResourceCore::Update() {
+    UnitCore::Update();
+    if (wobbling_)
+        StepWobble(Engine::Time::deltaTime());
 }
 
 void ResourceCore::ShowState(int32_t state) {
@@ -139,18 +127,18 @@ const Engine::Color Bullseye{0.85f, 0.1f, 0.1f, 1.0f};
 // A trunk under a round crown with apples hanging round it.
 Views::UnitView& BuildTree(Engine::GameObject& object) {
     Engine::GameObject* looks = Engine::GameObject::Create("View", &object.transform());
-    Engine::ShapeRenderer::CreatePart(*looks, "Trunk", Shape::Box, {0.0f, 0.8f, 0.0f}, {0.3f, 1.6f, 0.3f}, Bark);
-    Engine::ShapeRenderer::CreatePart(*looks, "Crown", Shape::Sphere, {0.0f, 2.0f, 0.0f}, Engine::Vector3(1.6f),
-                                      Leaves);
+    Engine::ShapeRenderer::CreatePart(*looks, "Trunk", Shape::Box, {0.0f, 0.8f, 0.0f}, {0.3f, 1.6f, 0.3f},
+                                      Bark);
+    Engine::ShapeRenderer::CreatePart(*looks, "Crown", Shape::Sphere, {0.0f, 2.0f, 0.0f},
+                                      Engine::Vector3(1.6f), Leaves);
     auto* tree = looks->AddComponent<Views::TreeView>();
     constexpr int Apples = 5;
     for (int i = 0; i < Apples; ++i) {
         const float angle = glm::two_pi<float>() * static_cast<float>(i) / Apples;
-        Engine::ShapeRenderer& apple =
-            Engine::ShapeRenderer::CreatePart(*looks, "Apple", Shape::Sphere,
-                                              {0.8f * std::cos(angle), 1.8f + 0.15f * static_cast<float>(i % 2),
-                                               0.8f * std::sin(angle)},
-                                              Engine::Vector3(0.25f), Apple);
+        Engine::ShapeRenderer& apple = Engine::ShapeRenderer::CreatePart(
+            *looks, "Apple", Shape::Sphere,
+            {0.8f * std::cos(angle), 1.8f + 0.15f * static_cast<float>(i % 2), 0.8f * std::sin(angle)},
+            Engine::Vector3(0.25f), Apple);
         tree->apples.push_back(&apple.transform());
     }
     return *tree;
@@ -159,12 +147,14 @@ Views::UnitView& BuildTree(Engine::GameObject& object) {
 // A post with a square board on a hinge at its foot, which falls back when the target is shot down.
 Views::UnitView& BuildTarget(Engine::GameObject& object) {
     Engine::GameObject* looks = Engine::GameObject::Create("View", &object.transform());
-    Engine::ShapeRenderer::CreatePart(*looks, "Post", Shape::Box, {0.0f, 0.25f, 0.0f}, {0.12f, 0.5f, 0.12f}, Bark);
+    Engine::ShapeRenderer::CreatePart(*looks, "Post", Shape::Box, {0.0f, 0.25f, 0.0f}, {0.12f, 0.5f, 0.12f},
+                                      Bark);
     Engine::GameObject* hinge = Engine::GameObject::Create("Hinge", &looks->transform());
     hinge->transform().SetLocalPosition({0.0f, 0.5f, 0.0f});
-    Engine::ShapeRenderer::CreatePart(*hinge, "Board", Shape::Box, {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 0.06f}, Board);
-    Engine::ShapeRenderer::CreatePart(*hinge, "Bullseye", Shape::Sphere, {0.0f, 0.5f, 0.0f}, {0.4f, 0.4f, 0.1f},
-                                      Bullseye);
+    Engine::ShapeRenderer::CreatePart(*hinge, "Board", Shape::Box, {0.0f, 0.5f, 0.0f}, {1.0f, 1.0f, 0.06f},
+                                      Board);
+    Engine::ShapeRenderer::CreatePart(*hinge, "Bullseye", Shape::Sphere, {0.0f, 0.5f, 0.0f},
+                                      {0.4f, 0.4f, 0.1f}, Bullseye);
     auto* target = looks->AddComponent<Views::TargetView>();
     target->target = &hinge->transform();
     return *target;

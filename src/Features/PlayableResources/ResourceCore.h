@@ -3,9 +3,6 @@
 #include <cstdint>
 #include <string>
 
-#include "Engine/Scene/Handle.h"
-#include "Engine/Tasks/Cancellation.h"
-#include "Engine/Tasks/Task.h"
 #include "Features/Character/UnitCore.h"
 
 namespace Orvane::Core {
@@ -58,14 +55,20 @@ public:
     static Look LookOf(const std::string& type);
 
     // A prop that can be hit, with its looks, placed under `parent`.
-    static ResourceCore* Create(const std::string& name, Engine::Transform* parent = nullptr, Look look = Look::Crate);
+    static ResourceCore* Create(const std::string& name, Engine::Transform* parent = nullptr,
+                                Look look = Look::Crate);
+
+protected:
+    void Update() override;
 
 private:
-    static Engine::Task<void> Wobble(Engine::Handle<ResourceCore> prop, Engine::CancellationToken token);
+    void StartWobble();
+    void StepWobble(float dt);
 
     int32_t viewState_ = WholeState;
     Engine::Quaternion wobbleRest_{1.0f, 0.0f, 0.0f, 0.0f};
-    int32_t wobbleId_ = 0;
+    Engine::Quaternion wobbleTilt_{1.0f, 0.0f, 0.0f, 0.0f};
+    float wobbleTime_ = 0.0f;
     bool wobbling_ = false;
 };
 

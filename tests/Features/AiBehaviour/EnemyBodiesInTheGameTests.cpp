@@ -16,6 +16,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time.h"
+#include "Features/AiBehaviour/EnemiesInTheGame.h"
 #include "Features/AiBehaviour/EnemySpawning.h"
 #include "Features/AiBehaviour/EnemyUpkeep.h"
 #include "Features/AiBehaviour/UnitViewBattleState.h"
@@ -28,7 +29,6 @@
 #include "Features/UI/HpBarView.h"
 #include "Features/Views/UnitView.h"
 #include "Features/Views/WeaponView.h"
-#include "Features/AiBehaviour/EnemiesInTheGame.h"
 
 namespace Orvane::Features::AiBehaviour {
 namespace {
@@ -129,7 +129,8 @@ TEST_F(EnemyBodiesInTheGame, EnemyBodiesMoveOnlyNearThePlayerAndStopWhenTheyGo) 
 TEST_F(EnemyBodiesInTheGame, ClosingTheInventoryShowsTheMoneyRowsWithTheNewBonus) {
     Character::CharacterCore& player = *ctx->GetBin<Character::CharacterCore*>().elems.data[0];
     Core::Stat* bonus = nullptr;
-    ASSERT_TRUE(Core::TryGetValue(*player.stats, static_cast<int32_t>(Core::StatType::AdditionalDropMultiplier), bonus));
+    ASSERT_TRUE(Core::TryGetValue(*player.stats,
+                                  static_cast<int32_t>(Core::StatType::AdditionalDropMultiplier), bonus));
     EnemySpawnModel& punk = Spawner("Punk");
     auto* bar = dynamic_cast<UI::HpBarView*>(punk.instances[0]->hpBarView.Get());
     ASSERT_NE(bar, nullptr);

@@ -36,7 +36,9 @@ TEST(CharacterOnTheMinimap, TheMarkerAndTheInRunFlagFollowThePublishedCharacter)
         return count;
     };
     const int32_t others = ctx.GetKeyBin<MapElement*>().iteration.length - enemyMarkers() - 1;
-    const auto markers = [&] { return ctx.GetKeyBin<MapElement*>().iteration.length - enemyMarkers() - others; };
+    const auto markers = [&] {
+        return ctx.GetKeyBin<MapElement*>().iteration.length - enemyMarkers() - others;
+    };
     auto& inDungeon = *ctx.Find<GameData::PlayerDataModel>()->inDungeon;
     EXPECT_EQ(markers(), 1);
     EXPECT_FALSE(PlayerInDungeon(ctx));

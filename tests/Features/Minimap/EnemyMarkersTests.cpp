@@ -7,6 +7,7 @@
 #include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
 #include "Engine/UI/Graphic.h"
+#include "Features/AiBehaviour/EnemiesInTheGame.h"
 #include "Features/AiBehaviour/EnemySpawning.h"
 #include "Features/Enemies/EnemyCore.h"
 #include "Features/Enemies/EnemySpawnCommands.h"
@@ -16,7 +17,6 @@
 #include "Features/Minimap/Private/MapElement.h"
 #include "Features/Minimap/Private/MinimapConfig.h"
 #include "Game/UI/StyleProvider.h"
-#include "Features/AiBehaviour/EnemiesInTheGame.h"
 
 namespace Orvane::Features::Minimap {
 namespace {
@@ -33,7 +33,9 @@ protected:
         Core::TryGet(ctx->GetKeyBin<MapElement*>(), MarkerKey(element), marker);
         return marker;
     }
-    Engine::Color PictogramColor(PictogramType type) { return PictogramOf(*ctx->Find<PictogramsConfig>(), type).color; }
+    Engine::Color PictogramColor(PictogramType type) {
+        return PictogramOf(*ctx->Find<PictogramsConfig>(), type).color;
+    }
 };
 
 // Street enemies carry the enemy pictogram's colour and the boss its bar's; a destroyed enemy's marker

@@ -13,10 +13,9 @@
 #include "Core/Utils/StringHash.h"
 #include "Engine/Clock.h"
 #include "Engine/Console/Console.h"
-#include "Engine/FrameDriver.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time.h"
-#include "Engine/Physics/Physics.h"
 #include "Features/PlayableResources/PlayableResourceRepository.h"
 #include "Features/PlayableResources/PlayableResourceSubsystems.h"
 #include "Features/PlayableResources/ResourceCore.h"
@@ -189,18 +188,20 @@ float RollDegrees(const Engine::Transform& t) {
 TEST_F(PlayableResourcesTest, AHitWobblesTheCrateBackUprightWithinThreeTenthsOfASecond) {
     Launch game({}, Crate(600));
     game.Frame(Now());
-    Engine::FrameDriver driver;
+    Engine::Time::Mutable().deltaTime = 0.0f;
     Engine::Transform& crate = game.crate->transform();
     game.crate->Health(8.0);
     game.crate->ApplyDamage(game.ctx);
     EXPECT_NEAR(RollDegrees(crate), -30.0f, 0.5f);
-    driver.RunFrame(0.01f);
+    Engine::Time::Mutable().deltaTime = 0.01f;
+    Frame();
     const float during = RollDegrees(crate);
     EXPECT_GT(during, -30.0f);
     game.crate->ApplyDamage(game.ctx);
     EXPECT_LT(RollDegrees(crate), during) << "tilted again from where it was";
     for (int frame = 0; frame < 40; ++frame)
-        driver.RunFrame(0.01f);
+        Frame();
+    Engine::Time::Mutable() = Engine::TimeState{};
     EXPECT_TRUE(game.Whole());
     EXPECT_NEAR(RollDegrees(crate), 0.0f, 1.0f) << "back where it rested, not left crooked";
 }
@@ -230,7 +231,8 @@ TEST_F(PlayableResourcesTest, BrokenTreesDropTheirApplesAndTargetsFallBackUntilT
             Frame();
         for (const Engine::Transform* apple : apples->apples)
             EXPECT_FLOAT_EQ(apple->localScale().x, whole ? 1.0f : 0.0f) << whole;
-        EXPECT_NEAR(glm::degrees(glm::pitch(board->target->localRotation())), whole ? 0.0f : -90.0f, 0.5f) << whole;
+        EXPECT_NEAR(glm::degrees(glm::pitch(board->target->localRotation())), whole ? 0.0f : -90.0f, 0.5f)
+            << whole;
     }
     Engine::Time::Mutable() = Engine::TimeState{};
 }

@@ -26,7 +26,9 @@ protected:
         for (float t = 0.0f; t < seconds - 1e-4f; t += 0.05f)
             Frame();
     }
-    static float PitchDegrees(const Engine::Transform& t) { return glm::degrees(glm::pitch(t.localRotation())); }
+    static float PitchDegrees(const Engine::Transform& t) {
+        return glm::degrees(glm::pitch(t.localRotation()));
+    }
 };
 
 // Dead and living parts swap on death and come back together.
