@@ -374,8 +374,9 @@ grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not
 [ "$(field 2 warm)" -ge 200 ] || fail "enemies: $(field 2 warm) warm pixels on the minimap: no enemy marks"
 
 # The training dummy of the first district under its damage meter: the meter's dark panel with its four
-# lines of text above the dummy, where the grass alone holds a dozen colours.
-look dummy 'set player_invul 1\nteleport -5 24\nframes 60\n' 0.40 0.22 0.54 0.35
+# lines of text above the dummy, where the grass alone holds a dozen colours (soon after the teleport,
+# before the character walks off to a crew).
+look dummy 'set player_invul 1\nteleport -5 24\nframes 12\n' 0.38 0.2 0.56 0.37
 [ "$(field 1 colours)" -ge 150 ] || fail "dummy: $(field 1 colours) colours over the dummy: no damage meter"
 
 [ "$failures" -eq 0 ] || exit 1
