@@ -8,17 +8,15 @@
 
 namespace Orvane::Features::Minimap {
 
-bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element) {
+namespace {
+
+// The marker given at once; false, giving none, while no minimap is there to show it.
+bool CreateNow(Core::GameContext& ctx, const CreateMapElementCommand& command) {
     if (ctx.GetBin<MinimapView*>().elems.length == 0)
         return false;
-    CreateMapElementCommand command;
-    command.mapElement = &element;
-    command.pictogramType = PictogramType::Player;
     Core::ExecuteImmediate(ctx, command);
     return true;
 }
-
-namespace {
 
 // A building's marker: its pictogram, no colour of its own, shown from the start. An icon key is named
 // only, not overriding: the pictogram's own icon shows.
@@ -32,6 +30,13 @@ void QueueBuildingMapElement(Core::GameContext& ctx, IMapElement& element, Picto
 }
 
 }  // namespace
+
+bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element) {
+    CreateMapElementCommand command;
+    command.mapElement = &element;
+    command.pictogramType = PictogramType::Player;
+    return CreateNow(ctx, command);
+}
 
 void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element) {
     QueueBuildingMapElement(ctx, element, PictogramType::Gate);
@@ -50,8 +55,6 @@ void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPicto
 
 bool CreateUnitMapElement(Core::GameContext& ctx, IMapElement& element, UnitPictogram pictogram,
                           const Engine::Color* color) {
-    if (ctx.GetBin<MinimapView*>().elems.length == 0)
-        return false;
     CreateMapElementCommand command;
     command.mapElement = &element;
     command.pictogramType =
@@ -60,20 +63,16 @@ bool CreateUnitMapElement(Core::GameContext& ctx, IMapElement& element, UnitPict
         command.overrideColor = true;
         command.color = *color;
     }
-    Core::ExecuteImmediate(ctx, command);
-    return true;
+    return CreateNow(ctx, command);
 }
 
 bool CreateSpawnMapElement(Core::GameContext& ctx, IMapElement& element) {
-    if (ctx.GetBin<MinimapView*>().elems.length == 0)
-        return false;
     CreateMapElementCommand command;
     command.mapElement = &element;
     command.pictogramType = PictogramType::Spawn;
     command.overrideIcon = true;
     command.iconKey = "GunToken";
-    Core::ExecuteImmediate(ctx, command);
-    return true;
+    return CreateNow(ctx, command);
 }
 
 void UpdateSpawnMapElement(Core::GameContext& ctx, IMapElement& element, bool hide) {
