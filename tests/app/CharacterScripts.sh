@@ -29,7 +29,7 @@ frames 5
 print player
 expect player: not ready
 print minimap
-expect minimap: 24 markers
+expect minimap: 25 markers
 print windows
 expect windows (top first): HUD 1
 frames 180
@@ -42,7 +42,7 @@ expect windows (top first): HUD 1
 print player
 expect player: at (0.00, 0.20, -10.00), health 10.0 of 100, weapon None, standing
 print minimap
-expect minimap: 24 markers
+expect minimap: 25 markers
 EOF2
 . "$here/RunGame.sh"
 run "character script" 0 "$dir/character.txt"

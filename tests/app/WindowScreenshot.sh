@@ -144,8 +144,8 @@ look() {
     local name="$1" lines="$2" data="${DATA:-$dir/data}"
     shift 2
     printf '%b' "$lines" >"$dir/$name.txt"
-    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY="$display" timeout 60 "$orvane" --fast --data-dir "$data" --script "$dir/$name.txt" \
-        --screenshot "$dir/$name.png" >"$dir/out" 2>&1 </dev/null
+    ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" DISPLAY="$display" timeout 60 "$orvane" --fast ${SEED:+--seed "$SEED"} --data-dir "$data" \
+        --script "$dir/$name.txt" --screenshot "$dir/$name.png" >"$dir/out" 2>&1 </dev/null
     local rc=$?
     [ "$rc" -eq 0 ] || { cat "$dir/out"; fail "$name: exit $rc, not 0"; }
     "$regions" "$dir/$name.png" "$@" >"$dir/regions" || fail "$name: unreadable picture"
@@ -379,5 +379,14 @@ grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not
 look dummy 'set player_invul 1\nteleport -5 24\nframes 12\n' 0.38 0.2 0.56 0.37
 [ "$(field 1 colours)" -ge 150 ] || fail "dummy: $(field 1 colours) colours over the dummy: no damage meter"
 
+# A beaten enemy of the recruits' brain across the road, in a new game seeded so that it falls in one
+# place: its green RECRUIT button over it once it has lain a second.
+SEED=1 DATA="$dir/recruitdata" look recruit "$(cat "$here/TalkThroughTheIntro.txt")
+frames 60\nset player_invul 1\nmansion level 1\nteleport 14 -22\nframes 20\nrecruit 1 Punk_2\nwait 1.5\n" \
+    0.62 0.585 0.725 0.635
+grep -qF "1 enemies of Punk_2 fall and may join the crew" "$dir/out" || fail "recruit: nobody fell"
+[ "$(mean 1 2)" -gt $(($(mean 1 1) + 50)) ] ||
+    fail "recruit: mean red $(mean 1 1), green $(mean 1 2) where the bar stands: no RECRUIT button"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy, a street crew with its minimap marks and the dummy's damage meter"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy, a street crew with its minimap marks, the dummy's damage meter and a recruit's button"

@@ -30,7 +30,7 @@ frames 1
 print pointers
 expect pointers: none
 print minimap
-expect minimap: 24 markers
+expect minimap: 25 markers
 open Quests
 print view Quests
 expect text Title = "QUESTS"

@@ -9,6 +9,7 @@
 #include "Features/AiBehaviour/Private/EnemyActions.h"
 #include "Features/AiBehaviour/Private/EnemySensors.h"
 #include "Features/AiBehaviour/Private/EnemySolvers.h"
+#include "Features/AiBehaviour/Private/Recruitment.h"
 #include "Features/AiBehaviour/Private/SpawnTimerBar.h"
 #include "Features/AiBehaviour/TargetMarkers.h"
 #include "Features/AiBehaviour/UnitViewBattleState.h"
@@ -31,6 +32,8 @@ void RegisterAiBehaviour() {
     Engine::Templates::RegisterBuiltIn(std::string(EnemyTargetViewTemplate), &BuildEnemyTargetView);
     Core::TypeRegistry<Core::DataProvider>::Register<EnemySpawnTimerBarProvider>();
     Engine::Templates::RegisterBuiltIn(std::string(EnemySpawnTimerBarTemplate), &BuildEnemySpawnTimerBar);
+    Core::TypeRegistry<Core::DataProvider>::Register<RecruitmentBarProvider>();
+    Engine::Templates::RegisterBuiltIn(std::string(RecruitmentBarTemplate), &BuildRecruitmentBar);
 
     using Sensors = Core::TypeRegistry<AI::BaseSensor>;
     Sensors::Register<ClosestEnemySensor>();
@@ -63,6 +66,8 @@ void RegisterAiBehaviour() {
     Solvers::Register<FollowSolver>();
     Solvers::Register<CompanionShootSolver>();
     Solvers::Register<CompanionIdleSolver>();
+    Solvers::Register<RecruitmentSolver>();
+    Solvers::Register<RecruitedSolver>();
 
     using Actions = Core::TypeRegistry<AI::BaseAction>;
     Actions::Register<StunAction>();
@@ -79,6 +84,8 @@ void RegisterAiBehaviour() {
     Actions::Register<CompanionFollowAction>();
     Actions::Register<CompanionShootAction>();
     Actions::Register<CompanionIdleAction>();
+    Actions::Register<RecruitmentAction>();
+    Actions::Register<RecruitedAction>();
 }
 
 }  // namespace Orvane::Features::AiBehaviour

@@ -8,6 +8,7 @@
 #include "Features/GunSmith/Private/GunSmithCore.h"
 #include "Features/Location/LocationView.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
+#include "Features/Minimap/PlayerMapElement.h"
 
 namespace Orvane::Features::GunSmith {
 
@@ -35,6 +36,7 @@ void GunSmithCreateAndInitializeCommandRunner::Run(GunSmithCreateAndInitializeCo
         model.staticData != nullptr ? model.staticData->key : city->gunSmithProxyData.cfg;
     published_.ToKeyBin(ctx.GetKeyBin<GunSmithCore*>(), Core::StringHash(key), core);
     core->Init(ctx);
+    Minimap::QueueShopMapElement(ctx, *core, Minimap::ShopPictogram::GunSmith);
 }
 
 void GunSmithCreateAndInitializeCommandRunner::Dispose() {

@@ -6,11 +6,46 @@
 #include "Core/Context/KeyBin.h"
 #include "Core/Utils/FloatExtension.h"
 #include "Engine/Clock.h"
+#include "Features/Analytics/AnalyticsCommand.h"
+#include "Features/GunSmith/GunSmithModel.h"
 #include "Features/ItemDrop/ItemDropModel.h"
+#include "Features/LootCase/LootCaseRepository.h"
+#include "Features/WorldDrops/WorldDropView.h"
 #include "Features/ResourceDrops/ResourceDropSubsystems.h"
 #include "Game/CheatVariables.h"
 
 namespace Orvane::Features::ItemDrop {
+
+namespace {
+
+// While loot cases are switched on, an ordinary kill once the gun smith is open may drop each case whose
+// cooldown is over, into the world when it has a view there.
+void DropLootCases(Core::GameContext& ctx, const ItemDropCommand& command) {
+    auto* cases = ctx.Find<LootCase::LootCaseRepository>();
+    if (cases == nullptr || !cases->IsEnabled || cases->itemsBin == nullptr || command.isBoss)
+        return;
+    const auto* smith = ctx.Find<GunSmith::GunSmithModel>();
+    if (smith == nullptr || !smith->IsUnlocked())
+        return;
+    Core::KeyBin<LootCase::LootCaseModel*>& models = *cases->itemsBin;
+    for (int32_t i = 0; i < models.iteration.length; ++i) {
+        LootCase::LootCaseModel& lootCase = *Core::GetByIndex(models, i);
+        if (!lootCase.CanDrop())
+            continue;
+        lootCase.Drop(ctx);
+        Core::ExecuteImmediate(ctx, Analytics::AnalyticsCommand::CreateLootCaseAction(
+                                        lootCase.Key(), LootCase::LootCaseAnalyticsActions::DROP, ctx));
+        if (lootCase.staticData->worldDropViewKey.empty())
+            continue;
+        WorldDrops::SpawnWorldDropCommand spawn;
+        spawn.key = lootCase.staticData->worldDropViewKey;
+        spawn.lootCaseKey = std::string(lootCase.Key());
+        spawn.position = command.position;
+        Core::ExecuteImmediate(ctx, std::move(spawn));
+    }
+}
+
+}  // namespace
 
 void ItemDropCommandRunner::Run(ItemDropCommand command, Core::GameContext& ctx) {
     Core::Execute(ctx, Collect(std::move(command), ctx));
@@ -33,6 +68,7 @@ ResourceDrops::ResourceDropCommand ItemDropCommandRunner::Collect(ItemDropComman
             if (Game::Reward reward = GetReward(model, command.district, ctx, &DrawUniform))
                 Core::Add(*command.drop, std::move(reward));
     }
+    DropLootCases(ctx, command);
     DropTally& tally = *ctx.Get<DropTally>();
     tally.kills += 1;
     for (int32_t i = 0; i < command.drop->length; ++i)

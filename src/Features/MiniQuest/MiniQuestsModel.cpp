@@ -1,14 +1,16 @@
 #include "Features/MiniQuest/MiniQuestsModel.h"
 
+#include "Features/Mansion/MansionRepository.h"
+
 namespace Orvane::Features::MiniQuest {
 
 void AMiniQuest::Init(Core::GameContext&) {
     canClaim.Value(model != nullptr && model->progress() >= goal);
 }
 
-bool MansionCanRecruit(Core::GameContext&) {
-    // No mansion in this game yet: no crew capacity to recruit into.
-    return false;
+bool MansionCanRecruit(Core::GameContext& ctx) {
+    const Mansion::MansionModel* mansion = Mansion::MansionRepository::Find(ctx);
+    return mansion != nullptr && mansion->CanRecruit();
 }
 
 void MiniQuestsModel::SetCurrentQuest(Core::GameContext& ctx) {

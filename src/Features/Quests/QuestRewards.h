@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Features/Gates/GatesReward.h"
+#include "Features/GunSmith/GunSmithReward.h"
 #include "Features/Quests/QuestEffect.h"
 #include "Features/Training/TrainingReward.h"
 #include "Game/IReward.h"
@@ -13,6 +14,8 @@ namespace Orvane::Features::Quests {
 using GiveGateEffectOnEnd = GiveRewardEffectOnEnd<Gates::GatesReward>;
 // Offers the gym when its step ends.
 using GiveTrainingEffectOnEnd = GiveRewardEffectOnEnd<Training::TrainingReward>;
+// Offers the gun smith when its step ends.
+using GiveGunStoreEffectOnEnd = GiveRewardEffectOnEnd<GunSmith::GunSmithReward>;
 
 // What the first quest gives: the gate "Gates_0" opened, the gym and the advanced training offered.
 std::vector<GameReward::Reward> Quest1Reward();

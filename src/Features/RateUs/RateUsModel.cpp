@@ -22,7 +22,7 @@ void RateUsModel::SetRate(int32_t rateValue, Core::GameContext& ctx) {
 void RateUsModel::Rate(Core::GameContext& ctx) {
     Core::ExecuteImmediate(ctx, Analytics::AnalyticsCommand::CreateWithSnapshot("RateUs", "5", ctx));
     // The local platform has no store app to hand the page to: the address is logged instead.
-    Engine::Log::Info("Opening the store page " + std::string(StorePageUrl));
+    Engine::Log::Info(std::string("Opening the store page ").append(StorePageUrl));
     if (data != nullptr)
         data->rated->Value(true);
 }

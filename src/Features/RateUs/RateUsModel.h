@@ -16,7 +16,7 @@ class RateUsData;
 
 // The game's page in the application store, where five stars send the player.
 inline constexpr std::string_view StorePageUrl =
-    "https://play.google.com/store/apps/details?id=com.orvanegame";
+    "https://store.orvane.game/apps/orvane";
 
 // The player's rating: five stars go to the store page, fewer open a feedback form whose text is sent
 // as an analytics event. Either way the prompt is done for good.

@@ -12,6 +12,7 @@
 #include "Features/ItemDrop/ItemDropCommand.h"
 #include "Features/ItemDrop/ItemDropModel.h"
 #include "Features/ItemDrop/ItemDropRepository.h"
+#include "Features/LootCase/LootCaseRepository.h"
 #include "Features/ResourceDrops/ResourceDropSubsystems.h"
 #include "Game/CheatVariables.h"
 #include "Support/GameHarness.h"
@@ -263,6 +264,41 @@ TEST_F(ItemDropRunnerTest, AMultiplierOfTwentyAddsTwentyRewardsPerSourceAndDrops
         items += dynamic_cast<Features::GameReward::ItemReward*>(drop.drop->data[n].get()) != nullptr ? 1 : 0;
     EXPECT_EQ(items, 20) << "the item source drops for every kill, twenty times";
     EXPECT_EQ(drop.drop->data[0]->Key(), "Money") << "the kill's own drops come first";
+}
+
+// A loot case whose cooldown is over and whose chance is certain drops on a kill only while loot cases are
+// switched on, the gun smith is open and the victim is no boss.
+TEST_F(ItemDropRunnerTest, LootCasesDropOnlyWhenSwitchedOnForOrdinaryKillsAtAnOpenSmith) {
+    auto* cases = ctx->Find<Features::LootCase::LootCaseRepository>();
+    ASSERT_NE(cases, nullptr);
+    Features::LootCase::LootCaseConfig config;
+    config.key = "golden_loot_case";
+    config.dropChance = 1.0f;
+    Features::LootCase::LootCaseModel& lootCase = cases->CreateOrGet(config.key, config);
+    lootCase.randomItemKey = [] { return std::string("New_Pistol"); };
+    auto* smith = ctx->Find<Features::GunSmith::GunSmithModel>();
+    const struct {
+        bool enabled;
+        bool smithOpen;
+        bool boss;
+        bool drops;
+    } rows[] = {{false, true, false, false}, {true, false, false, false}, {true, true, true, false},
+                {true, true, false, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(::testing::Message() << "on " << row.enabled << ", open " << row.smithOpen << ", boss " << row.boss);
+        cases->IsEnabled = row.enabled;
+        smith->data->isUnlocked->Value(row.smithOpen);
+        lootCase.IsDropped = false;
+        lootCase.SecondsToNextDrop.Value(0.0);
+        ItemDropCommand kill = Kill(3);
+        kill.isBoss = row.boss;
+        ItemDropCommandRunner::Collect(std::move(kill), *ctx);
+        EXPECT_EQ(lootCase.IsDropped, row.drops);
+        EXPECT_EQ(lootCase.HasCachedRewards(), row.drops);
+        if (lootCase.CachedRewards != nullptr)
+            Core::ListPool<Game::Reward>::Release(std::move(lootCase.CachedRewards));
+    }
+    cases->IsEnabled = false;
 }
 
 }  // namespace

@@ -1,14 +1,15 @@
 #pragma once
 
 #include "Features/Buildings/BarredBuildingCore.h"
+#include "Features/Minimap/IMapElement.h"
 
 namespace Orvane::Features::GunSmith {
 
 class GunSmithModel;
 
-// The gun smith in the city: the unlock bar while it is offered and locked, the "GUN_STORE" action bar
-// and the HUD action that open the "GunSmithView" window once it is unlocked.
-class GunSmithCore final : public Buildings::BarredBuildingCore {
+// The gun smith in the city with its minimap marker: the unlock bar while it is offered and locked, the
+// "GUN_STORE" action bar and the HUD action that open the "GunSmithView" window once it is unlocked.
+class GunSmithCore final : public Buildings::BarredBuildingCore, public Minimap::IMapElement {
 public:
     GunSmithModel* model = nullptr;
 
@@ -19,6 +20,10 @@ public:
     void OnBuildingEnter(Core::GameContext& context) override;
     void OnBuildingExit(Core::GameContext& context) override;
     std::string BuildingKey() const override;
+
+    bool IsPlayer() const override { return false; }
+    Engine::Vector3 Position() const override { return pos; }
+    Engine::Quaternion Rotation() const override { return rot; }
 
 protected:
     Buildings::IUnlockableBuildingModel& UnlockModel() override;
