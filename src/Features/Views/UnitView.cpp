@@ -4,7 +4,6 @@
 
 #include <glm/gtc/quaternion.hpp>
 
-#include "Engine/Random.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Time.h"
@@ -57,7 +56,7 @@ void TreeView::SetState(bool active) {
     for (std::size_t i = 0; i < apples.size(); ++i) {
         if (apples[i] != nullptr)
             apples[i]->SetLocalScale(Engine::Vector3(0.0f));
-        growth_[i].duration = Engine::Random::Global().Range(MinGrowSeconds, MaxGrowSeconds);
+        growth_[i].duration = random_.Range(MinGrowSeconds, MaxGrowSeconds);
     }
     if (active)
         Update();

@@ -6,6 +6,7 @@
 #include "Engine/Animation/Animator.h"
 #include "Engine/Animation/HandIK.h"
 #include "Engine/Math/Vector.h"
+#include "Engine/Random.h"
 #include "Engine/Scene/Handle.h"
 
 namespace Orvane::Engine {
@@ -85,6 +86,8 @@ private:
     };
     std::vector<Growth> growth_;
     bool growing_ = false;
+    // Its own draws: the trees of a location must not shift the game's random sequence.
+    Engine::Random random_{0x7ee5u};
 };
 
 }  // namespace Orvane::Features::Views
