@@ -130,6 +130,11 @@ Result FightOnce() {
                 console.Execute(fmt::format("spawn dummy {} {}", at.x + x, at.z + z));
                 const Core::Bin<Enemies::EnemyCore*>& enemies = ctx.GetBin<Enemies::EnemyCore*>();
                 Enemies::EnemyCore& unit = *enemies.elems.data[enemies.elems.length - 1];
+                // What the dummy watches is no part of the fight.
+                for (int32_t c = 0; c < unit.transform().childCount(); ++c)
+                    if (Engine::GameObject& child = unit.transform().GetChild(c)->gameObject();
+                        child.name() == "ConeOfVision")
+                        child.SetActive(false);
                 if (i >= Units / 2)
                     unit.viewRoot->SetRotation(
                         glm::angleAxis(glm::pi<float>(), Engine::Vector3(0.0f, 1.0f, 0.0f)));

@@ -103,7 +103,7 @@ void CheatVariables::AddConsoleVariables(Engine::Console& console) {
     console.AddVariable("LevelItem", Switch(&CheatVariables::lvlItem, 1, HighestItemLevel));
     console.AddVariable("ItemKey", Switch(&CheatVariables::itemKey));
     console.AddVariable("ResMult", Switch(&CheatVariables::resMult, 0, Most));
-    console.AddVariable("time", Switch(&CheatVariables::time, 0, Most));
+    console.AddVariable("time", Switch(&CheatVariables::time, 0.0f, MostFloat));
     console.AddVariable("skipAds", Switch(&CheatVariables::skipAds));
     console.AddVariable("skipFocus", Switch(&CheatVariables::skipFocus));
     console.AddVariable("addSeconds", Switch(&CheatVariables::addSeconds));

@@ -23,7 +23,7 @@ struct CheatVariables {
     // Multiplies kill drops and the rewards of businesses, heists and the laboratory ("ResMult").
     int32_t resMult = 1;
     // The play time of the debug time jump ("time").
-    int32_t time = 1;
+    float time = 1.0f;
     // Rewarded advertisements pay out without showing ("skipAds").
     bool skipAds = false;
     // While on, camera tours, cutscenes, special offers and boss wins skip their waits ("skipFocus").

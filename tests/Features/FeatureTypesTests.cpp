@@ -75,10 +75,11 @@ TEST(FeatureTypes, EveryClassTheAssetsNameIsRegisteredUnderThatName) {
     for (const std::string& type : types)
         if (!Registered(type))
             unregistered.insert(type);
-    // The drop sources' ease curve is a kind of data too.
-    const std::set<std::string> dataKinds = {"Armor",  "Body",   "Boots",       "Gloves",
-                                             "Helmet", "Linear", "PerlinShake", "SimpleShake",
-                                             "Target", "Tree",   "Weapon"};
+    // The drop sources' ease curve is a kind of data too, and so are the stats the bike's upgrades name.
+    const std::set<std::string> dataKinds = {
+        "Armor",  "Body",        "Boots",  "Damage",           "Defense", "EvasionChance",
+        "Gloves", "Health",      "Helmet", "LifeStealPercent", "Linear",  "PerlinShake",
+        "Regen",  "SimpleShake", "Speed",  "Target",           "Tree",    "Weapon"};
     EXPECT_EQ(unregistered, dataKinds);
 }
 

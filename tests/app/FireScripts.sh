@@ -41,3 +41,23 @@ printf 'frames 30\nfire Nothing\n' >"$dir/nothing.txt"
 run "no weapon" 3 "$dir/nothing.txt"
 grep -qF "'Nothing' is no weapon" "$dir/out" || { echo "FAIL: a wrong key is not named"; cat "$dir/out"; exit 1; }
 
+
+# The aim by hand: the aim stick turns the character and nothing more is fired; back on auto it turns to
+# its target again. The dummy's cone of vision lights up while the character stands in it, and the
+# flamethrower sprays while the character aims at the dummy, not once it looks away.
+{
+    printf 'frames 30\nteleport 0 0\nframes 5\nspawn dummy 0 -1.2\nframes 70\nprint unit 1\nexpect cone sees 1 (active\n'
+    printf 'fire New_Flamethrower\nframes 30\nprint aim\nexpect aim: auto, facing 180 degrees\nexpect spraying\n'
+    printf 'aim manual 1 0\nexpect aim manual, stick (1.00, 0.00)\nframes 40\nprint aim\n'
+    printf 'expect aim: manual, facing 90 degrees\nexpect spray off\nprint shots\nframes 60\nprint shots\n'
+    printf 'aim auto\nframes 60\nprint aim\nexpect aim: auto, facing 180 degrees\n'
+} >"$dir/aim.txt"
+run "aim" 0 "$dir/aim.txt"
+counts="$(sed -n 's/.* \([0-9]*\) since the last fire.*/\1/p' "$dir/out" | tr '\n' ' ')"
+read -r before after _ <<<"$counts"
+[ -n "$before" ] && [ "$before" -gt 0 ] && [ "$before" = "$after" ] ||
+    { echo "FAIL: manual aim went on hitting ($counts)"; cat "$dir/out"; exit 1; }
+
+printf 'frames 30\naim sideways\n' >"$dir/sideways.txt"
+run "bad aim" 3 "$dir/sideways.txt"
+grep -qF "the aim is auto or manual, not 'sideways'" "$dir/out" || { echo "FAIL: a wrong aim is not named"; cat "$dir/out"; exit 1; }

@@ -103,7 +103,7 @@ grep -qi "infinity" "$dir/out" && fail "largest amount: an amount went infinite"
 printf 'print resources\nexpect Hard 1.8E+308\ngive Hard -1\n' >"$dir/keptlargest.txt"
 data="$dir/largest" play "largest amount kept" 3 "keptlargest.txt:3: '-1' is no positive amount" --script "$dir/keptlargest.txt"
 printf 'print\n' >"$dir/print.txt"
-play "print alone" 3 "print.txt:1: unknown command 'print' (the commands that start with it: 'print ads', 'print badges', " --script "$dir/print.txt"
+play "print alone" 3 "print.txt:1: unknown command 'print' (the commands that start with it: 'print ads', 'print aim', 'print badges', " --script "$dir/print.txt"
 printf 'frames 9223372036854775807\n' >"$dir/frames.txt"
 play "frames past the counter" 3 "frames.txt:1: frames takes a whole number from 0 to 2147483647, not '9223372036854775807'" --script "$dir/frames.txt"
 

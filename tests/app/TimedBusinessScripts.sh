@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The pawn shop run as the player runs it: unlocked by its reward, a batch of 15 apples started, ready
-# after its 60 seconds and collected for about 60.8 money, its window opened from the building, and a
+# after its 60 seconds and collected for about 60.8 money; both businesses are marked on the minimap, and
+# the open one shows its bar over the building while on screen; its window opened from the building, and a
 # manager picked in the manager window, which automates it at once. The next session starts an hour
 # later: every batch the apples pay for was made while the player was away (the running one and 11
 # more, 12 x 60.8 money), and the manager is still there. An unknown business or companion is refused.
@@ -34,8 +35,12 @@ expect collected PawnShop
 print resources
 expect Money 60.7
 expect Apple 185
+print minimap
+expect marker icons: UI/Icons/All/Bucks_icon UI/Icons/All/Bucks_icon
 teleport -25 13
 wait 1
+print businesses
+expect bars: PawnShop
 tap inner Action ItemAction
 wait 1
 print windows
@@ -61,6 +66,11 @@ print view Business
 expect Manager: state Equipped
 expect Manager.text Title = "Joe"
 expect Resources[0]: text Value = "170"
+close Business
+teleport 100 100
+wait 1
+print businesses
+expect bars: none
 save
 EOF2
 run "first" 0 "$dir/first.txt"

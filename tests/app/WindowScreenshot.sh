@@ -229,6 +229,19 @@ grep -qF "tapped Gym ItemAction of HUD" "$dir/out" || fail "gym: not tapped"
 [ "$(field 1 colours)" -ge 100 ] || fail "gym: the middle holds $(field 1 colours) colours: no message"
 [ "$(field 2 colours)" -le 5 ] || fail "gym: $(field 2 colours) colours above the message: no band over the world"
 
+# The dormant gym's exercise HUD, through the testers' visit, after one perfect repeat: the bar with its
+# four zones and the pointer, the repeats row with its points, the energy bar's warm fill of what is
+# left, the golden quality pop-up and the red stop button.
+look gymhud 'gym start\nframes 30\ngym tap\nframes 30\ngym tap\nframes 20\n' 0.16 0.665 0.84 0.725 \
+    0.27 0.555 0.73 0.61 0.045 0.06 0.23 0.105 0.4 0.79 0.6 0.87 0.42 0.41 0.58 0.5
+grep -qF "quality 1" "$dir/out" || fail "gymhud: no perfect repeat lifted"
+[ "$(field 1 main)" -ge 4 ] || fail "gymhud: the bar shows $(field 1 main) colours: no zones"
+[ "$(field 2 colours)" -ge 100 ] || fail "gymhud: the repeats row holds $(field 2 colours) colours: no points"
+[ "$(field 3 warm)" -ge 3000 ] || fail "gymhud: $(field 3 warm) warm pixels in the energy bar: no fill"
+[ "$(field 4 warm)" -ge 5000 ] && [ "$(mean 4 1)" -gt 150 ] ||
+    fail "gymhud: $(field 4 warm) warm pixels of mean red $(mean 4 1) where the stop button stands"
+[ "$(field 5 warm)" -ge 1000 ] || fail "gymhud: $(field 5 warm) warm pixels: no quality pop-up"
+
 # The same pop-up opened by hand: the band's plain panel across the middle (bluer than the grass below
 # it), not at the foot of the screen.
 look popup 'open PopUp\nframes 30\n' 0.3 0.58 0.7 0.64 0.3 0.46 0.7 0.54
@@ -334,11 +347,22 @@ look business 'teleport 80 3\nframes 60\n' 0.43 0.28 0.57 0.315 0.42 0.23 0.58 0
 [ "$(field 2 colours)" -ge 100 ] || fail "business: the caption band holds $(field 2 colours) colours: no caption"
 
 # The pawn shop by the spawn, from the street in front of it: boarded up and grey while locked, in its
-# warm colour with its sign once its business is unlocked (last: the unlock stays in the save).
-look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
+# warm colour with its sign and its bar over it once its business is unlocked (last: the unlock stays in
+# the save). Both timed businesses are marked on the minimap, locked or not, by their green money marks:
+# the pawn shop's in the middle, the bar's to the right.
+look locked 'teleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8 0.888 0.285 0.908 0.307 0.955 0.322 0.975 0.342 \
+    0.485 0.69 0.515 0.745
 [ "$(field 1 warm)" -le 100 ] || fail "locked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as locked"
-look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nclose SpecialOfferView\nframes 30\nclose RateUs\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8
+for n in 2 3; do
+    [ "$(mean $n 2)" -ge $(($(mean $n 1) + 20)) ] ||
+        fail "locked: mean red $(mean $n 1), green $(mean $n 2) on the minimap: no business marker $n"
+done
+[ "$(mean 4 1)" -le 150 ] || fail "locked: mean red $(mean 4 1) where the bar would stand: a locked business has a bar"
+look unlocked 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nclose SpecialOfferView\nframes 30\nclose RateUs\nteleport -25 16\nframes 60\n' 0.45 0.64 0.52 0.8 \
+    0.485 0.69 0.515 0.745
 [ "$(field 1 warm)" -ge 5000 ] || fail "unlocked: the pawn shop holds $(field 1 warm) warm pixels: not dressed as open"
+[ "$(mean 2 1)" -ge 200 ] && [ "$(mean 2 3)" -ge 200 ] ||
+    fail "unlocked: mean red $(mean 2 1), blue $(mean 2 3) over the pawn shop: no bar with its icon"
 
 # The open pawn shop's window, from its building: the warm title over the held apples and money, what a
 # batch takes and gives, the warm upgrade button with its price, and the manager row.
@@ -365,6 +389,22 @@ look shot 'teleport 0 0\nframes 5\nspawn dummy 0 4\nframes 30\nfire New_RPG\nfra
 grep -qF "fire New_RPG: fired" "$dir/out" || fail "shot: the rocket was not fired"
 [ "$(field 1 warm)" -ge 1500 ] || fail "shot: $(field 1 warm) warm pixels over the dummy: no explosion"
 
+# A flamethrower fired at a dummy three metres to the right: its flames fill the ground between the two.
+# The dummy's cone of vision looks up the screen in its normal colour, lighter than the ground beside it.
+look flame 'teleport 0 0\nframes 5\nspawn dummy 3 0\nframes 30\nfire New_Flamethrower\nframes 20\nprint aim\n' \
+    0.52 0.47 0.56 0.54 0.51 0.385 0.57 0.42 0.45 0.385 0.49 0.42
+grep -qF "spraying" "$dir/out" || fail "flame: the flamethrower does not spray"
+[ "$(field 1 warm)" -ge 150 ] || fail "flame: $(field 1 warm) warm pixels between the character and the dummy: no flames"
+[ "$(mean 2 1)" -ge $(($(mean 3 1) + 20)) ] ||
+    fail "flame: the cone has mean red $(mean 2 1), the ground beside it $(mean 3 1): no cone of vision"
+
+# A dummy three metres below the character, looking at it (the aim manual, so nothing is fired): its cone
+# lights up in its active red between the two.
+look cone 'aim manual\nteleport 0 0\nframes 5\nspawn dummy 0 -3\nframes 40\nprint unit 1\n' 0.47 0.5 0.53 0.57 0.3 0.5 0.38 0.6
+grep -qF "cone sees 1 (active" "$dir/out" || fail "cone: the dummy does not see the character"
+[ "$(field 1 warm)" -ge 600 ] || fail "cone: $(field 1 warm) warm pixels in the cone: not drawn in its active colour"
+[ "$(field 2 warm)" -le 50 ] || fail "cone: $(field 2 warm) warm pixels beside the cone"
+
 # A street crew across the road from the player: its red shirts under orange health bars with their money
 # rows, down and to the right of the character the camera follows; on the minimap in the top right corner
 # the crews' red marks (the map alone holds a few dozen warm pixels).
@@ -379,6 +419,29 @@ grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not
 look dummy 'set player_invul 1\nteleport -5 24\nframes 12\n' 0.38 0.2 0.56 0.37
 [ "$(field 1 colours)" -ge 150 ] || fail "dummy: $(field 1 colours) colours over the dummy: no damage meter"
 
+# The bike garage on a save of its own, from the lot before it: offered once the bike is owned, its
+# renovation bar with the green buy button over the boarded-up building; renovated, in its blue with the
+# green "GARAGE" bar for the player standing at its door; and its HUD action opening the bike tab, with
+# the warm title, the rows' warm buy buttons and the two tier pictures under the bike.
+cp -r "$dir/data" "$dir/bikedata"
+DATA="$dir/bikedata" look garage 'unlock bike\nteleport 15 -22\nframes 60\n' 0.44 0.605 0.56 0.635
+grep -qF "the bike is owned, the garage offered" "$dir/out" || fail "garage: the bike was not given"
+[ "$(mean 1 2)" -ge $(($(mean 1 1) + 50)) ] ||
+    fail "garage: mean red $(mean 1 1), green $(mean 1 2) where the buy button stands: no renovation bar"
+DATA="$dir/bikedata" look renovated 'give Money 200\nrenovate garage\nteleport 15 -25\nframes 60\n' 0.475 0.55 0.525 0.6 \
+    0.435 0.47 0.49 0.5
+grep -qF "the garage is renovated" "$dir/out" || fail "renovated: not renovated"
+[ "$(mean 1 3)" -ge $(($(mean 1 1) + 60)) ] ||
+    fail "renovated: mean red $(mean 1 1), blue $(mean 1 3) where the garage stands: not dressed as renovated"
+[ "$(mean 2 2)" -ge $(($(mean 2 1) + 50)) ] ||
+    fail "renovated: mean red $(mean 2 1), green $(mean 2 2) over the door: no GARAGE bar"
+DATA="$dir/bikedata" look bike 'give Money 100000\nupgrade bike bike_speed\nteleport 15 -25\nwait 1\ntap inner Action ItemAction\nwait 1\nframes 30\n' \
+    0.4 0.03 0.6 0.1 0.79 0.13 0.92 0.63 0.07 0.6 0.34 0.77
+grep -qF "tapped Action ItemAction of HUD" "$dir/out" || fail "bike: the garage's action was not tapped"
+[ "$(field 1 warm)" -ge 1000 ] || fail "bike: the title band holds $(field 1 warm) warm pixels: no title"
+[ "$(field 2 warm)" -ge 20000 ] || fail "bike: $(field 2 warm) warm pixels where the rows' buy buttons stand"
+[ "$(field 3 colours)" -ge 100 ] || fail "bike: the tier pictures hold $(field 3 colours) colours: no tiers shown"
+
 # A beaten enemy of the recruits' brain across the road, in a new game seeded so that it falls in one
 # place: its green RECRUIT button over it once it has lain a second.
 SEED=1 DATA="$dir/recruitdata" look recruit "$(cat "$here/TalkThroughTheIntro.txt")
@@ -389,4 +452,4 @@ grep -qF "1 enemies of Punk_2 fall and may join the crew" "$dir/out" || fail "re
     fail "recruit: mean red $(mean 1 1), green $(mean 1 2) where the bar stands: no RECRUIT button"
 
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's and the gym's among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked, a gate closed and open, a rocket exploding on a dummy, a street crew with its minimap marks, the dummy's damage meter and a recruit's button"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's, the gym's and the gym's exercise HUD among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked with its bar and the businesses' minimap marks, a gate closed and open, a rocket exploding on a dummy, a flamethrower spraying, a dummy's cone of vision, a street crew with its minimap marks, the dummy's damage meter, a recruit's button, and the bike garage offered and renovated with its bike tab"

@@ -21,6 +21,10 @@ bool AnimationSequence::IsComplete() const {
     return !playing_ || Time::time() - startedAt_ >= duration;
 }
 
+float AnimationSequence::elapsed() const {
+    return playing_ ? static_cast<float>(Time::time() - startedAt_) : 0.0f;
+}
+
 int32_t AnimationSequence::playCount() const {
     return static_cast<int32_t>(std::count(calls_.begin(), calls_.end(), Call::Play));
 }

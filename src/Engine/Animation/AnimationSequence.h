@@ -24,6 +24,8 @@ public:
     float duration = 0.0f;
 
     bool isPlaying() const { return playing_; }
+    // Seconds of scaled time since the current play started; 0 while nothing plays.
+    float elapsed() const;
     // True once the current play has run its length, or when nothing plays.
     bool IsComplete() const;
     std::span<const Call> calls() const { return calls_; }

@@ -14,7 +14,7 @@ namespace Orvane::Engine {
 namespace {
 struct AudioState {
     std::vector<AudioSource*> enabled;
-    std::deque<AudioEvent> journal;
+    AudioJournal journal;
 };
 
 AudioState& Shared() {
@@ -22,18 +22,35 @@ AudioState& Shared() {
 }
 
 void Note(const AudioSource& source, AudioEvent::Kind kind) {
-    auto& journal = Shared().journal;
-    if (journal.size() >= Audio::JournalCapacity)
-        journal.pop_front();
-    journal.push_back({kind, source.clip() != nullptr ? source.clip()->key() : std::string(),
-                       source.GetInstanceID(), Time::frameCount(), source.volume(), source.pitch(),
-                       source.loop});
+    AudioEvent& event = Shared().journal.Append(Audio::JournalCapacity);
+    event.kind = kind;
+    event.SetClip(source.clip() != nullptr ? std::string_view(source.clip()->key()) : std::string_view());
+    event.source = source.GetInstanceID();
+    event.frame = Time::frameCount();
+    event.volume = source.volume();
+    event.pitch = source.pitch();
+    event.loop = source.loop;
 }
 
 float Clamped(float value, float low, float high, float otherwise) {
     return std::isfinite(value) ? std::clamp(value, low, high) : otherwise;
 }
 }  // namespace
+
+void AudioEvent::SetClip(std::string_view key) {
+    clipLength_ = static_cast<uint8_t>(std::min(key.size(), ClipKeyCapacity));
+    std::copy_n(key.data(), clipLength_, clipKey_.data());
+}
+
+AudioEvent& AudioJournal::Append(std::size_t capacity) {
+    if (ring_.empty())
+        ring_.resize(capacity);
+    if (size_ < ring_.size())
+        return ring_[(head_ + size_++) % ring_.size()];
+    AudioEvent& oldest = ring_[head_];
+    head_ = (head_ + 1) % ring_.size();
+    return oldest;
+}
 
 void AudioSource::SetClip(const AudioClip* clip) {
     if (clip == clip_)
@@ -139,7 +156,7 @@ void AudioSource::OnDisable() {
     enabled.erase(std::remove(enabled.begin(), enabled.end(), this), enabled.end());
 }
 
-const std::deque<AudioEvent>& Audio::Journal() {
+const AudioJournal& Audio::Journal() {
     return Shared().journal;
 }
 

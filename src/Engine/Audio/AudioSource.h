@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
-#include <deque>
+#include <cstddef>
 #include <functional>
 #include <span>
 #include <string>
+#include <string_view>
+#include <vector>
 
 #include "Engine/Scene/Component.h"
 
@@ -103,19 +105,64 @@ private:
 // What the game's sources did, newest last: headless, the record of what would have been heard.
 struct AudioEvent {
     enum class Kind { Play, Pause, Resume, Stop, End };
+    // Keys are kept inline so that noting an event never allocates; a longer key keeps its start.
+    static constexpr std::size_t ClipKeyCapacity = 63;
+
     Kind kind = Kind::Play;
-    std::string clip;     // the clip's key
     int32_t source = 0;   // the source's instance id
     int64_t frame = 0;    // Time::frameCount() when it happened
     float volume = 1.0f;  // the source's own volume then
     float pitch = 1.0f;
     bool loop = false;
+
+    // The clip's key.
+    std::string_view clip() const { return {clipKey_.data(), clipLength_}; }
+    void SetClip(std::string_view key);
+
+private:
+    std::array<char, ClipKeyCapacity> clipKey_{};
+    uint8_t clipLength_ = 0;
+};
+
+// The newest events in a ring of fixed size, made once: a long run neither grows it nor allocates.
+class AudioJournal {
+public:
+    std::size_t size() const { return size_; }
+    bool empty() const { return size_ == 0; }
+    // 0 is the oldest kept.
+    const AudioEvent& operator[](std::size_t i) const { return ring_[(head_ + i) % ring_.size()]; }
+    const AudioEvent& back() const { return (*this)[size_ - 1]; }
+    void clear() { head_ = size_ = 0; }
+    // The slot of a new event, overwriting the oldest once the ring is full.
+    AudioEvent& Append(std::size_t capacity);
+
+    class Iterator {
+    public:
+        Iterator(const AudioJournal& journal, std::size_t at) : journal_(&journal), at_(at) {}
+        const AudioEvent& operator*() const { return (*journal_)[at_]; }
+        Iterator& operator++() {
+            ++at_;
+            return *this;
+        }
+        bool operator==(const Iterator& other) const = default;
+
+    private:
+        const AudioJournal* journal_;
+        std::size_t at_;
+    };
+    Iterator begin() const { return {*this, 0}; }
+    Iterator end() const { return {*this, size_}; }
+
+private:
+    std::vector<AudioEvent> ring_;
+    std::size_t head_ = 0;
+    std::size_t size_ = 0;
 };
 
 namespace Audio {
 // The journal keeps the most recent events only, so a long run does not grow it without end.
 inline constexpr std::size_t JournalCapacity = 4096;
-const std::deque<AudioEvent>& Journal();
+const AudioJournal& Journal();
 void ClearJournal();
 // The game's enabled sources, in the order they were enabled.
 std::span<AudioSource* const> EnabledSources();

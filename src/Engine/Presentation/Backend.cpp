@@ -23,6 +23,7 @@ void BuildDrawList(DrawList& out, BandWorkers* workers) {
     FitScreenCanvases();
     if (const Camera* camera = Camera::main()) {
         DrawWorld(*camera, out, workers);
+        DrawMeshes(*camera, out);
         DrawEffects(*camera, out);
     }
     out.interfaceFrom = out.items.size();

@@ -7,6 +7,8 @@
 
 #include "Engine/Camera/Camera.h"
 #include "Engine/Presentation/DrawList.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
@@ -85,6 +87,56 @@ void DrawEffects(const Camera& camera, DrawList& out) {
             item.color.a *= std::clamp(1.0f - particle.age / lifetime, 0.0f, 1.0f);
             out.items.push_back(item);
         }
+    }
+}
+
+void DrawMeshes(const Camera& camera, DrawList& out) {
+    const float height = static_cast<float>(camera.pixelHeight());
+    for (const MeshRenderer* renderer : MeshRenderer::Enabled()) {
+        const GameObject& object = renderer->gameObject();
+        const auto* filter = object.GetComponent<MeshFilter>();
+        if (!object.activeInHierarchy() || filter == nullptr || filter->mesh == nullptr)
+            continue;
+        Color color{1.0f, 1.0f, 1.0f, 1.0f};
+        if (renderer->material != nullptr && renderer->material->HasProperty(MeshRenderer::ColorProperty)) {
+            const MaterialColor c = renderer->material->GetColor(MeshRenderer::ColorProperty);
+            color = {c.r, c.g, c.b, c.a};
+        }
+        if (color.a <= 0.0f)
+            continue;
+        const Mesh& mesh = *filter->mesh;
+        const std::vector<Vector3>& points = mesh.vertices();
+        const std::vector<int32_t>& triangles = mesh.triangles();
+        const Transform& tr = object.transform();
+        const Vector3 origin = tr.position();
+        const Quaternion rotation = tr.rotation();
+        const auto first = static_cast<uint32_t>(out.indices.size());
+        for (std::size_t t = 0; t + 2 < triangles.size(); t += 3) {
+            std::array<Vector3, 3> screen;
+            bool inFront = true;
+            for (std::size_t k = 0; k < 3 && inFront; ++k) {
+                const Vector3 world =
+                    origin + rotation * points[static_cast<std::size_t>(triangles[t + k])];
+                screen[k] = camera.WorldToScreenPoint(world);
+                inFront = screen[k].z > camera.nearClipPlane();
+            }
+            if (!inFront)
+                continue;
+            for (const Vector3& corner : screen) {
+                out.vertices.push_back(MakeVertex(corner.x, height - corner.y, color));
+                out.indices.push_back(static_cast<uint32_t>(out.vertices.size()) - 1);
+            }
+        }
+        const auto count = static_cast<uint32_t>(out.indices.size()) - first;
+        if (count == 0)
+            continue;
+        DrawItem item;
+        item.kind = DrawKind::Triangles;
+        item.color = {1.0f, 1.0f, 1.0f, 0.0f};  // blended
+        item.first = first;
+        item.count = count;
+        item.convex = false;
+        out.items.push_back(item);
     }
 }
 

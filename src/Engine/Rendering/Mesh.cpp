@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "Engine/Scene/EnabledComponents.h"
+
 namespace Orvane::Engine {
 
 void Mesh::Clear() {
@@ -23,6 +25,18 @@ void Mesh::SetTriangles(std::span<const int32_t> triangles) {
             throw std::invalid_argument("The triangle index " + std::to_string(index) +
                                         " names no vertex of " + std::to_string(vertices_.size()));
     triangles_.assign(triangles.begin(), triangles.end());
+}
+
+const std::vector<MeshRenderer*>& MeshRenderer::Enabled() {
+    return EnabledComponents<MeshRenderer>::Current();
+}
+
+void MeshRenderer::OnEnable() {
+    EnabledComponents<MeshRenderer>::Add(this);
+}
+
+void MeshRenderer::OnDisable() {
+    EnabledComponents<MeshRenderer>::Remove(this);
 }
 
 }  // namespace Orvane::Engine

@@ -32,10 +32,20 @@ public:
     Mesh* mesh = nullptr;
 };
 
-// The material its object's mesh is drawn with; the material belongs to whoever made it.
+// The material its object's mesh is drawn with; the material belongs to whoever made it. The window
+// draws the mesh of the object's filter in the material's "_Color" (white without one).
 class MeshRenderer final : public Component {
 public:
+    static constexpr const char* ColorProperty = "_Color";
+
     Material* material = nullptr;
+
+    // The current game's enabled mesh renderers, in the order they were enabled.
+    static const std::vector<MeshRenderer*>& Enabled();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace Orvane::Engine

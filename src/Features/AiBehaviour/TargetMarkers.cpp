@@ -34,13 +34,13 @@ void BuildEnemyTargetView(Engine::GameObject& root) {
                                       {1.6f, 1.0f, 1.6f}, MarkerColor);
 }
 
-void PlayerTargetSubsystem::OnBinAddElem(const Shooting::AimTarget&) {
+void PlayerTargetSubsystem::OnBinAddElem(Character::ITarget* const&) {
     if (gameContext->Find<Core::ComponentPool<EnemyTargetView>>() == nullptr)
         return;
     Core::Add(Markers(), Core::CreatePooled<EnemyTargetView>(*gameContext));
 }
 
-void PlayerTargetSubsystem::OnBinRemoveElem(const Shooting::AimTarget&, int32_t idx) {
+void PlayerTargetSubsystem::OnBinRemoveElem(Character::ITarget* const&, int32_t idx) {
     Core::Bin<EnemyTargetView*>& markers = Markers();
     if (idx < 0 || idx >= markers.elems.length)
         return;
@@ -53,11 +53,8 @@ void PlayerTargetSubsystem::OnUpdate(const Core::UpdateVars&) {
     const Core::Bin<EnemyTargetView*>& markers = Markers();
     const int32_t count = std::min(markers.elems.length, bin->elems.length);
     for (int32_t i = 0; i < count; ++i) {
-        const Character::UnitCore* unit = bin->elems.data[i].unit.Get();
-        if (unit == nullptr)
-            continue;
-        const Engine::Transform* at = unit->viewRoot != nullptr ? unit->viewRoot : unit->root;
-        markers.elems.data[i]->Transform().SetPosition(at != nullptr ? at->position() : unit->Position());
+        if (const Character::ITarget* target = bin->elems.data[i])
+            markers.elems.data[i]->Transform().SetPosition(target->TargetPosition());
     }
 }
 

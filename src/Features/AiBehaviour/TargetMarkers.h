@@ -11,7 +11,7 @@
 #include "Core/Pools/IPoolable.h"
 #include "Core/Providers/SingleStaticDataProvider.h"
 #include "Engine/Scene/Component.h"
-#include "Features/Shooting/AimTargets.h"
+#include "Features/Character/ITarget.h"
 
 namespace Orvane::Engine {
 class GameObject;
@@ -40,13 +40,13 @@ void BuildEnemyTargetView(Engine::GameObject& root);
 
 // One marker per target of the player's aim, in the targets' order in the game's bin of EnemyTargetView,
 // each frame under its target's body.
-class PlayerTargetSubsystem final : public Core::Subsystem<Shooting::AimTarget>,
-                                    public Core::IOnBinAddElem<Shooting::AimTarget>,
-                                    public Core::IOnBinRemoveElem<Shooting::AimTarget>,
+class PlayerTargetSubsystem final : public Core::Subsystem<Character::ITarget*>,
+                                    public Core::IOnBinAddElem<Character::ITarget*>,
+                                    public Core::IOnBinRemoveElem<Character::ITarget*>,
                                     public Core::IUpdate {
 public:
-    void OnBinAddElem(const Shooting::AimTarget& target) override;
-    void OnBinRemoveElem(const Shooting::AimTarget& target, int32_t idx) override;
+    void OnBinAddElem(Character::ITarget* const& target) override;
+    void OnBinRemoveElem(Character::ITarget* const& target, int32_t idx) override;
     void OnUpdate(const Core::UpdateVars& vars) override;
     void Dispose() override;
 

@@ -5,7 +5,7 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Pools/ListPool.h"
 #include "Features/GameReward/RewardsExtensions.h"
-#include "Features/Mounts/MountRepository.h"
+#include "Game/IMountState.h"
 #include "Game/IReward.h"
 
 namespace Orvane::Features::BigGoal {
@@ -27,8 +27,8 @@ bool BigGoalOfferModel::GiveReward(Core::GameContext& context, const Store::Stor
     if (bought != staticData->productId)
         return false;
     data->bought->Value(true);
-    if (auto* mounts = context.Find<Mounts::MountRepository>(); mounts != nullptr && mounts->data != nullptr)
-        mounts->data->gotFromOffer->Value(true);
+    if (auto* bike = context.Find<Game::IMountState>())
+        bike->MarkGotFromOffer();
     std::unique_ptr<Game::RewardList> rewards = Core::ListPool<Game::Reward>::Rent();
     for (GameResources::ResourceData reward : staticData->rewards) {
         reward.Construct(context);

@@ -11,6 +11,7 @@
 #include "Features/Business/BusinessRepository.h"
 #include "Features/Business/Private/BusinessCore.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
+#include "Features/Minimap/PlayerMapElement.h"
 
 namespace Orvane::Features::Business {
 
@@ -46,6 +47,7 @@ void BusinessesCreateSubsystem::Run(CreateBusinessesCommand, Core::GameContext& 
         published_.ToKeyBin(*businessCores, Core::StringHash(config->businessType), core);
         published_.ToBin(ctx.GetBin<Buildings::BuildingCore*>(), static_cast<Buildings::BuildingCore*>(core));
         core->Init(ctx);
+        Minimap::QueueBusinessMapElement(ctx, *core);
         published_.ToBin(ctx.GetBin<BusinessCore*>(), core);
     }
 }

@@ -6,6 +6,7 @@
 #include "Engine/Time.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Inventory/PlayerModel.h"
+#include "Game/UI/HealthBar.h"
 
 namespace Orvane::Features::Character {
 
@@ -59,6 +60,14 @@ Engine::Vector3 CharacterCore::CameraDynamicRotate() const {
     if (!(r > kPlainRange))
         return Engine::Vector3{0.0f};
     return {std::clamp((r - kPlainRange) * 0.9f, 0.0f, 1.8f), 0.0f, 0.0f};
+}
+
+void CharacterCore::TakeApart(Core::GameContext& ctx) {
+    if (Game::UI::HealthBar* bar = hpBarView.Get())
+        bar->Release(ctx);
+    hpBarView = nullptr;
+    published.Withdraw();
+    gameObject().SetActive(false);
 }
 
 }  // namespace Orvane::Features::Character

@@ -18,6 +18,9 @@ class PlayerModel;
 
 namespace Orvane::Features::Character {
 
+// Auto: the aim picks the target, turns and fires. Manual: the aim stick only turns the character.
+enum class AimType : int32_t { Auto = 0, Manual = 1 };
+
 // The player's character. Its health is the player's saved one, so it survives restarts. As the camera
 // follows it, a longer attack range pulls the rig up and back and tilts it down, so the whole range
 // stays in view.
@@ -38,6 +41,7 @@ public:
     Engine::Handle<UnitCore> closestSecondaryEnemy;
     // The enemy the character last walked at; its death holds the next approach back a moment.
     Engine::Handle<UnitCore> lastAttackedEnemy;
+    AimType aimType = AimType::Auto;
     bool hasTarget = false;
     // Engine time of the player's last steering; never steered until then.
     double lastInput = -std::numeric_limits<double>::infinity();
@@ -66,6 +70,10 @@ public:
     using UnitCore::ApplyDamage;
     // The hit feedback, then the time of the hit.
     void ApplyDamage(Core::GameContext& ctx) override;
+    // Out of play while the player is elsewhere (a car, the gym's bench): out of its bins, its health bar
+    // back to the world canvas, its object switched off with its body and weapon. The character's runner
+    // takes those back when it assembles the next character in its place.
+    void TakeApart(Core::GameContext& ctx);
 
     Engine::Vector3 Position() const override { return UnitCore::Position(); }
     ::Orvane::Camera::CameraTargetMode Mode() const override {

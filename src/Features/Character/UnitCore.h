@@ -14,6 +14,7 @@
 #include "Engine/Scene/Component.h"
 #include "Engine/Scene/Handle.h"
 #include "Engine/Tasks/Cancellation.h"
+#include "Features/Character/ITarget.h"
 #include "Features/Character/WeaponStaticSetup.h"
 #include "Game/UI/HealthBar.h"
 #include "Game/UnitAttack.h"
@@ -44,7 +45,7 @@ namespace Orvane::Features::Character {
 // getters below: percent-like stats are stored as 1 + fraction, and a stat missing from the map reads
 // as 0 wherever the getter says "safe". The other reads throw std::out_of_range when the stat is missing,
 // since every unit's map must hold them.
-class UnitCore : public Engine::Component, public Core::IPoolable {
+class UnitCore : public Engine::Component, public Core::IPoolable, public ITarget {
 public:
     // Where a unit waits while it is in its pool: far outside every map.
     static constexpr float ParkedCoordinate = 6999.0f;
@@ -131,7 +132,7 @@ public:
     virtual void IsMoving(bool value) { isMoving_ = value; }
     virtual Engine::Vector3 Position() const;
     // Where shots at the unit aim: its view root.
-    virtual Engine::Vector3 TargetPosition() const;
+    Engine::Vector3 TargetPosition() const override;
 
     // The effects on the unit; none for a unit that takes none.
     virtual StatusEffects::StatusEffectsContainer* Statuses() { return nullptr; }

@@ -68,4 +68,10 @@ bool GatesRepository::AnyOpened() const {
     return false;
 }
 
+void GatesRepository::Set(std::span<const Simulation::SimulationGateData> simulationData) {
+    for (const Simulation::SimulationGateData& entry : simulationData)
+        if (GatesModel* model = GetOrCreate(entry.key))
+            model->data->opened->Value(entry.opened);
+}
+
 }  // namespace Orvane::Features::Gates

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <span>
 #include <string_view>
 #include <vector>
 
@@ -10,6 +11,7 @@
 #include "Core/SaveTree/DicDataModel.h"
 #include "Features/Gates/GatesDataModel.h"
 #include "Features/Gates/GatesModel.h"
+#include "Features/Simulation/SimulationRecords.h"
 
 namespace Orvane::Features::Gates {
 
@@ -43,6 +45,9 @@ public:
     GatesModel* Find(std::string_view key) const;
     // Whether any saved gate is open.
     bool AnyOpened() const;
+    // The timeline's gate states, in order, each through the gate's saved flag, so that its handlers run
+    // (a gate closed again gets its obstacle back). An unknown key is logged and skipped.
+    void Set(std::span<const Simulation::SimulationGateData> simulationData);
 
 private:
     std::vector<std::unique_ptr<GatesConfig>> ownedConfigs_;

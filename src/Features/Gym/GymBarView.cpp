@@ -9,6 +9,7 @@
 
 #include "Engine/UI/RectTransform.h"
 #include "Features/Gym/GymModelExtensions.h"
+#include "Features/Gym/Private/GymHudViews.h"
 
 namespace Orvane::Features::Gym {
 
@@ -21,6 +22,20 @@ void GymBarView::SetPointer(float pointerValue) {
     Engine::Vector2 position = pointer->anchoredPosition();
     position.x = value * root->rect().width;
     pointer->SetAnchoredPosition(position);
+}
+
+void GymBarView::SetIntervalData(float oldChance, float chance, Engine::RectTransform* rt) {
+    if (rt == nullptr)
+        return;
+    Engine::Handle<Engine::RectTransform> zone(rt);
+    GymTween(Engine::Handle<Engine::Component>(this), [zone, oldChance, chance](float k) {
+        Engine::RectTransform* shown = zone.Get();
+        if (shown == nullptr)
+            return;
+        const float half = (oldChance + k * (chance - oldChance)) * 0.5f;
+        shown->SetAnchorMin({0.5f - half, 0.0f});
+        shown->SetAnchorMax({0.5f + half, 1.0f});
+    });
 }
 
 void GymProcessFrame(GymModel& model, float dt, int64_t totalSeconds, std::span<GymBarView* const> barViews) {

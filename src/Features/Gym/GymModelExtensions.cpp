@@ -3,7 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Core/Pools/ListPool.h"
 #include "Engine/Random.h"
+#include "Features/GameResources/ResourceRepositoryExtension.h"
+#include "Features/GameResources/ResourcesRepository.h"
 
 namespace Orvane::Features::Gym::GymModelExtensions {
 
@@ -279,6 +282,26 @@ void AddExp(GymModel& model, double amount) {
     // Choices not yet made stay waiting.
     if (gained > 0)
         model.data->levelPoints->Value(model.data->levelPoints->Value() + gained);
+}
+
+std::unique_ptr<GameResources::CostList> GetPerkPointCost(const GymModel&) {
+    return Core::ListPool<GameResources::ResourceData>::Rent();
+}
+
+bool CanBuyPerkPoint(const GymModel& model, const GameResources::ResourcesRepository& resources) {
+    auto cost = GetPerkPointCost(model);
+    const bool enough = resources.IsEnough(*cost);
+    Core::ListPool<GameResources::ResourceData>::Release(std::move(cost));
+    return enough;
+}
+
+void BuyPerkPoint(GymModel& model, GameResources::ResourcesRepository& resources) {
+    auto cost = GetPerkPointCost(model);
+    if (resources.IsEnough(*cost)) {
+        model.data->perkPointsBought->Value(model.data->perkPointsBought->Value() + 1);
+        GameResources::Remove(resources, *cost);
+    }
+    Core::ListPool<GameResources::ResourceData>::Release(std::move(cost));
 }
 
 bool CanAdrenaline(const GymModel& model) {

@@ -1,9 +1,15 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <vector>
 
+#include "Features/GameResources/ResourceData.h"
 #include "Features/Gym/GymModel.h"
+
+namespace Orvane::Features::GameResources {
+class ResourcesRepository;
+}
 
 namespace Orvane::Features::Gym {
 
@@ -47,6 +53,11 @@ std::vector<float> GetReward(const GymModel& model);
 double GetRequiredExp(const GymModel& model);
 // Adds experience, raising levels; each level gained adds one level-up choice to those still waiting.
 void AddExp(GymModel& model, double amount);
+// A perk point's price: nothing, as the designers left it (a pooled list; the caller releases it).
+std::unique_ptr<GameResources::CostList> GetPerkPointCost(const GymModel& model);
+bool CanBuyPerkPoint(const GymModel& model, const GameResources::ResourcesRepository& resources);
+// One more perk point bought when the resources cover its price, which is then spent.
+void BuyPerkPoint(GymModel& model, GameResources::ResourcesRepository& resources);
 bool CanAdrenaline(const GymModel& model);
 void UseAdrenaline(GymModel& model);
 // The reward of the exercise just ended: inner strength, experience and the shown total; the exercise's

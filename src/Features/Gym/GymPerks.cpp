@@ -209,6 +209,7 @@ GymTables GymTables::Read(const Engine::AssetNode& node) {
     GymTables tables;
     tables.perks = node.List("perks", &Perks::StatGymPerk::Read);
     tables.levelUpPerks = node.List("levelUpPerks", &LevelUpPerks::BaseLevelUpPerk::Read);
+    tables.achievements = node.List("achievements", &Achievements::GymBaseAchievement::Read);
     return tables;
 }
 

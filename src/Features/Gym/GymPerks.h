@@ -9,6 +9,7 @@
 #include "Core/Stats/StatModifier.h"
 #include "Core/Stats/StatType.h"
 #include "Features/GameResources/ResourceData.h"
+#include "Features/Gym/GymAchievements.h"
 
 namespace Orvane::Engine {
 class AssetNode;
@@ -115,6 +116,8 @@ private:
 struct GymTables {
     std::vector<Perks::StatGymPerk> perks;
     std::vector<LevelUpPerks::BaseLevelUpPerk> levelUpPerks;
+    // None in the shipped data.
+    std::vector<Achievements::GymBaseAchievement> achievements;
 
     static GymTables Read(const Engine::AssetNode& node);
     // The shipped tables, from the asset "Gym/Gym" of the main asset database.

@@ -21,6 +21,12 @@ void GymRepository::Init(Core::GameContext& ctx) {
     publications_.Slot<GymModel>(ctx, model.get());
     publications_.ToBin(ctx.GetBin<GymModel*>(), model.get());
     if (const auto* tables = ctx.Find<GymTables>()) {
+        for (const Achievements::GymBaseAchievement& config : tables->achievements) {
+            auto& achievement =
+                *achievements.emplace_back(std::make_unique<Achievements::GymAchievementModel>(
+                    gymData->achievements->GetOrCreate(config.key), config, *model));
+            achievement.ApplyIfCollected(ctx);
+        }
         for (const Perks::StatGymPerk& config : tables->perks) {
             auto& perk = *perks.emplace_back(
                 std::make_unique<Perks::GymPerkModel>(gymData->perks->GetOrCreate(config.key), config));
@@ -32,6 +38,23 @@ void GymRepository::Init(Core::GameContext& ctx) {
             perk.WarmUp(*model);
         }
     }
+    // Every achievement the weight reaches unlocks, not only the first; one unlocked but not collected
+    // keeps the badge through later records.
+    maxWeightShown_ = gymData->maxWeight->Subscribe([this](const double&, const double& weight) {
+        for (const auto& achievement : achievements)
+            achievement->TryUnlock(weight);
+        ShowAchievements();
+    });
+    for (const auto& achievement : achievements)
+        claimedShown_.push_back(
+            achievement->data->claimed->Subscribe([this](const bool&, const bool&) { ShowAchievements(); }));
+}
+
+void GymRepository::ShowAchievements() {
+    bool waiting = false;
+    for (const auto& achievement : achievements)
+        waiting = waiting || achievement->CanCollect();
+    model->showAchievement.Value(waiting);
 }
 
 Perks::GymPerkModel* GymRepository::Perk(std::string_view key) const {
@@ -50,6 +73,11 @@ LevelUpPerks::GymLevelUpPerkModel* GymRepository::LevelUpPerk(std::string_view k
 
 void GymRepository::Dispose(Core::GameContext&) {
     publications_.Withdraw();
+    maxWeightShown_.Dispose();
+    for (const auto& subscription : claimedShown_)
+        subscription.Dispose();
+    claimedShown_.clear();
+    achievements.clear();
     // The perks take their modifiers off the model's stats first.
     perks.clear();
     levelUpPerks.clear();

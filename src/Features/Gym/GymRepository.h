@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Core/Context/Publications.h"
+#include "Core/Context/Subscription.h"
 #include "Core/Repositories/IModelRepository.h"
 #include "Features/Gym/GymModel.h"
 #include "Features/Gym/GymPerks.h"
@@ -19,6 +20,7 @@ public:
     // One per entry of the GymTables in the context, in table order; none without tables.
     std::vector<std::unique_ptr<Perks::GymPerkModel>> perks;
     std::vector<std::unique_ptr<LevelUpPerks::GymLevelUpPerkModel>> levelUpPerks;
+    std::vector<std::unique_ptr<Achievements::GymAchievementModel>> achievements;
 
     Perks::GymPerkModel* Perk(std::string_view key) const;
     LevelUpPerks::GymLevelUpPerkModel* LevelUpPerk(std::string_view key) const;
@@ -30,6 +32,11 @@ public:
     void Dispose(Core::GameContext& ctx) override;
 
 private:
+    // The badge shows while some achievement waits to be collected.
+    void ShowAchievements();
+
+    Core::Subscription<double> maxWeightShown_;
+    std::vector<Core::Subscription<bool>> claimedShown_;
     Core::Publications publications_;
 };
 

@@ -114,9 +114,10 @@ public:
     void Set(const std::vector<Companions::SimulationCompanion>& simulationCompanions);
     // Hidden stats stay out of the stats lists unless the debug switch shows them.
     static bool IsHidden(Core::StatType stat);
+    // The designer data of an item key; throws std::out_of_range naming a key without any.
+    const Items::ItemStaticData& ItemData(std::string_view key) const;
 
 private:
-    const Items::ItemStaticData& ItemData(std::string_view key) const;
 
     const Core::KeyBin<Items::ItemStaticData*>* itemStaticData_ = nullptr;
     const Core::KeyBin<WeaponMods::WeaponModConfig*>* modsStaticData_ = nullptr;

@@ -29,6 +29,8 @@
 #include "Features/ItemsMerge/ItemsMergeRepository.h"
 #include "Features/Laboratory/LaboratoryData.h"
 #include "Features/Laboratory/LaboratoryRepository.h"
+#include "Features/Simulation/SimulationData.h"
+#include "Features/TimelineJump/TimelineJump.h"
 #include "Features/Workshop/WorkShopRepository.h"
 #include "Game/CheatVariables.h"
 #include "Game/Keys/CurrencyKeys.h"
@@ -43,7 +45,7 @@ namespace {
 using Engine::Console;
 using Driven = Core::ConsoleOwner<InventoryCheats>;
 
-constexpr const char* Commands[] = {"cheats", "cheat"};
+constexpr const char* Commands[] = {"cheats", "cheat", "timeline next", "timeline prev", "timeline at"};
 
 std::string Lower(std::string text) {
     std::transform(text.begin(), text.end(), text.begin(),
@@ -156,6 +158,35 @@ void RunCheat(Console& console, InventoryCheats& cheats, Core::GameContext& ctx,
     console.Print("cheat done: " + action->title);
 }
 
+using Jump = const Simulation::SimulationStepData& (*)(Core::GameContext&, float);
+
+// A timeline jump from the debug "time", then one save request.
+const Simulation::SimulationStepData& JumpFromTime(Core::GameContext& ctx, Jump jump) {
+    const Simulation::SimulationStepData& step = jump(ctx, Game::CheatVariables::Current().time);
+    Core::ExecuteImmediate(ctx, Core::DeferredSaveCommand{});
+    return step;
+}
+
+void PrintJump(Console& console, Core::GameContext& ctx, const Simulation::SimulationStepData& step) {
+    const auto& steps = ctx.Find<Simulation::SimulationData>()->simulationStepsData;
+    console.Print(fmt::format("timeline: step {} of {}, play time {} (district {})", &step - steps.data() + 1,
+                              steps.size(), step.playTime, step.district));
+}
+
+template <Jump jump>
+void TimelineStep(Console& console, InventoryCheats&, Core::GameContext& ctx, const Console::Arguments&) {
+    PrintJump(console, ctx, JumpFromTime(ctx, jump));
+}
+
+void TimelineAt(Console& console, InventoryCheats&, Core::GameContext& ctx, const Console::Arguments& arguments) {
+    const double minutes = Engine::ReadNumber(arguments.words[0]);
+    if (!(minutes >= 0))
+        throw Engine::ConsoleError(fmt::format("'{}' is no play time (minutes, 0 or more)",
+                                       Engine::Printable(arguments.words[0])));
+    Game::CheatVariables::Current().time = static_cast<float>(minutes);
+    PrintJump(console, ctx, JumpFromTime(ctx, &TimelineJump::SetTimeData));
+}
+
 }  // namespace
 
 InventoryCheats::InventoryCheats() = default;
@@ -245,6 +276,9 @@ Engine::Task<void> InventoryCheats::Provide(Core::GameContext& ctx) {
         {"ENABLE GOD MODE", [](Core::GameContext&) { SetGodMode(true); }},
         {"DISABLE GOD MODE", [](Core::GameContext&) { SetGodMode(false); }},
         {"Open mediation debugger", &OpenMediationDebugger},
+        {"Set prev time", [](Core::GameContext& c) { JumpFromTime(c, &TimelineJump::SetPrevTimeData); }},
+        {"Set time", [](Core::GameContext& c) { JumpFromTime(c, &TimelineJump::SetTimeData); }},
+        {"Set next time", [](Core::GameContext& c) { JumpFromTime(c, &TimelineJump::SetNextTimeData); }},
     };
     Driven::Attach(*this, ctx);
     Console& console = Console::Current();
@@ -252,6 +286,12 @@ Engine::Task<void> InventoryCheats::Provide(Core::GameContext& ctx) {
                        Driven::Guarded("the game has no cheats", &ListCheats));
     console.AddCommand("cheat", "TITLE: runs the testers' action of that title, as `cheats` lists it", 1, 8,
                        Driven::Guarded("the game has no cheats", &RunCheat));
+    console.AddCommand("timeline next", ": loads the timeline's step after the debug time's into the game", 0, 0,
+                       Driven::Guarded("the game has no cheats", &TimelineStep<&TimelineJump::SetNextTimeData>));
+    console.AddCommand("timeline prev", ": loads the timeline's step before the debug time's into the game", 0, 0,
+                       Driven::Guarded("the game has no cheats", &TimelineStep<&TimelineJump::SetPrevTimeData>));
+    console.AddCommand("timeline at", "MINUTES: loads the timeline's step at that play time into the game", 1, 1,
+                       Driven::Guarded("the game has no cheats", &TimelineAt));
     co_return;
 }
 

@@ -416,7 +416,9 @@ void BuildLocation(GameObject& root, const AssetNode& node) {
     if (GameObject* bike = build.Single(node, "bikeSpawn", PointLook))
         view->bikeSpawn = &bike->transform();
     view->gunStoreCore = build.Single(node, "gunStoreCore", BuildingLook);
-    view->mountGarageCore = build.Single(node, "mountGarageCore", BuildingLook);
+    // The bike garage is renovated open: boarded up till then, in its workshop blue after.
+    if (GameObject* garage = build.Single(node, "mountGarageCore", BuildingLook))
+        view->mountGarageCore = WithStateDressing(garage, {0.25f, 0.45f, 0.8f, 1.0f});
     for (const AssetNode& entry : Entries(node, "birdTriggers"))
         view->birdTriggers.push_back(build.Flock(entry));
     for (const AssetNode& entry : Entries(node, "buildings"))

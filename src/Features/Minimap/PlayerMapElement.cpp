@@ -46,11 +46,18 @@ void QueueTrainingMapElement(Core::GameContext& ctx, IMapElement& element) {
     QueueBuildingMapElement(ctx, element, PictogramType::Training);
 }
 
+void QueueBusinessMapElement(Core::GameContext& ctx, IMapElement& element) {
+    QueueBuildingMapElement(ctx, element, PictogramType::Business);
+}
+
 void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPictogram pictogram,
                          const std::string& iconKey) {
-    QueueBuildingMapElement(ctx, element,
-                            pictogram == ShopPictogram::Workshop ? PictogramType::Workshop : PictogramType::GunSmith,
-                            iconKey);
+    PictogramType type = PictogramType::GunSmith;
+    if (pictogram == ShopPictogram::Workshop)
+        type = PictogramType::Workshop;
+    else if (pictogram == ShopPictogram::Mount)
+        type = PictogramType::Mount;
+    QueueBuildingMapElement(ctx, element, type, iconKey);
 }
 
 bool CreateUnitMapElement(Core::GameContext& ctx, IMapElement& element, UnitPictogram pictogram,

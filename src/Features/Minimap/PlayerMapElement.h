@@ -18,12 +18,14 @@ bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element);
 // Queues the marker of a district gate, its pictogram "Gate", for `element`.
 void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element);
 // The pictograms of the item shops' buildings.
-enum class ShopPictogram { GunSmith, Workshop };
+enum class ShopPictogram { GunSmith, Workshop, Mount };
 // Queues the marker of a shop building for `element`, styled from its pictogram; `iconKey` is recorded only.
 void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPictogram pictogram,
                          const std::string& iconKey = {});
 // Queues the marker of a training building (the gym or the advanced training), its pictogram "Training".
 void QueueTrainingMapElement(Core::GameContext& ctx, IMapElement& element);
+// Queues the marker of a timed business's building, its pictogram "Business".
+void QueueBusinessMapElement(Core::GameContext& ctx, IMapElement& element);
 // The pictograms of the enemies' units: street enemies, and the stationary ones that stand like props.
 enum class UnitPictogram { Enemy, Resource };
 // Gives an enemy's unit its marker at once, in `color` when one is given (a boss's bar colour), else in

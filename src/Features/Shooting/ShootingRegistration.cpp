@@ -30,6 +30,7 @@ void RegisterShooting() {
     Subsystems::Register<SprayActivationSubsystem>();
     Subsystems::Register<SprayWeaponSystem>();
     Subsystems::Register<SprayLaserVisualSubsystem>();
+    Subsystems::Register<SprayWeaponVisualSubsystem>();
     Subsystems::Register<SpawnMuzzleSystem>();
     Subsystems::Register<SpawnShellSystem>();
     Subsystems::Register<SpawnImpactSystem>();

@@ -4,6 +4,8 @@
 #include <stdexcept>
 #include <string>
 
+#include "Core/Stats/StatAssets.h"
+
 namespace Orvane::Features::Simulation {
 
 namespace {
@@ -14,6 +16,50 @@ const SimulationResourceData* Find(const SimulationStepData* step, std::string_v
             if (resource.key == key)
                 return &resource;
     return nullptr;
+}
+
+std::vector<SimulationTrainingData> ReadTrainingLines(const Engine::AssetNode& stepNode, std::string_view name) {
+    return stepNode.OptionalList(name, [](const Engine::AssetNode& t) {
+        return SimulationTrainingData{Core::ReadStatType(t.Field("statType")), t.Int32("level")};
+    });
+}
+
+// What the debug jump pushes into the live game.
+void ReadJumpData(const Engine::AssetNode& stepNode, SimulationStepData& step) {
+    if (const auto emission = stepNode.OptionalField("emissionData"))
+        step.emissionData = {emission->Double("itemsFromGunstore"), emission->Double("itemsFromMobs"),
+                             emission->Double("itemsFromBosses")};
+    step.eliteTrainingData = stepNode.OptionalList("eliteTrainingData", [](const Engine::AssetNode& e) {
+        return SimulationEliteTrainingData{e.String("currency"), Core::ReadStatType(e.Field("statType")),
+                                           e.Int32("level")};
+    });
+    step.trainingData = ReadTrainingLines(stepNode, "trainingData");
+    step.expensiveTrainingData = ReadTrainingLines(stepNode, "expensiveTrainingData");
+    step.itemsData = stepNode.OptionalList("itemsData", [](const Engine::AssetNode& i) {
+        return SimulationItemData{i.String("key"), i.Enum("itemType", Game::ItemTypeNames),
+                                  i.OptionalInt32("itemNum").value_or(0), i.Enum("rarity", Game::RarityNames),
+                                  i.Int32("level")};
+    });
+    step.mountData = stepNode.OptionalList("mountData", [](const Engine::AssetNode& m) {
+        return SimulationMountData{m.String("key"), m.Int32("level")};
+    });
+    step.gatesData = stepNode.OptionalList("gatesData", [](const Engine::AssetNode& g) {
+        return SimulationGateData{g.String("key"), g.Bool("opened")};
+    });
+    step.businessesData = stepNode.OptionalList("businessesData", [](const Engine::AssetNode& b) {
+        return SimulationBusinessData{b.String("key"), b.List("upgradesLevel", [](const Engine::AssetNode& level) {
+                                          return level.AsInt32();
+                                      })};
+    });
+    if (const auto lab = stepNode.OptionalField("labData"))
+        step.labData = SimulationLaboratoryData{
+            lab->Int32("scientists"), lab->List("upgrades", [](const Engine::AssetNode& u) {
+                return SimulationLabUpgradeData{u.String("key"), u.Int32("level")};
+            })};
+    if (const auto store = stepNode.OptionalField("gunStoreData"))
+        step.gunStoreData = SimulationGunStoreData{store->Int32("tier"), store->Int32("level"), store->Int32("exp"),
+                                                   store->Int32("totalExp"),
+                                                   store->OptionalInt32("totalRolls").value_or(0)};
 }
 
 }  // namespace
@@ -83,6 +129,7 @@ SimulationData SimulationData::Read(const Engine::AssetNode& node) {
         step.statData = stepNode.OptionalList("statData", [](const Engine::AssetNode& s) {
             return SimulationStatData{s.String("statType"), s.Double("value")};
         });
+        ReadJumpData(stepNode, step);
         return step;
     });
     const std::vector<SimulationStepData>& steps = timeline.simulationStepsData;

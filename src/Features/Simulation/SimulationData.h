@@ -2,11 +2,13 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "Engine/Assets/AssetJson.h"
+#include "Features/Simulation/SimulationRecords.h"
 #include "Features/Simulation/SimulationResourceData.h"
 
 namespace Orvane::Features::Simulation {
@@ -17,7 +19,8 @@ struct SimulationStatData {
     double value = 0.0;
 };
 
-// One snapshot of the simulated player's economy.
+// One snapshot of the simulated player's economy. The lists a snapshot leaves out of the asset stay
+// empty, and the debug jump leaves those parts of the game alone.
 struct SimulationStepData {
     // Minutes of play.
     float playTime = 0.0f;
@@ -29,6 +32,16 @@ struct SimulationStepData {
     double ehp = 0.0;
     // The district the player has reached.
     int32_t district = 0;
+    SimulationEmissionData emissionData;
+    std::vector<SimulationEliteTrainingData> eliteTrainingData;
+    std::vector<SimulationTrainingData> trainingData;
+    std::vector<SimulationTrainingData> expensiveTrainingData;
+    std::vector<SimulationItemData> itemsData;
+    std::vector<SimulationMountData> mountData;
+    std::vector<SimulationGateData> gatesData;
+    std::vector<SimulationBusinessData> businessesData;
+    std::optional<SimulationLaboratoryData> labData;
+    std::optional<SimulationGunStoreData> gunStoreData;
 };
 
 // The `totalAmount` of the step's first entry of `key`. Throws std::runtime_error when the step has none.
@@ -60,9 +73,14 @@ public:
     // The amount of `key` earned in total by the step Get(playTime) picks; 0 as for GetGps.
     double GetTotal(float playTime, std::string_view key) const;
 
-    // {"simulationStepsData": [{"playTime", "numDay"?, "dps"?, "ehp"?, "district", "resourcesData":
-    // [{"key", "gps", "amount", "totalAmount", "farmedInThisSnapshot"?}], "statData"?: [{"statType",
-    // "value"}]}]}. Refuses, naming the fault, a timeline without steps, play times that fall, a step
+    // {"simulationStepsData": [{"playTime", "numDay"?, "dps"?, "ehp"?, "district", "emissionData"?:
+    // {"itemsFromGunstore", "itemsFromMobs", "itemsFromBosses"}, "resourcesData": [{"key", "gps", "amount",
+    // "totalAmount", "farmedInThisSnapshot"?}], "statData"?: [{"statType", "value"}], "eliteTrainingData"?:
+    // [{"currency", "statType", "level"}], "trainingData"? and "expensiveTrainingData"?: [{"statType",
+    // "level"}], "itemsData"?: [{"key", "itemType", "itemNum"?, "rarity", "level"}], "mountData"?: [{"key",
+    // "level"}], "gatesData"?: [{"key", "opened"}], "businessesData"?: [{"key", "upgradesLevel": [int]}],
+    // "labData"?: {"scientists", "upgrades": [{"key", "level"}]}, "gunStoreData"?: {"tier", "level", "exp",
+    // "totalExp", "totalRolls"?}}]}. Refuses, naming the fault, a timeline without steps, play times that fall, a step
     // without one of RequiredKeys and a timeline without a step of each of RequiredDistricts.
     static SimulationData Read(const Engine::AssetNode& node);
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Handle.h"
 #include "Engine/Scene/Transform.h"
@@ -137,6 +138,12 @@ TrainingView& BuildTrainingFigure(Engine::Transform& parent) {
     Engine::GameObject* figure = Engine::GameObject::Create("TrainingView", &parent);
     auto& view = *figure->AddComponent<TrainingView>();
     view.character = Engine::GameObject::Create("Character", &figure->transform());
+    view.animator = figure->AddComponent<Engine::Animator>();
+    view.charAnimator = view.character->AddComponent<Engine::Animator>();
+    for (Engine::Animator* animator : {view.animator, view.charAnimator})
+        for (const char* trigger : {"Start", "End", "Push", "Fail"})
+            animator->AddParameter(trigger, Engine::AnimatorParameterType::Trigger);
+    view.animator->AddParameter("Duration", Engine::AnimatorParameterType::Float);
     for (const float side : {-1.0f, 1.0f}) {
         std::vector<Engine::Transform*>& bones = side < 0.0f ? view.leftBones : view.rightBones;
         Engine::Transform* joint = &view.character->transform();

@@ -8,6 +8,7 @@
 #include "Engine/UI/Color.h"
 
 namespace Orvane::Engine {
+class Animator;
 class GameObject;
 class Transform;
 }  // namespace Orvane::Engine
@@ -65,6 +66,10 @@ public:
     static float LiftAngle(float weight);
 
     Engine::GameObject* character = nullptr;
+    // The barbell's and the figure's animators: "Start", "End", "Push", "Fail" and the barbell's
+    // "Duration" of a lift.
+    Engine::Animator* animator = nullptr;
+    Engine::Animator* charAnimator = nullptr;
     Engine::Transform* leftDumbbellRoot = nullptr;
     Engine::Transform* rightDumbbellRoot = nullptr;
     std::vector<Engine::Transform*> leftBones;

@@ -1,15 +1,19 @@
 #include "Features/Views/WeaponModels.h"
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <utility>
 
+#include "Engine/Animation/AnimationSequence.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Audio/AudioSource.h"
+#include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Templates.h"
 #include "Engine/Scene/Transform.h"
+#include "Features/Views/SprayVisualSize.h"
 #include "Features/Views/WeaponView.h"
 
 namespace Orvane::Features::Views {
@@ -49,6 +53,60 @@ bool TwoHanded(WeaponType type) {
 // Weapons whose sound runs while they fire.
 bool HasLoopSound(WeaponType type) {
     return type == WeaponType::Minigun || type == WeaponType::Flamethrower || type == WeaponType::LaserGun;
+}
+
+// Weapons that fire projectiles: their shot plays a short kick sequence.
+bool FiresProjectiles(WeaponType type) {
+    switch (type) {
+        case WeaponType::None:
+        case WeaponType::Fist:
+        case WeaponType::Knuckles:
+        case WeaponType::Bat:
+        case WeaponType::ScrapSword:
+        case WeaponType::Flamethrower:
+        case WeaponType::LaserGun:
+            return false;
+        default:
+            return true;
+    }
+}
+
+constexpr float ShotSequenceSeconds = 0.12f;
+constexpr float ShotKickDistance = 0.08f;
+
+// The shot sequence seen: the model jumps back along the barrel and eases forward again while it plays.
+class ShotKick final : public Engine::Component {
+public:
+    Engine::Handle<Engine::AnimationSequence> sequence;
+    Engine::Transform* model = nullptr;
+
+protected:
+    void LateUpdate() override {
+        const Engine::AnimationSequence* played = sequence.Get();
+        if (played == nullptr || model == nullptr)
+            return;
+        const float duration = std::max(played->duration, 1e-3f);
+        const float left = played->IsComplete() ? 0.0f : 1.0f - std::clamp(played->elapsed() / duration, 0.0f, 1.0f);
+        const Vector3 at{0.0f, 0.0f, -ShotKickDistance * left};
+        if (model->localPosition() != at)
+            model->SetLocalPosition(at);
+    }
+};
+
+// A flame jet from the barrel along the weapon's forward; it waits for the spray to start it.
+Engine::ParticleSystem* Spray(GameObject& root, std::string name, float front, const Color& color) {
+    GameObject* object = GameObject::Create(std::move(name), &root.transform());
+    object->transform().SetLocalPosition({0.0f, 0.0f, front});
+    auto* spray = object->AddComponent<Engine::ParticleSystem>();
+    spray->playOnAwake = false;
+    spray->Stop(Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
+    spray->shape.shapeType = Engine::ParticleSystemShapeType::Cone;
+    spray->loop = true;
+    spray->startLifetime = 0.9f;
+    spray->startSpeed = 4.0f;
+    spray->startSize = 0.5f;
+    spray->startColor = color;
+    return spray;
 }
 
 template <WeaponType Type>
@@ -152,6 +210,21 @@ void BuildWeaponView(GameObject& root, WeaponType type) {
     view->spinTransform = &model->transform();
     if (type == WeaponType::DualRevolver)
         view->offhandBulletOrigin = Point(root, "OffhandBulletOrigin", {-0.45f, 0.0f, front});
+    if (type == WeaponType::Flamethrower) {
+        view->sprayParticleSystem = Spray(root, "Spray", front, {1.0f, 0.5f, 0.1f, 0.9f});
+        view->abilitySprayParticleSystem = Spray(root, "AbilitySpray", front, {0.35f, 0.6f, 1.0f, 0.9f});
+        view->sprayVisualSize = root.AddComponent<SprayVisualSize>();
+        view->sprayVisualSize->emissionParticles = {view->sprayParticleSystem,
+                                                    view->abilitySprayParticleSystem};
+    }
+    if (FiresProjectiles(type)) {
+        auto* sequence = root.AddComponent<Engine::AnimationSequence>();
+        sequence->duration = ShotSequenceSeconds;
+        view->shotSequenceAnimation = sequence;
+        auto* kick = root.AddComponent<ShotKick>();
+        kick->sequence = sequence;
+        kick->model = &model->transform();
+    }
     auto* animator = root.AddComponent<Engine::Animator>();
     for (const char* trigger : {"Shot", "ShotLeft", "DoubleShot"})
         animator->AddParameter(trigger, Engine::AnimatorParameterType::Trigger);

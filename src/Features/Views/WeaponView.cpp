@@ -3,8 +3,10 @@
 #include <cmath>
 #include <limits>
 
+#include "Engine/Animation/AnimationSequence.h"
 #include "Engine/Audio/AudioSource.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Tasks/Awaiters.h"
@@ -33,6 +35,16 @@ Engine::Task<void> ChangeVisibilityLater(Engine::Handle<WeaponView> view, float 
 Engine::GameObject* WeaponView::ModelContainer() const {
     const Engine::Transform& own = transform();
     return own.childCount() > 0 ? &own.GetChild(0)->gameObject() : nullptr;
+}
+
+Engine::ParticleSystem* WeaponView::SprayParticleSystem() const {
+    return abilitySprayParticleSystem != nullptr && abilityUnlocked ? abilitySprayParticleSystem
+                                                                    : sprayParticleSystem;
+}
+
+void WeaponView::PlayShotSequence() {
+    if (Engine::AnimationSequence* sequence = shotSequenceAnimation.Get())
+        sequence->Play();
 }
 
 void WeaponView::Awake() {
@@ -119,6 +131,11 @@ void WeaponView::Reset() {
         rightArmHandle->SetLocalPosition(rightArmHandleInitialPosition);
         rightArmHandle->SetLocalRotation(identity);
     }
+    // The next unit to take the weapon starts without a spray.
+    sprayAppearTime = 0.0f;
+    for (Engine::ParticleSystem* spray : {sprayParticleSystem, abilitySprayParticleSystem})
+        if (spray != nullptr)
+            spray->Stop(Engine::ParticleSystemStopBehavior::StopEmittingAndClear);
 }
 
 void WeaponView::OnGet(Core::GameContext& ctx) {

@@ -7,13 +7,17 @@
 #include "Engine/Tasks/Cancellation.h"
 
 namespace Orvane::Engine {
+class AnimationSequence;
 class AudioSource;
 class GameObject;
+class ParticleSystem;
 class Rigidbody;
 class Transform;
 }  // namespace Orvane::Engine
 
 namespace Orvane::Features::Views {
+
+class SprayVisualSize;
 
 // A pooled weapon model in a unit's hands: its barrels, the grips the hands hold and its sounds. Every
 // reclaim puts it back at rest, so the next unit that takes it finds it as the template made it.
@@ -33,10 +37,15 @@ public:
     // Kinematic and without gravity while the weapon is held.
     Engine::Rigidbody* rb = nullptr;
     Engine::Transform* offhandBulletOrigin = nullptr;
+    Engine::ParticleSystem* sprayParticleSystem = nullptr;
+    Engine::ParticleSystem* abilitySprayParticleSystem = nullptr;
+    SprayVisualSize* sprayVisualSize = nullptr;
     Engine::Transform* laserTr = nullptr;
     Engine::AudioSource* loopSound = nullptr;
     Engine::AudioSource* reloadSound = nullptr;
     float sprayAppearTime = 0.0f;
+    // Played on every shot.
+    Engine::Handle<Engine::AnimationSequence> shotSequenceAnimation;
     bool ignoreMuzzleOrientation = false;
     float lastSplash = 0.0f;
     bool abilityUnlocked = false;
@@ -45,6 +54,10 @@ public:
     Engine::Transform* spinTransform = nullptr;
 
     bool HasOffhandBarrel() const { return offhandBulletOrigin != nullptr; }
+    // The ability's spray once the weapon's ability is unlocked and it has one, else the normal spray.
+    Engine::ParticleSystem* SprayParticleSystem() const;
+    // Plays the shot's sequence, when the view has one.
+    void PlayShotSequence();
     // The object of the view's first child: the model that stuns and deaths hide.
     Engine::GameObject* ModelContainer() const;
 
@@ -57,7 +70,7 @@ public:
     // a new stun comes first.
     void SetStun(bool toggle);
     void SetVisibilityDelayed(float delay, bool toggle);
-    // At rest: animator off, model shown, arm grips back where the template put them.
+    // At rest: animator off, model shown, arm grips back where the template put them, no spray.
     void Reset();
 
     void OnGet(Core::GameContext& ctx) override;

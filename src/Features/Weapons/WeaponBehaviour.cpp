@@ -130,6 +130,8 @@ public:
         const double now = Engine::Time::time();
         source.lastShot = now;
         source.bullets += source.Weapon.overheat ? 1 : -1;
+        if (Views::WeaponView* view = source.weaponView.Get())
+            view->PlayShotSequence();
         const auto seq = static_cast<int32_t>(source.SequentialShotsCount());
         const double chance = source.BonusSequentialShotChance();
         const double rate = source.AttackRate();

@@ -16,6 +16,7 @@
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneLoop.h"
 #include "Engine/Time.h"
+#include "Support/AllocationCounter.h"
 #include "Support/LogCapture.h"
 #include "Support/SceneFixture.h"
 #include "Support/TempDirectory.h"
@@ -241,7 +242,7 @@ TEST_F(AudioSourceTest, TheJournalSaysWhatPlayedHowAndKeepsTheNewestOnly) {
     source->Play();
     ASSERT_EQ(Audio::Journal().size(), 1u);
     const AudioEvent& play = Audio::Journal().back();
-    EXPECT_EQ(play.clip, "Second");
+    EXPECT_EQ(play.clip(), "Second");
     EXPECT_EQ(play.source, source->GetInstanceID());
     EXPECT_EQ(play.frame, 2);
     EXPECT_EQ(play.volume, 1.0f) << "volume is clamped to [0, 1]";
@@ -253,8 +254,26 @@ TEST_F(AudioSourceTest, TheJournalSaysWhatPlayedHowAndKeepsTheNewestOnly) {
     source->Stop();
     EXPECT_EQ(Audio::Journal().size(), Audio::JournalCapacity);
     EXPECT_EQ(Audio::Journal().back().kind, Kind::Stop);
+    EXPECT_EQ(Audio::Journal()[0].kind, Kind::Play) << "the oldest kept comes first";
     Audio::ClearJournal();
     EXPECT_TRUE(Audio::Journal().empty());
+}
+
+// Every shot plays a sound: noting it must not allocate, whatever the key's length, once the ring exists.
+TEST_F(AudioSourceTest, NotingEventsAllocatesNothingAndKeepsTheStartOfALongKey) {
+    const std::string longKey = "Sfx/Weapons/" + std::string(80, 'k');
+    source->SetClip(&AudioClips::Register(longKey, 1.0f));
+    source->Play();
+    {
+        Tests::AllocationScope allocations;
+        for (std::size_t i = 0; i < Audio::JournalCapacity + 10; ++i) {
+            source->Stop();
+            source->Play();
+        }
+        EXPECT_EQ(allocations.Count(), 0);
+    }
+    EXPECT_EQ(Audio::Journal().back().clip(), std::string_view(longKey).substr(0, AudioEvent::ClipKeyCapacity));
+    Audio::ClearJournal();
 }
 
 class AudioMixerTest : public Tests::SceneTest {};

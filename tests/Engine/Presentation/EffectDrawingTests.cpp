@@ -6,6 +6,8 @@
 #include "Engine/Camera/Screen.h"
 #include "Engine/FrameDriver.h"
 #include "Engine/Presentation/DrawList.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/SceneLoop.h"
@@ -69,6 +71,44 @@ TEST_F(EffectDrawingTest, ALivingEffectShowsItsParticlesNearItAndNothingOnceItIs
     spark->Stop();
     driver.RunFrames(4);
     EXPECT_TRUE(Draw().items.empty());
+}
+
+// A flat overlay mesh is drawn in its material's colour where its object stands, and not while it is off.
+TEST_F(EffectDrawingTest, AMeshShowsItsTrianglesInItsMaterialsColourWhereItsObjectStands) {
+    GameObject* object = GameObject::Create("Fan");
+    object->transform().SetPosition({0.0f, 0.0f, 5.0f});
+    object->transform().SetRotation(QuaternionFromEuler({0.0f, 0.0f, 90.0f}));
+    Mesh mesh;
+    const Vector3 corners[] = {{0.0f, 0.0f, 0.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 1.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}};
+    const int32_t fan[] = {0, 1, 2, 0, 2, 3};
+    mesh.SetVertices(corners);
+    mesh.SetTriangles(fan);
+    object->AddComponent<MeshFilter>()->mesh = &mesh;
+    Material material("Overlay");
+    material.AddColor(MeshRenderer::ColorProperty, {0.2f, 0.4f, 1.0f, 0.5f});
+    auto* renderer = object->AddComponent<MeshRenderer>();
+    renderer->material = &material;
+
+    DrawList list;
+    DrawMeshes(*camera, list);
+    ASSERT_EQ(list.items.size(), 1u);
+    const DrawItem& item = list.items[0];
+    EXPECT_EQ(item.kind, DrawKind::Triangles);
+    EXPECT_EQ(item.count, 6u);
+    EXPECT_LT(item.color.a, 1.0f) << "blended over the world";
+    ASSERT_EQ(list.vertices.size(), 6u);
+    EXPECT_EQ(list.vertices[0].b, 255);
+    EXPECT_EQ(list.vertices[0].a, 128);
+    // The centre in the middle of the screen; local x turned by the roll onto the screen's up (10 px a unit).
+    EXPECT_NEAR(list.vertices[0].x, 100.0f, 0.5f);
+    EXPECT_NEAR(list.vertices[0].y, 50.0f, 0.5f);
+    EXPECT_NEAR(list.vertices[1].x, 100.0f, 0.5f);
+    EXPECT_NEAR(list.vertices[1].y, 40.0f, 0.5f);
+
+    object->SetActive(false);
+    DrawList none;
+    DrawMeshes(*camera, none);
+    EXPECT_TRUE(none.items.empty());
 }
 
 }  // namespace

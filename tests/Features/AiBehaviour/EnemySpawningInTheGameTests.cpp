@@ -21,11 +21,11 @@
 #include "Features/AiBehaviour/EnemiesInTheGame.h"
 #include "Features/AiBehaviour/Private/SpawnTimerBar.h"
 #include "Features/AiBehaviour/TargetMarkers.h"
+#include "Features/Character/ITarget.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Enemies/EnemyCore.h"
 #include "Features/Enemies/EnemySpawnModel.h"
 #include "Features/Initializing/OrvaneBoot.h"
-#include "Features/Shooting/AimTargets.h"
 #include "Features/UI/HpBarView.h"
 
 namespace Orvane::Features::AiBehaviour {
@@ -151,25 +151,26 @@ TEST_F(EnemySpawningInTheGame, TargetMarkersFollowTheAimsTargetsInOrder) {
     game.RunFrames(60);
     EnemySpawnModel& punk = Spawner("Punk");
     ASSERT_EQ(punk.instances.size(), 3u);
-    Core::Bin<Shooting::AimTarget>& targets = ctx->GetBin<Shooting::AimTarget>();
+    Core::Bin<Character::ITarget*>& targets = ctx->GetBin<Character::ITarget*>();
     const Core::Bin<EnemyTargetView*>& markers = ctx->GetBin<EnemyTargetView*>();
     while (targets.elems.length > 0)
         Core::RemoveAt(targets, targets.elems.length - 1);
     ASSERT_EQ(markers.elems.length, 0);
     EnemyCore* first = punk.instances[0];
     EnemyCore* second = punk.instances[2];
-    Core::Add(targets, Shooting::AimTarget{first});
-    Core::Add(targets, Shooting::AimTarget{second});
+    Core::Add(targets, static_cast<Character::ITarget*>(first));
+    Core::Add(targets, static_cast<Character::ITarget*>(second));
     ASSERT_EQ(markers.elems.length, 2);
     game.RunFrames(1);
     for (int32_t i = 0; i < std::min(markers.elems.length, targets.elems.length); ++i) {
-        const Character::UnitCore* unit = targets.elems.data[i].unit.Get();
-        ASSERT_NE(unit, nullptr);
-        EXPECT_LT(glm::length(markers.elems.data[i]->Transform().position() - unit->viewRoot->position()), 0.1f)
+        const Character::ITarget* target = targets.elems.data[i];
+        ASSERT_NE(target, nullptr);
+        EXPECT_LT(glm::length(markers.elems.data[i]->Transform().position() - target->TargetPosition()), 0.1f)
             << i << ": placed before the crowd's step moved the unit on";
     }
     EnemyTargetView* gone = markers.elems.data[0];
-    Core::Remove(targets, Shooting::AimTarget{targets.elems.data[0].unit.Get()});
+    Character::ITarget* const dropped = targets.elems.data[0];
+    Core::Remove(targets, dropped);
     EXPECT_EQ(markers.elems.length, targets.elems.length);
     EXPECT_EQ(gone->Transform().position().x, EnemyTargetView::ParkedCoordinate);
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <vector>
 
@@ -232,6 +234,7 @@ TEST(FloatingTextInTheGame, TheBootedGameShowsAndReclaimsLabels) {
     Core::GameContext& ctx = *game.Host().Boot()->gameContext;
     // The character's and the enemies' health bars are on the world canvas already.
     const int32_t before = ctx.GetBin<UI::IWorldCanvasElement*>().elems.length;
+    const int32_t pooled = ctx.Get<Core::ComponentPool<FloatingTextView>>()->cachedObjects.length;
     Engine::GameObject* unit = Engine::GameObject::Create("Unit");
     SpawnFloatingTextCommand hit;
     hit.transform = &unit->transform();
@@ -241,7 +244,8 @@ TEST(FloatingTextInTheGame, TheBootedGameShowsAndReclaimsLabels) {
     EXPECT_EQ(ctx.GetBin<UI::IWorldCanvasElement*>().elems.length, before + 1);
     game.AdvanceSeconds(1.0);
     EXPECT_EQ(ctx.GetBin<UI::IWorldCanvasElement*>().elems.length, before);
-    EXPECT_EQ(ctx.Get<Core::ComponentPool<FloatingTextView>>()->cachedObjects.length, 1);
+    EXPECT_EQ(ctx.Get<Core::ComponentPool<FloatingTextView>>()->cachedObjects.length, std::max(pooled, 1))
+        << "the label is back in the pool";
     EXPECT_EQ(game.Log().Count(Engine::LogLevel::Error), 0u);
 }
 

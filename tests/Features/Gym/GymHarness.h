@@ -19,14 +19,18 @@ namespace Orvane::Tests {
 // data and balance in a context, and gym stats given flat values as upgrades and perks would give them.
 class GymHarness {
 public:
-    // With `withPerks` the shipped perk tables too (their level-0 values then feed the stats).
-    explicit GymHarness(const std::vector<uint8_t>& saved = {}, bool withPerks = false) {
+    // With `withPerks` the shipped perk tables too (their level-0 values then feed the stats), and with
+    // `achievements` those in place of the shipped ones (which are none).
+    explicit GymHarness(const std::vector<uint8_t>& saved = {}, bool withPerks = false,
+                        std::vector<Features::Gym::Achievements::GymBaseAchievement> achievements = {}) {
         Engine::AssetDatabase::InitShipped();
         staticData = Features::Gym::GymStaticData::Shipped();
-        if (withPerks) {
+        if (withPerks)
             tables = Features::Gym::GymTables::Shipped();
+        if (!achievements.empty())
+            tables.achievements = std::move(achievements);
+        if (withPerks || !tables.achievements.empty())
             ctx.Set<Features::Gym::GymTables>(&tables);
-        }
         ctx.Set<Features::Gym::GymStaticData>(&staticData);
         ctx.Set<Features::Gym::GymBalance>(&balance);
         tree.Build(repository, saved);
@@ -41,6 +45,22 @@ public:
     GymHarness& operator=(const GymHarness&) = delete;
 
     Features::Gym::GymModel& model() { return *repository.model; }
+
+    // Two records: 500 Money for 40 kg, and 5 Strength for good for 60 kg.
+    static std::vector<Features::Gym::Achievements::GymBaseAchievement> Records() {
+        using Features::Gym::Achievements::GymAchievementKind;
+        Features::Gym::Achievements::GymBaseAchievement money;
+        money.key = "bench_40";
+        money.weight = 40.0f;
+        money.reward = Features::GameResources::ResourceData("Money", 500.0);
+        Features::Gym::Achievements::GymBaseAchievement strength;
+        strength.key = "bench_60";
+        strength.weight = 60.0f;
+        strength.kind = GymAchievementKind::Stat;
+        strength.statType = Core::StatType::Strength;
+        strength.value = 5.0;
+        return {money, strength};
+    }
 
     // The corporate upgrades at `level` and unit pointer factors, as a gym with its upgrades bought.
     void Upgrades(int32_t level) {

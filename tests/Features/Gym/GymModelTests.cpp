@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "Core/Pools/ListPool.h"
+#include "Features/GameResources/ResourcesFixture.h"
 #include "Features/Gym/GymBalance.h"
 #include "Features/Gym/GymModelExtensions.h"
 #include "Features/Gym/GymSimulation.h"
@@ -332,6 +333,62 @@ TEST(GymPerksTest, ShippedPerksFeedTheStatsAndLevelUpChoicesSurviveAReload) {
     EXPECT_NEAR(gym.model().Value(StatType::PointerSpeed), 1.12, 1e-6);
     gym.Set(StatType::PointsMultiplier, 1.0);
     EXPECT_NEAR(gym.model().Value(StatType::PointsMultiplier), 1.1, 1e-9) << "+10% from two levels";
+}
+
+}  // namespace
+}  // namespace Orvane::Features::Gym
+
+namespace Orvane::Features::Gym {
+namespace {
+
+using Core::StatType;
+
+// The records over a series of heaviest weights: each unlocks once, the badge shows while one waits to
+// be collected (also through later records), a collection grants once, and a collected stat bonus is
+// rebuilt at the next load. The shipped table holds none, and then the badge never shows.
+TEST(GymAchievementsTest, RecordsUnlockAndGrantOnceAndTheStatBonusSurvivesAReload) {
+    {
+        Tests::GymHarness shipped({}, true);
+        shipped.model().data->maxWeight->Value(500.0);
+        EXPECT_TRUE(shipped.repository.achievements.empty());
+        EXPECT_FALSE(shipped.model().showAchievement.Value());
+    }
+    Tests::ResourcesFixture resources;
+    const double money = resources.Amount("Money");
+    std::vector<uint8_t> saved;
+    {
+        Tests::GymHarness gym({}, false, Tests::GymHarness::Records());
+        GymModel& model = gym.model();
+        Achievements::GymAchievementModel& cash = *gym.repository.achievements[0];
+        Achievements::GymAchievementModel& strength = *gym.repository.achievements[1];
+        EXPECT_EQ(cash.staticData->Text(), "+500 Money");
+        EXPECT_EQ(strength.staticData->Text(), "Strength +5");
+        struct Step {
+            double maxWeight;
+            bool cash;
+            bool strength;
+        };
+        for (const Step& step :
+             {Step{39.5, false, false}, Step{40, true, false}, Step{45, true, false}, Step{60, true, true}}) {
+            model.data->maxWeight->Value(step.maxWeight);
+            EXPECT_EQ(cash.CanCollect(), step.cash) << step.maxWeight;
+            EXPECT_EQ(strength.CanCollect(), step.strength) << step.maxWeight;
+            EXPECT_EQ(model.showAchievement.Value(), step.cash || step.strength) << step.maxWeight;
+        }
+        EXPECT_FALSE(cash.TryUnlock(100.0)) << "never twice";
+        for (int press = 0; press < 2; ++press)
+            cash.Collect(resources.ctx);
+        EXPECT_EQ(resources.Amount("Money"), money + 500.0) << "granted once";
+        EXPECT_TRUE(model.showAchievement.Value()) << "the strength record still waits";
+        strength.Collect(resources.ctx);
+        EXPECT_EQ(model.Value(StatType::Strength), 60.0);
+        EXPECT_FALSE(model.showAchievement.Value());
+        saved = gym.tree.Save();
+    }
+    Tests::GymHarness gym(saved, false, Tests::GymHarness::Records());
+    EXPECT_EQ(gym.model().Value(StatType::Strength), 60.0) << "the collected bonus is rebuilt";
+    EXPECT_FALSE(gym.model().showAchievement.Value());
+    EXPECT_FALSE(gym.repository.achievements[1]->CanCollect());
 }
 
 }  // namespace

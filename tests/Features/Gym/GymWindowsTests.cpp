@@ -2,15 +2,27 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include "Core/Context/Bin.h"
 #include "Core/FrameLoop/UpdateVars.h"
 #include "Core/Pools/ComponentReference.h"
 #include "Core/Pools/CompositePool.h"
 #include "Engine/Scene/Templates.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/RectTransform.h"
+#include "Engine/UI/Selectable.h"
+#include "Engine/UI/TextLabel.h"
+#include "Features/GameResources/ResourcesFixture.h"
 #include "Features/Gym/GymBarView.h"
+#include "Features/Gym/GymCommands.h"
 #include "Features/Gym/GymModelExtensions.h"
 #include "Features/Gym/GymUpgrades.h"
+#include "Features/Gym/Private/GymHudViews.h"
 #include "Game/UI/OpenWindow.h"
+#include "Game/UI/WindowTemplates.h"
 #include "GymHarness.h"
 #include "StatefulUI/ContainerView.h"
 #include "StatefulUI/StatefulComponent.h"
@@ -50,7 +62,7 @@ protected:
     }
     GymModel& model() { return gym.model(); }
 
-    Tests::GymHarness gym{{}, true};
+    Tests::GymHarness gym{{}, true, Tests::GymHarness::Records()};
     Core::CompositePool<StatefulUI::StatefulComponent> rows;
 };
 
@@ -99,7 +111,7 @@ TEST_F(GymWindowsTest, EachLevelUpChoiceSpendsOneWaitingPointAndClosesTheWindow)
     EXPECT_EQ(model().data->energyPotion->Value(), 5);
 }
 
-TEST_F(GymWindowsTest, ThePerkDescriptionShowsTheNextLevelAndTheAchievementsListIsEmpty) {
+TEST_F(GymWindowsTest, ThePerkDescriptionShowsTheNextLevelAndTheAchievementsListTheRecords) {
     auto& description = Declare<GymPerkDescriptionPresenter>(&BuildPerkDescriptionWindow);
     auto& achievements = Declare<GymAchievementsPresenter>(&BuildGymAchievementsWindow);
     ASSERT_NE(Game::UI::Open<GymPerkDescriptionPresenter>(ctx, gym.repository.Perk("protein_shock_1")),
@@ -110,8 +122,27 @@ TEST_F(GymWindowsTest, ThePerkDescriptionShowsTheNextLevelAndTheAchievementsList
     EXPECT_TRUE(Tests::Press(*description.view->view, ButtonRole::Close));
     EXPECT_FALSE(description.Opened);
 
+    model().data->maxWeight->Value(45.0);
     ASSERT_NE(Game::UI::Open<GymAchievementsPresenter>(ctx), nullptr);
-    EXPECT_TRUE(StatefulUI::CaptureView(*achievements.view->view).containers.at("Upgrades").empty());
+    const auto rows = [&achievements] {
+        std::vector<std::tuple<std::string, std::string, bool, std::string>> table;
+        const StatefulUI::ViewCapture shown = StatefulUI::CaptureView(*achievements.view->view);
+        for (const StatefulUI::ViewCapture& row : shown.containers.at("Upgrades"))
+            table.emplace_back(row.texts.at("Title"), row.texts.at("Value"), row.buttons.at("Upgrade"),
+                               row.state());
+        return table;
+    };
+    using Row = std::tuple<std::string, std::string, bool, std::string>;
+    EXPECT_EQ(rows(), (std::vector<Row>{{"40KG", "+500 Money", true, "Active"},
+                                        {"60KG", "Strength +5", false, "Active"}}));
+    StatefulUI::StatefulComponent& first =
+        *achievements.view->view->GetContainer(StatefulUI::ContainerRole::Upgrades)
+             ->container->instances.data[0]
+             .Get();
+    EXPECT_TRUE(Tests::Press(first, ButtonRole::Upgrade));
+    EXPECT_FALSE(gym.repository.achievements[0]->CanCollect());
+    EXPECT_EQ(std::get<3>(rows()[0]), "Inactive") << "a collected record dims";
+    EXPECT_FALSE(model().showAchievement.Value());
 }
 
 }  // namespace
@@ -127,13 +158,18 @@ TEST_F(GymWindowsTest, TheHudDrivesTheExerciseOncePerTapAndOpensTheRewardAndLeve
     auto& hud = Declare<GymPresenter>(&BuildGymHudWindow);
     auto& reward = Declare<GymExerciseRewardPresenter>(&BuildGymExerciseRewardWindow);
     auto& levelUp = Declare<LevelUpPerkPresenter>(&BuildLevelUpWindow);
+    GymStopCommandRunner stop;
+    stop.OnAwake(ctx);
     for (int visit = 0; visit < 2; ++visit) {
         ASSERT_NE(Game::UI::Open<GymPresenter>(ctx), nullptr);
         EXPECT_EQ(ctx.GetBin<GymBarView*>().elems.length, 1);
         EXPECT_TRUE(Tests::Press(*hud.view->view, ButtonRole::Close));
+        stop.OnUpdate({});
         Frames(1);
+        EXPECT_FALSE(hud.Opened) << "the close button ends the visit";
         EXPECT_EQ(ctx.GetBin<GymBarView*>().elems.length, 0) << "the bar view leaves with the HUD";
     }
+    stop.Dispose();
     ASSERT_NE(Game::UI::Open<GymPresenter>(ctx), nullptr);
     StatefulUI::StatefulComponent& view = *hud.view->view;
     const StatefulUI::ViewCapture shown = StatefulUI::CaptureView(view);
@@ -143,12 +179,15 @@ TEST_F(GymWindowsTest, TheHudDrivesTheExerciseOncePerTapAndOpensTheRewardAndLeve
                                                           {"Power", "STRENGTH: 55"},
                                                           {"MaxWeight", "Max weight: 0KG"},
                                                           {"Energy", "60/60"},
-                                                          {"Stamina", "1.2K/1.2K"}})
+                                                          {"EnergyRegen", "100 %"}})
         EXPECT_EQ(shown.texts.at(role), text) << role;
+    using StatefulUI::InnerComponentRole;
+    EXPECT_EQ(
+        StatefulUI::CaptureView(*view.GetInnerComponent(InnerComponentRole::StaminaBar)).texts.at("Stamina"),
+        "1.2K/1.2K");
     X::SetWeight(model(), 50.0);
     EXPECT_EQ(StatefulUI::CaptureView(view).texts.at("Weight"), "WEIGHT: 50KG (x9.0)");
 
-    using StatefulUI::InnerComponentRole;
     StatefulUI::StatefulComponent& energyPotion = *view.GetInnerComponent(InnerComponentRole::EnergyPotion);
     model().data->energyPotion->Value(1);
     model().data->energy->Value(10.0);
@@ -215,6 +254,8 @@ TEST_F(GymWindowsTest, TheUpgradesWindowListsUpgradesAndPerksOnItsTwoPages) {
     auto& window = Declare<GymUpgradesPresenter>(&BuildGymUpgradesWindow);
     auto& description = Declare<GymPerkDescriptionPresenter>(&BuildPerkDescriptionWindow);
 
+    Tests::ResourcesFixture resources;
+    ctx.Set<GameResources::ResourcesRepository>(&resources.repository);
     ASSERT_NE(Game::UI::Open<GymUpgradesPresenter>(ctx), nullptr);
     StatefulUI::StatefulComponent& view = *window.view->view;
     StatefulUI::ViewCapture shown = StatefulUI::CaptureView(view);
@@ -229,6 +270,14 @@ TEST_F(GymWindowsTest, TheUpgradesWindowListsUpgradesAndPerksOnItsTwoPages) {
     EXPECT_TRUE(Tests::Press(view, ButtonRole::Perks));
     shown = StatefulUI::CaptureView(view);
     EXPECT_EQ(shown.state(), "Inactive");
+    // A perk point is free; each purchase counts.
+    StatefulUI::StatefulComponent& point =
+        *view.GetInnerComponent(StatefulUI::InnerComponentRole::ProxyResource);
+    EXPECT_EQ(StatefulUI::CaptureView(point).texts.at("UpgradeCost"), "FREE");
+    for (int i = 0; i < 2; ++i)
+        EXPECT_TRUE(Tests::Press(point, ButtonRole::ItemAction));
+    EXPECT_EQ(model().data->perkPointsBought->Value(), 2);
+    EXPECT_EQ(StatefulUI::CaptureView(point).texts.at("Value"), "x2");
     ASSERT_EQ(shown.containers.at("Perks").size(), 15u);
     const auto perkRow = [&view](int index) -> StatefulUI::StatefulComponent& {
         return *view.GetContainer(StatefulUI::ContainerRole::Perks)->container->instances.data[index].Get();
@@ -244,7 +293,137 @@ TEST_F(GymWindowsTest, TheUpgradesWindowListsUpgradesAndPerksOnItsTwoPages) {
     module.Close(GymPerkDescriptionPresenter::WindowKey, ctx);
     module.Close(GymUpgradesPresenter::WindowKey, ctx);
     ctx.Unset<GymUpgradeRepository>(&upgrades);
+    ctx.Unset<GameResources::ResourcesRepository>(&resources.repository);
     upgrades.Dispose(gym.ctx);
+}
+
+}  // namespace
+}  // namespace Orvane::Features::Gym
+
+namespace Orvane::Features::Gym {
+namespace {
+
+using StatefulUI::InnerComponentRole;
+using StatefulUI::StatefulComponent;
+
+float Fill(StatefulComponent& view, StatefulUI::ImageRole role) {
+    return view.GetImage(role)->Image->fillAmount();
+}
+
+// The HUD's moving parts over one exercise, each settled a quarter second after its change: the weight
+// slider between 20 kg and the strength, the zones, the energy bar, the repeats bar, the exercise's
+// points, the quality pop-up that fades after a second, pump rage and the records badge.
+TEST_F(GymWindowsTest, TheHudsPartsFollowTheExerciseAndEaseIntoPlace) {
+    auto& hud = Declare<GymPresenter>(&BuildGymHudWindow);
+    Declare<GymExerciseRewardPresenter>(&BuildGymExerciseRewardWindow);
+    ASSERT_NE(Game::UI::Open<GymPresenter>(ctx), nullptr);
+    StatefulComponent& view = *hud.view->view;
+    Engine::Slider& slider = *view.GetSlider(StatefulUI::SliderRole::Weight)->Slider;
+    EXPECT_EQ(slider.minValue(), 20.0f);
+    EXPECT_EQ(slider.maxValue(), 55.0f);
+    EXPECT_EQ(slider.value(), 30.0f);
+    for (const auto& [dragged, weight] :
+         {std::pair{100.0f, 55.0}, std::pair{10.0f, 20.0}, std::pair{30.0f, 30.0}}) {
+        slider.SetValue(dragged);
+        EXPECT_EQ(model().data->weight->Value(), weight) << dragged;
+    }
+    X::SetWeight(model(), 40.0);
+    EXPECT_EQ(slider.value(), 40.0f) << "the knob follows the saved weight";
+    X::SetWeight(model(), 30.0);
+
+    GymBarView& bar = *view.GetObject(StatefulUI::ObjectRole::Bar)->Object->GetComponent<GymBarView>();
+    GymRepeatsBarView& repeats =
+        *view.GetObject(StatefulUI::ObjectRole::RepeatsBar)->Object->GetComponent<GymRepeatsBarView>();
+    GymQualityView& quality =
+        *view.GetObject(StatefulUI::ObjectRole::Quality)->Object->GetComponent<GymQualityView>();
+    StatefulComponent& points = *view.GetInnerComponent(InnerComponentRole::ProxyResource);
+    // The start prompt blinks while no exercise runs and freezes once one starts.
+    GymTapToStart& prompt =
+        *view.GetObject(StatefulUI::ObjectRole::Start)->Object->GetComponent<GymTapToStart>();
+    Frames(3);
+    const float blinking = prompt.tmp->color.a;
+    Frames(2);
+    EXPECT_NE(prompt.tmp->color.a, blinking);
+    X::StartExercise(model());
+    Frames(1);
+    const float frozen = prompt.tmp->color.a;
+    Frames(3);
+    EXPECT_EQ(prompt.tmp->color.a, frozen);
+    EXPECT_EQ(repeats.tmps[4]->text(), "5") << "the labels show the efficiency list";
+    for (int i = 0; i < 3; ++i) {
+        model().pointerVal.Value(0.5f);
+        X::StartRepeat(model());
+        X::ProcessRepeat(model(), 2.0);
+        X::EndRepeat(model(), 0.0);
+    }
+    EXPECT_EQ(StatefulUI::CaptureView(view).texts.at("Energy"), F(model().data->energy->Value()) + "/60")
+        << "the text shows the new energy at once";
+    Frames(4);
+    EXPECT_NEAR(Fill(view, StatefulUI::ImageRole::Energy), model().data->energy->Value() / 60.0, 1e-6);
+    EXPECT_NEAR(bar.success->anchorMin().x, 0.5f - model().successChance.Value() / 2.0f, 1e-6f);
+    EXPECT_NEAR(bar.safety->anchorMax().x, 0.5f + model().safetyChance.Value() / 2.0f, 1e-6f);
+    EXPECT_EQ(repeats.pointer->anchoredPosition().x, 150.0f) << "halfway into the third slot";
+    EXPECT_EQ(repeats.pointerText->text(), "3");
+    EXPECT_EQ(StatefulUI::CaptureView(points).state(), "Active");
+    EXPECT_EQ(StatefulUI::CaptureView(points).texts.at("Value"), "6 (x3.1) ");
+    const std::string cost = F(model().consumption.Value());
+    EXPECT_EQ(quality.tmp->text(), "PERFECT!\n -" + cost + "<sprite=\"Energy\" index=0> -" + cost +
+                                       "<sprite=\"Stamina\" index=0>");
+    EXPECT_EQ(quality.tmp->color.a, 1.0f);
+    Frames(12);
+    EXPECT_EQ(quality.tmp->color.a, 0.0f) << "a second of game time, then a quarter second of fading";
+
+    model().pumpRageVisual.Value(2.25f);
+    StatefulComponent& pump = *view.GetInnerComponent(InnerComponentRole::PumpRage);
+    EXPECT_EQ(Fill(pump, StatefulUI::ImageRole::Progress), 0.25f);
+    EXPECT_EQ(StatefulUI::CaptureView(pump).texts.at("Value"), "2");
+    StatefulComponent& badge = *view.GetInnerComponent(InnerComponentRole::AchievementsNotif);
+    EXPECT_EQ(StatefulUI::CaptureView(badge).state(), "Inactive");
+    model().data->maxWeight->Value(45.0);
+    EXPECT_EQ(StatefulUI::CaptureView(badge).state(), "Active") << "the 40 kg record waits";
+    // The syringe, once its perk has a level, between exercises: the adrenaline held of its capacity.
+    StatefulComponent& rush = *view.GetInnerComponent(InnerComponentRole::AdrenalineRush);
+    gym.repository.Perk("adrenaline_rush_capacity")->Upgrade();
+    model().Value(Core::StatType::AdrenalineCapacity);  // as the gym's frame step reads it
+    EXPECT_EQ(StatefulUI::CaptureView(rush).state(), "Inactive") << "hidden while exercising";
+    EXPECT_EQ(StatefulUI::CaptureView(rush).texts.at("Value"), F(model().adrenaline.Value()) + "/30");
+    EXPECT_TRUE(Tests::Press(view, ButtonRole::Stop));
+    Frames(4);
+    EXPECT_EQ(StatefulUI::CaptureView(points).state(), "Inactive") << "the points leave with the reward";
+    EXPECT_EQ(repeats.pointer->anchoredPosition().x, 0.0f);
+    EXPECT_EQ(StatefulUI::CaptureView(rush).state(), "Active");
+    model().adrenaline.Value(12.0f);
+    EXPECT_TRUE(Tests::Press(rush, ButtonRole::ItemAction));
+    EXPECT_EQ(model().adrenalineBoost.Value(), 12.0f);
+    EXPECT_EQ(StatefulUI::CaptureView(rush).texts.at("Value"), "0/30");
+}
+
+// The pointer of the repeats bar stands halfway into the slot of the last repeat, at the bar's start
+// for none; slots here are 40 wide.
+TEST_F(GymWindowsTest, TheRepeatsPointerSlidesToTheSlotOfTheLastRepeat) {
+    Engine::GameObject* root = Engine::GameObject::Create("Repeats");
+    UI::Place(*root, {0.0f, 0.0f}, {0.0f, 0.0f}, {200.0f, 40.0f});
+    auto& repeats = *root->AddComponent<GymRepeatsBarView>();
+    for (int i = 0; i < 5; ++i) {
+        Engine::GameObject* slot = Engine::GameObject::Create("Slot", &root->transform());
+        UI::Place(*slot, {0.0f, 0.0f}, {0.0f, 1.0f}, {40.0f, 0.0f});
+        repeats.rts.push_back(Engine::RectTransform::Of(*slot));
+    }
+    Engine::GameObject* pointer = Engine::GameObject::Create("Pointer", &root->transform());
+    UI::Place(*pointer, {0.0f, 0.0f}, {0.0f, 0.0f}, {20.0f, 20.0f});
+    repeats.pointer = Engine::RectTransform::Of(*pointer);
+    repeats.pointerText =
+        Engine::GameObject::Create("Text", &pointer->transform())->AddComponent<Engine::RichText>();
+    for (const auto& [from, to, x] :
+         {std::tuple{0, 3, 100.0f}, std::tuple{3, 0, 0.0f}, std::tuple{0, 9, 180.0f}}) {
+        repeats.SetRepeats(from, to);
+        Frames(1);
+        EXPECT_NE(repeats.pointerText->text(), std::to_string(to))
+            << "the count shows once the pointer is there";
+        Frames(3);
+        EXPECT_EQ(repeats.pointer->anchoredPosition().x, x) << to;
+        EXPECT_EQ(repeats.pointerText->text(), std::to_string(to));
+    }
 }
 
 }  // namespace

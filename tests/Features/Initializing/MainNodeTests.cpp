@@ -95,10 +95,15 @@ const std::string Mansion =
     "unlocked:b,can_claim:b,elapsed_path:f64,building_path:i},state:i,first:b,quester_data:{unlocked:b,"
     "completed:b},completed:b,tutorial_step:i}";
 
-const std::string Mount =
-    std::string("{last_position:") + Position + ",mounted:b,last_rotation:" + Position +
-    ",unlocked:b,is_building_unlocked:b,available:b,mount_upgrades_data:[],got_from_offer:b,"
-    "tier:i}";
+const std::string Mount = std::string("{last_position:") + Position + ",mounted:b,last_rotation:" + Position +
+                          ",unlocked:b,is_building_unlocked:b,available:b,mount_upgrades_data:[" +
+                          [] {
+                              std::string levels;
+                              for (int n = 0; n < 8; ++n)
+                                  levels += (n > 0 ? ",{level:i}" : "{level:i}");
+                              return levels;
+                          }() +
+                          "],got_from_offer:b,tier:i}";
 
 const std::string SpecialOffers = [] {
     std::string offers = "{special_offers:{";
@@ -212,8 +217,10 @@ const std::vector<SavedNode> NewGameNodes = {
      "roll_count_per_day:i,available:b,last_start_date:i}"},
     // One record per level reward, made when the house model starts.
     {"house_data",
-     "{level:i,isUnlocked:b,roll_level:i,roll_exp:i,inited:b,roll_count:i,rewards_data:[{rewarded:b},{rewarded:b},"
-     "{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b}],"
+     "{level:i,isUnlocked:b,roll_level:i,roll_exp:i,inited:b,roll_count:i,rewards_data:[{rewarded:b},{"
+     "rewarded:b},"
+     "{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b},{rewarded:b}"
+     "],"
      "available:b}"},
     // One weight per possible ad reward, and one record per district offer, made at start-up.
     {"AdsData", "{watched_rewards:i,weight_data:[{weight:f32,count:i},{weight:f32,count:i}]}"},
@@ -231,8 +238,9 @@ const std::vector<SavedNode> NewGameNodes = {
     {"BossesMapData", Bosses.c_str()},
     {"ItemsMergeData", "{is_unlocked:b,available:b}"},
     // The nine weapons of the store, opened or not.
-    {"GunStoreData", "{isUnlocked:b,rolls:i,refresh:i,totalRolls:i,available:b,items:[{opened:b},{opened:b},"
-                     "{opened:b},{opened:b},{opened:b},{opened:b},{opened:b},{opened:b},{opened:b}]}"},
+    {"GunStoreData",
+     "{isUnlocked:b,rolls:i,refresh:i,totalRolls:i,available:b,items:[{opened:b},{opened:b},"
+     "{opened:b},{opened:b},{opened:b},{opened:b},{opened:b},{opened:b},{opened:b}]}"},
     {"loot_cases", "{}"},
 };
 

@@ -7,10 +7,15 @@
 
 #include "Core/Commands/Command.h"
 #include "Core/FrameLoop/UpdateVars.h"
+#include "Engine/Animation/AnimationSequence.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Random.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/Transform.h"
+#include "Features/Character/ITarget.h"
 #include "Features/Input/InputData.h"
 #include "Features/Shooting/ApplyDamage.h"
 #include "Features/Shooting/CollisionMap.h"
@@ -19,7 +24,9 @@
 #include "Features/Shooting/Private/PlayerAimSubsystem.h"
 #include "Features/Shooting/ShotCommands.h"
 #include "Features/StatusEffects/StatusEffectCommands.h"
+#include "Features/Views/SprayVisualSize.h"
 #include "Features/Views/UnitView.h"
+#include "Features/Views/WeaponModels.h"
 #include "Features/Views/WeaponView.h"
 #include "Features/Weapons/ShotRecords.h"
 #include "Features/Weapons/WeaponBehaviour.h"
@@ -431,6 +438,141 @@ TEST_F(FiringRange, SpinUpAndTheLaserBeam) {
     EXPECT_FALSE(beam.bar->gameObject().activeSelf());
 }
 
+// The flame jet of the flamethrower's model: sized to the weapon, shown while the appear time lasts.
+TEST_F(FiringRange, TheSprayEffectFollowsTheAppearTimeAndTheWeaponsSize) {
+    for (const auto& [angle, rate] : {std::pair{22.5f, 16}, std::pair{90.0f, 16}, std::pair{90.5f, 28},
+                                      std::pair{120.0f, 28}, std::pair{121.0f, 48}})
+        EXPECT_EQ(Views::SprayVisualSize::GetRateByAngle(angle), rate) << angle;
+
+    Engine::GameObject* gun = Engine::GameObject::Create("Flamethrower", &character->transform());
+    Views::BuildWeaponView(*gun, Game::WeaponType::Flamethrower);
+    Views::WeaponView& view = *gun->GetComponent<Views::WeaponView>();
+    ASSERT_NE(view.sprayParticleSystem, nullptr);
+    ASSERT_NE(view.abilitySprayParticleSystem, nullptr);
+    ASSERT_NE(view.sprayVisualSize, nullptr);
+    EXPECT_FALSE(view.sprayParticleSystem->isPlaying()) << "it waits for the spray";
+    character->weaponView = &view;
+    character->Weapon.spray = true;
+    SetPlayer(StatType::Spread, 45.0);
+
+    struct Case {
+        double splash;
+        float lifetime;
+    };
+    for (const Case& c : {Case{5.0, 1.0f}, Case{11.0, 1.1f}, Case{20.0, 1.2f}}) {
+        SetPlayer(StatType::Splash, c.splash);
+        SprayWeaponVisualSubsystem::Update(*character, 0.0f);
+        for (const Engine::ParticleSystem* ps : view.sprayVisualSize->emissionParticles) {
+            EXPECT_FLOAT_EQ(ps->shape.angle, 22.5f);
+            EXPECT_FLOAT_EQ(ps->emission.rateOverTime, 16.0f);
+            EXPECT_NEAR(ps->startLifetimeMultiplier, c.lifetime, 1e-6f) << c.splash;
+        }
+        EXPECT_FLOAT_EQ(view.lastSplash, static_cast<float>(c.splash));
+    }
+
+    // Kept up by the aim, it plays; left alone, it stops once the half second is over.
+    view.sprayAppearTime = 0.5f;
+    SprayWeaponVisualSubsystem::Update(*character, 0.1f);
+    EXPECT_TRUE(view.sprayParticleSystem->isEmitting());
+    for (int frame = 0; frame < 5; ++frame)
+        SprayWeaponVisualSubsystem::Update(*character, 0.1f);
+    EXPECT_FALSE(view.sprayParticleSystem->isEmitting());
+
+    // The ability's own jet once the ability is unlocked.
+    view.UpdateState(true);
+    EXPECT_EQ(view.SprayParticleSystem(), view.abilitySprayParticleSystem);
+    view.sprayAppearTime = 0.5f;
+    SprayWeaponVisualSubsystem::Update(*character, 0.1f);
+    EXPECT_TRUE(view.abilitySprayParticleSystem->isEmitting());
+    EXPECT_FALSE(view.sprayParticleSystem->isEmitting());
+    // A reclaimed weapon comes back without a spray.
+    view.Reset();
+    EXPECT_FALSE(view.abilitySprayParticleSystem->isPlaying());
+    EXPECT_EQ(view.sprayAppearTime, 0.0f);
+}
+
+// A projectile shot plays its weapon's shot sequence; a shot the cadence refuses and a melee swing do not.
+TEST_F(FiringRange, EveryProjectileShotPlaysTheWeaponsShotSequence) {
+    auto* sequence = character->weaponView->gameObject().AddComponent<Engine::AnimationSequence>();
+    character->weaponView->shotSequenceAnimation = sequence;
+    SetPlayer(StatType::AttackRate, 1.0);
+    character->Weapon.bulletKey = "Bullet_Default";
+    const WeaponBehaviour& bullets = Weapons::GetBehaviourAccordingToStaticData(character->Weapon);
+    character->lastShot = 0.0;
+    bullets.PerformShot(*character, ctx, 0, 0, nullptr, false, nullptr);
+    EXPECT_EQ(sequence->playCount(), 1);
+    bullets.PerformShot(*character, ctx, 0, 0, nullptr, false, nullptr);
+    EXPECT_EQ(sequence->playCount(), 1) << "still cooling down";
+    Now(101.5);
+    bullets.PerformShot(*character, ctx, 0, 0, nullptr, false, nullptr);
+    EXPECT_EQ(sequence->playCount(), 2);
+    character->lastShot = 0.0;
+    WeaponBehaviour::meleeSmashBehaviour().PerformShot(*character, ctx, 0, 0, nullptr, false, nullptr);
+    EXPECT_EQ(sequence->playCount(), 2);
+    Drain<Weapons::ShootBulletData>(ctx);
+    Drain<Weapons::MeleeSmashData>(ctx);
+}
+
+// The cone lights up for a unit inside it in plain view; the fan of rays is cut by walls.
+TEST_F(FiringRange, TheConeOfVisionSeesUnitsInFrontAndIsCutByWalls) {
+    Engine::GameObject* watcher = Engine::GameObject::Create("Watcher");
+    watcher->transform().SetPosition({0.0f, 0.5f, -10.0f});
+    auto* cone = watcher->AddComponent<ConeOfVision>();
+    cone->visionAngle = 60.0f;
+    cone->obstacleMask = Engine::LayerMask::Of({0});
+    cone->targetMask = Engine::LayerMask::Of({0});
+    cone->unitsOnly = true;
+    ASSERT_NE(cone->meshRenderer, nullptr);
+    ASSERT_NE(cone->meshRenderer->material, nullptr);
+
+    struct Case {
+        Vector3 at;
+        bool wall;
+        bool seen;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.5f, -7.0f}, false, true},  // straight ahead
+        {{1.5f, 0.5f, -7.0f}, false, true},  // within 30 degrees
+        {{3.0f, 0.5f, -8.0f}, false, false},  // outside the angle
+        {{0.0f, 0.5f, -4.0f}, false, false},  // beyond the radius
+        {{0.0f, 0.5f, -13.0f}, false, false},  // behind
+        {{0.0f, 0.5f, -7.0f}, true, false},  // behind a wall
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.at.x << " " << c.at.z << (c.wall ? " walled" : ""));
+        EnemyCore* unit = Target(c.at);
+        Engine::GameObject* wall = nullptr;
+        if (c.wall) {
+            wall = Engine::GameObject::Create("Wall");
+            wall->transform().SetPosition({0.0f, 0.5f, -8.5f});
+            wall->AddComponent<Engine::BoxCollider>()->size = {0.6f, 2.0f, 0.2f};
+        }
+        cone->ScanForTargets();
+        EXPECT_EQ(cone->visibleTargets.size(), c.seen ? 1u : 0u);
+        const Engine::MaterialColor shown = cone->meshRenderer->material->GetColor(Engine::MeshRenderer::ColorProperty);
+        EXPECT_FLOAT_EQ(shown.a, (c.seen ? cone->activeColor : cone->normalColor).a);
+        cone->DrawMesh();
+        // The two offsets and 13 rays (12 steps over 60 degrees), and the edges of whatever cuts them.
+        EXPECT_EQ(cone->vertices.size() > 15u, c.seen || c.wall);
+        if (wall != nullptr)
+            Engine::DestroyImmediate(wall);
+        Engine::DestroyImmediate(&unit->gameObject());
+    }
+
+    // The fan lies in the cone's own space: turned with its object, straight ahead stays +z.
+    watcher->transform().SetRotation(glm::angleAxis(glm::half_pi<float>(), Vector3(0.0f, 1.0f, 0.0f)));
+    cone->SetDirectionAndAngles({1.0f, 0.0f, 0.0f}, {0.0f, 90.0f, 0.0f});
+    cone->DrawMesh();
+    const Engine::Mesh& mesh = *cone->visionMesh();
+    ASSERT_EQ(mesh.vertices().size(), 15u);
+    const Vector3 ahead = mesh.vertices()[2 + 6];
+    EXPECT_NEAR(ahead.x, 0.0f, 1e-4f);
+    EXPECT_NEAR(ahead.z, cone->visionRadius, 1e-4f);
+    ASSERT_EQ(mesh.triangles().size(), 3u * 13u);
+    for (size_t t = 0; t < mesh.triangles().size(); t += 3)
+        EXPECT_EQ(mesh.triangles()[t], 0) << "a fan from the first vertex";
+}
+
 class AimRange : public FiringRange {
 protected:
     void SetUp() override {
@@ -515,6 +657,47 @@ TEST_F(AimRange, TheRangeCirclesFadeInNearEnemiesAndOutWithout) {
         aim.Aim(*character, input, 1.0f / 60.0f);
     EXPECT_LT(circles.alpha[0], 1e-3f);
     EXPECT_LT(circles.alpha[1], 1e-3f);
+}
+
+// Manual aim turns to the aim stick, or else to the walk, and never fires, even with an enemy in reach.
+TEST_F(AimRange, ManualAimOnlyTurnsTheCharacter) {
+    Publish(Target({6.0f, 0.0f, 0.0f}));
+    character->aimType = Character::AimType::Manual;
+    struct Case {
+        Vector3 stick;
+        Vector3 walk;
+        Vector3 facing;
+    };
+    const Case cases[] = {
+        {{0.0f, 0.0f, -1.0f}, {1.0f, 0.0f, 0.0f}, {0.0f, 0.0f, -1.0f}},  // the stick wins
+        {{0.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}, {-1.0f, 0.0f, 0.0f}},  // no stick: along the walk
+    };
+    for (const Case& c : cases) {
+        input.aimDirection = c.stick;
+        input.velocity = c.walk;
+        for (int frame = 0; frame < 90; ++frame)
+            aim.Aim(*character, input, 1.0f / 60.0f);
+        EXPECT_LT(AngleDegrees(c.facing, character->transform().forward()), 1.0f);
+    }
+    EXPECT_TRUE(Drain<Weapons::ShootBulletData>(ctx).empty());
+    EXPECT_FALSE(character->hasTarget);
+}
+
+// The aim's targets are published as ITargets, and an enemy that leaves the enemies leaves them too, so
+// no marker reads a unit that is gone.
+TEST_F(AimRange, TargetsArePublishedAsITargetsAndLeaveWithTheirEnemy) {
+    EnemyCore* enemy = Target({6.0f, 0.0f, 0.0f});
+    Publish(enemy);
+    aim.Aim(*character, input, 1.0f / 60.0f);
+    Core::Bin<Character::ITarget*>& targets = ctx.GetBin<Character::ITarget*>();
+    ASSERT_EQ(targets.elems.length, 1);
+    EXPECT_EQ(targets.elems.data[0], static_cast<Character::ITarget*>(enemy));
+    EXPECT_EQ(targets.elems.data[0]->TargetPosition(), enemy->TargetPosition());
+    aim.Aim(*character, input, 1.0f / 60.0f);
+    EXPECT_EQ(targets.elems.length, 1) << "published once";
+    Core::Remove(ctx.GetBin<EnemyCore*>(), enemy);
+    EXPECT_EQ(targets.elems.length, 0);
+    aim.Dispose();
 }
 
 }  // namespace

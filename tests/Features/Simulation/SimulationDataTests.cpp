@@ -103,6 +103,53 @@ TEST(SimulationDataTest, TheReaderRefusesATimelineItsReadersCannotUseAndNamesThe
     }
 }
 
+TEST(SimulationDataTest, AStepReadsWhatTheDebugJumpPushesAndNamesAFieldItCannotRead) {
+    const std::string jump = R"(, "trainingData": [{"statType": "Speed", "level": 4}],
+        "expensiveTrainingData": [{"statType": "Defense", "level": 2}],
+        "eliteTrainingData": [{"currency": "Wood", "statType": "Health", "level": 7}],
+        "itemsData": [{"key": "Cap", "itemType": "Helmet", "itemNum": 2, "rarity": "Epic", "level": 35}],
+        "mountData": [{"key": "speed", "level": 3}], "gatesData": [{"key": "Gates_2", "opened": true}],
+        "businessesData": [{"key": "Woodmill", "upgradesLevel": [1, 2, 3]}],
+        "labData": {"scientists": 5, "upgrades": [{"key": "lab", "level": 2}]},
+        "gunStoreData": {"tier": 3, "level": 1, "exp": 4, "totalExp": 40, "totalRolls": 12}})";
+    std::string steps = StepJson(150, 3) + ", " + StepJson(300, 4) + ", " + StepJson(1050, 7) + ", " +
+                        StepJson(2750, 11);
+    steps.insert(steps.size() - 1, jump.substr(0, jump.size() - 1));
+    const auto read = [&steps] {
+        return SimulationData::Read(
+            Engine::AssetDocument::Parse("{\"simulationStepsData\": [" + steps + "]}", "Timeline.json").Root());
+    };
+    const SimulationData timeline = read();
+    const SimulationStepData& first = timeline.simulationStepsData[0];
+    EXPECT_TRUE(first.itemsData.empty() && first.gatesData.empty() && !first.labData && !first.gunStoreData)
+        << "a step without them leaves the jump's parts alone";
+    const SimulationStepData& last = timeline.simulationStepsData[3];
+    ASSERT_EQ(last.trainingData.size(), 1u);
+    EXPECT_EQ(last.trainingData[0].statType, Core::StatType::Speed);
+    EXPECT_EQ(last.expensiveTrainingData[0].statType, Core::StatType::Defense);
+    EXPECT_EQ(last.eliteTrainingData[0].level, 7);
+    ASSERT_EQ(last.itemsData.size(), 1u);
+    EXPECT_EQ(last.itemsData[0].itemType, Game::ItemType::Helmet);
+    EXPECT_EQ(last.itemsData[0].rarity, Game::Rarity::Epic);
+    EXPECT_EQ(last.itemsData[0].level, 35);
+    EXPECT_EQ(last.mountData[0].level, 3);
+    EXPECT_TRUE(last.gatesData[0].opened);
+    EXPECT_EQ(last.businessesData[0].upgradesLevel, (std::vector<int32_t>{1, 2, 3}));
+    ASSERT_TRUE(last.labData && last.gunStoreData);
+    EXPECT_EQ(last.labData->scientists, 5);
+    EXPECT_EQ(last.labData->upgrades[0].level, 2);
+    EXPECT_EQ(last.gunStoreData->totalRolls, 12);
+
+    steps.replace(steps.find("\"Epic\""), 6, "\"Shiny\"");
+    try {
+        read();
+        ADD_FAILURE() << "read";
+    } catch (const Engine::AssetError& e) {
+        EXPECT_NE(std::string(e.what()).find("simulationStepsData[3].itemsData[0].rarity"), std::string::npos)
+            << e.what();
+    }
+}
+
 TEST(SimulationDataTest, TheShippedTimelineEarnsMoneyAtEveryDistrictAndMoreByEachDistrict) {
     Engine::AssetDatabase::InitShipped();
     const auto& timeline = Core::AssetObjects::Load<SimulationData>("Simulation/SimulationData");

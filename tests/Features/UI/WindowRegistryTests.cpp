@@ -66,6 +66,12 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"ResourceBuyView", {"Store/ResourceBuyView"}},
         {"StoreView", {"Store/StoreView"}},
         {"Training", {"Training/TrainingView"}},
+        {"GymHud", {"Gym/GymHud"}},
+        {"GymExerciseReward", {"Gym/GymExerciseReward"}},
+        {"GymAchievements", {"Gym/GymAchievements"}},
+        {"LevelUp", {"Gym/LevelUp"}},
+        {"PerkDescription", {"Gym/PerkDescription"}},
+        {"GymUpgrades", {"Gym/GymUpgrades"}},
         {"FreshBusinessView", {"FreshBusiness/FreshBusinessView"}},
         {"Quests", {"Quests/QuestsView"}},
         {"EliteTraining", {"EliteTraining/EliteTrainingView"}},
@@ -83,6 +89,7 @@ TEST(WindowRegistry, EachFeatureDeclaresItsWindowsWithTheirTemplatesAndPools) {
         {"WorkshopView", {"Workshop/WorkshopView"}},
         {"GunStoreView", {"GunStore/GunStoreView"}},
         {"LootCasesView", {"LootCase/LootCasesView"}},
+        {"Mount", {"Mounts/MountView"}},
     };
     EXPECT_EQ(declared, expected);
 }

@@ -65,6 +65,29 @@ TEST_F(WeaponViewTest, AStunHidesTheWeaponUntilHalfASecondAfterItEndsAndANewStun
 }
 
 // At rest again: the model shows and the arm grips stand where the template put them.
+// Every shot plays the weapon's sequence from its start: the model kicks back and is at rest again once
+// the sequence is over.
+TEST_F(WeaponViewTest, AShotKicksTheModelBackForTheLengthOfItsSequence) {
+    const Engine::Transform& model = view->ModelContainer()->transform();
+    const auto step = [](double seconds) {
+        Engine::Time::Mutable().time += seconds;
+        Frame();
+    };
+    step(0.02);
+    ASSERT_EQ(model.localPosition().z, 0.0f);
+    view->PlayShotSequence();
+    step(0.02);
+    const float kicked = model.localPosition().z;
+    EXPECT_LT(kicked, 0.0f);
+    step(0.04);
+    EXPECT_GT(model.localPosition().z, kicked) << "easing forward";
+    view->PlayShotSequence();
+    step(0.0);
+    EXPECT_LT(model.localPosition().z, kicked) << "a new shot kicks from the start";
+    step(0.2);
+    EXPECT_EQ(model.localPosition().z, 0.0f);
+}
+
 TEST_F(WeaponViewTest, ResetPutsTheArmGripsBackWhereTheTemplatePutThem) {
     const Engine::Vector3 initial = view->leftArmHandle->localPosition();
     view->leftArmHandle->SetLocalPosition({1.0f, 2.0f, 3.0f});

@@ -5,10 +5,13 @@
 #include <fmt/format.h>
 
 #include "Core/Context/ConsoleOwner.h"
+#include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
+#include "Core/Utils/StringHash.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Text/Printable.h"
 #include "Features/Business/BusinessRepository.h"
+#include "Features/Business/Private/BusinessCore.h"
 #include "Features/Business/Private/BusinessReward.h"
 #include "Features/Business/Private/BusinessManagers.h"
 #include "Features/GameResources/ResourcesRepository.h"
@@ -36,7 +39,7 @@ std::string BatchState(const Core::BusinessDataModel& data) {
     return data.canCollect->Value() ? "ready" : "idle";
 }
 
-void PrintBusinesses(Console& console, BusinessRepository& repository, Core::GameContext&,
+void PrintBusinesses(Console& console, BusinessRepository& repository, Core::GameContext& ctx,
                      const Console::Arguments&) {
     std::string line = "businesses:";
     const int32_t count =
@@ -49,7 +52,20 @@ void PrintBusinesses(Console& console, BusinessRepository& repository, Core::Gam
                             data.automated->Value() ? "automated" : "manual", BatchState(data),
                             data.equipped->Value() ? "manager " + data.companionId->Value().value_or("") : "no manager");
     }
-    console.Print(count > 0 ? line : line + " none");
+    if (count == 0) {
+        console.Print(line + " none");
+        return;
+    }
+    // Which buildings show their bar now (open and on screen).
+    std::string bars;
+    for (int32_t i = 0; i < count; ++i) {
+        const BusinessModel& model = *Core::GetByIndex(*repository.businessModels, i);
+        BusinessCore* core = nullptr;
+        if (Core::TryGet(ctx.GetKeyBin<BusinessCore*>(), Core::StringHash(model.staticData->businessType), core) &&
+            core != nullptr && core->businessBar != nullptr)
+            bars += " " + model.staticData->businessType;
+    }
+    console.Print(line + "\nbars:" + (bars.empty() ? " none" : bars));
 }
 
 void RewardBusiness(Console& console, BusinessRepository&, Core::GameContext& ctx,

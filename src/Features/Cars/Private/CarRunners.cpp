@@ -13,7 +13,6 @@
 #include "Features/Character/CharacterCommands.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Location/Temporary/TemporaryLocationProvider.h"
-#include "Game/UI/HealthBar.h"
 
 namespace Orvane::Features::Cars {
 
@@ -67,17 +66,6 @@ CarCore& Equip(Engine::GameObject& object) {
     return *core;
 }
 
-// Takes the player's character out of play: out of its bins, its health bar back to the world canvas, and
-// its object switched off with its body and weapon. The character's runner takes those back when it
-// assembles the next character in its place.
-void TakeApart(Core::GameContext& ctx, Character::CharacterCore& character) {
-    if (Game::UI::HealthBar* bar = character.hpBarView.Get())
-        bar->Release(ctx);
-    character.hpBarView = nullptr;
-    character.published.Withdraw();
-    character.gameObject().SetActive(false);
-}
-
 }  // namespace
 
 void CarCreateCommandRunner::OnAwake(Core::GameContext& ctx) {
@@ -127,7 +115,7 @@ void CarEnterCommandRunner::Run(CarEnterCommand command, Core::GameContext& ctx)
         Engine::Log::Warning("The player has no character to get into the car with");
         return;
     }
-    TakeApart(ctx, *characters.elems.data[0]);
+    characters.elems.data[0]->TakeApart(ctx);
     // The character is gone without leaving the trigger: the car's own offer goes with it, and comes
     // back when an assembled character walks in again.
     car->Withdraw();

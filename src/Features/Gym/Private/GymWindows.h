@@ -2,11 +2,16 @@
 
 #include <string>
 
+#include "Engine/Scene/Handle.h"
 #include "Game/UI/UIModule.h"
 #include "StatefulUI/StatefulComponent.h"
 
 namespace Orvane::Engine {
 class GameObject;
+}
+
+namespace Orvane::Features::Training {
+class TrainingView;
 }
 
 namespace Orvane::Features::Gym {
@@ -70,6 +75,9 @@ public:
     static constexpr const char* WindowKey = "GymHud";
     static constexpr const char* WindowTemplate = "Gym/GymHud";
 
+    // The station of the visit; the close button ends the visit there.
+    Engine::Handle<Training::TrainingView> training;
+    void SetData(Engine::Handle<Training::TrainingView> station) { training = station; }
     void Bind(Core::GameContext& context, UI::UIView& root) override;
 
 private:
@@ -98,8 +106,11 @@ void BuildGymUpgrade(Engine::GameObject& root);
 // "WEIGHT: 50KG (x9.0)".
 std::string WeightText(double weight);
 
-// Objects Bar (with its GymBarView) and ClickArea (with its GymClickArea); texts Weight, Power, Energy,
-// Stamina, MaxWeight; buttons Stop, Close; states Exercise and Default.
+// Objects Bar (GymBarView with its four zones), ClickArea (GymClickArea), Start (GymTapToStart), Quality
+// (GymQualityView) and RepeatsBar (GymRepeatsBarView); texts Weight, Power, MaxWeight, Energy and
+// EnergyRegen over image Energy; slider Weight; inner views StaminaBar, LevelWidget, EnergyPotion,
+// StaminaPotion, AdrenalineRush, PumpRage, ProxyResource and AchievementsNotif; buttons Stop, Close,
+// Upgrades and Achievements; states Exercise and Default.
 void BuildGymHudWindow(Engine::GameObject& root);
 // Texts Value; button Close.
 void BuildGymExerciseRewardWindow(Engine::GameObject& root);

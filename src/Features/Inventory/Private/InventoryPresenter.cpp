@@ -29,7 +29,7 @@
 #include "Features/Inventory/Private/InventoryWindowKit.h"
 #include "Features/Inventory/Private/ItemPresenter.h"
 #include "Features/Items/IRecycleWindow.h"
-#include "Features/Mounts/MountRepository.h"
+#include "Game/IMountState.h"
 #include "Game/ItemDataModel.h"
 #include "Game/PlaySoundCommand.h"
 #include "Game/UI/Layout.h"
@@ -203,10 +203,9 @@ void InventoryPresenter::OnTrashMode(bool on) {
         inventory_->Update();
     }
     if (StatefulUI::ButtonReference* mount = window.GetButton(ButtonRole::Mount)) {
-        auto* mounts = ctx->Find<Mounts::MountRepository>();
+        const auto* bike = ctx->Find<Game::IMountState>();
         const auto* ab = ctx->Find<AB::ABModel>();
-        const bool garage =
-            mounts != nullptr && mounts->data != nullptr && mounts->data->isBuildingUnlocked->Value();
+        const bool garage = bike != nullptr && bike->IsGarageRenovated();
         const bool shown = garage && (ab == nullptr || ab->GetVariant("WithBikeBlackMarket") != "D") && !on;
         if (Engine::Button* button = mount->Button.Get())
             button->gameObject().SetActive(shown);

@@ -12,7 +12,7 @@
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Inventory/RenderTextureProvider.h"
 #include "Features/Items/ItemStaticData.h"
-#include "Features/Mounts/MountRepository.h"
+#include "Game/IMountState.h"
 #include "Game/EnemyCurrencyBarUpdateCommand.h"
 #include "Game/UI/UIModule.h"
 
@@ -117,8 +117,8 @@ void InventoryViewSubsystem::Draw(Core::GameContext& ctx) {
     if (!open)
         return;
     if (mountOpen) {
-        auto* mounts = ctx.Find<Mounts::MountRepository>();
-        const int32_t tier = mounts != nullptr && mounts->data != nullptr ? mounts->data->tier->Value() : 0;
+        const auto* bike = ctx.Find<Game::IMountState>();
+        const int32_t tier = bike != nullptr ? bike->MountTier() : 0;
         texture->Draw(Layer{"Bike " + std::to_string(tier), "Mount", 0.30f, 0.40f, 0.40f, 0.35f});
         return;
     }

@@ -12,6 +12,7 @@
 #include "Engine/Console/Console.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Text/Printable.h"
+#include "Engine/UI/Graphic.h"
 #include "Features/Minimap/MinimapSubsystem.h"
 #include "Features/Minimap/MinimapView.h"
 #include "Features/Minimap/Private/IMapElement.h"
@@ -35,10 +36,15 @@ std::string Point(const Engine::Vector3& p) {
 
 void PrintMinimap(Console& console) {
     const Driven& driven = Driven::Current();
-    const Core::KeyBin<MapElement*>& markers = driven.ctx->GetKeyBin<MapElement*>();
-    console.Print(fmt::format("minimap: {} markers, {} views, offset ({}, {})", markers.iteration.length,
-                              driven.ctx->GetBin<MinimapView*>().elems.length, driven.owner->mapOffset.x,
-                              driven.owner->mapOffset.y));
+    Core::KeyBin<MapElement*>& markers = driven.ctx->GetKeyBin<MapElement*>();
+    std::string text = fmt::format("minimap: {} markers, {} views, offset ({}, {})\nmarker icons:",
+                                   markers.iteration.length, driven.ctx->GetBin<MinimapView*>().elems.length,
+                                   driven.owner->mapOffset.x, driven.owner->mapOffset.y);
+    for (int32_t i = 0; i < markers.iteration.length; ++i) {
+        const MapElement& marker = *Core::GetByIndex(markers, i);
+        text += " " + (marker.icon != nullptr && !marker.icon->sprite.empty() ? marker.icon->sprite : "-");
+    }
+    console.Print(std::move(text));
 }
 
 void PrintPointers(Console& console) {

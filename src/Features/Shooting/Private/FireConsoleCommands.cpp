@@ -1,5 +1,6 @@
 #include "Features/Shooting/Private/FireConsoleCommands.h"
 
+#include <cmath>
 #include <cstdint>
 #include <exception>
 #include <limits>
@@ -16,14 +17,18 @@
 #include "Engine/Runtime/Runtime.h"
 #include "Engine/Scene/Transform.h"
 #include "Engine/Text/Printable.h"
+#include "Engine/Input/Joystick.h"
+#include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Time.h"
 #include "Features/Character/CharacterCore.h"
 #include "Features/Character/CharacterWeapon.h"
 #include "Features/Enemies/EnemyCore.h"
+#include "Features/Input/InputSubsystem.h"
 #include "Features/Inventory/PlayerRepository.h"
 #include "Features/Items/ItemModel.h"
 #include "Features/Items/ItemStaticData.h"
 #include "Features/Shooting/Private/BulletSystems.h"
+#include "Features/Views/WeaponView.h"
 #include "Features/Weapons/WeaponBehaviour.h"
 
 namespace Orvane::Features::Shooting {
@@ -35,7 +40,7 @@ using Engine::ConsoleError;
 
 namespace {
 
-constexpr const char* FireCommands[] = {"fire", "print shots"};
+constexpr const char* FireCommands[] = {"fire", "print shots", "aim", "print aim"};
 
 struct FireDriven {
     Core::GameContext* ctx = nullptr;
@@ -117,6 +122,60 @@ void PrintShots(const FireDriven& driven, Console& console) {
                     thisFrame, log.hits - driven.hitsAtFire));
 }
 
+Engine::Joystick* AimStick(Core::GameContext& ctx) {
+    const Core::Bin<Input::InputProvider*>& providers = ctx.GetBin<Input::InputProvider*>();
+    return providers.elems.length > 0 && providers.elems.data[0] != nullptr ? providers.elems.data[0]->aimJoystick
+                                                                            : nullptr;
+}
+
+std::string AimName(Character::AimType type) {
+    return type == Character::AimType::Manual ? "manual" : "auto";
+}
+
+// The aim type, and with manual aim where the aim stick points (x and z, cut to length 1).
+void SetAim(FireDriven& driven, Console& console, const Console::Arguments& arguments) {
+    CharacterCore& character = FiringCharacter(*driven.ctx);
+    const std::string& mode = arguments.words[0];
+    if (mode != "auto" && mode != "manual")
+        throw ConsoleError(fmt::format("the aim is auto or manual, not '{}'", Engine::Printable(mode)));
+    if (arguments.words.size() == 2)
+        throw ConsoleError("the aim stick needs both X and Z");
+    Engine::Vector2 stick{0.0f};
+    if (arguments.words.size() == 3) {
+        if (mode != "manual")
+            throw ConsoleError("only manual aim follows the aim stick");
+        stick = {Engine::ReadCoordinate(arguments.words[1]), Engine::ReadCoordinate(arguments.words[2])};
+    }
+    Engine::Joystick* aim = AimStick(*driven.ctx);
+    if (aim == nullptr && arguments.words.size() == 3)
+        throw ConsoleError("there are no touch controls to hold the aim stick");
+    character.aimType = mode == "manual" ? Character::AimType::Manual : Character::AimType::Auto;
+    if (aim != nullptr)
+        aim->SetInput(stick);
+    const Engine::Vector2 held = aim != nullptr ? aim->Direction() : Engine::Vector2(0.0f);
+    console.Print(fmt::format("aim {}, stick ({:.2f}, {:.2f})", mode, held.x, held.y));
+}
+
+void PrintAim(FireDriven& driven, Console& console) {
+    CharacterCore& character = FiringCharacter(*driven.ctx);
+    const Engine::Transform& view =
+        character.viewRoot != nullptr ? *character.viewRoot : character.Transform();
+    const Engine::Vector3 forward = view.forward();
+    double facing = glm::degrees(std::atan2(forward.x, forward.z));
+    if (facing < 0.0)
+        facing += 360.0;
+    const UnitCore* target = character.hasTarget ? character.closestEnemy.Get() : nullptr;
+    const std::string locked =
+        target != nullptr ? fmt::format("target at {:.1f} m", glm::length(target->Position() - character.Position()))
+                          : std::string("no target");
+    const Views::WeaponView* weapon = character.weaponView.Get();
+    const Engine::ParticleSystem* spray = weapon != nullptr ? weapon->SprayParticleSystem() : nullptr;
+    console.Print(fmt::format("aim: {}, facing {:.0f} degrees, {}{}", AimName(character.aimType), facing, locked,
+                              spray == nullptr         ? ""
+                              : spray->isEmitting()    ? ", spraying"
+                                                       : ", spray off"));
+}
+
 }  // namespace
 
 void AddFireConsoleCommands(Core::GameContext& ctx) {
@@ -129,6 +188,14 @@ void AddFireConsoleCommands(Core::GameContext& ctx) {
     console.AddCommand(
         "print shots", ": projectiles in flight and the hits resolved this frame and since the last fire", 0,
         0, [](Console& c, const Console::Arguments&) { PrintShots(Engine::Runtime::Slot<FireDriven>(), c); });
+    console.AddCommand("aim", "auto|manual [X Z]: the aim type; manual aim turns to the aim stick held at X Z", 1,
+                       3, [](Console& c, const Console::Arguments& a) {
+                           SetAim(Engine::Runtime::Slot<FireDriven>(), c, a);
+                       });
+    console.AddCommand("print aim", ": the aim type, where the character faces and its target", 0, 0,
+                       [](Console& c, const Console::Arguments&) {
+                           PrintAim(Engine::Runtime::Slot<FireDriven>(), c);
+                       });
 }
 
 void RemoveFireConsoleCommands(const Core::GameContext& ctx) {

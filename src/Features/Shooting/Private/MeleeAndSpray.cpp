@@ -2,13 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
 #include "Engine/Animation/Animator.h"
+#include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
+#include "Features/Character/CharacterCore.h"
 #include "Features/Character/UnitCore.h"
 #include "Features/FloatingText/FloatingTextSubsystems.h"
 #include "Features/Haptics/HapticsCommand.h"
@@ -17,6 +20,7 @@
 #include "Features/Shooting/Private/BulletSystems.h"
 #include "Features/Shooting/ShotCommands.h"
 #include "Features/StatusEffects/StatusEffectCommands.h"
+#include "Features/Views/SprayVisualSize.h"
 #include "Features/Views/UnitView.h"
 #include "Features/Views/WeaponView.h"
 #include "Game/PlaySoundCommand.h"
@@ -33,6 +37,18 @@ constexpr float LaserBackOff = 2.5f;
 
 Vector3 Forward(const Engine::Transform* transform) {
     return transform != nullptr ? transform->forward() : Vector3(0.0f, 0.0f, 1.0f);
+}
+
+// Every unit of the collision map, then the player's characters the map does not hold (a character
+// without a hit collider has no entry, yet its weapon spins and sprays all the same).
+template <class Visit>
+void ForEachUnit(CollisionMap& map, const Core::Bin<Character::CharacterCore*>& characters, Visit&& visit) {
+    for (int32_t i = 0; i < map.iteration.length; ++i)
+        if (UnitCore* unit = Core::GetByIndex(map, i))
+            visit(*unit);
+    for (Character::CharacterCore* character : characters)
+        if (character != nullptr && FindUnit(map, character->col) != character)
+            visit(*character);
 }
 
 // Whether `collider` lies within half of `angle` of `direction` seen from `center`.
@@ -159,6 +175,7 @@ void MeleeAttackSubsystem::ApplyHit(UnitCore& damagable, UnitCore* source, const
 void SprayActivationSubsystem::OnAwake(Core::GameContext& ctx) {
     gameContext = &ctx;
     collisionMap_ = &ctx.GetKeyBin<UnitCore*>();
+    characters_ = &ctx.GetBin<Character::CharacterCore*>();
 }
 
 void SprayActivationSubsystem::Spin(UnitCore& unit, float dt) {
@@ -189,11 +206,10 @@ void SprayActivationSubsystem::Spin(UnitCore& unit, float dt) {
 }
 
 void SprayActivationSubsystem::OnUpdate(const Core::UpdateVars& vars) {
-    for (int32_t i = 0; i < collisionMap_->iteration.length; ++i) {
-        UnitCore* unit = Core::GetByIndex(*collisionMap_, i);
-        if (unit != nullptr && (unit->Weapon.spray || unit->Weapon.shootingRateHasSpin))
-            Spin(*unit, vars.dt);
-    }
+    ForEachUnit(*collisionMap_, *characters_, [&vars](UnitCore& unit) {
+        if (unit.Weapon.spray || unit.Weapon.shootingRateHasSpin)
+            Spin(unit, vars.dt);
+    });
 }
 
 // --- Spray resolution -----------------------------------------------------------------------------------
@@ -321,14 +337,16 @@ void LaserBeam::Show(bool active) {
 void SprayLaserVisualSubsystem::OnAwake(Core::GameContext& ctx) {
     gameContext = &ctx;
     collisionMap_ = &ctx.GetKeyBin<UnitCore*>();
+    characters_ = &ctx.GetBin<Character::CharacterCore*>();
     inputs_ = &ctx.GetBin<Input::InputData>();
 }
 
 void SprayLaserVisualSubsystem::OnUpdate(const Core::UpdateVars& vars) {
     const bool moving = inputs_->elems.length > 0 && inputs_->elems.data[0].isMoving;
-    for (int32_t i = 0; i < collisionMap_->iteration.length; ++i)
-        if (UnitCore* unit = Core::GetByIndex(*collisionMap_, i); unit != nullptr && unit->Weapon.spray)
-            Update(*unit, moving, vars.dt);
+    ForEachUnit(*collisionMap_, *characters_, [&](UnitCore& unit) {
+        if (unit.Weapon.spray)
+            Update(unit, moving, vars.dt);
+    });
 }
 
 void SprayLaserVisualSubsystem::Update(UnitCore& unit, bool moving, float dt) {
@@ -343,6 +361,42 @@ void SprayLaserVisualSubsystem::Update(UnitCore& unit, bool moving, float dt) {
     else
         view->sprayAppearTime = 0.5f;
     beam.Show(unit.targetLaserDistance > 0.1f && view->sprayAppearTime > 0.0f);
+}
+
+// --- Spray particles -----------------------------------------------------------------------------------
+
+void SprayWeaponVisualSubsystem::OnAwake(Core::GameContext& ctx) {
+    gameContext = &ctx;
+    collisionMap_ = &ctx.GetKeyBin<UnitCore*>();
+    characters_ = &ctx.GetBin<Character::CharacterCore*>();
+}
+
+void SprayWeaponVisualSubsystem::OnUpdate(const Core::UpdateVars& vars) {
+    ForEachUnit(*collisionMap_, *characters_, [&vars](UnitCore& unit) {
+        if (unit.Weapon.spray)
+            Update(unit, vars.dt);
+    });
+}
+
+void SprayWeaponVisualSubsystem::Update(UnitCore& unit, float dt) {
+    Views::WeaponView* view = unit.weaponView.Get();
+    Engine::ParticleSystem* spray = view != nullptr ? view->SprayParticleSystem() : nullptr;
+    if (spray == nullptr)
+        return;
+    const auto splash = static_cast<float>(unit.GetStatValueSafe(Core::StatType::Splash));
+    if (view->sprayVisualSize != nullptr &&
+        std::abs(splash - view->lastSplash) > std::numeric_limits<float>::denorm_min()) {
+        view->sprayVisualSize->UpdateScale(static_cast<float>(unit.Spread()) / 2.0f, splash);
+        view->lastSplash = splash;
+    }
+    view->sprayAppearTime -= dt;
+    const bool shown = view->sprayAppearTime > 0.0f;
+    if (shown == spray->isEmitting())
+        return;
+    if (shown)
+        spray->Play();
+    else
+        spray->Stop();
 }
 
 }  // namespace Orvane::Features::Shooting

@@ -56,6 +56,7 @@ public:
 
 private:
     CollisionMap* collisionMap_ = nullptr;
+    Core::Bin<Character::CharacterCore*>* characters_ = nullptr;
 };
 
 // Resolves the spray records of the frame: a cone for a flamethrower, a thick ray for a laser, with
@@ -109,7 +110,21 @@ public:
 
 private:
     CollisionMap* collisionMap_ = nullptr;
+    Core::Bin<Character::CharacterCore*>* characters_ = nullptr;
     Core::Bin<Input::InputData>* inputs_ = nullptr;
+};
+
+// Plays a spray weapon's particles while its view's appear time lasts (the aim keeps it up while the
+// player aims) and stops them after; the effect is sized to the weapon's spread and reach.
+class SprayWeaponVisualSubsystem final : public Core::Subsystem<>, public Core::IAwake, public Core::IUpdate {
+public:
+    void OnAwake(Core::GameContext& ctx) override;
+    void OnUpdate(const Core::UpdateVars& vars) override;
+    static void Update(Character::UnitCore& unit, float dt);
+
+private:
+    CollisionMap* collisionMap_ = nullptr;
+    Core::Bin<Character::CharacterCore*>* characters_ = nullptr;
 };
 
 }  // namespace Orvane::Features::Shooting

@@ -7,6 +7,8 @@
 #include "Core/Context/GameContext.h"
 #include "Engine/Animation/Animator.h"
 #include "Engine/Math/Slerp.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Scene/Transform.h"
@@ -100,7 +102,19 @@ void PlayerAimSubsystem::OnAwake(Core::GameContext& ctx) {
     players_ = &ctx.GetBin<CharacterCore*>();
     inputs_ = &ctx.GetBin<Input::InputData>();
     enemies_ = &ctx.GetBin<Enemies::EnemyCore*>();
-    targets_ = &ctx.GetBin<AimTarget>();
+    targets_ = &ctx.GetBin<Character::ITarget*>();
+    Core::SubOnRemove(*enemies_, static_cast<Core::IOnBinRemoveElem<Enemies::EnemyCore*>*>(this));
+}
+
+void PlayerAimSubsystem::Dispose() {
+    if (enemies_ != nullptr)
+        Core::UnSubOnRemove(*enemies_, static_cast<Core::IOnBinRemoveElem<Enemies::EnemyCore*>*>(this));
+    enemies_ = nullptr;
+}
+
+void PlayerAimSubsystem::OnBinRemoveElem(Enemies::EnemyCore* const& enemy, int32_t) {
+    if (targets_ != nullptr && enemy != nullptr)
+        Core::Remove(*targets_, static_cast<Character::ITarget*>(enemy));
 }
 
 void PlayerAimSubsystem::OnUpdate(const Core::UpdateVars& vars) {
@@ -194,7 +208,7 @@ void PlayerAimSubsystem::UpdateManualAim(float dt, const Input::InputData& input
 
 void PlayerAimSubsystem::DropTarget(CharacterCore& character) {
     if (UnitCore* old = character.closestEnemy.Get())
-        Core::Remove(*targets_, AimTarget{old});
+        Core::Remove(*targets_, static_cast<Character::ITarget*>(old));
     character.hasTarget = false;
     character.closestEnemy.Reset();
 }
@@ -209,6 +223,10 @@ void PlayerAimSubsystem::Aim(CharacterCore& c, const Input::InputData& input, fl
     c.IsAttacking(false);
     if (c.model != nullptr && c.model->data != nullptr && c.model->data->mounted->Value())
         return;
+    if (c.aimType == Character::AimType::Manual) {
+        UpdateManualAim(dt, input, c);
+        return;
+    }
     Engine::Transform& view = ViewOf(c);
     UnitCore* closest = nullptr;
     UnitCore* candidate = nullptr;
@@ -231,8 +249,8 @@ void PlayerAimSubsystem::Aim(CharacterCore& c, const Input::InputData& input, fl
         if (found && closestEnemyDistance <= r2) {
             c.closestEnemy = closest;
             c.hasTarget = true;
-            if (Core::IndexOf(*targets_, AimTarget{closest}) < 0)
-                Core::Add(*targets_, AimTarget{closest});
+            if (Core::IndexOf(*targets_, static_cast<Character::ITarget*>(closest)) < 0)
+                Core::Add(*targets_, static_cast<Character::ITarget*>(closest));
         }
         return;
     }
@@ -288,6 +306,32 @@ void PlayerAimSubsystem::Aim(CharacterCore& c, const Input::InputData& input, fl
 
 // --- Vision cone ------------------------------------------------------------------------------------
 
+ConeOfVision::ConeOfVision() = default;
+ConeOfVision::~ConeOfVision() = default;
+
+void ConeOfVision::Awake() {
+    Engine::GameObject& object = gameObject();
+    visionMeshFilter = object.GetComponent<Engine::MeshFilter>();
+    if (visionMeshFilter == nullptr)
+        visionMeshFilter = object.AddComponent<Engine::MeshFilter>();
+    meshRenderer = object.GetComponent<Engine::MeshRenderer>();
+    if (meshRenderer == nullptr)
+        meshRenderer = object.AddComponent<Engine::MeshRenderer>();
+    visionMesh_ = std::make_unique<Engine::Mesh>();
+    visionMeshFilter->mesh = visionMesh_.get();
+    material_ = std::make_unique<Engine::Material>("ConeOfVision");
+    material_->AddColor(Engine::MeshRenderer::ColorProperty, Engine::MaterialColor(0.0f));
+    meshRenderer->material = material_.get();
+    color = normalColor;
+    ShowColor();
+}
+
+void ConeOfVision::ShowColor() {
+    if (meshRenderer != nullptr && meshRenderer->material != nullptr)
+        meshRenderer->material->SetColor(Engine::MeshRenderer::ColorProperty,
+                                         Engine::MaterialColor(color.r, color.g, color.b, color.a));
+}
+
 Vector3 ConeOfVision::Center() const {
     return transform().position();
 }
@@ -319,6 +363,11 @@ void ConeOfVision::ScanForTargets() {
         Engine::Physics::OverlapSphere(centre, visionRadius, targetMask, std::span(targetsWithinDistance_));
     for (int32_t i = 0; i < found; ++i) {
         Engine::Collider* collider = targetsWithinDistance_[static_cast<size_t>(i)];
+        if (unitsOnly) {
+            const auto* unit = collider->gameObject().GetComponent<UnitCore>();
+            if (unit == nullptr || unit == owner)
+                continue;
+        }
         Engine::Transform& target = collider->transform();
         Vector3 to = target.position() - centre;
         to.y = 0.0f;
@@ -326,15 +375,16 @@ void ConeOfVision::ScanForTargets() {
         const Vector3 unit = distance > 0.0f ? to / distance : Vector3(0.0f);
         if (AngleDegrees(unit, Vector3(direction.x, 0.0f, direction.z)) >= visionAngle / 2.0f)
             continue;
+        // The target's own body is what the ray reaches, not something in the way.
         Engine::RaycastHit hit;
-        if (distance > 0.0f && Engine::Physics::Raycast(centre, unit, hit, distance, obstacleMask))
+        if (distance > 0.0f && Engine::Physics::Raycast(centre, unit, hit, distance, obstacleMask) &&
+            hit.collider != collider)
             continue;
         if (std::find(visibleTargets.begin(), visibleTargets.end(), &target) == visibleTargets.end())
             visibleTargets.push_back(&target);
     }
     color = visibleTargets.empty() ? normalColor : activeColor;
-    if (meshRenderer != nullptr)
-        meshRenderer->color = color;
+    ShowColor();
 }
 
 ConeOfVision::RaycastData ConeOfVision::RaycastAtAngle(float angle) const {
@@ -392,8 +442,20 @@ void ConeOfVision::DrawMesh() {
     vertices.push_back(offsetLeft);
     vertices.push_back(offsetRight);
     const Vector3 centre = Center();
+    const Quaternion toLocal = glm::inverse(transform().rotation());
     for (const Vector3& point : viewPoints_)
-        vertices.push_back(point - centre);
+        vertices.push_back(toLocal * (point - centre));
+    triangles.clear();
+    for (int32_t i = 1; i + 1 < static_cast<int32_t>(vertices.size()); ++i) {
+        triangles.push_back(0);
+        triangles.push_back(i);
+        triangles.push_back(i + 1);
+    }
+    if (visionMesh_ != nullptr) {
+        visionMesh_->Clear();
+        visionMesh_->SetVertices(vertices);
+        visionMesh_->SetTriangles(triangles);
+    }
 }
 
 }  // namespace Orvane::Features::Shooting

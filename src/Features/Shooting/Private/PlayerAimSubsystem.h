@@ -2,23 +2,29 @@
 
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <vector>
 
 #include "Core/Commands/Lifecycle.h"
 #include "Core/Commands/Subsystem.h"
 #include "Core/Context/Bin.h"
+#include "Core/Context/IDisposable.h"
 #include "Engine/Math/Vector.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Scene/Component.h"
 #include "Engine/UI/Color.h"
-#include "Features/Shooting/AimTargets.h"
 
 namespace Orvane::Engine {
+class Material;
+class Mesh;
+class MeshFilter;
+class MeshRenderer;
 class ShapeRenderer;
 class Transform;
 }  // namespace Orvane::Engine
 namespace Orvane::Features::Character {
 class CharacterCore;
+class ITarget;
 class UnitCore;
 }  // namespace Orvane::Features::Character
 namespace Orvane::Features::Enemies {
@@ -46,8 +52,15 @@ public:
 };
 
 // The player never presses fire: the aim locks on the nearest live enemy in range, turns the character
-// to it and fires whenever the cadence allows and the character faces it within FacingTolerance.
-class PlayerAimSubsystem final : public Core::Subsystem<>, public Core::IAwake, public Core::IUpdate {
+// to it and fires whenever the cadence allows and the character faces it within FacingTolerance. Its
+// current targets are published in the game's Bin<ITarget*>; an enemy leaves it as it leaves the
+// enemies, so the bin never names a unit that is gone. With manual aim the aim stick only turns the
+// character.
+class PlayerAimSubsystem final : public Core::Subsystem<>,
+                                 public Core::IAwake,
+                                 public Core::IUpdate,
+                                 public Core::IDisposable,
+                                 public Core::IOnBinRemoveElem<Enemies::EnemyCore*> {
 public:
     static constexpr float KNOCK_OUT_AIM_DISTANCE = 5.0f;
     static constexpr float minAppearingDistance = 225.0f;
@@ -58,6 +71,8 @@ public:
 
     void OnAwake(Core::GameContext& ctx) override;
     void OnUpdate(const Core::UpdateVars& vars) override;
+    void Dispose() override;
+    void OnBinRemoveElem(Enemies::EnemyCore* const& enemy, int32_t idx) override;
     void Aim(Character::CharacterCore& character, const Input::InputData& input, float dt);
 
     // The nearest live enemy (skipping a guarded one for the nearest unguarded one met before it) and
@@ -76,10 +91,11 @@ private:
     Core::Bin<Character::CharacterCore*>* players_ = nullptr;
     Core::Bin<Input::InputData>* inputs_ = nullptr;
     Core::Bin<Enemies::EnemyCore*>* enemies_ = nullptr;
-    Core::Bin<AimTarget>* targets_ = nullptr;
+    Core::Bin<Character::ITarget*>* targets_ = nullptr;
 };
 
-// Scans for targets inside a view cone now and then, and draws the cone as rays cut by obstacles.
+// Scans for targets inside a view cone now and then, and draws the cone as rays cut by obstacles: a
+// fan on the ground in the active colour while it sees a target, else in the normal one.
 class ConeOfVision final : public Engine::Component {
 public:
     struct RaycastData {
@@ -109,11 +125,18 @@ public:
     float meshDensity = 0.2f;
     int32_t edgePrecision = 3;
     float edgeThreshold = 0.5f;
-    Engine::ShapeRenderer* meshRenderer = nullptr;
+    // Made with the cone when its object has none.
+    Engine::MeshFilter* visionMeshFilter = nullptr;
+    Engine::MeshRenderer* meshRenderer = nullptr;
+    // When set, only colliders on a unit's object count as targets, and never `owner`'s: every collider
+    // of the city shares one layer, so the mask alone would see walls and the watcher itself.
+    bool unitsOnly = false;
+    const Character::UnitCore* owner = nullptr;
 
     std::vector<Engine::Transform*> visibleTargets;
     // The cone's outline in its local space: the two offsets, then the view points (a fan from vertex 0).
     std::vector<Engine::Vector3> vertices;
+    std::vector<int32_t> triangles;
     Engine::Color color{0.0f};
 
     Engine::Vector3 Center() const;
@@ -123,14 +146,23 @@ public:
     void DrawMesh();
     RaycastData RaycastAtAngle(float angle) const;
     MeshEdgePosition FindMeshEdgePosition(RaycastData minimumViewCast, RaycastData maximumViewCast) const;
+    const Engine::Mesh* visionMesh() const { return visionMesh_.get(); }
+
+    ConeOfVision();
+    ~ConeOfVision() override;
 
 protected:
+    void Awake() override;
     void LateUpdate() override;
 
 private:
+    void ShowColor();
+
     double lastScanTimestamp_ = -1e9;
     std::array<Engine::Collider*, Engine::Physics::QueryBufferSize> targetsWithinDistance_{};
     std::vector<Engine::Vector3> viewPoints_;
+    std::unique_ptr<Engine::Mesh> visionMesh_;
+    std::unique_ptr<Engine::Material> material_;
 };
 
 }  // namespace Orvane::Features::Shooting

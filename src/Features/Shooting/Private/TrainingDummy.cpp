@@ -9,6 +9,7 @@
 #include "Engine/Scene/Transform.h"
 #include "Features/Character/UnitFigure.h"
 #include "Features/Enemies/EnemyCore.h"
+#include "Features/Shooting/Private/PlayerAimSubsystem.h"
 #include "Features/Shooting/UnitCoreStaticProvider.h"
 
 namespace Orvane::Features::Shooting {
@@ -51,6 +52,16 @@ TrainingDummy* TrainingDummy::Spawn(Core::GameContext& ctx, const Engine::Vector
     base->shape = Engine::ShapeRenderer::Shape::Box;
     base->size = {1.0f, 0.1f, 1.0f};
     base->color = Wood;
+    Engine::GameObject* watch = Engine::GameObject::Create("ConeOfVision", &root->transform());
+    // Just above the ground, so that the rays pass over it.
+    watch->transform().SetLocalPosition({0.0f, 0.06f, 0.0f});
+    dummy->cone = watch->AddComponent<ConeOfVision>();
+    dummy->cone->visionRadius = WatchRadius;
+    dummy->cone->visionAngle = WatchAngle;
+    dummy->cone->obstacleMask = Engine::LayerMask::Of({0});
+    dummy->cone->targetMask = Engine::LayerMask::Of({0});
+    dummy->cone->unitsOnly = true;
+    dummy->cone->owner = unit;
     dummy->published_.ToBin(ctx.GetBin<Enemies::EnemyCore*>(), unit);
     return dummy;
 }

@@ -18,6 +18,8 @@ class EnemyCore;
 
 namespace Orvane::Features::Shooting {
 
+class ConeOfVision;
+
 // A practice target: an enemy that never dies (it keeps 1 health) and hits back lightly. It owns the
 // stats its enemy reads and is published among the enemies while it stands.
 class TrainingDummy final : public Engine::Component {
@@ -25,7 +27,12 @@ public:
     static constexpr double StartHealth = 100.0;
     static constexpr double HitBackDamage = 10.0;
 
+    static constexpr float WatchRadius = 5.0f;
+    static constexpr float WatchAngle = 60.0f;
+
     Enemies::EnemyCore* unit = nullptr;
+    // What the dummy watches in front of it: lit while it sees someone.
+    ConeOfVision* cone = nullptr;
     Core::IntHashMap<Core::Stat*> stats{8};
 
     // A dummy standing at `position`, with its looks and hit collider, published in the game's enemies.

@@ -20,6 +20,7 @@
 #include "Features/Character/CharacterCore.h"
 #include "Features/Enemies/EnemyCore.h"
 #include "Features/Shooting/ApplyDamage.h"
+#include "Features/Shooting/Private/PlayerAimSubsystem.h"
 #include "Features/Shooting/Private/TrainingDummy.h"
 #include "Game/StatusEffectsContainer.h"
 
@@ -90,8 +91,14 @@ void PrintDummy(Driven& driven, Console& console, const std::string& word) {
         stats += ' ';
         stats += Number(stat->Value());
     }
-    console.Print(fmt::format("unit {}: health {}, damage taken {}, stats{}, effects {}", word,
-                              Number(unit.Health()), Number(unit.LastAttackDamage), stats, Effects(unit)));
+    std::string watch;
+    if (const auto* dummy = unit.gameObject().GetComponent<TrainingDummy>(); dummy != nullptr && dummy->cone)
+        watch = fmt::format(", cone sees {} ({}, {} triangles)", dummy->cone->visibleTargets.size(),
+                            dummy->cone->visibleTargets.empty() ? "normal" : "active",
+                            dummy->cone->triangles.size() / 3);
+    console.Print(fmt::format("unit {}: health {}, damage taken {}, stats{}, effects {}{}", word,
+                              Number(unit.Health()), Number(unit.LastAttackDamage), stats, Effects(unit),
+                              watch));
 }
 
 void SpawnDummy(Driven& driven, Console& console, const Console::Arguments& arguments) {
