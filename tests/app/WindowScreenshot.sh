@@ -413,12 +413,6 @@ grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not
 [ "$(field 1 warm)" -ge 2500 ] || fail "enemies: $(field 1 warm) warm pixels where the crew stands: no enemies drawn"
 [ "$(field 2 warm)" -ge 200 ] || fail "enemies: $(field 2 warm) warm pixels on the minimap: no enemy marks"
 
-# The training dummy of the first district under its damage meter: the meter's dark panel with its four
-# lines of text above the dummy, where the grass alone holds a dozen colours (soon after the teleport,
-# before the character walks off to a crew).
-look dummy 'set player_invul 1\nteleport -5 24\nframes 12\n' 0.38 0.2 0.56 0.37
-[ "$(field 1 colours)" -ge 150 ] || fail "dummy: $(field 1 colours) colours over the dummy: no damage meter"
-
 # The bike garage on a save of its own, from the lot before it: offered once the bike is owned, its
 # renovation bar with the green buy button over the boarded-up building; renovated, in its blue with the
 # green "GARAGE" bar for the player standing at its door; and its HUD action opening the bike tab, with
@@ -450,6 +444,12 @@ frames 60\nset player_invul 1\nmansion level 1\nteleport 14 -22\nframes 20\nrecr
 grep -qF "1 enemies of Punk_2 fall and may join the crew" "$dir/out" || fail "recruit: nobody fell"
 [ "$(mean 1 2)" -gt $(($(mean 1 1) + 50)) ] ||
     fail "recruit: mean red $(mean 1 1), green $(mean 1 2) where the bar stands: no RECRUIT button"
+
+# The training dummy of the first district under its damage meter: the meter's dark panel with its four
+# lines of text above the dummy, where the grass alone holds a dozen colours (soon after the teleport,
+# before the character walks off to a crew; last, so that the saves the others copy stay as they were).
+look dummy 'set player_invul 1\nteleport -5 24\nframes 12\n' 0.38 0.2 0.56 0.37
+[ "$(field 1 colours)" -ge 150 ] || fail "dummy: $(field 1 colours) colours over the dummy: no damage meter"
 
 [ "$failures" -eq 0 ] || exit 1
 echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's, the gym's and the gym's exercise HUD among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked with its bar and the businesses' minimap marks, a gate closed and open, a rocket exploding on a dummy, a flamethrower spraying, a dummy's cone of vision, a street crew with its minimap marks, the dummy's damage meter, a recruit's button, and the bike garage offered and renovated with its bike tab"
