@@ -2,8 +2,8 @@
 # The character against the real game, after the first start's intro: it walks on the city's ground
 # with the movement stick, is killed, lies, shows the death screen and, once that is closed, stands at
 # the spawn point with a tenth of its health. While dead it is "not ready" to every reader and has no
-# minimap marker (the closed gates, the shops, the gyms, the bike garage and the timed businesses keep
-# theirs).
+# minimap marker (the closed gates, the shops, the gyms, the bike garage, the timed businesses, a
+# spawner and the enemies near keep theirs; the gtest of the character marker counts it alone).
 set -uo pipefail
 here="$(cd "$(dirname "$0")" && pwd)"
 orvane="$1"
@@ -29,7 +29,7 @@ frames 5
 print player
 expect player: not ready
 print minimap
-expect minimap: 12 markers
+expect minimap: 28 markers
 print windows
 expect windows (top first): HUD 1
 frames 180
@@ -42,7 +42,7 @@ expect windows (top first): HUD 1
 print player
 expect player: at (0.00, 0.20, -10.00), health 10.0 of 100, weapon None, standing
 print minimap
-expect minimap: 13 markers
+expect minimap: 28 markers
 EOF2
 . "$here/RunGame.sh"
 run "character script" 0 "$dir/character.txt"

@@ -409,10 +409,12 @@ grep -qF "cone sees 1 (active" "$dir/out" || fail "cone: the dummy does not see 
 [ "$(field 2 warm)" -le 50 ] || fail "cone: $(field 2 warm) warm pixels beside the cone"
 
 # A street crew across the road from the player: its red shirts under orange health bars with their money
-# rows, down and to the right of the character the camera follows.
-look enemies 'set player_invul 1\nteleport 14 -16\nframes 20\nprint spawner Punk_2\n' 0.5 0.55 1 1
+# rows, down and to the right of the character the camera follows; on the minimap in the top right corner
+# the crews' red marks (the map alone holds a few dozen warm pixels).
+look enemies 'set player_invul 1\nteleport 14 -16\nframes 20\nprint spawner Punk_2\n' 0.5 0.55 1 1 0.8125 0.13 0.985 0.44
 grep -qF "spawner Punk_2: live 3/3" "$dir/out" || fail "enemies: the crew is not out"
 [ "$(field 1 warm)" -ge 2500 ] || fail "enemies: $(field 1 warm) warm pixels where the crew stands: no enemies drawn"
+[ "$(field 2 warm)" -ge 200 ] || fail "enemies: $(field 2 warm) warm pixels on the minimap: no enemy marks"
 
 # The bike garage on a save of its own, from the lot before it: offered once the bike is owned, its
 # renovation bar with the green buy button over the boarded-up building; renovated, in its blue with the
@@ -454,5 +456,11 @@ grep -qF "getting on the bike" "$dir/out" || fail "ride: the player did not get 
     fail "ride: the middle has mean red $(mean 1 1), green $(mean 1 2), blue $(mean 1 3): no magenta bike"
 [ "$(field 2 colours)" -ge 200 ] || fail "ride: the drive slot holds $(field 2 colours) colours: no way off shown"
 
+# The training dummy of the first district under its damage meter: the meter's dark panel with its four
+# lines of text above the dummy, where the grass alone holds a dozen colours (soon after the teleport,
+# before the character walks off to a crew; last, so that the saves the others copy stay as they were).
+look dummy 'set player_invul 1\nteleport -5 24\nframes 12\n' 0.38 0.2 0.56 0.37
+[ "$(field 1 colours)" -ge 150 ] || fail "dummy: $(field 1 colours) colours over the dummy: no damage meter"
+
 [ "$failures" -eq 0 ] || exit 1
-echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's, the gym's and the gym's exercise HUD among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked with its bar and the businesses' minimap marks, a gate closed and open, a rocket exploding on a dummy, a flamethrower spraying, a dummy's cone of vision, a street crew, a recruit's button, the bike garage offered and renovated with its bike tab, and the player on the bike"
+echo "the window's screenshots show the loaded world, the wallet, a reward pop-up, an ad, the store, the windows looked at (a business window, the coffee shop's, the gym's and the gym's exercise HUD among them), the character holding its weapon and walking, a car, a business and the workshop with their unlock bars, the merge and gun store windows, a building locked and unlocked with its bar and the businesses' minimap marks, a gate closed and open, a rocket exploding on a dummy, a flamethrower spraying, a dummy's cone of vision, a street crew with its minimap marks, the dummy's damage meter, a recruit's button, the bike garage offered and renovated with its bike tab, and the player on the bike"

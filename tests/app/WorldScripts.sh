@@ -30,7 +30,7 @@ frames 1
 print pointers
 expect pointers: none
 print minimap
-expect minimap: 13 markers
+expect minimap: 28 markers
 open Quests
 print view Quests
 expect text Title = "QUESTS"

@@ -5,13 +5,14 @@
 #include "Features/AiBehaviour/EnemySpawning.h"
 #include "Features/AiBehaviour/EnemyTimeline.h"
 #include "Features/AiBehaviour/EnemyUpkeep.h"
-#include "Features/AiBehaviour/TargetMarkers.h"
-#include "Features/AiBehaviour/Private/SpawnTimerBar.h"
 #include "Features/AiBehaviour/Private/CompanionAI.h"
 #include "Features/AiBehaviour/Private/EnemyActions.h"
 #include "Features/AiBehaviour/Private/EnemySensors.h"
 #include "Features/AiBehaviour/Private/EnemySolvers.h"
 #include "Features/AiBehaviour/Private/Recruitment.h"
+#include "Features/AiBehaviour/Private/SpawnTimerBar.h"
+#include "Features/AiBehaviour/TargetMarkers.h"
+#include "Features/AiBehaviour/UnitViewBattleState.h"
 
 namespace Orvane::Features::AiBehaviour {
 
@@ -26,6 +27,7 @@ void RegisterAiBehaviour() {
     Subsystems::Register<EnemyHitFlashSystem>();
     Subsystems::Register<EnemyCurrencyBarUpdateCommandRunner>();
     Subsystems::Register<PlayerTargetSubsystem>();
+    Subsystems::Register<UnitViewBattleStateAnimationSystem>();
     Core::TypeRegistry<Core::DataProvider>::Register<EnemyTargetViewProvider>();
     Engine::Templates::RegisterBuiltIn(std::string(EnemyTargetViewTemplate), &BuildEnemyTargetView);
     Core::TypeRegistry<Core::DataProvider>::Register<EnemySpawnTimerBarProvider>();

@@ -8,8 +8,11 @@
 #include "Core/Context/KeyBin.h"
 #include "Core/FrameLoop/UpdateVars.h"
 #include "Core/Pools/ComponentPool.h"
+#include "Core/Pools/PooledViews.h"
 #include "Core/Utils/StringHash.h"
+#include "Engine/Animation/Animator.h"
 #include "Engine/Assets/AssetJson.h"
+#include "Engine/Log.h"
 #include "Engine/Navigation/NavMeshAgent.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Random.h"
@@ -24,9 +27,13 @@
 #include "Features/Character/CharacterWeapon.h"
 #include "Features/Enemies/EnemyArchetype.h"
 #include "Features/Enemies/EnemyCore.h"
+#include "Features/Enemies/EnemySpawnCommands.h"
 #include "Features/Enemies/EnemySpawnModel.h"
+#include "Features/Minimap/PlayerMapElement.h"
 #include "Features/StatusEffects/StatusEffectCommands.h"
+#include "Features/UI/DummyBar.h"
 #include "Features/UI/HpBarView.h"
+#include "Features/Views/UnitView.h"
 #include "Game/CameraCore.h"
 #include "Game/UI/StyleProvider.h"
 #include "Game/UI/WorldCanvas.h"
@@ -45,6 +52,8 @@ constexpr int32_t EnemyHitMask = 1025;
 constexpr float RangedChaseMultiplier = 1.07f;
 // Squared units either side of the spawn distance in which nothing changes.
 constexpr float SpawnHysteresis = 100.0f;
+// No push, however hard, throws an enemy faster.
+constexpr float MaxEnemySpeed = 20.0f;
 
 Engine::Quaternion Facing(const std::optional<Engine::Vector3>& look) {
     if (!look || glm::dot(*look, *look) < ZeroScaleEpsilon)
@@ -83,6 +92,63 @@ const Game::UI::HpBarStyle* StyleOf(Core::GameContext& ctx, bool boss) {
     Game::UI::HpBarStyle* style = nullptr;
     Core::TryGet(ctx.GetKeyBin<Game::UI::HpBarStyle*>(), Core::StringHash(boss ? "boss" : "enemy"), style);
     return style;
+}
+
+// The body of view `key` from its pool under the enemy's view root, alive; a key without a pool is a
+// content fault that leaves the enemy unseen rather than stopping the frame.
+void PutOnBody(Core::GameContext& ctx, EnemyCore& enemy, const std::string& key) {
+    auto* pools = ctx.Find<Core::CompositePool<Views::UnitView>>();
+    if (enemy.viewRoot == nullptr || pools == nullptr)
+        return;
+    if (pools->pools.find(key) == pools->pools.end()) {
+        Engine::Log::Warning("No body \"" + key + "\" for an enemy of " + enemy.spawnKey +
+                             ": it walks unseen");
+        return;
+    }
+    auto* body = Core::CreatePooled<Views::UnitView>(
+        ctx, key, Engine::Vector3(0.0f), Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f), enemy.viewRoot, true);
+    body->transform().SetLocalScale(Engine::Vector3(1.0f));
+    enemy.unitView = body;
+    enemy.animator = body->animator;
+    enemy.weaponIK = body->weaponIK;
+    enemy.hasView = body->hasSkinnedMesh;
+    body->SetAliveVisibles(true);
+}
+
+void TakeOffBody(Core::GameContext& ctx, EnemyCore& enemy) {
+    if (Engine::Animator* animator = enemy.animator.Get()) {
+        animator->SetBool("dead", false);
+        animator->SetBool("inStun", false);
+    }
+    if (Views::UnitView* body = enemy.unitView.Get()) {
+        if (Engine::HandIK* ik = body->weaponIK.Get())
+            ik->ResetHandles();
+        Core::ReclaimPooled(ctx, body);
+    }
+    enemy.unitView.Reset();
+    enemy.animator.Reset();
+    enemy.weaponIK.Reset();
+    enemy.hasView = false;
+}
+
+void GiveDummyBar(Core::GameContext& ctx, EnemyCore& enemy, bool isDummy) {
+    if (Engine::Component* old = enemy.dummyBar.Get())
+        UI::ReleaseDummyBar(ctx, *old);
+    enemy.dummyBar.Reset();
+    enemy.isIndestructible = false;
+    if (!isDummy)
+        return;
+    enemy.dummyBar = UI::ShowDummyBar(ctx, enemy);
+    enemy.isIndestructible = true;
+}
+
+void PutOnMap(Core::GameContext& ctx, EnemyCore& enemy, const Enemies::SpawnEnemyCommand& command) {
+    const Minimap::UnitPictogram pictogram =
+        command.overridePictogramType == Enemies::EnemyPictogram::Resource ? Minimap::UnitPictogram::Resource
+                                                                           : Minimap::UnitPictogram::Enemy;
+    const Game::UI::HpBarStyle* style = command.boss ? StyleOf(ctx, true) : nullptr;
+    enemy.onMap =
+        Minimap::CreateUnitMapElement(ctx, enemy, pictogram, style != nullptr ? &style->color : nullptr);
 }
 
 void GiveBar(Core::GameContext& ctx, EnemyCore& enemy, const Enemies::SpawnEnemyCommand& command) {
@@ -156,15 +222,17 @@ void EnemySpawnSubsystem::Run(Enemies::SpawnEnemyCommand command, Core::GameCont
     if (enemy.viewRoot != nullptr)
         enemy.viewRoot->SetLocalRotation(Engine::Quaternion(1.0f, 0.0f, 0.0f, 0.0f));
     enemy.viewKey = command.key;
+    enemy.spawnKey = command.spawnKey;
     enemy.hitFlashing = false;
     enemy.lastReceivedDamageTime = -1.0f;
+    PutOnBody(ctx, enemy, command.key);
     DressEnemy(enemy, command.key);
 
     // Set on every spawn: a pooled core still holds the last enemy's numbers.
     enemy.damage = command.damage;
     enemy.isRanged = false;
     if (command.weapon != nullptr) {
-        enemy.Weapon = Character::FillWeaponSetup(*command.weapon);
+        Character::CreateWeapon(command.weapon->viewKey, *command.weapon, enemy, ctx, false);
         enemy.isRanged = !command.weapon->melee;
         if (command.stats != nullptr) {
             Core::Stat* stat = nullptr;
@@ -184,7 +252,7 @@ void EnemySpawnSubsystem::Run(Enemies::SpawnEnemyCommand command, Core::GameCont
     if (!command.withoutHpBar)
         GiveBar(ctx, enemy, command);
     enemy.isDummy = command.isDummy;
-    enemy.isIndestructible = command.isDummy;
+    GiveDummyBar(ctx, enemy, command.isDummy);
     enemy.LastAttackDamage = 0.0;
 
     enemy.withoutHpBar = command.withoutHpBar;
@@ -205,6 +273,8 @@ void EnemySpawnSubsystem::Run(Enemies::SpawnEnemyCommand command, Core::GameCont
     enemy.guardsSpawners = command.guardsSpawners;
     enemy.GuardsDefeated(false);
     enemy.guardsSpawnerCount = 0;
+    if (auto* body = enemy.gameObject().GetComponent<Engine::Rigidbody>())
+        body->maxLinearVelocity = MaxEnemySpeed;
 
     enemy.spawnPoint = command.position;
     enemy.position = command.position;
@@ -225,6 +295,7 @@ void EnemySpawnSubsystem::Run(Enemies::SpawnEnemyCommand command, Core::GameCont
     }
     Core::Add(ctx.GetBin<EnemyCore*>(), &enemy);
     enemy.spawn = command.spawn;
+    PutOnMap(ctx, enemy, command);
     if (command.spawn != nullptr)
         command.spawn->Track(enemy);
     const auto* spawner = dynamic_cast<const EnemySpawnModel*>(command.spawn);
@@ -240,6 +311,10 @@ void EnemyDestroySubsystem::Run(Enemies::DestroyEnemyCommand command, Core::Game
         enemy->brain->RemoveUnit(*enemy);
     Core::Remove(ctx.GetBin<EnemyCore*>(), enemy);
     Character::DestroyWeaponIfNeeded(ctx, *enemy);
+    if (auto* body = enemy->gameObject().GetComponent<Engine::Rigidbody>()) {
+        body->velocity = Engine::Vector3(0.0f);
+        body->isKinematic = true;
+    }
     if (Engine::NavMeshAgent* agent = enemy->agent.Get()) {
         agent->ResetPath();
         agent->SetEnabled(false);
@@ -253,10 +328,14 @@ void EnemyDestroySubsystem::Run(Enemies::DestroyEnemyCommand command, Core::Game
             Core::ExecuteImmediate(ctx, StatusEffects::DispelStatusEffectCommand{{}, key, enemy});
     }
     enemy->stunRecoverDuration = 0.0f;
+    TakeOffBody(ctx, *enemy);
     if (UI::HealthBar* bar = enemy->hpBarView.Get())
         bar->Release(ctx);
     enemy->hpBarView.Reset();
     enemy->guardsSpawners.reset();
+    if (Engine::Component* meter = enemy->dummyBar.Get())
+        UI::ReleaseDummyBar(ctx, *meter);
+    enemy->dummyBar.Reset();
     // Nothing of this enemy may reach the next one the pool hands out.
     enemy->damage = 0.0;
     enemy->brain = nullptr;
@@ -265,6 +344,9 @@ void EnemyDestroySubsystem::Run(Enemies::DestroyEnemyCommand command, Core::Game
     Enemies::IEnemySpawn* spawn = enemy->spawn;
     enemy->spawn = nullptr;
     Core::Reclaim(*ctx.Get<Core::ComponentPool<EnemyCore>>(), enemy, ctx, true);
+    if (enemy->onMap)
+        Minimap::RemoveMapElement(ctx, *enemy);
+    enemy->onMap = false;
     if (spawn != nullptr)
         spawn->RemoveUnit(*enemy);
 }
@@ -278,6 +360,17 @@ void ClearSpawner(Core::GameContext& ctx, EnemySpawnModel& spawner) {
     }
     spawner.instances.clear();
     spawner.amount = 0;
+}
+
+void UpdateSpawnMarker(Core::GameContext& ctx, EnemySpawnModel& spawner) {
+    Enemies::EnemySpawnCore* core = Enemies::FindSpawnCore(ctx, spawner.staticData->key);
+    // A marker given late (no minimap at start-up) starts as the spawner stands now.
+    const bool fresh = core != nullptr && !core->marked && Enemies::EnsureSpawnMarker(ctx, *core);
+    if (spawner.HiddenOnMap == spawner.ShouldBeHiddenOnMap() && !fresh)
+        return;
+    spawner.HiddenOnMap = spawner.ShouldBeHiddenOnMap();
+    if (core != nullptr && core->marked)
+        Minimap::UpdateSpawnMapElement(ctx, *core, spawner.HiddenOnMap);
 }
 
 void EnemySpawnTrackSystem::ReadData(const Engine::AssetNode& node) {
@@ -311,8 +404,8 @@ void EnemySpawnTrackSystem::OnUpdate(const Core::UpdateVars& vars) {
                     Core::ExecuteImmediate(ctx, BuildSpawnCommand(ctx, spawner));
                     ++currentInstances;
                 }
-                if (spawner.HasMapElement && spawner.HiddenOnMap != spawner.ShouldBeHiddenOnMap())
-                    spawner.HiddenOnMap = spawner.ShouldBeHiddenOnMap();
+                if (spawner.HasMapElement)
+                    UpdateSpawnMarker(ctx, spawner);
             } else if (d > distanceToSpawn + SpawnHysteresis && spawner.amount > 0) {
                 ClearSpawner(ctx, spawner);
             }

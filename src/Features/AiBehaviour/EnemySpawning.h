@@ -52,6 +52,10 @@ public:
     void OnUpdate(const Core::UpdateVars& vars) override;
 };
 
+// Shows a spawner's minimap marker while its saved group has members and hides it while it has none;
+// gives the marker first when the minimap came after start-up.
+void UpdateSpawnMarker(Core::GameContext& ctx, Enemies::EnemySpawnModel& spawner);
+
 // Removes every live enemy of the spawner at once, without a kill.
 void ClearSpawner(Core::GameContext& ctx, Enemies::EnemySpawnModel& spawner);
 

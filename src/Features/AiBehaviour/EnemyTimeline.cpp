@@ -23,6 +23,8 @@
 #include "Features/Character/CharacterCore.h"
 #include "Features/Enemies/EnemyCore.h"
 #include "Features/Enemies/EnemySpawnModel.h"
+#include "Features/Views/UnitView.h"
+#include "Features/Views/WeaponView.h"
 #include "Game/CheatVariables.h"
 
 namespace Orvane::Features::AiBehaviour {
@@ -62,6 +64,19 @@ Enemies::EnemySpawnModel& Spawner(Core::GameContext& ctx, const std::string& key
     return *spawner;
 }
 
+// What the enemy is seen as: its body and weapon views, its minimap marker and a dummy's meter.
+std::string LooksOf(const Enemies::EnemyCore& enemy) {
+    const Views::UnitView* body = enemy.unitView.Get();
+    std::string looks = body != nullptr ? ", body " + body->key : ", unseen";
+    if (const Views::WeaponView* weapon = enemy.weaponView.Get())
+        looks += " holding " + weapon->key;
+    if (enemy.onMap)
+        looks += ", on the map";
+    if (enemy.dummyBar.Get() != nullptr)
+        looks += ", damage meter";
+    return looks;
+}
+
 void PrintEnemies(Console& console, Core::GameContext& ctx) {
     const Core::Bin<Enemies::EnemyCore*>& enemies = ctx.GetBin<Enemies::EnemyCore*>();
     const Character::CharacterCore* player = FirstPlayer(ctx);
@@ -70,9 +85,10 @@ void PrintEnemies(Console& console, Core::GameContext& ctx) {
         Enemies::EnemyCore& enemy = *enemies.elems.data[i];
         const std::string distance =
             player != nullptr ? Number(std::sqrt(HorizontalSqr(enemy.Position(), player->Position()))) : "-";
-        text += fmt::format("\n{} {}: state {}, health {}/{}, distance {}{}", i + 1,
-                            enemy.spawnKey.empty() ? "-" : enemy.spawnKey, StateOf(enemy), Number(enemy.Health()),
-                            Number(enemy.MaxHealth()), distance, enemy.Aggressive() ? ", aggressive" : "");
+        text += fmt::format("\n{} {}: state {}, health {}/{}, distance {}{}{}", i + 1,
+                            enemy.spawnKey.empty() ? "-" : enemy.spawnKey, StateOf(enemy),
+                            Number(enemy.Health()), Number(enemy.MaxHealth()), distance,
+                            enemy.Aggressive() ? ", aggressive" : "", LooksOf(enemy));
     }
     console.Print(text);
 }
@@ -87,9 +103,12 @@ void PrintSpawner(Console& console, Core::GameContext& ctx, const std::string& k
     const Inventory::CheatVariables& cheats = Inventory::CheatVariables::Current();
     const int64_t now = Core::FloatExtension::TotalSeconds(Engine::Clock::UtcNow(), cheats.addSeconds, cheats.addDays);
     const int64_t next = std::max<int64_t>(0, saved.lastSpawn->Value() + cooldown - now);
-    console.Print(fmt::format("spawner {}: live {}/{}, saved {}, kills today {}, next spawn in {} s", config.key,
-                              spawner.amount, config.amount, saved.amount->Value(), saved.dayKillCount->Value(),
-                              next));
+    const char* marker = !spawner.HasMapElement ? ""
+                         : spawner.HiddenOnMap  ? ", marker hidden"
+                                                : ", marker shown";
+    console.Print(fmt::format("spawner {}: live {}/{}, saved {}, kills today {}, next spawn in {} s{}",
+                              config.key, spawner.amount, config.amount, saved.amount->Value(),
+                              saved.dayKillCount->Value(), next, marker));
 }
 
 void SpawnFrom(Console& console, Core::GameContext& ctx, const std::string& key) {

@@ -6,6 +6,7 @@
 #include "Core/Commands/CommandRunnerSubsystem.h"
 #include "Core/Commands/Lifecycle.h"
 #include "Core/Commands/Subsystem.h"
+#include "Game/EnemyCurrencyBarUpdateCommand.h"
 
 namespace Orvane::Engine {
 class ShapeRenderer;
@@ -45,8 +46,7 @@ private:
     std::vector<Engine::ShapeRenderer*> parts_;
 };
 
-// The money under every enemy's health bar is shown anew with the player's current drop bonus.
-struct EnemyCurrencyBarUpdateCommand : Core::ICommand {};
+using Game::EnemyCurrencyBarUpdateCommand;
 
 class EnemyCurrencyBarUpdateCommandRunner final
     : public Core::CommandRunnerSubsystem<EnemyCurrencyBarUpdateCommand> {

@@ -119,6 +119,12 @@ void BuildBodyView(GameObject& root) {
     // What the unit's hits and reloads play.
     animator->AddParameter("damage", Engine::AnimatorParameterType::Trigger);
     animator->AddParameter("Rel", Engine::AnimatorParameterType::Trigger);
+    // A stun's flinch and its hold.
+    animator->AddParameter("stun", Engine::AnimatorParameterType::Trigger);
+    animator->AddParameter("inStun", Engine::AnimatorParameterType::Bool);
+    // The fighting stance, and the blend into it.
+    animator->AddParameter("inBattle", Engine::AnimatorParameterType::Bool);
+    animator->AddParameter("inBattleFloat", Engine::AnimatorParameterType::Float);
     view->animator = animator;
     view->weaponIK = root.AddComponent<Engine::HandIK>();
 }

@@ -14,6 +14,8 @@ using Items::WeaponType;
 Items::ItemStaticData ReadWeapon(const Engine::AssetNode& node) {
     Items::ItemStaticData weapon;
     weapon.key = node.String("key");
+    // The model in the enemy's hands; the weapon's own key names it unless the designers chose another.
+    weapon.viewKey = node.OptionalString("view").value_or(weapon.key);
     weapon.weaponType = node.OptionalEnum("weaponType", Items::WeaponTypeNames).value_or(WeaponType::None);
     weapon.cd = node.OptionalFloat("cd").value_or(0.0f);
     weapon.bulletSpeed = node.OptionalFloat("bulletSpeed").value_or(0.0f);

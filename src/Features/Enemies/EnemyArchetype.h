@@ -20,10 +20,10 @@ struct EnemyArchetype {
     // Move speed.
     double ms = 0.0;
 
-    // {"brain"?, "ms"?, "weapon"?: {"key", "weaponType"? (a weapon type name), "cd"?, "bulletSpeed"?,
-    // "spread"?, "reloadDuration"?, "radius"?, "splash"?, "ammunition"?, "sequentialShotsCount"?,
-    // "projectilesPerShot"?, "barrelsCount"?, "modifiers"?: [{"requiredAbilityTier"?, "statType" (a stat
-    // name), "statModType"? (default "Flat"), "amount"}]}}.
+    // {"brain"?, "ms"?, "weapon"?: {"key", "view"? (the weapon view key, the key by default), "weaponType"?
+    // (a weapon type name), "cd"?, "bulletSpeed"?, "spread"?, "reloadDuration"?, "radius"?, "splash"?,
+    // "ammunition"?, "sequentialShotsCount"?, "projectilesPerShot"?, "barrelsCount"?, "modifiers"?:
+    // [{"requiredAbilityTier"?, "statType" (a stat name), "statModType"? (default "Flat"), "amount"}]}}.
     static EnemyArchetype Read(const Engine::AssetNode& node);
 };
 

@@ -5,6 +5,7 @@
 
 #include "Features/Character/AiUnitCore.h"
 #include "Features/Enemies/IEnemySpawn.h"
+#include "Features/Minimap/IMapElement.h"
 
 namespace Orvane::Features::AI {
 class AiBrain;
@@ -19,7 +20,7 @@ struct PatrolData;
 
 // An enemy made by a spawner; training dummies are enemies too. Its health is its own, not saved. Its
 // aggression is its spawn's, so that one hit rouses the whole group; without a spawn it stays calm.
-class EnemyCore final : public Character::AiUnitCore {
+class EnemyCore final : public Character::AiUnitCore, public Minimap::IMapElement {
 public:
     // Seconds of aggression a hit gives per enemy of the spawn.
     static constexpr float AggressionSecondsPerEnemy = 5.0f;
@@ -41,11 +42,18 @@ public:
     std::vector<glm::vec4> flashBase;
     // Extent (x, z) of the area it spawned in; patrols stay inside it.
     Engine::Vector3 spawnSize{0.0f};
+    // The damage meter over a training dummy.
+    Engine::Handle<Engine::Component> dummyBar;
+    // The minimap holds its marker.
+    bool onMap = false;
 
     double Damage() const override { return damage; }
     double Health() const override { return health; }
     void Health(double value) override { health = value; }
     bool IsBoss() const override { return isBoss; }
+    bool IsPlayer() const override { return false; }
+    Engine::Vector3 Position() const override { return UnitCore::Position(); }
+    Engine::Quaternion Rotation() const override;
 
     bool Aggressive() const override { return spawn != nullptr && spawn->Aggressive(); }
     void Aggressive(bool value) override {

@@ -55,6 +55,8 @@ public:
     Core::Var<int64_t> resetTimer;
     bool HiddenOnMap = true;
     bool HasMapElement = false;
+    // The bar over a boss of the bosses' map, which that feature keeps here; none for street spawners.
+    Engine::Handle<Engine::Component> bossBar;
 
     // The income estimate's working figures, rebuilt every frame and never saved: the enemies fought at
     // once, the group's damage per second and health, seconds to farm it, money per second by the

@@ -4,11 +4,13 @@
 #include <stdexcept>
 #include <string>
 
+#include "Core/Commands/Command.h"
 #include "Core/Pools/ListPool.h"
 #include "Features/GameResources/RentCost.h"
 #include "Features/GameResources/ResourceRepositoryExtension.h"
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Items/ItemModel.h"
+#include "Game/EnemyCurrencyBarUpdateCommand.h"
 
 namespace Orvane::Features::ExpensiveTraining {
 
@@ -155,6 +157,8 @@ bool ExpensiveTrainingModel::TryUpgrade(Core::GameContext& ctx) {
     data->tier->Value(Tier() + 1);
     GameResources::Remove(GameResources::ResourcesRepository::Of(ctx), *price.cost);
     RefreshTierUpgrades();
+    // A tier's bonus may raise the drop bonus the enemies' money rows show.
+    Core::Execute(ctx, Game::EnemyCurrencyBarUpdateCommand{});
     return true;
 }
 

@@ -163,8 +163,9 @@ public:
     // A destructible object: a box that takes hits, with its own looks.
     PlayableResources::ResourceCore* Resource(const AssetNode& entry, const std::string& name) {
         const Vector3 position = OptionalVector3(entry, "position");
-        PlayableResources::ResourceCore* core =
-            PlayableResources::ResourceCore::Create(name, &ParentAt(position));
+        using PlayableResources::ResourceCore;
+        ResourceCore* core = ResourceCore::Create(
+            name, &ParentAt(position), ResourceCore::LookOf(entry.OptionalString("config").value_or("")));
         core->transform().SetPosition(position);
         return core;
     }

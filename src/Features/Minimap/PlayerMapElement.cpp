@@ -10,27 +10,13 @@ namespace Orvane::Features::Minimap {
 
 namespace {
 
-bool CreateAtOnce(Core::GameContext& ctx, IMapElement& element, PictogramType pictogram) {
+// The marker given at once; false, giving none, while no minimap is there to show it.
+bool CreateNow(Core::GameContext& ctx, const CreateMapElementCommand& command) {
     if (ctx.GetBin<MinimapView*>().elems.length == 0)
         return false;
-    CreateMapElementCommand command;
-    command.mapElement = &element;
-    command.pictogramType = pictogram;
     Core::ExecuteImmediate(ctx, command);
     return true;
 }
-
-}  // namespace
-
-bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element) {
-    return CreateAtOnce(ctx, element, PictogramType::Player);
-}
-
-bool CreateMountMapElement(Core::GameContext& ctx, IMapElement& element) {
-    return CreateAtOnce(ctx, element, PictogramType::Mount);
-}
-
-namespace {
 
 // A building's marker: its pictogram, no colour of its own, shown from the start. An icon key is named
 // only, not overriding: the pictogram's own icon shows.
@@ -44,6 +30,20 @@ void QueueBuildingMapElement(Core::GameContext& ctx, IMapElement& element, Picto
 }
 
 }  // namespace
+
+bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element) {
+    CreateMapElementCommand command;
+    command.mapElement = &element;
+    command.pictogramType = PictogramType::Player;
+    return CreateNow(ctx, command);
+}
+
+bool CreateMountMapElement(Core::GameContext& ctx, IMapElement& element) {
+    CreateMapElementCommand command;
+    command.mapElement = &element;
+    command.pictogramType = PictogramType::Mount;
+    return CreateNow(ctx, command);
+}
 
 void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element) {
     QueueBuildingMapElement(ctx, element, PictogramType::Gate);
@@ -65,6 +65,32 @@ void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPicto
     else if (pictogram == ShopPictogram::Mount)
         type = PictogramType::Mount;
     QueueBuildingMapElement(ctx, element, type, iconKey);
+}
+
+bool CreateUnitMapElement(Core::GameContext& ctx, IMapElement& element, UnitPictogram pictogram,
+                          const Engine::Color* color) {
+    CreateMapElementCommand command;
+    command.mapElement = &element;
+    command.pictogramType =
+        pictogram == UnitPictogram::Resource ? PictogramType::Resource : PictogramType::Enemy;
+    if (color != nullptr) {
+        command.overrideColor = true;
+        command.color = *color;
+    }
+    return CreateNow(ctx, command);
+}
+
+bool CreateSpawnMapElement(Core::GameContext& ctx, IMapElement& element) {
+    CreateMapElementCommand command;
+    command.mapElement = &element;
+    command.pictogramType = PictogramType::Spawn;
+    command.overrideIcon = true;
+    command.iconKey = "GunToken";
+    return CreateNow(ctx, command);
+}
+
+void UpdateSpawnMapElement(Core::GameContext& ctx, IMapElement& element, bool hide) {
+    Core::ExecuteImmediate(ctx, UpdateMapElementCommand{{}, &element, PictogramType::Spawn, hide});
 }
 
 void RemoveMapElement(Core::GameContext& ctx, IMapElement& element) {

@@ -24,6 +24,9 @@ class ResourceCore final : public Character::UnitCore {
 public:
     static constexpr int32_t DestroyedState = 0;
     static constexpr int32_t WholeState = 1;
+    // A hit tilts the prop about its own z axis and lets it spring back.
+    static constexpr float WobbleDegrees = -30.0f;
+    static constexpr float WobbleSeconds = 0.3f;
 
     PlayableResources::PlayableResourceModel* model = nullptr;
     Engine::ShapeRenderer* view = nullptr;
@@ -45,11 +48,28 @@ public:
     void SetHittable(bool hittable);
     bool Hittable() const;
 
-    // A box that can be hit, with its looks, placed under `parent`.
-    static ResourceCore* Create(const std::string& name, Engine::Transform* parent = nullptr);
+    // How a prop looks: a crate that flattens when broken, a tree that loses its apples, a shooting target
+    // that flips down.
+    enum class Look { Crate, Tree, Target };
+    // The look of a prop's config type: "Tree" and "Target" have their own, anything else is a crate.
+    static Look LookOf(const std::string& type);
+
+    // A prop that can be hit, with its looks, placed under `parent`.
+    static ResourceCore* Create(const std::string& name, Engine::Transform* parent = nullptr,
+                                Look look = Look::Crate);
+
+protected:
+    void Update() override;
 
 private:
+    void StartWobble();
+    void StepWobble(float dt);
+
     int32_t viewState_ = WholeState;
+    Engine::Quaternion wobbleRest_{1.0f, 0.0f, 0.0f, 0.0f};
+    Engine::Quaternion wobbleTilt_{1.0f, 0.0f, 0.0f, 0.0f};
+    float wobbleTime_ = 0.0f;
+    bool wobbling_ = false;
 };
 
 }  // namespace Orvane::Features::PlayableResources

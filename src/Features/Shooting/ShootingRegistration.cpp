@@ -47,6 +47,7 @@ void RegisterShooting() {
     Providers::Register<ImpactDataProvider>();
     Providers::Register<MissileZoneDataProvider>();
     Engine::Templates::RegisterBuiltIn(std::string(EnemyTemplate), &BuildEnemyUnit);
+    Engine::Templates::RegisterBuiltIn(std::string(CityEnemyTemplate), &BuildCityEnemyUnit);
     Engine::Templates::RegisterBuiltIn(std::string(CharacterTemplate), &BuildCharacterUnit);
     RegisterShotTemplates();
 }

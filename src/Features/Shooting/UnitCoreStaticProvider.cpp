@@ -63,6 +63,23 @@ void BuildEnemyUnit(Engine::GameObject& root) {
     AddAgent(BuildUnit<Enemies::EnemyCore>(root, Character::EnemyColors));
 }
 
+void BuildCityEnemyUnit(Engine::GameObject& root) {
+    Engine::GameObject* viewRoot = Engine::GameObject::Create("ViewRoot", &root.transform());
+    auto* hitBox = root.AddComponent<Engine::SphereCollider>();
+    hitBox->center = {0.0f, BodyHeight / 2.0f, 0.0f};
+    hitBox->radius = HitRadius;
+    // Frozen until it is near the player or its group fights; the agent carries its height, so no
+    // gravity pulls at it.
+    auto* body = root.AddComponent<Engine::Rigidbody>();
+    body->isKinematic = true;
+    body->useGravity = false;
+    auto* unit = root.AddComponent<Enemies::EnemyCore>();
+    unit->col = hitBox;
+    unit->root = &root.transform();
+    unit->viewRoot = &viewRoot->transform();
+    AddAgent(*unit);
+}
+
 void BuildCharacterUnit(Engine::GameObject& root) {
     BuildUnit<CharacterCore>(root, Character::CharacterColors);
 }

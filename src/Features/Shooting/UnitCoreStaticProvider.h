@@ -49,9 +49,13 @@ inline constexpr std::string_view DamageTrigger = "damage";
 inline constexpr std::string_view ReloadTrigger = "Rel";
 
 inline constexpr std::string_view EnemyTemplate = "Units/Enemy";
+inline constexpr std::string_view CityEnemyTemplate = "Units/CityEnemy";
 inline constexpr std::string_view CharacterTemplate = "Units/Character";
 // A unit on a figure's body that flinches and reloads, with hands for its weapon's grips.
 void BuildEnemyUnit(Engine::GameObject& root);
 void BuildCharacterUnit(Engine::GameObject& root);
+// A spawned enemy: its collider, a rigid body and its agent, and an empty view root that its pooled body
+// and weapon views go under.
+void BuildCityEnemyUnit(Engine::GameObject& root);
 
 }  // namespace Orvane::Features::Shooting

@@ -8,16 +8,17 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
 #include "Core/Pools/ComponentPool.h"
+#include "Core/Utils/FloatExtension.h"
 #include "Core/Utils/StringHash.h"
 #include "Engine/Clock.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Navigation/NavMeshAgent.h"
-#include "Core/Utils/FloatExtension.h"
 #include "Engine/Rendering/ShapeRenderer.h"
 #include "Engine/Scene/GameObject.h"
 #include "Engine/Time.h"
 #include "Engine/UI/TextLabel.h"
 #include "Features/AI/AiBrain.h"
+#include "Features/AiBehaviour/EnemiesInTheGame.h"
 #include "Features/AiBehaviour/Private/SpawnTimerBar.h"
 #include "Features/AiBehaviour/TargetMarkers.h"
 #include "Features/Character/ITarget.h"
@@ -26,7 +27,6 @@
 #include "Features/Enemies/EnemySpawnModel.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/UI/HpBarView.h"
-#include "Support/GameHarness.h"
 
 namespace Orvane::Features::AiBehaviour {
 namespace {
@@ -34,22 +34,9 @@ namespace {
 using Enemies::EnemyCore;
 using Enemies::EnemySpawnModel;
 
-class EnemySpawningInTheGame : public ::testing::Test {
+class EnemySpawningInTheGame : public Tests::EnemiesInTheGame {
 protected:
-    void SetUp() override {
-        game.Boot();
-        game.RunFrames(2);
-        ASSERT_NE(game.Host().Boot(), nullptr);
-        ctx = game.Host().Boot()->gameContext;
-    }
-
-    EnemySpawnModel& Spawner(const char* key) {
-        return *Core::Get(ctx->GetKeyBin<EnemySpawnModel*>(), Core::StringHash(key));
-    }
     int32_t Enemies() { return ctx->GetBin<EnemyCore*>().elems.length; }
-
-    Tests::GameHarness game;
-    Core::GameContext* ctx = nullptr;
 };
 
 // Spawning is spread over frames, and every enemy that lands on walkable ground stands on the mesh, the

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Core/Context/Bin.h"
 #include "Core/Context/GameContext.h"
 #include "Core/Stats/StatType.h"
 #include "Features/ExpensiveTraining/ExpensiveTrainingRepository.h"
@@ -10,6 +11,7 @@
 #include "Features/GameResources/ResourcesRepository.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Inventory/PlayerModel.h"
+#include "Game/EnemyCurrencyBarUpdateCommand.h"
 #include "Support/GameHarness.h"
 
 using namespace Orvane;
@@ -94,7 +96,10 @@ TEST_F(ExpensiveTrainingModelTest, TheTierUpWaitsForEveryOpenLineAndTenThousandL
     Give("Logs", -1);
     EXPECT_FALSE(model->CanUpgrade(*ctx)) << "one log short";
     Give("Logs", 1);
+    Core::Clear(ctx->GetBin<Game::EnemyCurrencyBarUpdateCommand>());
     ASSERT_TRUE(model->TryUpgrade(*ctx));
+    EXPECT_EQ(ctx->GetBin<Game::EnemyCurrencyBarUpdateCommand>().elems.length, 1)
+        << "the enemies' money rows are asked to follow the new bonus";
     EXPECT_EQ(model->Tier(), 2);
     EXPECT_EQ(Amount("Logs"), 0);
     EXPECT_EQ(model->TierUpgradesCount.Value(), 100);

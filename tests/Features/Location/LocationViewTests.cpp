@@ -28,6 +28,7 @@
 #include "Features/Location/Private/LocationAssets.h"
 #include "Features/Location/Private/LocationDistrict.h"
 #include "Features/PlayableResources/ResourceCore.h"
+#include "Features/Views/UnitView.h"
 #include "Game/Keys/EnemySpawnKeys.h"
 #include "Game/QuestTriggerCommand.h"
 
@@ -75,7 +76,9 @@ TEST_F(LocationViewTest, TheShippedCityLoadsWithItsDistrictsPlacementsSpawnsAndA
             resource.resourceCore->transform().parent()->gameObject().GetComponent<LocationDistrict>();
         ASSERT_NE(district, nullptr) << resource.key << " stands outside every district";
         EXPECT_TRUE(Inside(*district, resource.resourceCore->transform().position()));
-        EXPECT_NE(resource.resourceCore->view, nullptr) << "a destructible has its looks";
+        // A crate's box, or a tree's or a target's own view.
+        EXPECT_TRUE(resource.resourceCore->view != nullptr || resource.resourceCore->unitView.Get() != nullptr)
+            << "a destructible has its looks";
     }
     EXPECT_EQ(Engine::RenderSettings::Current().ambientMode, provider.renderSettingsSo.ambientMode);
     EXPECT_EQ(Engine::RenderSettings::Current().ambientSkyColor, provider.renderSettingsSo.ambientSkyColor);

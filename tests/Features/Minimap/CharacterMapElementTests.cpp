@@ -6,6 +6,7 @@
 #include "Core/Context/GameContext.h"
 #include "Core/Context/KeyBin.h"
 #include "Features/Character/CharacterCore.h"
+#include "Features/Enemies/EnemyCore.h"
 #include "Features/GameData/PlayerDataModel.h"
 #include "Features/Initializing/OrvaneBoot.h"
 #include "Features/Minimap/Private/MapElement.h"
@@ -25,9 +26,19 @@ TEST(CharacterOnTheMinimap, TheMarkerAndTheInRunFlagFollowThePublishedCharacter)
     Core::Bin<Character::CharacterCore*>& characters = ctx.GetBin<Character::CharacterCore*>();
     ASSERT_EQ(characters.elems.length, 1);
     Character::CharacterCore* character = characters.elems.data[0];
-    // The city's closed gates have markers of their own.
-    const int32_t others = ctx.GetKeyBin<MapElement*>().iteration.length - 1;
-    const auto markers = [&] { return ctx.GetKeyBin<MapElement*>().iteration.length - others; };
+    // The city's closed gates and spawners have markers of their own, and the enemies, who come and go
+    // meanwhile, theirs.
+    const auto enemyMarkers = [&] {
+        const Core::Bin<Enemies::EnemyCore*>& enemies = ctx.GetBin<Enemies::EnemyCore*>();
+        int32_t count = 0;
+        for (int32_t i = 0; i < enemies.elems.length; ++i)
+            count += enemies.elems.data[i]->onMap ? 1 : 0;
+        return count;
+    };
+    const int32_t others = ctx.GetKeyBin<MapElement*>().iteration.length - enemyMarkers() - 1;
+    const auto markers = [&] {
+        return ctx.GetKeyBin<MapElement*>().iteration.length - enemyMarkers() - others;
+    };
     auto& inDungeon = *ctx.Find<GameData::PlayerDataModel>()->inDungeon;
     EXPECT_EQ(markers(), 1);
     EXPECT_FALSE(PlayerInDungeon(ctx));

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <glm/gtc/quaternion.hpp>
+
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -12,10 +14,13 @@
 #include "Engine/Clock.h"
 #include "Engine/Console/Console.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Scene/Transform.h"
+#include "Engine/Time.h"
 #include "Features/PlayableResources/PlayableResourceRepository.h"
 #include "Features/PlayableResources/PlayableResourceSubsystems.h"
 #include "Features/PlayableResources/ResourceCore.h"
 #include "Features/ResourceDrops/ResourceDropSubsystems.h"
+#include "Features/Views/UnitView.h"
 #include "Game/QuestTriggerCommand.h"
 #include "Support/MainSaveTree.h"
 #include "Support/SceneFixture.h"
@@ -166,6 +171,70 @@ TEST_F(PlayableResourcesTest, TheConsoleHitsAndListsDestructiblesAndRefusesBroke
     EXPECT_THROW(console.Execute("hit destructible crate_1 1"), Engine::ConsoleError);
     EXPECT_THROW(console.Execute("hit destructible barrel 1"), Engine::ConsoleError);
     EXPECT_EQ(game.ctx.GetBin<ResourceDrops::ResourceDropCommand>().elems.length, 1) << "one break, one drop";
+}
+
+}  // namespace
+}  // namespace Orvane::Features::PlayableResources
+
+namespace Orvane::Features::PlayableResources {
+namespace {
+
+float RollDegrees(const Engine::Transform& t) {
+    return glm::degrees(glm::roll(t.localRotation()));
+}
+
+// A hit tilts the crate 30 degrees at once and it springs back upright within 0.3 s; a second hit during
+// the wobble starts from the tilt it finds and still ends where the crate rested.
+TEST_F(PlayableResourcesTest, AHitWobblesTheCrateBackUprightWithinThreeTenthsOfASecond) {
+    Launch game({}, Crate(600));
+    game.Frame(Now());
+    Engine::Time::Mutable().deltaTime = 0.0f;
+    Engine::Transform& crate = game.crate->transform();
+    game.crate->Health(8.0);
+    game.crate->ApplyDamage(game.ctx);
+    EXPECT_NEAR(RollDegrees(crate), -30.0f, 0.5f);
+    Engine::Time::Mutable().deltaTime = 0.01f;
+    Frame();
+    const float during = RollDegrees(crate);
+    EXPECT_GT(during, -30.0f);
+    game.crate->ApplyDamage(game.ctx);
+    EXPECT_LT(RollDegrees(crate), during) << "tilted again from where it was";
+    for (int frame = 0; frame < 40; ++frame)
+        Frame();
+    Engine::Time::Mutable() = Engine::TimeState{};
+    EXPECT_TRUE(game.Whole());
+    EXPECT_NEAR(RollDegrees(crate), 0.0f, 1.0f) << "back where it rested, not left crooked";
+}
+
+}  // namespace
+}  // namespace Orvane::Features::PlayableResources
+
+namespace Orvane::Features::PlayableResources {
+namespace {
+
+// A broken tree drops its apples at once and grows them back when it is whole again; a shot-down
+// target's board falls back and stands up again.
+TEST_F(PlayableResourcesTest, BrokenTreesDropTheirApplesAndTargetsFallBackUntilTheyAreWhole) {
+    Engine::Time::Mutable().deltaTime = 0.05f;
+    ResourceCore* tree = ResourceCore::Create("tree", nullptr, ResourceCore::LookOf("Tree"));
+    ResourceCore* target = ResourceCore::Create("target", nullptr, ResourceCore::LookOf("Target"));
+    auto* apples = dynamic_cast<Views::TreeView*>(tree->unitView.Get());
+    auto* board = dynamic_cast<Views::TargetView*>(target->unitView.Get());
+    ASSERT_NE(apples, nullptr);
+    ASSERT_NE(board, nullptr);
+    ASSERT_FALSE(apples->apples.empty());
+    for (const bool whole : {false, true}) {
+        const int32_t state = whole ? ResourceCore::WholeState : ResourceCore::DestroyedState;
+        tree->ShowState(state);
+        target->ShowState(state);
+        for (int frame = 0; frame < 20; ++frame)
+            Frame();
+        for (const Engine::Transform* apple : apples->apples)
+            EXPECT_FLOAT_EQ(apple->localScale().x, whole ? 1.0f : 0.0f) << whole;
+        EXPECT_NEAR(glm::degrees(glm::pitch(board->target->localRotation())), whole ? 0.0f : -90.0f, 0.5f)
+            << whole;
+    }
+    Engine::Time::Mutable() = Engine::TimeState{};
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "Core/Commands/Command.h"
 #include "Core/Context/GameContext.h"
 #include "Engine/Rendering/RenderTexture.h"
 #include "Engine/Scene/GameObject.h"
@@ -12,6 +13,7 @@
 #include "Features/Inventory/RenderTextureProvider.h"
 #include "Features/Items/ItemStaticData.h"
 #include "Game/IMountState.h"
+#include "Game/EnemyCurrencyBarUpdateCommand.h"
 #include "Game/UI/UIModule.h"
 
 namespace Orvane::Features::Inventory {
@@ -56,6 +58,8 @@ void InventoryViewSubsystem::Run(InventoryViewCommand command, Core::GameContext
             Close();
             if (Engine::RenderTexture* texture = Texture(ctx))
                 texture->Clear();
+            // What was equipped may have changed the drop bonus the enemies' money rows show.
+            Core::Execute(ctx, Game::EnemyCurrencyBarUpdateCommand{});
             break;
     }
 }

@@ -9,7 +9,9 @@
 #include "Engine/UI/Graphic.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/TextLabel.h"
+#include "Features/UI/DummyBar.h"
 #include "Features/UI/HpBarView.h"
+#include "Game/UI/WorldCanvas.h"
 
 namespace Orvane::Features::UI {
 
@@ -127,6 +129,35 @@ void DummyBarViewSubsystem::Retire(DummyBarView& meter) {
 void DummyBarViewSubsystem::Dispose() {
     if (bin != nullptr)
         Core::Dispose(*bin);
+}
+
+Engine::Component* ShowDummyBar(Core::GameContext& ctx, Enemies::EnemyCore& dummy) {
+    if (ctx.Find<Core::ComponentPool<DummyBarView>>() == nullptr)
+        return nullptr;
+    auto* meter = Game::UI::WorldCanvas::Create<DummyBarView>(ctx, &dummy.Transform(), {0.0f, 2.0f, 0.0f});
+    meter->target = &dummy;
+    // A pooled meter still holds the last dummy's series.
+    meter->damageSamples.clear();
+    meter->currentBuffer.clear();
+    meter->attackSequenceTimer = 0.0f;
+    meter->timeToResetDamage = 0.0f;
+    meter->totalDamage = 0.0;
+    meter->lastDamage = 0.0;
+    meter->dps = 0.0;
+    meter->averageDamage = 0.0;
+    if (meter->go != nullptr)
+        meter->go->SetActive(true);
+    meter->UpdateText();
+    return meter;
+}
+
+void ReleaseDummyBar(Core::GameContext& ctx, Engine::Component& bar) {
+    auto* meter = dynamic_cast<DummyBarView*>(&bar);
+    if (meter == nullptr)
+        return;
+    Core::Remove(ctx.GetBin<IWorldCanvasElement*>(), static_cast<IWorldCanvasElement*>(meter));
+    if (auto* pool = ctx.Find<Core::ComponentPool<DummyBarView>>())
+        Core::Reclaim(*pool, meter, ctx, true);
 }
 
 void BuildDummyBar(Engine::GameObject& root) {
