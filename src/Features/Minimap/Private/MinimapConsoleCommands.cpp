@@ -42,7 +42,8 @@ void PrintMinimap(Console& console) {
                                    driven.owner->mapOffset.x, driven.owner->mapOffset.y);
     for (int32_t i = 0; i < markers.iteration.length; ++i) {
         const MapElement& marker = *Core::GetByIndex(markers, i);
-        text += " " + (marker.icon != nullptr && !marker.icon->sprite.empty() ? marker.icon->sprite : "-");
+        text += ' ';
+        text += marker.icon != nullptr && !marker.icon->sprite.empty() ? std::string_view(marker.icon->sprite) : "-";
     }
     console.Print(std::move(text));
 }
