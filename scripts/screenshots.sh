@@ -55,7 +55,7 @@ for key in $windows; do
         FreshBusinessView) printf 'give Money 1000\nopen business Woodmill\nframes 60\n' ;;
         # The timed business's window and its manager picker: the pawn shop, unlocked, from its building.
         Business | SelectManager)
-            printf 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\ngive Apple 100\nteleport -25 13\nwait 1\n'
+            printf 'reward business PawnShop\nwait 3\ntap ItemAction\nwait 3\nclose RateUs\ngive Apple 100\nteleport -25 13\nwait 1\n'
             printf 'tap inner Action ItemAction\nframes 60\n'
             [ "$key" = Business ] || printf 'tap inner Manager Equip\nframes 60\n' ;;
         *) printf 'open %s\nframes 60\n' "$key" ;;
