@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cmath>
 #include <stdexcept>
 #include <string>
@@ -131,7 +132,9 @@ double MountBalance::GetPrice(const MountUpgradeModel& upgrade, int32_t tier, Co
     // A span of money too small for a rising series leaves every level at the first price.
     if (!(q > 0.0) || !std::isfinite(q))
         q = 1.0;
-    return curve.a * std::pow(q, level - curve.offset);
+    // A level still below the tier's curve (the bike rose a tier before this line caught up, or a jump
+    // set it) pays the curve's first price: the curve read backwards falls towards nothing.
+    return curve.a * std::pow(q, std::max(level - curve.offset, 0));
 }
 
 std::unique_ptr<GameResources::CostList> MountBalance::GetCost(const MountUpgradeModel& upgrade, int32_t tier,

@@ -191,6 +191,10 @@ TEST_F(MountModelTest, EveryPriceCurveStartsAtItsFirstPriceAndItsLevelsSumToItsS
             sum += balance.GetPrice(Line(c.line), c.tier, ctx, level);
         EXPECT_NEAR(sum, c.span, 1e-3 * c.span);
         EXPECT_GT(balance.GetPrice(Line(c.line), c.tier, ctx, c.offset + 1), c.a) << "prices rise";
+        if (c.offset > 0) {
+            EXPECT_NEAR(balance.GetPrice(Line(c.line), c.tier, ctx, c.offset - 2), c.a, 1e-6 * c.a)
+                << "a level below the tier's curve pays its first price";
+        }
     }
     // Regeneration and defence cost their level at tier 1.
     EXPECT_EQ(model->balance->GetPrice(Line("regen"), 1, ctx, 0), 0);
