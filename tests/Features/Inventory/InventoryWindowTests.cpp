@@ -254,6 +254,16 @@ TEST_F(InventoryWindowTest, ThePreviewWearsTheSkinAndTheWeaponOrStandsUnarmed) {
     EXPECT_EQ(texture.Describe(), "Skin Pavel, Weapon Suburb_Dual_Revolver_Left");
     barrels->RemoveModifier(&less);
 
+    // The bike tab draws the bike alone, in its tier's picture; back on the inventory the figure returns.
+    InventoryViewCommand mount;
+    mount.type = InventoryCommandType::OpenMount;
+    Core::ExecuteImmediate(*ctx, mount);
+    ASSERT_EQ(texture.layers().size(), 1u);
+    EXPECT_EQ(texture.layers()[0].sprite, "Bike_1") << "a bike below its first tier shows the first tier's picture";
+    mount.type = InventoryCommandType::CloseMount;
+    Core::ExecuteImmediate(*ctx, mount);
+    EXPECT_EQ(texture.Describe(), "Skin Pavel, Weapon Suburb_Dual_Revolver");
+
     ui->Close(InventoryPresenter::WindowKey, *ctx);
     game.RunFrames(30);
     EXPECT_EQ(texture.Describe(), "") << "taken apart with the window";

@@ -1,5 +1,9 @@
 #include "Features/Inventory/Private/InventoryViewSubsystem.h"
 
+#include <algorithm>
+
+#include <fmt/format.h>
+
 #include <string>
 
 #include "Core/Commands/Command.h"
@@ -119,7 +123,9 @@ void InventoryViewSubsystem::Draw(Core::GameContext& ctx) {
     if (mountOpen) {
         const auto* bike = ctx.Find<Game::IMountState>();
         const int32_t tier = bike != nullptr ? bike->MountTier() : 0;
-        texture->Draw(Layer{"Bike " + std::to_string(tier), "Mount", 0.30f, 0.40f, 0.40f, 0.35f});
+        // The bike as its tier draws it: the tier's own picture, the first tier's before any is reached.
+        texture->Draw(Layer{"Bike " + std::to_string(tier), fmt::format("Bike_{}", std::clamp(tier, 1, 3)), 0.20f,
+                            0.25f, 0.60f, 0.50f});
         return;
     }
     // A figure in the skin's colours: head, shirt, trousers.
