@@ -10,6 +10,13 @@ namespace Orvane::Features::Minimap {
 
 namespace {
 
+CreateMapElementCommand MarkerOf(IMapElement& element, PictogramType pictogram) {
+    CreateMapElementCommand command;
+    command.mapElement = &element;
+    command.pictogramType = pictogram;
+    return command;
+}
+
 // The marker given at once; false, giving none, while no minimap is there to show it.
 bool CreateNow(Core::GameContext& ctx, const CreateMapElementCommand& command) {
     if (ctx.GetBin<MinimapView*>().elems.length == 0)
@@ -22,9 +29,7 @@ bool CreateNow(Core::GameContext& ctx, const CreateMapElementCommand& command) {
 // only, not overriding: the pictogram's own icon shows.
 void QueueBuildingMapElement(Core::GameContext& ctx, IMapElement& element, PictogramType pictogram,
                              const std::string& iconKey = {}) {
-    CreateMapElementCommand command;
-    command.mapElement = &element;
-    command.pictogramType = pictogram;
+    CreateMapElementCommand command = MarkerOf(element, pictogram);
     command.iconKey = iconKey;
     Core::Execute(ctx, command);
 }
@@ -32,17 +37,11 @@ void QueueBuildingMapElement(Core::GameContext& ctx, IMapElement& element, Picto
 }  // namespace
 
 bool CreatePlayerMapElement(Core::GameContext& ctx, IMapElement& element) {
-    CreateMapElementCommand command;
-    command.mapElement = &element;
-    command.pictogramType = PictogramType::Player;
-    return CreateNow(ctx, command);
+    return CreateNow(ctx, MarkerOf(element, PictogramType::Player));
 }
 
 bool CreateMountMapElement(Core::GameContext& ctx, IMapElement& element) {
-    CreateMapElementCommand command;
-    command.mapElement = &element;
-    command.pictogramType = PictogramType::Mount;
-    return CreateNow(ctx, command);
+    return CreateNow(ctx, MarkerOf(element, PictogramType::Mount));
 }
 
 void QueueGateMapElement(Core::GameContext& ctx, IMapElement& element) {
@@ -69,10 +68,8 @@ void QueueShopMapElement(Core::GameContext& ctx, IMapElement& element, ShopPicto
 
 bool CreateUnitMapElement(Core::GameContext& ctx, IMapElement& element, UnitPictogram pictogram,
                           const Engine::Color* color) {
-    CreateMapElementCommand command;
-    command.mapElement = &element;
-    command.pictogramType =
-        pictogram == UnitPictogram::Resource ? PictogramType::Resource : PictogramType::Enemy;
+    CreateMapElementCommand command = MarkerOf(
+        element, pictogram == UnitPictogram::Resource ? PictogramType::Resource : PictogramType::Enemy);
     if (color != nullptr) {
         command.overrideColor = true;
         command.color = *color;
@@ -81,9 +78,7 @@ bool CreateUnitMapElement(Core::GameContext& ctx, IMapElement& element, UnitPict
 }
 
 bool CreateSpawnMapElement(Core::GameContext& ctx, IMapElement& element) {
-    CreateMapElementCommand command;
-    command.mapElement = &element;
-    command.pictogramType = PictogramType::Spawn;
+    CreateMapElementCommand command = MarkerOf(element, PictogramType::Spawn);
     command.overrideIcon = true;
     command.iconKey = "GunToken";
     return CreateNow(ctx, command);
